@@ -1,0 +1,26 @@
+#include "foundation/toasts/toast_presenters.h"
+
+namespace qd {
+
+void ToastListPresenter::OnCreate() {
+    const auto add = [this](const ToastMessagePtr& toast) { _toasts.Append({QVariant::fromValue(toast)}); };
+    std::ranges::for_each(_service->Toasts().Items(), add);
+    _service->Toasts().Added().Subscribe(*this, add);
+    _service->Toasts().Removed().Subscribe(
+        *this, [this](const ToastMessagePtr& toast) { _toasts.Remove(QVariant::fromValue(toast)); });
+}
+
+void ToastMessagePresenter::OnCreate() {
+    const auto toast = _toast.Value().value<ToastMessagePtr>();
+    Bind(_message, toast->Message);
+    toast->TimeToLive.Subscribe(*this, [this, toast](float timeToLive) {
+        if (timeToLive > 0) After(*this, Seconds(timeToLive), [this, toast] { Hide(toast); });
+    });
+}
+
+void ToastMessagePresenter::Hide(ToastMessagePtr toast) {
+    _hidden = true;
+    After(*this, 5s, [toast] { toast->Kill.Execute(); });
+}
+
+} // namespace qd

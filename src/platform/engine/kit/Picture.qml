@@ -1,0 +1,26 @@
+import QtQuick
+import Quendrel.Platform
+
+// Shipped art by address, drawn for its size. Give it both a width and a height, and animate its scale, not its size.
+Item {
+    id: root
+
+    property string address
+    // Multiplies the picture's colours
+    property color tint: "white"
+    property alias fillMode: image.fillMode
+    property alias mirror: image.mirror
+    property alias horizontalAlignment: image.horizontalAlignment
+    property alias verticalAlignment: image.verticalAlignment
+
+    Image {
+        id: image
+
+        readonly property size pixels: Qt.size(Math.ceil(root.width * Host.pixelsPerUnit), Math.ceil(root.height * Host.pixelsPerUnit))
+
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        source: root.address && pixels.width > 0 && pixels.height > 0
+            ? `image://art/${root.address}?width=${pixels.width}&height=${pixels.height}&tint=${String(root.tint).slice(-6)}` : ""
+    }
+}

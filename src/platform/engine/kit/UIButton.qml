@@ -1,0 +1,35 @@
+import QtQuick
+import Quendrel.Platform
+
+// Anything that can be pressed: it gives way under the finger and clicks. Handle `activated`, not `clicked`.
+MouseArea {
+    id: root
+
+    property bool interactable: true
+    property bool clickSound: true
+    property real pressedScale: 0.95
+
+    signal activated
+
+    cursorShape: interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
+    onClicked: {
+        if (!interactable)
+            return;
+        if (clickSound)
+            Host.buttonClicked();
+        activated();
+    }
+
+    transform: Scale {
+        id: squeeze
+
+        origin.x: root.width / 2
+        origin.y: root.height / 2
+        xScale: root.containsPress && root.interactable ? root.pressedScale : 1
+        yScale: squeeze.xScale
+
+        Behavior on xScale {
+            NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad }
+        }
+    }
+}

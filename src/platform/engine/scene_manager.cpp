@@ -1,0 +1,131 @@
+#include "platform/engine/scene_manager.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+
+#include "platform/engine/scene_context.h"
+#include "platform/engine/stage.h"
+#include "platform/runtime/container.h"
+#include "platform/runtime/timers.h"
+
+namespace qd {
+namespace {
+
+QUrl UrlOf(const std::string& view) {
+    const QString name = QString::fromStdString(view);
+    return name.contains(':') ? name : "qrc:/qml/Quendrel/" + name + ".qml";
+}
+
+} // namespace
+
+struct SceneManager::Scene {
+    Scene(const SceneDefinition& definition, const Scene* parent, Container& parentObjects, QQmlEngine& engine)
+        : Definition(definition), Parent(parent), Objects(definition.Name, &parentObjects), Context(engine, Objects) {}
+
+    void Show(QQmlComponent& component, QQuickItem& canvas) {
+        View.reset(qobject_cast<QQuickItem*>(component.beginCreate(&Context)));
+        if (!View) throw std::runtime_error(component.errorString().toStdString());
+        const auto fill = [view = View.get(), &canvas] { view->setSize(canvas.size()); };
+        QObject::connect(&canvas, &QQuickItem::heightChanged, View.get(), fill);
+        fill();
+        View->setZ(Definition.Layer);
+        View->setParentItem(&canvas);
+        component.completeCreate();
+    }
+
+    const SceneDefinition& Definition;
+    const Scene* const Parent;
+    Container Objects;
+    SceneContext Context;
+    std::unique_ptr<QQuickItem> View;
+};
+
+SceneManager::SceneManager(std::vector<SceneDefinition> definitions, Container& root, Stage& stage)
+    : _definitions(std::move(definitions)), _root(root), _stage(stage) {}
+
+SceneManager::~SceneManager() {
+    RemoveAll();
+    Release();
+}
+
+Task<bool> SceneManager::Load(std::string name) {
+    const SceneDefinition& definition = Definition(name);
+    const int unloadCount = _unloadCounts[name];
+    QQmlComponent* const component =
+        definition.View.empty() ? nullptr : co_await _stage.Compile(UrlOf(definition.View));
+    co_await NextFrame();
+
+    Scene* const parent = FindParent(definition);
+    if (unloadCount != _unloadCounts[name] || (!parent && !definition.Parents.empty())) co_return false;
+    if (IsLoaded(name)) co_return true;
+
+    Scene& scene = *_scenes.emplace_back(
+        std::make_unique<Scene>(definition, parent, parent ? parent->Objects : _root, _stage.Qml()));
+    try {
+        if (definition.Install) definition.Install(scene.Objects);
+        scene.Objects.Start();
+        if (component) scene.Show(*component, _stage.Canvas());
+    } catch (...) {
+        Remove(scene);
+        throw;
+    }
+    co_return true;
+}
+
+Task<bool> SceneManager::LoadAlone(std::string name) {
+    co_await Prepare(name);
+    co_await NextFrame();
+    RemoveAll();
+    co_return co_await Load(name);
+}
+
+Task<> SceneManager::Unload(std::string name) {
+    ++_unloadCounts[name];
+    co_await NextFrame();
+    if (const Scene* const scene = Find(name)) Remove(*scene);
+}
+
+Task<> SceneManager::Prepare(std::string name) {
+    if (const std::string& view = Definition(name).View; !view.empty()) co_await _stage.Compile(UrlOf(view));
+}
+
+Container& SceneManager::ContextOf(std::string_view name) const {
+    if (Scene* const scene = Find(name)) return scene->Objects;
+    throw std::logic_error("Scene " + std::string(name) + " is not loaded");
+}
+
+const SceneDefinition& SceneManager::Definition(std::string_view name) const {
+    const auto found = std::ranges::find(_definitions, name, &SceneDefinition::Name);
+    if (found == _definitions.end()) throw std::logic_error("Unknown scene " + std::string(name));
+    return *found;
+}
+
+SceneManager::Scene* SceneManager::Find(std::string_view name) const {
+    const auto found = std::ranges::find_if(_scenes, [&](const auto& scene) { return scene->Definition.Name == name; });
+    return found == _scenes.end() ? nullptr : found->get();
+}
+
+SceneManager::Scene* SceneManager::FindParent(const SceneDefinition& definition) const {
+    for (const std::string& name : definition.Parents)
+        if (Scene* const parent = Find(name)) return parent;
+    return nullptr;
+}
+
+void SceneManager::Remove(const Scene& scene) {
+    // Children were loaded after their parent, so going backwards meets them first.
+    for (auto index = _scenes.size(); index-- > 0;) {
+        if (_scenes[index]->Parent == &scene) {
+            Remove(*_scenes[index]);
+        } else if (_scenes[index].get() == &scene) {
+            const auto ending = std::move(_scenes[index]);
+            _scenes.erase(_scenes.begin() + static_cast<std::ptrdiff_t>(index));
+            return;
+        }
+    }
+}
+
+void SceneManager::RemoveAll() {
+    while (!_scenes.empty()) Remove(*_scenes.back());
+}
+
+} // namespace qd

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/translations.h"
+#include "support/screen.h"
+
+namespace qd {
+namespace {
+
+struct Tenant {
+    explicit Tenant(int& count) : Count(++count) {}
+    ~Tenant() { --Count; }
+    int& Count;
+};
+
+TEST(Scenes, ChildrenEndWithTheirParentAndAnOvertakenLoadLeavesNothing) {
+    Simulation simulation;
+    int tenants = 0;
+    const auto install = [](Container& scene) { scene.Bind<Tenant>(); };
+    Engine engine(simulation.Folder("profile"), 1,
+                  {{.Name = "Match", .Install = install},
+                   {.Name = "Hud", .Parents = {"Other", "Match"}, .Install = install},
+                   {.Name = "Broken", .Install = install, .View = "Platform/Missing"}});
+    engine.Root().BindInstance(tenants);
+    SceneManager& scenes = engine.Scenes();
+
+    EXPECT_TRUE(simulation.Await(scenes.Load("Match")));
+    EXPECT_TRUE(simulation.Await(scenes.Load("Hud")));
+    EXPECT_EQ(tenants, 2);
+    simulation.Await(scenes.Unload("Match"));
+    EXPECT_EQ(tenants, 0);
+
+    EXPECT_FALSE(simulation.Await(scenes.Load("Hud")));
+    const auto overtaken = scenes.Load("Match");
+    scenes.Unload("Match");
+    EXPECT_FALSE(simulation.Await(overtaken));
+    EXPECT_THROW(simulation.Await(scenes.Load("Broken")), std::runtime_error);
+    EXPECT_EQ(tenants, 0);
+}
+
+TEST(Kit, ButtonsTextsAndListsBehave) {
+    Simulation simulation;
+    Engine engine(simulation.Folder("profile"), 1, {{.Name = "Kit", .View = TestView("platform/KitSheet.qml")}});
+    Screen screen(simulation, engine.Root().Resolve<Stage>());
+    simulation.Await(engine.Scenes().Load("Kit"));
+
+    EXPECT_EQ(screen.TextOf("plain"), "<b>plain</b>");
+    EXPECT_EQ(screen.TextOf("rich"), "120 gold big <u>");
+    screen.Press("Play");
+    screen.PressAt(screen.CentreOf(screen.WaitFor("Locked")));
+    screen.Press("name");
+    screen.Type("Ada");
+    EXPECT_EQ(screen.TextOf("name"), "Ada");
+    screen.ScrollTo("list", "Row 20");
+    EXPECT_LE(screen.WaitFor("row").parentItem()->childItems().size(), 8);
+    screen.Save("kit");
+
+    screen.Press("Open");
+    screen.PressAt(screen.CentreOf(screen.WaitFor("Play")));
+    EXPECT_EQ(screen.TextOf("count"), "Pressed 1") << "neither a locked nor a covered button acts";
+    Translations::SetLanguage("es");
+    screen.WaitFor("Cargando…");
+    screen.Save("kit_popup");
+    Translations::SetLanguage("en");
+    screen.Press("close");
+    screen.WaitUntilGone("A popup");
+}
+
+} // namespace
+} // namespace qd
