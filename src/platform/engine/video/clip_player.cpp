@@ -1,0 +1,84 @@
+#include "platform/engine/video/clip_player.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+#include "platform/engine/download.h"
+#include "platform/engine/video/clip_reader.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/worker.h"
+
+namespace qd {
+
+namespace {
+// Keeps a time that lies exactly on a frame from rounding into the one before.
+constexpr Seconds Tolerance = 10us;
+} // namespace
+
+ClipPlayer::ClipPlayer() {
+    EveryFrame(*this, [this] { Advance(); });
+}
+
+QImage ClipPlayer::Frame() {
+    return _clip ? _clip->Frame(_clip->IndexAt(_position)) : QImage();
+}
+
+Seconds ClipPlayer::Duration() const {
+    return _clip ? _clip->Duration() : Seconds::zero();
+}
+
+void ClipPlayer::Open(std::string path) {
+    _loading.Release();
+    _path = std::move(path);
+    _clip.reset();
+    _position = {};
+    _state = State::Buffering;
+    Load(_loading);
+}
+
+Task<> ClipPlayer::Load(Owner& owner) {
+    const auto bytes = co_await Download(owner, _path);
+    if (!bytes) co_return Fail(bytes.error());
+    try {
+        _clip = co_await RunOnWorker(owner, [file = *bytes] { return std::make_shared<ClipReader>(file); });
+    } catch (const std::runtime_error& error) {
+        co_return Fail(error.what());
+    }
+    _state = State::Stopped;
+    _events.Execute(MediaEventType::FirstFrameReady);
+}
+
+void ClipPlayer::Play(bool loop) {
+    if (!IsReady()) return;
+    _loop = loop;
+    _startedAt = Time::Elapsed();
+    _position = {};
+    _state = State::Playing;
+    _frameChanged.Execute();
+    _events.Execute(MediaEventType::Started);
+}
+
+void ClipPlayer::Stop() {
+    if (IsReady()) _state = State::Stopped;
+}
+
+void ClipPlayer::Advance() {
+    if (!IsPlaying()) return;
+    if (_clip->IsDamaged()) return Fail("a frame is damaged");
+
+    const int shown = _clip->IndexAt(_position);
+    const Seconds played = Time::Elapsed() - _startedAt + Tolerance;
+    _position = _loop ? Seconds(std::fmod(played.count(), Duration().count())) : std::min(played, Duration());
+    if (_clip->IndexAt(_position) != shown) _frameChanged.Execute();
+    if (_loop || played < Duration()) return;
+    _state = State::Finished;
+    _events.Execute(MediaEventType::FinishedPlaying);
+}
+
+void ClipPlayer::Fail(const std::string& reason) {
+    _state = State::Empty;
+    Console::Write(LogType::Warning, fmt::format("Cannot play {}: {}", _path, reason));
+    _events.Execute(MediaEventType::Error);
+}
+
+} // namespace qd

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/video/media_player.h"
+#include "platform/runtime/command.h"
+
+namespace qd {
+
+class ClipReader;
+
+/// Downloads an MP4 from an http or https address, and opens it on a worker thread.
+class ClipPlayer final : public IMediaPlayer, public Owner {
+public:
+    ClipPlayer();
+
+    QImage Frame() override;
+    Observable<Unit> FrameChanged() const override { return _frameChanged; }
+    Observable<MediaEventType> Events() const override { return _events; }
+
+    void Open(std::string path) override;
+    void Play(bool loop) override;
+    void Stop() override;
+
+    const std::string& MediaPath() const override { return _path; }
+    bool IsBuffering() const override { return _state == State::Buffering; }
+    bool IsReady() const override { return _state != State::Empty && _state != State::Buffering; }
+    bool IsPlaying() const override { return _state == State::Playing; }
+    bool IsFinished() const override { return _state == State::Finished; }
+    Seconds CurrentTime() const override { return _position; }
+    Seconds Duration() const override;
+
+private:
+    enum class State { Empty, Buffering, Stopped, Playing, Finished };
+
+    Task<> Load(Owner& owner);
+    void Advance();
+    void Fail(const std::string& reason);
+
+    Command<> _frameChanged;
+    Command<MediaEventType> _events;
+    std::string _path;
+    std::shared_ptr<ClipReader> _clip;
+    State _state = State::Empty;
+    bool _loop = false;
+    Seconds _startedAt{};
+    Seconds _position{};
+    Owner _loading;
+};
+
+} // namespace qd

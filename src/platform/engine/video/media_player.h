@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/observable.h"
+
+class QImage;
+
+namespace qd {
+
+enum class MediaEventType { FirstFrameReady, Started, FinishedPlaying, Error, PlaylistItemChanged, PlaylistFinished };
+
+/// What a `VideoDisplay` shows.
+class IVideoSource {
+public:
+    virtual ~IVideoSource() = default;
+
+    /// The picture for the present moment; null when there is none. It is decoded when asked for, so a video
+    /// that nobody draws costs nothing.
+    virtual QImage Frame() = 0;
+    virtual Observable<Unit> FrameChanged() const = 0;
+};
+
+/// Plays one silent clip at a time, by the frame loop's clock.
+class IMediaPlayer : public IVideoSource {
+public:
+    virtual Observable<MediaEventType> Events() const = 0;
+
+    /// Drops what it holds and returns at once. `FirstFrameReady` or `Error` follows later; nothing plays by itself.
+    virtual void Open(std::string path) = 0;
+    /// From the start. Does nothing unless the player is ready.
+    virtual void Play(bool loop) = 0;
+    /// Keeps the picture, as does the end of a clip.
+    virtual void Stop() = 0;
+
+    virtual const std::string& MediaPath() const = 0;
+    virtual bool IsBuffering() const = 0;
+    /// Holds a clip and its first frame.
+    virtual bool IsReady() const = 0;
+    virtual bool IsPlaying() const = 0;
+    virtual bool IsFinished() const = 0;
+    virtual Seconds CurrentTime() const = 0;
+    virtual Seconds Duration() const = 0;
+};
+
+} // namespace qd

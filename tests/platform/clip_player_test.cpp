@@ -1,0 +1,93 @@
+#include <QImage>
+#include <gmock/gmock.h>
+
+#include "platform/engine/video/clip_decoder.h"
+#include "platform/engine/video/clip_player.h"
+#include "platform/runtime/assets.h"
+#include "support/clip_server.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+using enum MediaEventType;
+using testing::ElementsAre;
+
+const std::string Waiting = "clips/low/blue_waiting_0.mp4";
+constexpr int WaitingFrames = 120;
+
+class VideoClip : public testing::Test {
+protected:
+    VideoClip() {
+        player.Events().Subscribe(simulation, [this](MediaEventType type) { events.push_back(type); });
+    }
+
+    void Open(const std::string& address) {
+        player.Open(address);
+        EXPECT_TRUE(player.IsBuffering());
+        ASSERT_TRUE(simulation.RunUntil([&] { return !player.IsBuffering(); }));
+    }
+
+    Simulation simulation;
+    ClipServer server;
+    ClipPlayer player;
+    std::vector<MediaEventType> events;
+};
+
+TEST_F(VideoClip, ShowsEveryFrameInOrderAndLoops) {
+    ClipDecoder reference(Assets::ReadText(Waiting));
+    ASSERT_EQ(reference.FrameCount(), WaitingFrames);
+    Open(server.Address(Waiting));
+    EXPECT_EQ(player.Duration(), 4s);
+    EXPECT_EQ(player.Frame().size(), QSize(216, 504));
+
+    player.Play(true);
+    for (int frame = 0; frame < WaitingFrames + 10; ++frame, simulation.Step())
+        ASSERT_EQ(player.Frame(), reference.Decode(frame % WaitingFrames)) << "frame " << frame;
+    EXPECT_NE(reference.Decode(10), reference.Decode(11));
+
+    simulation.Skip(7s);
+    EXPECT_EQ(player.Frame(), reference.Decode(100)) << "catches up after a pause";
+    EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started));
+}
+
+TEST_F(VideoClip, KeepsItsLastPictureAtTheEnd) {
+    player.Open(server.Address("clips/low/red_goal_0.mp4"));
+    Open(server.Address(Waiting));
+    player.Play(false);
+    simulation.Step(WaitingFrames - 1);
+    EXPECT_TRUE(player.IsPlaying());
+    const QImage last = player.Frame();
+    simulation.Step();
+    EXPECT_TRUE(player.IsFinished());
+    simulation.Run(1s);
+    EXPECT_EQ(player.Frame(), last);
+    EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started, FinishedPlaying)) << "the overtaken clip says nothing";
+}
+
+TEST_F(VideoClip, RefusesWhatIsMissingBrokenOrNotOnTheWeb) {
+    const std::string clip = Assets::ReadText(Waiting);
+    server.Replaced = {{"cut.mp4", clip.substr(0, clip.size() / 2)}, {"list.mp4", "#EXTM3U\nfile:///etc/passwd\n"}};
+    for (const std::string& address :
+         {server.Address("missing.mp4"), server.Address("cut.mp4"), server.Address("list.mp4"),
+          "file://" + Assets::Path(Waiting).string(), Assets::Path(Waiting).string(), std::string()}) {
+        events.clear();
+        Open(address);
+        player.Play(true);
+        EXPECT_THAT(events, ElementsAre(Error)) << address;
+        EXPECT_TRUE(player.Frame().isNull());
+    }
+}
+
+TEST_F(VideoClip, DamageHalfWayEndsInAnErrorAndNoBlankFrame) {
+    std::string clip = Assets::ReadText(Waiting);
+    clip.replace(clip.size() * 2 / 3, 4000, 4000, '\xff');
+    server.Replaced[Waiting] = clip;
+    Open(server.Address(Waiting));
+    player.Play(true);
+    for (int frame = 0; frame < WaitingFrames; ++frame, simulation.Step()) ASSERT_FALSE(player.Frame().isNull());
+    EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started, Error));
+}
+
+} // namespace
+} // namespace qd
