@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/property.h"
+
+namespace qd {
+
+enum class ChatState { Uninitialized, Connecting, Connected, Disconnected };
+
+struct ChannelMessage {
+    std::string Channel;
+    std::string Sender;
+    std::string Text;
+};
+
+struct ChannelPresence {
+    std::string Channel;
+    std::string User;
+    bool Joined = false;
+};
+
+/// Once connected it reconnects by itself, and rejoins its channels.
+class IChatClient {
+public:
+    virtual ~IChatClient() = default;
+
+    /// `Connected` means signed in.
+    virtual const Property<ChatState>& State() const = 0;
+    /// Connecting as another user leaves every channel.
+    virtual void Connect(std::string username, std::string token) = 0;
+
+    virtual void Subscribe(const std::string& channel) = 0;
+    virtual void Unsubscribe(const std::string& channel) = 0;
+    /// Needs the state `Connected`. The sender receives the message too.
+    virtual void Publish(const std::string& channel, const std::string& text) = 0;
+
+    virtual Observable<ChannelMessage> Messages() const = 0;
+    /// Other users joining and leaving.
+    virtual Observable<ChannelPresence> Presence() const = 0;
+    /// Why a request was refused or lost.
+    virtual Observable<std::string> Errors() const = 0;
+};
+
+} // namespace qd

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "platform/runtime/task.h"
+
+namespace qd {
+
+class IGamingServices {
+public:
+    virtual ~IGamingServices() = default;
+
+    virtual bool IsSignedIn() const = 0;
+    /// Starts the services in an environment, "production" or "development". The error says why they are out of reach.
+    virtual Task<std::expected<void, std::string>> SignInAnonymously(std::string environment) = 0;
+};
+
+} // namespace qd

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/observable.h"
+
+namespace qd {
+
+struct RemoteConfigAppAttributes {
+    std::string Version;
+    std::string Environment;
+};
+
+enum class RemoteConfigStatus { Failed, Success };
+
+struct RemoteConfigResponse {
+    RemoteConfigStatus Status = RemoteConfigStatus::Success;
+    /// Tells the responses of two fetches apart.
+    int FetchNumber = 0;
+
+    bool operator==(const RemoteConfigResponse&) const = default;
+};
+
+class IRemoteConfig {
+public:
+    virtual ~IRemoteConfig() = default;
+
+    virtual void SetCustomUserId(std::string userId) = 0;
+    /// No keys means all of them. What arrives is merged into the held configuration.
+    virtual void Fetch(RemoteConfigAppAttributes attributes, std::vector<std::string> keys = {}) = 0;
+    virtual Observable<RemoteConfigResponse> FetchCompleted() const = 0;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    /// "{}" for a key that is not held.
+    virtual std::string GetJson(const std::string& key) const = 0;
+};
+
+} // namespace qd

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qd {
+
+class Container;
+
+/// Binds `IWebClient`, `IHostedBackend`, `IGamingServices`, `IRemoteConfig`, `IRealtimeDatabase`, `IChatClient`,
+/// `INetworkTime`, `ISignInProviders` and `Device`. Needs a `BackendAddress` and the `Application`.
+void InstallOutsideServices(Container& container);
+
+} // namespace qd

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/runtime/task.h"
+
+namespace qd {
+
+using HttpHeaders = std::map<std::string, std::string>;
+
+struct HttpRequest {
+    std::string Url;
+    std::string HttpVerb = "GET";
+    std::string RequestBody{};
+    HttpHeaders Headers{};
+};
+
+enum class WebRequestResult { Success, ConnectionError, ProtocolError };
+
+struct HttpResponse {
+    WebRequestResult Result = WebRequestResult::Success;
+    /// 0 when nothing answered.
+    int StatusCode = 0;
+    /// The body's bytes, also those of an error status.
+    std::string Response{};
+    /// Why the request failed, for the log.
+    std::string Error{};
+
+    bool Succeeded() const { return Result == WebRequestResult::Success; }
+};
+
+class IWebClient {
+public:
+    virtual ~IWebClient() = default;
+    /// Only http and https addresses are fetched. A failure is a value.
+    virtual Task<HttpResponse> Send(HttpRequest request) = 0;
+};
+
+} // namespace qd
