@@ -16,6 +16,11 @@ struct HttpRequest {
     HttpHeaders Headers{};
 };
 
+inline HttpRequest JsonPost(std::string url, std::string body, HttpHeaders headers = {}) {
+    headers.emplace("Content-Type", "application/json");
+    return {std::move(url), "POST", std::move(body), std::move(headers)};
+}
+
 enum class WebRequestResult { Success, ConnectionError, ProtocolError };
 
 struct HttpResponse {

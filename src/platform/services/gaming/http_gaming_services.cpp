@@ -1,0 +1,33 @@
+#include "platform/services/gaming/http_gaming_services.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/json.h"
+
+namespace qd {
+
+Task<std::expected<void, std::string>> HttpGamingServices::SignInAnonymously(std::string environment) {
+    const Json request{{"environment", environment}};
+    const HttpResponse response = co_await _web.Send(JsonPost(_address.Url + "/services/sign-in", request.dump()));
+    if (!response.Succeeded()) co_return std::unexpected(response.Error);
+    _isSignedIn = true;
+    co_return {};
+}
+
+void HttpGamingServices::Fetch(RemoteConfigAppAttributes attributes, std::vector<std::string> keys) {
+    Json request{{"appAttributes", {{"Version", attributes.Version}, {"Environment", attributes.Environment}}}};
+    if (!_userId.empty()) request["userId"] = _userId;
+    if (!keys.empty()) request["keys"] = keys;
+    Download(request.dump());
+}
+
+Task<> HttpGamingServices::Download(std::string request) {
+    const HttpResponse response = co_await _web.Send(JsonPost(_address.Url + "/services/config", request));
+    const Json values = Json::parse(response.Response, nullptr, false);
+    const bool succeeded = response.Succeeded() && values.is_object();
+    if (succeeded)
+        for (const auto& [key, value] : values.items()) _values[key] = value.dump();
+    _fetchCompleted.Execute({succeeded ? RemoteConfigStatus::Success : RemoteConfigStatus::Failed, ++_fetchCount});
+}
+
+} // namespace qd

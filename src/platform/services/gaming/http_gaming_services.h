@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/runtime/command.h"
+#include "platform/services/backend_address.h"
+#include "platform/services/gaming/gaming_services.h"
+#include "platform/services/gaming/remote_config.h"
+#include "platform/services/web/web_client.h"
+
+namespace qd {
+
+class HttpGamingServices final : public IGamingServices, public IRemoteConfig, public Owner {
+public:
+    HttpGamingServices(const BackendAddress& address, IWebClient& web) : _address(address), _web(web) {}
+
+    bool IsSignedIn() const override { return _isSignedIn; }
+    Task<std::expected<void, std::string>> SignInAnonymously(std::string environment) override;
+
+    void SetCustomUserId(std::string userId) override { _userId = std::move(userId); }
+    void Fetch(RemoteConfigAppAttributes attributes, std::vector<std::string> keys) override;
+    Observable<RemoteConfigResponse> FetchCompleted() const override { return _fetchCompleted; }
+
+    bool HasKey(const std::string& key) const override { return _values.contains(key); }
+    std::string GetJson(const std::string& key) const override { return HasKey(key) ? _values.at(key) : "{}"; }
+
+private:
+    Task<> Download(std::string request);
+
+    const BackendAddress& _address;
+    IWebClient& _web;
+    bool _isSignedIn = false;
+    std::string _userId;
+    std::map<std::string, std::string> _values;
+    int _fetchCount = 0;
+    Command<RemoteConfigResponse> _fetchCompleted;
+};
+
+} // namespace qd

@@ -1,0 +1,41 @@
+import QtQuick
+import Quendrel.Platform
+
+// What the three sign-in providers show in place of their own screens.
+PopupFrame {
+    id: root
+
+    objectName: "identityChooser"
+    shown: presenter.active
+    title: Tr.text("identity/title", presenter.provider)
+    onCloseRequested: presenter.cancel()
+    onVisibleChanged: {
+        if (!visible)
+            return;
+        name.text = "";
+        name.takeFocus();
+    }
+
+    Paragraph {
+        width: parent.width
+        text: Tr.text("identity/explanation", presenter.provider)
+
+        IdentityChooserPresenter { id: presenter }
+    }
+    TextField {
+        id: name
+
+        objectName: "identityName"
+        width: parent.width
+        maximumLength: 24
+        placeholder: Tr.text("identity/name")
+        onAccepted: presenter.choose(text)
+    }
+    TextButton {
+        objectName: "chooseIdentity"
+        width: parent.width
+        text: Tr.text("common/continue")
+        interactable: name.text.trim() !== ""
+        onActivated: presenter.choose(name.text)
+    }
+}

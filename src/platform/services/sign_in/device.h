@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace qd {
+
+class Application;
+
+class Device {
+public:
+    explicit Device(const Application& application);
+
+    /// Random, and kept in the profile. It is the guest's credential, so it is never logged.
+    const std::string& Id() const { return _id; }
+
+private:
+    std::string _id;
+};
+
+} // namespace qd

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/runtime/property.h"
+#include "platform/services/backend_address.h"
+#include "platform/services/sign_in/private_file.h"
+#include "platform/services/sign_in/sign_in_providers.h"
+#include "platform/services/web/web_client.h"
+
+namespace qd {
+
+class Application;
+
+/// Stands in for all three providers: an identity is a name that the player types into `IdentityChooser`.
+class LocalSignInProviders final : public ISignInProviders, public Owner {
+public:
+    LocalSignInProviders(const BackendAddress& address, IWebClient& web, const Application& application);
+
+    bool Supports(SignInProvider) const override { return true; }
+    Task<std::optional<ProviderAccount>> SignIn(SignInProvider provider) override;
+    Task<std::optional<ProviderProfile>> GetProfile(ProviderAccount account) override;
+
+    const std::optional<ProviderAccount>& Session() const override { return _session; }
+    void SetSession(std::optional<ProviderAccount> account) override;
+
+    /// The provider for which a name is wanted.
+    const Property<std::optional<SignInProvider>>& Asking() const { return _asking; }
+    /// No name cancels.
+    void Answer(std::optional<std::string> name);
+
+private:
+    const BackendAddress& _address;
+    IWebClient& _web;
+    const PrivateFile _sessionFile;
+    std::optional<ProviderAccount> _session;
+    Property<std::optional<SignInProvider>> _asking;
+    Completion<std::optional<std::string>> _answer;
+};
+
+} // namespace qd
