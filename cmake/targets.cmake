@@ -41,8 +41,14 @@ function(qd_add_qml_module target uri folder)
         add_dependencies(qmllint qmllint_${target})
     endif()
 
-    # The generated registration includes each header by its bare name.
+    # moc runs again only for changes to the files it knew, so a new header has to force a run.
     file(GLOB_RECURSE headers ${folder}/*.h)
+    if(NOT "${headers}" STREQUAL "${QD_HEADERS_${target}}")
+        set(QD_HEADERS_${target} "${headers}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+
+    # The generated registration includes each header by its bare name.
     list(TRANSFORM headers REPLACE "/[^/]+$" "" OUTPUT_VARIABLE header_folders)
     list(REMOVE_DUPLICATES header_folders)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
