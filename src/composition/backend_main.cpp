@@ -1,0 +1,41 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <iostream>
+
+#include "local_backend/local_backend.h"
+#include "platform/runtime/frame_loop.h"
+
+namespace {
+
+qd::server::BackendOptions ReadOptions(const QCoreApplication& application) {
+    const QCommandLineOption port("port", "The loopback port to listen on; 0 takes a free one.", "N", "0");
+    const QCommandLineOption data("data", "The folder of the database.", "DIR");
+    const QCommandLineOption production("production", "Leaves out the debug operations.");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Quendrel's local backend. Join it with: quendrel --backend URL");
+    parser.addHelpOption();
+    parser.addOptions({port, data, production});
+    parser.process(application);
+
+    bool isPort = false;
+    const qd::server::BackendOptions options{.Port = parser.value(port).toUShort(&isPort),
+                                             .DataFolder = parser.value(data).toStdString(),
+                                             .Production = parser.isSet(production)};
+    if (!isPort || options.DataFolder.empty()) parser.showHelp(EXIT_FAILURE);
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const QCoreApplication application(argc, argv);
+    const qd::SystemClock clock;
+    qd::FrameLoop frames(clock);
+    const qd::server::LocalBackend backend(ReadOptions(application));
+    std::cout << "Listening on " << backend.Url() << std::endl;
+    frames.Start();
+    return QCoreApplication::exec();
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+}

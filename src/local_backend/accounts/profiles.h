@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/runtime/clock.h"
+
+namespace qd::server {
+
+class Database;
+
+struct Profile {
+    std::string Id;
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> AvatarUrl;
+    DateTime CreatedAt;
+};
+
+/// What players show of themselves to others.
+class Profiles {
+public:
+    /// `baseUrl` is where the backend's own avatars are served.
+    Profiles(Database& database, std::string baseUrl) : _database(database), _baseUrl(std::move(baseUrl)) {}
+
+    /// Refuses an unknown player.
+    Profile Of(const std::string& player);
+    void SetDisplayName(const std::string& player, const std::string& name);
+    void SetAvatarUrl(const std::string& player, const std::string& url);
+
+    /// One of the backend's own avatars; always the same for one name.
+    std::string AvatarUrlFor(const std::string& name) const;
+
+    /// Refuses a name that is blank, too long or holds control characters.
+    static void RequireValidName(const std::string& name);
+
+private:
+    Database& _database;
+    std::string _baseUrl;
+};
+
+} // namespace qd::server

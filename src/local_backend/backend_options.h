@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+
+namespace qd::server {
+
+struct BackendOptions {
+    /// 0 takes a free one.
+    std::uint16_t Port = 0;
+    /// Holds the database, and in config/ the files that replace shipped configuration values.
+    std::filesystem::path DataFolder;
+    /// Leaves out the "/test/" routes and the debug grant.
+    bool Production = false;
+    /// For drops and rivals; never for secrets.
+    std::uint64_t Seed = std::random_device()();
+};
+
+} // namespace qd::server

@@ -1,0 +1,100 @@
+#include "local_backend/core/database.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "local_backend/core/schema.h"
+
+namespace qd::server {
+namespace {
+
+[[noreturn]] void Fail(const QSqlError& error, const std::string& subject) {
+    throw std::runtime_error("Database error: " + error.text().toStdString() + " (" + subject + ")");
+}
+
+QVariant ToVariant(const Json& value) {
+    if (value.is_null()) return {};
+    if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+    if (value.is_boolean()) return value.get<bool>();
+    return value.get<qint64>();
+}
+
+Json FromVariant(const QVariant& value) {
+    if (value.isNull()) return nullptr;
+    if (value.typeId() == QMetaType::QString) return value.toString().toStdString();
+    return value.toLongLong();
+}
+
+} // namespace
+
+struct Database::Connection {
+    QString Name = QUuid::createUuid().toString();
+    QSqlDatabase Handle = QSqlDatabase::addDatabase("QSQLITE", Name);
+    std::unordered_map<std::string, QSqlQuery> Statements;
+
+    ~Connection() {
+        Statements.clear();
+        Handle = {};
+        QSqlDatabase::removeDatabase(Name);
+    }
+
+    QSqlQuery& Prepared(const char* sql) {
+        if (const auto known = Statements.find(sql); known != Statements.end()) return known->second;
+        QSqlQuery query(Handle);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) Fail(query.lastError(), sql);
+        return Statements.emplace(sql, std::move(query)).first->second;
+    }
+};
+
+Database::Database(const std::filesystem::path& file) : _connection(std::make_unique<Connection>()) {
+    std::filesystem::create_directories(file.parent_path());
+    _connection->Handle.setDatabaseName(QString::fromStdString(file));
+    if (!_connection->Handle.open()) Fail(_connection->Handle.lastError(), file);
+
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = FULL");
+    Execute("PRAGMA foreign_keys = ON");
+    Transaction([this] {
+        for (const char* statement : Schema) Execute(statement);
+    });
+}
+
+Database::~Database() = default;
+
+std::vector<Json> Database::Run(const char* sql, const std::vector<Json>& values) {
+    QSqlQuery& query = _connection->Prepared(sql);
+    for (int index = 0; const Json& value : values) query.bindValue(index++, ToVariant(value));
+    if (!query.exec()) Fail(query.lastError(), sql);
+
+    std::vector<Json> rows;
+    const QSqlRecord columns = query.record();
+    while (query.next()) {
+        Json& row = rows.emplace_back();
+        for (int i = 0; i < columns.count(); ++i) {
+            row[columns.fieldName(i).toStdString()] = FromVariant(query.value(i));
+        }
+    }
+    if (query.lastError().isValid()) Fail(query.lastError(), sql);
+    query.finish();
+    return rows;
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+    Execute("SAVEPOINT work");
+    try {
+        work();
+        Execute("RELEASE work");
+    } catch (...) {
+        Execute("ROLLBACK TO work");
+        Execute("RELEASE work");
+        throw;
+    }
+}
+
+} // namespace qd::server

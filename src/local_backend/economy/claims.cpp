@@ -1,0 +1,18 @@
+#include "local_backend/economy/claims.h"
+
+#include "local_backend/core/database.h"
+
+namespace qd::server {
+
+int Claims::Record(const std::string& player, const std::string& key, int count) {
+    return *_database.Scalar<int>("INSERT INTO claims VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE "
+                                  "SET count = count + excluded.count, last_at = excluded.last_at "
+                                  "RETURNING count",
+                                  player, key, count, UnixNow());
+}
+
+std::optional<UnixTime> Claims::LastAt(const std::string& player, const std::string& key) {
+    return _database.Scalar<UnixTime>("SELECT last_at FROM claims WHERE player = ? AND key = ?", player, key);
+}
+
+} // namespace qd::server

@@ -1,0 +1,93 @@
+#include "local_backend/economy/stores.h"
+
+#include <algorithm>
+
+#include "local_backend/core/refusal.h"
+#include "local_backend/economy/game_rules.h"
+#include "local_backend/services.h"
+
+namespace qd::server {
+namespace {
+
+constexpr auto LoginRewardsStore = "LoginRewards";
+constexpr auto PurchaseGroupKey = "purchaseGroupId";
+
+} // namespace
+
+void to_json(Json& json, const StoreItem& item) {
+    json = {{"ItemId", item.ItemId},
+            {"VirtualCurrencyPrices", Amounts{{item.CurrencyCode, item.Price}}},
+            {"CustomData", item.CustomData.dump()}};
+}
+
+Stores::Stores(Services& services) : _services(services) {
+    services.Catalog.ForEachTier(ReadDataFile("stores.json").at("stores"), [this](const Json& store, int) {
+        std::vector<StoreItem> items;
+        for (const Json& item : store.at("items")) {
+            items.push_back({item.at("itemId"), store.at("currency"), item.at("price"), item.at("customData")});
+        }
+        for (const Json& storeId : store.at("storeIds")) _stores[storeId] = items;
+    });
+}
+
+const std::vector<StoreItem>& Stores::ItemsOf(const std::string& storeId) const {
+    const auto store = _stores.find(storeId);
+    Require(store != _stores.end(), Reason::NotFound, "There is no such store");
+    return store->second;
+}
+
+std::vector<ItemInstance> Stores::Purchase(const std::string& player, const std::string& storeId,
+                                           const StoreItem& offer) {
+    const auto& items = ItemsOf(storeId);
+    const auto item = std::ranges::find(items, offer.ItemId, &StoreItem::ItemId);
+    Require(item != items.end(), Reason::NotFound, "The store does not sell this item");
+    Require(item->CurrencyCode == ToPlayFabCurrencyCode(Currency::GlintGems), Reason::Forbidden,
+            "The local backend has no billing");
+    Require(offer.CurrencyCode == item->CurrencyCode && offer.Price == item->Price, Reason::Conflict,
+            "That is not the item's price");
+    Require(_services.Catalog.Get(item->ItemId).Tier <= _services.Campaign.TierOf(player).Tier, Reason::Forbidden,
+            "The player has not reached the item's tier");
+    TakeLimitedOffer(player, storeId, *item);
+    if (storeId == LoginRewardsStore) {
+        Require(_services.Accounts.IsLinked(player, Provider::Facebook), Reason::Forbidden,
+                "The reward is for players on the social network");
+        _services.UserData.RecordRewardClaim(player, item->CustomData.at(PurchaseGroupKey));
+    }
+    _services.Wallet.Spend(player, Currency::GlintGems, item->Price);
+    return _services.Inventory.Grant(player, item->ItemId);
+}
+
+void Stores::TakeLimitedOffer(const std::string& player, const std::string& storeId, const StoreItem& item) {
+    Claims& claims = _services.Claims;
+    if (const std::string group = item.CustomData.value(PurchaseGroupKey, ""); !group.empty()) {
+        Require(claims.Record(player, "group/" + group) == 1, Reason::Conflict, "The offer can be taken only once");
+    }
+    if (const int hours = item.CustomData.value("RechargePeriodInHours", 0); hours > 0) {
+        // The client counts from a little later, but by its own clock.
+        constexpr UnixTime ClockSlack = 60;
+        const std::string key = "store/" + storeId + '/' + item.ItemId;
+        const auto last = claims.LastAt(player, key);
+        Require(!last || *last + hours * SecondsPerHour - ClockSlack <= UnixNow(), Reason::Conflict,
+                "The offer is still recharging");
+        claims.Record(player, key);
+    }
+}
+
+void Stores::PurchaseCard(const std::string& player, const std::string& itemId, int quantity, int totalPrice) {
+    const CatalogItem& item = _services.Catalog.Get(itemId);
+    Require(item.Card != nullptr, Reason::NotFound, "The item is not a card");
+    Require(item.Tier <= _services.Campaign.TierOf(player).Tier, Reason::Forbidden,
+            "The player has not reached the card's tier");
+
+    const auto config = _services.Config.Get<StoreCardsConfig>("storeCardsConfig");
+    const std::string today = fmt::format("card/{}/{}", itemId, UnixNow() / SecondsPerDay);
+    const int dailyQuantity = config.DailyQuantity(item.Card->Rarity);
+    Require(quantity <= dailyQuantity && _services.Claims.Record(player, today, quantity) <= dailyQuantity,
+            Reason::Conflict, "That is more than a day's quantity of the card");
+    Require(totalPrice == config.Price(item.Tier, item.Card->Rarity, quantity), Reason::Conflict,
+            "That is not the price of the cards");
+    _services.Wallet.Spend(player, Currency::GlintGems, totalPrice);
+    _services.Inventory.Grant(player, itemId, quantity);
+}
+
+} // namespace qd::server

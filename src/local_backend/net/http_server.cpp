@@ -1,0 +1,122 @@
+#include "local_backend/net/http_server.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "local_backend/core/refusal.h"
+#include "local_backend/net/router.h"
+
+namespace qd::server {
+namespace {
+
+constexpr qint64 MaxRequestBytes = 512 * 1024;
+
+/// Qt's server buffers a request of any size. This socket takes an oversized one away from it.
+class GuardedSocket : public QTcpSocket {
+public:
+    explicit GuardedSocket(QObject* parent) : QTcpSocket(parent) {
+        // Connected before the server's own slot, so it sees the bytes first.
+        _guard = connect(this, &QTcpSocket::readyRead, this, [this] {
+            _requestBytes += bytesAvailable();
+            if (_requestBytes > MaxRequestBytes) Reject();
+        });
+    }
+
+    void RequestEnded() { _requestBytes = 0; }
+    void BecomeWebSocket() { disconnect(_guard); }
+
+private:
+    void Reject() {
+        disconnect(this, &QTcpSocket::readyRead, nullptr, nullptr);
+        if (isTransactionStarted()) commitTransaction();
+        // Closing with bytes unread would reset the connection before the peer has the answer.
+        connect(this, &QTcpSocket::readyRead, this, [this] { skip(bytesAvailable()); });
+        const std::string body = ErrorResponse("", {Reason::InvalidRequest, "The request is too large"}).Body;
+        write(QByteArray::fromStdString(fmt::format("HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\n"
+                                                    "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+                                                    body.size(), body)));
+    }
+
+    QMetaObject::Connection _guard;
+    qint64 _requestBytes = 0;
+};
+
+class GuardedListener : public QTcpServer {
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new GuardedSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        addPendingConnection(socket);
+    }
+};
+
+HttpRequest ToRequest(const QHttpServerRequest& request) {
+    constexpr QByteArrayView Bearer = "Bearer ";
+    const QByteArray authorization = request.value("Authorization");
+    HttpRequest result{.Path = request.url().path().toStdString(),
+                       .SessionTicket = request.value("X-SessionTicket").toStdString(),
+                       .Body = request.body().toStdString()};
+    if (request.method() == QHttpServerRequest::Method::Get) result.Verb = Method::Get;
+    if (request.method() == QHttpServerRequest::Method::Post) result.Verb = Method::Post;
+    if (authorization.startsWith(Bearer)) {
+        result.BearerToken = authorization.mid(Bearer.size()).toStdString();
+    }
+    return result;
+}
+
+} // namespace
+
+HttpServer::HttpServer(Handler handler) : _handler(std::move(handler)) {
+    connect(this, &HttpServer::newWebSocketConnection, this, &HttpServer::HandOverWebSockets);
+}
+
+quint16 HttpServer::Listen(quint16 port) {
+    qDeleteAll(servers());
+    auto listener = std::make_unique<GuardedListener>();
+    if (!listener->listen(QHostAddress::LocalHost, port)) return 0;
+    const quint16 bound = listener->serverPort();
+    bind(listener.release());
+    return bound;
+}
+
+void HttpServer::AcceptWebSockets(const QString& path, SocketHandler handler) {
+    _socketHandlers[path] = std::move(handler);
+}
+
+bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    auto* guarded = static_cast<GuardedSocket*>(socket);
+    guarded->RequestEnded();
+    if (request.value("Upgrade").toLower() == "websocket") {
+        if (!_socketHandlers.contains(request.url().path())) return false;
+        guarded->BecomeWebSocket();
+        return true;
+    }
+    const HttpResponse response = Answer(ToRequest(request));
+    makeResponder(request, socket)
+        .write(QByteArray::fromStdString(response.Body), QByteArray::fromStdString(response.ContentType),
+               static_cast<QHttpServerResponder::StatusCode>(response.Status));
+    return true;
+}
+
+void HttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+HttpResponse HttpServer::Answer(const HttpRequest& request) {
+    try {
+        return _handler(request);
+    } catch (const std::exception&) {
+        return ErrorResponse(request.Path, CurrentRefusal());
+    }
+}
+
+void HttpServer::HandOverWebSockets() {
+    while (auto socket = nextPendingWebSocketConnection()) {
+        const auto handler = _socketHandlers.find(socket->requestUrl().path());
+        if (handler != _socketHandlers.end()) handler->second(std::move(socket));
+    }
+}
+
+} // namespace qd::server

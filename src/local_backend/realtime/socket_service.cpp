@@ -1,0 +1,83 @@
+#include "local_backend/realtime/socket_service.h"
+
+#include <QWebSocket>
+
+#include "local_backend/core/refusal.h"
+
+namespace qd::server {
+namespace {
+
+constexpr quint64 MaxMessageBytes = 16 * 1024;
+constexpr std::size_t MaxTopics = 1024;
+
+} // namespace
+
+void SocketService::Session::Send(const Json& message) {
+    if (HeldBack) HeldBack->push_back(message);
+    else Socket->sendTextMessage(QString::fromStdString(message.dump()));
+}
+
+Json& SocketService::Session::Follow(const std::string& topic) {
+    Require(Topics.size() < MaxTopics, Reason::Conflict, "The socket has too many subscriptions");
+    return Topics[topic];
+}
+
+SocketService::~SocketService() {
+    for (const Session& session : _sessions) session.Socket->disconnect(this);
+}
+
+void SocketService::Accept(std::unique_ptr<QWebSocket> accepted) {
+    QWebSocket* socket = accepted.release();
+    socket->setParent(this);
+    socket->setMaxAllowedIncomingFrameSize(MaxMessageBytes);
+    socket->setMaxAllowedIncomingMessageSize(MaxMessageBytes);
+
+    const auto session = _sessions.insert(_sessions.end(), Session{.Socket = socket});
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this, session](const QString& text) { Receive(*session, text); });
+    // The session lasts until the socket's deletion, so it cannot vanish under a running broadcast.
+    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this, session] {
+        Session ended = std::move(*session);
+        _sessions.erase(session);
+        SignOut(ended);
+    });
+}
+
+void SocketService::Receive(Session& session, const QString& text) {
+    Json reply{{"id", nullptr}};
+    session.HeldBack.emplace();
+    try {
+        const Fields request = Fields::Parse(text.toStdString());
+        reply["id"] = request.Raw().value("id", Json());
+        Json value = Run(session, request);
+        reply.update({{"ok", true}, {"value", std::move(value)}});
+    } catch (const std::exception&) {
+        const Refusal refusal = CurrentRefusal();
+        reply.update({{"ok", false}, {"code", refusal.Code()}, {"message", refusal.what()}});
+    }
+    const auto following = std::exchange(session.HeldBack, std::nullopt);
+    session.Send(reply);
+    for (const Json& message : *following) session.Send(message);
+}
+
+Json SocketService::Run(Session& session, const Fields& request) {
+    const std::string operation = request.Text("op");
+    if (operation == "auth") return SignIn(session, request);
+    // Checked each time, since the token may have expired or its account been deleted.
+    _tokens.PlayerOf(_kind, session.Token);
+    return Handle(session, operation, request);
+}
+
+Json SocketService::SignIn(Session& session, const Fields& request) {
+    const std::string token = request.Text("token");
+    const std::string player = _tokens.PlayerOf(_kind, token);
+    Require(request.OptionalText("username").value_or(player) == player, Reason::NotAuthenticated,
+            "The token belongs to another player");
+    if (player != session.Player) SignOut(session);
+    session.Token = token;
+    session.Player = player;
+    return player;
+}
+
+} // namespace qd::server

@@ -1,0 +1,140 @@
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <QtEndian>
+#include <fstream>
+
+#include "local_backend/backend_thread.h"
+#include "local_backend/wire_client.h"
+
+namespace qd::server {
+namespace {
+
+TEST_F(Backend, ADeviceKeepsItsAccountAndSessionOverARestart) {
+    Restart();
+    EXPECT_EQ(_player.Hosted("GetPlayerProfile").Body()["PlayerProfile"]["PlayerId"], _player.Id);
+
+    WireClient again{_player.Port};
+    Json login = again.SignIn("first-device");
+    EXPECT_EQ(again.Id, _player.Id);
+    EXPECT_EQ(login["NewlyCreated"], false);
+    Json& payload = login["InfoResultPayload"];
+    EXPECT_EQ(payload["UserData"], Json::object());
+    EXPECT_EQ(payload["UserInventory"], Json::array());
+    EXPECT_EQ(payload["UserVirtualCurrency"].size(), 4);
+    EXPECT_EQ(payload["UserVirtualCurrencyRechargeTimes"]["EG"]["SecondsToRecharge"], 360);
+    EXPECT_EQ(payload["AccountInfo"]["AndroidDeviceId"], "first-device");
+}
+
+TEST_F(Backend, CredentialsAreStoredOnlyAsHashesAndExpire) {
+    const std::string stored = DumpTables(Parts().Database).dump();
+    for (const std::string& secret : {_player.Ticket, _player.AccessToken, _player.RealtimeToken, {"first-device"}})
+        EXPECT_FALSE(stored.contains(secret));
+
+    WireClient confused = _player;
+    confused.AccessToken = _player.Ticket;
+    EXPECT_EQ(confused.Post("/v1/groups/join-weekly").Status, 401);
+
+    _simulation.Skip(1h);
+    EXPECT_EQ(_player.Post("/v1/groups/join-weekly").Error(), "E_UNAUTHORIZED");
+    _player.RefreshTokens();
+    EXPECT_EQ(_player.Post("/v1/groups/join-weekly").Status, 200);
+    _simulation.Skip(30 * 24h);
+    EXPECT_EQ(_player.Post("/v1/auth/refresh").Status, 401);
+}
+
+TEST_F(Backend, LinkingAndSwitchingAccounts) {
+    const Json ada{{"AccessToken", "local:Ada"}};
+    EXPECT_EQ(_player.Hosted("LoginWithFacebook", ada).Error(), "NotFound");
+    EXPECT_EQ(_player.Hosted("LinkFacebook", ada).Error(), "");
+    EXPECT_EQ(_player.Hosted("LinkFacebook", {{"AccessToken", "local:Bea"}}).Error(), "Conflict");
+
+    const WireClient other = NewPlayer("second-device");
+    EXPECT_EQ(other.Hosted("LinkFacebook", {{"AccessToken", "local:Ada"}, {"ForceLink", true}}).Body()["ErrorCode"],
+              1012);
+    EXPECT_EQ(other.Hosted("LinkApple", {{"IdentityToken", "local:Ada"}}).Error(), "");
+
+    Json login =
+        other.Hosted("LoginWithFacebook", {{"AccessToken", "local:Ada"}, {"DeviceId", "second-device"}}).Body();
+    EXPECT_EQ(login["PlayFabId"], _player.Id);
+    EXPECT_EQ(login["InfoResultPayload"]["AccountInfo"],
+              Json({{"FacebookLinked", true}, {"GoogleLinked", false}, {"AppleLinked", false}}));
+
+    EXPECT_EQ(_player.Hosted("LinkAndroidDevice", {{"AndroidDeviceId", "second-device"}}).Error(), "AlreadyLinked");
+    _player.Hosted("LinkAndroidDevice", {{"AndroidDeviceId", "second-device"}, {"ForceLink", true}});
+    EXPECT_EQ(NewPlayer("second-device").Id, _player.Id);
+}
+
+TEST_F(Backend, DeletingAnAccountLeavesNothingOfIt) {
+    _player.FinishDuel(true);
+    _player.Post("/v1/groups/join-weekly");
+    EXPECT_EQ(_player.Post("/v1/player/delete").Status, 200);
+    EXPECT_FALSE(DumpTables(Parts().Database).dump().contains(_player.Id));
+    EXPECT_EQ(_player.Hosted("GetUserData").Status, 401);
+    EXPECT_EQ(_player.SignIn("first-device")["NewlyCreated"], true);
+}
+
+TEST_F(Backend, OthersSeeOnlyPublicUserDataAndNobodyWritesTheLevel) {
+    _player.Hosted("UpdateUserData", {{"Data", {{"teamPreferences", "team"}}}, {"Permission", "Public"}});
+    _player.Hosted("UpdateUserData", {{"Data", {{"guideHistory", "guide"}}}});
+    EXPECT_EQ(_player.Hosted("UpdateUserData", {{"Data", {{"guideHistory", "lost"}, {"levelData", "{}"}}}}).Status,
+              403);
+
+    EXPECT_EQ(_player.Hosted("GetUserData", {{"Keys", {"guideHistory"}}}).Body()["Data"],
+              Json({{"guideHistory", "guide"}}));
+    EXPECT_EQ(NewPlayer("second-device").Hosted("GetUserData", {{"PlayFabId", _player.Id}}).Body()["Data"],
+              Json({{"teamPreferences", "team"}}));
+}
+
+TEST_F(Backend, AnAvatarFollowsTheBackendToAnotherPort) {
+    const Json picture =
+        _player.Post("/providers/profile", {{"credential", "local:Ada"}}).Body()["picture"]["data"]["url"];
+    EXPECT_EQ(_player.Hosted("UpdateAvatarUrl", {{"ImageUrl", "file:///etc/passwd"}}).Status, 400);
+    EXPECT_EQ(_player.Hosted("UpdateDisplayName", {{"DisplayName", "two\nlines"}}).Status, 400);
+    _player.Hosted("UpdateAvatarUrl", {{"ImageUrl", picture}});
+
+    _player.Port = 0;
+    Restart();
+    _player.Port = _backend->Port();
+    const std::string url = _player.Hosted("GetPlayerProfile").Body()["PlayerProfile"]["AvatarUrl"];
+    ASSERT_TRUE(url.starts_with(_backend->Url() + "/avatars/"));
+    EXPECT_TRUE(_player.Send("GET", url.substr(_backend->Url().size())).Text.starts_with("\x89PNG"));
+}
+
+TEST_F(Backend, ConfigurationCanBeOverriddenAndFetchedByKey) {
+    std::ofstream(_simulation.Folder("backend/config") / "leaderboardConfig.json") << R"({"b": 1, "a": 2})";
+    const WireClient anonymous{_player.Port};
+    EXPECT_TRUE(anonymous.Post("/services/config").Body().contains("unlockingConfigs"));
+    EXPECT_EQ(anonymous.Post("/services/config", {{"keys", {"leaderboardConfig", "../data/cards", "unknown"}}}).Text,
+              R"({"leaderboardConfig":{"b":1,"a":2}})");
+}
+
+TEST_F(Backend, TellsItsTimeOverSntp) {
+    QByteArray request(48, '\0');
+    request[0] = 0b00'100'011;
+    request.replace(40, 8, "12345678");
+    QUdpSocket socket;
+    socket.writeDatagram(request, QHostAddress::LocalHost, _backend->Port());
+    Pump([&] { return socket.hasPendingDatagrams(); });
+
+    const QByteArray reply = socket.receiveDatagram().data();
+    ASSERT_EQ(reply.size(), 48);
+    EXPECT_EQ(reply[0], 0b00'100'100);
+    EXPECT_EQ(reply.mid(24, 8), "12345678");
+    constexpr UnixTime SecondsFrom1900To1970 = 2'208'988'800;
+    EXPECT_EQ(qFromBigEndian<quint32>(reply.data() + 40), UnixNow() + SecondsFrom1900To1970);
+}
+
+TEST_F(Backend, RunsOnAThreadOfItsOwnOrSaysWhyNot) {
+    const auto folder = _simulation.Folder("threaded");
+    EXPECT_THROW(BackendThread({.Port = _backend->Port(), .DataFolder = folder}), std::runtime_error);
+    WireClient player;
+    {
+        const BackendThread backend({.DataFolder = folder});
+        player.Port = backend.Port();
+        EXPECT_EQ(player.SignIn("device")["NewlyCreated"], true);
+    }
+    EXPECT_EQ(player.Hosted("GetUserData").Status, 0);
+}
+
+} // namespace
+} // namespace qd::server

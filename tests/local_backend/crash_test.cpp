@@ -1,0 +1,59 @@
+#include <QProcess>
+#include <csignal>
+#include <thread>
+
+#include "local_backend/wire_client.h"
+
+namespace qd::server {
+namespace {
+
+constexpr int PackPrice = 40;
+
+/// Gives the port of the started program.
+std::uint16_t Launch(QProcess& process, const std::filesystem::path& data) {
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationDirPath() + "/quendrel-backend",
+                  {"--data", QString::fromStdString(data)});
+    Pump([&] { return process.canReadLine(); });
+    return process.readLine().trimmed().split(':').back().toUShort();
+}
+
+/// A purchase takes gems, adds a bundle, removes it again and adds a pack: killed anywhere in that, the backend must
+/// have done all of it or none, and all of it if it has answered. QD_LONG_RUN=1 makes it a long one.
+TEST_F(Backend, Crash) {
+    const int kills = qEnvironmentVariableIsSet("QD_LONG_RUN") ? 200 : 8;
+    const auto data = _simulation.Folder("backend");
+    Parts().Wallet.Add(_player.Id, Currency::GlintGems, 100'000'000);
+    const int gemsAtFirst = _player.Balance("GG");
+    _backend.reset();
+
+    Random random(7);
+    int packs = 0;
+    int unanswered = 0;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        QProcess process;
+        _player.Port = Launch(process, data);
+        _player.SignIn("first-device");
+        int answered = packs;
+        {
+            const std::jthread killer([id = process.processId(), delay = random.Range(0, 150'000)] {
+                std::this_thread::sleep_for(std::chrono::microseconds(delay));
+                ::kill(static_cast<pid_t>(id), SIGKILL);
+            });
+            while (_player.Buy("T1Store", "T1_Packs_1", PackPrice).Status == 200) ++answered;
+        }
+        ASSERT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished());
+
+        Database database(data / "backend.sqlite");
+        EXPECT_EQ(database.Scalar<std::string>("PRAGMA integrity_check"), "ok");
+        packs = database.Scalar<int>("SELECT sum(uses) FROM items").value_or(0);
+        EXPECT_EQ(database.Scalar<int>("SELECT gems FROM wallets"), gemsAtFirst - packs * PackPrice);
+        EXPECT_TRUE(packs == answered || packs == answered + 1) << packs << " packs, " << answered << " answers";
+        unanswered += packs - answered;
+    }
+    EXPECT_GT(packs, 0);
+    fmt::print("{} kills, {} purchases, {} of them committed but not answered\n", kills, packs, unanswered);
+}
+
+} // namespace
+} // namespace qd::server

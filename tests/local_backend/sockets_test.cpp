@@ -1,0 +1,90 @@
+#include "local_backend/wire_client.h"
+
+namespace qd::server {
+namespace {
+
+std::vector<Json> Members(const std::vector<Json>& messages, const std::string& name) {
+    std::vector<Json> members;
+    for (const Json& message : messages) members.push_back(message.at(name));
+    return members;
+}
+
+Json ChatSignIn(const WireClient& player) {
+    return {{"op", "auth"}, {"username", player.Id}, {"token", player.Hosted("GetChatToken").Body()["Token"]}};
+}
+
+TEST_F(Backend, AListenerGetsTheCurrentValueAndThenEachChange) {
+    const std::string own = "players/" + _player.Id;
+    WireSocket socket(_player.Port, "/realtime");
+    EXPECT_EQ(socket.Ask({{"id", 7}, {"op", "auth"}, {"token", _player.RealtimeToken}}),
+              Json({{"id", 7}, {"ok", true}, {"value", _player.Id}}));
+    EXPECT_EQ(socket.Ask({{"op", "get"}, {"path", "eventList"}})["value"], Json::object());
+    socket.Ask({{"op", "listen"}, {"path", own}});
+
+    RealtimeDatabase& tree = Parts().Realtime;
+    tree.Set(own + "/gameId", "first");
+    tree.Set(own + "/gameId", "first");
+    tree.Set("players/other/gameId", "second");
+    tree.Set("players", nullptr);
+    socket.Ask({{"op", "unlisten"}, {"path", own}});
+    tree.Set(own + "/gameId", "third");
+    EXPECT_EQ(Json(Members(socket.Pushed(), "value")).dump(), R"([null,{"gameId":"first"},null])");
+}
+
+TEST_F(Backend, TheRealtimeDatabaseAllowsOnlyWhatItsRulesDo) {
+    RealtimeDatabase& tree = Parts().Realtime;
+    tree.AllowWrite("notes/*/text", [&](const std::string& player, const PathSegments& ids, const Json& value) {
+        tree.Set("players/" + player + "/" + ids[0], value);
+    });
+    WireSocket socket(_player.Port, "/realtime");
+    const auto ask = [&](const char* operation, const std::string& path) {
+        return socket.Ask({{"op", operation}, {"path", path}, {"values", {{"/text", 4}}}}).value("code", 0);
+    };
+    EXPECT_EQ(ask("get", "eventList"), 2002);
+    socket.Ask({{"op", "auth"}, {"token", _player.RealtimeToken}});
+    for (const char* path : {"/", "players", "players/other"})
+        for (const char* operation : {"get", "listen", "update"}) EXPECT_EQ(ask(operation, path), 2003) << path;
+    EXPECT_EQ(ask("update", "notes/first"), 0);
+    EXPECT_EQ(tree.Get("players/" + _player.Id + "/first"), 4);
+
+    // What the previous player followed does not reach the next one.
+    ask("listen", "players/" + _player.Id);
+    const WireClient other = NewPlayer("second-device");
+    socket.Ask({{"op", "auth"}, {"token", other.RealtimeToken}});
+    socket.Pushed();
+    tree.Set("players/" + _player.Id + "/gameId", "private");
+    EXPECT_TRUE(socket.Pushed().empty());
+
+    other.Post("/v1/player/delete");
+    EXPECT_EQ(ask("get", "eventList"), 2002);
+}
+
+TEST_F(Backend, ChatCarriesMessagesWithinAChannelUnderTheSendersOwnId) {
+    const WireClient other = NewPlayer("second-device");
+    WireSocket first(_player.Port, "/chat");
+    std::optional<WireSocket> second(std::in_place, _player.Port, "/chat");
+    Json impostor = ChatSignIn(other);
+    impostor["username"] = _player.Id;
+    EXPECT_EQ(second->Ask(impostor)["code"], 2002);
+    first.Ask(ChatSignIn(_player));
+    second->Ask(ChatSignIn(other));
+
+    const Json publish{{"op", "publish"}, {"channel", "duel"}, {"message", "¡Gol!"}, {"sender", _player.Id}};
+    first.Ask({{"op", "subscribe"}, {"channel", "duel"}});
+    EXPECT_EQ(second->Ask(publish)["code"], 2003);
+    second->Ask({{"op", "subscribe"}, {"channel", "duel"}});
+    second->Ask(publish);
+    Parts().Chat.Publish("elsewhere", "someone", "unheard");
+
+    const Json heard{{"op", "message"}, {"channel", "duel"}, {"sender", other.Id}, {"message", "¡Gol!"}};
+    EXPECT_EQ(second->Pushed(), std::vector<Json>(1, heard));
+    EXPECT_EQ(Json(Members(first.Pushed(), "op")).dump(), R"(["joined","message"])");
+
+    second.reset();
+    std::vector<Json> farewell;
+    Pump([&] { return !(farewell = first.Pushed()).empty(); });
+    EXPECT_EQ(farewell[0], Json({{"op", "left"}, {"channel", "duel"}, {"user", other.Id}}));
+}
+
+} // namespace
+} // namespace qd::server
