@@ -17,6 +17,12 @@ foreach(language en es)
 endforeach()
 add_custom_target(assets ALL DEPENDS ${catalogues})
 
+add_custom_target(build_meta_data
+    COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION} -DOUTPUT=${QD_GENERATED_DIR}/BuildMetaData.json
+        -P cmake/build_meta_data.cmake
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_dependencies(assets build_meta_data)
+
 file(GLOB generators CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/*/CMakeLists.txt)
 foreach(generator IN LISTS generators)
     get_filename_component(folder ${generator} DIRECTORY)

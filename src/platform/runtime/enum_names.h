@@ -16,7 +16,9 @@ concept ScopedEnum = std::is_scoped_enum_v<E>;
 namespace detail {
 
 constexpr int FirstEnumValue = -1;
-constexpr int EnumValueCount = 64;
+/// An enumeration with more values specialises this.
+template <class E>
+inline constexpr int EnumValueCount = 64;
 
 template <auto Value>
 consteval std::string_view EnumeratorName() {
@@ -30,7 +32,7 @@ consteval std::string_view EnumeratorName() {
 template <class E>
 constexpr auto EnumNames = []<int... Index>(std::integer_sequence<int, Index...>) {
     return std::array{EnumeratorName<static_cast<E>(FirstEnumValue + Index)>()...};
-}(std::make_integer_sequence<int, EnumValueCount>());
+}(std::make_integer_sequence<int, EnumValueCount<E>>());
 
 } // namespace detail
 
@@ -38,7 +40,7 @@ constexpr auto EnumNames = []<int... Index>(std::integer_sequence<int, Index...>
 template <ScopedEnum E>
 std::string ToString(E value) {
     const auto index = static_cast<std::size_t>(static_cast<long long>(value) - detail::FirstEnumValue);
-    if (index < detail::EnumValueCount && !detail::EnumNames<E>[index].empty())
+    if (index < detail::EnumValueCount<E> && !detail::EnumNames<E>[index].empty())
         return std::string(detail::EnumNames<E>[index]);
     return std::to_string(std::to_underlying(value));
 }
@@ -46,7 +48,7 @@ std::string ToString(E value) {
 /// Without regard to case.
 template <ScopedEnum E>
 std::optional<E> ParseEnum(std::string_view name) {
-    for (int index = 0; !name.empty() && index < detail::EnumValueCount; ++index)
+    for (int index = 0; !name.empty() && index < detail::EnumValueCount<E>; ++index)
         if (EqualsIgnoreCase(detail::EnumNames<E>[index], name)) return static_cast<E>(detail::FirstEnumValue + index);
     return std::nullopt;
 }

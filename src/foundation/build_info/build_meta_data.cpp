@@ -1,0 +1,30 @@
+#include "foundation/build_info/build_meta_data.h"
+
+#include "platform/runtime/assets.h"
+
+namespace qd {
+
+const BuildMetaData& BuildMetaData::Instance() {
+    static const BuildMetaData instance = [] {
+        constexpr std::string_view file = "BuildMetaData.json";
+        if (!Assets::Find(file)) throw std::runtime_error("'BuildMetaData' file not found in Resources");
+        return FromJsonText<BuildMetaData>(Assets::ReadText(file));
+    }();
+    return instance;
+}
+
+std::string BuildMetaData::FullVersionText() const {
+    if (GitCommitHash.empty()) return Version;
+    if (CloudBuildBuildNumber <= 0) return fmt::format("{} ({}/{})", Version, GitCommitHash, GitBranchName);
+    return fmt::format("{} ({} #{})", Version, GitCommitHash, CloudBuildBuildNumber);
+}
+
+void BuildMetaData::MapJson(JsonMap& map) {
+    map("GitBranchName", GitBranchName);
+    map("GitCommitHash", GitCommitHash);
+    map("BuildDateTime", BuildDateTime);
+    map("Version", Version);
+    map("CloudBuildBuildNumber", CloudBuildBuildNumber);
+}
+
+} // namespace qd

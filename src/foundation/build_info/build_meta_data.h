@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/json.h"
+
+namespace qd {
+
+/// What the build wrote about itself into BuildMetaData.json.
+struct BuildMetaData {
+    std::string GitBranchName;
+    std::string GitCommitHash;
+    std::string BuildDateTime;
+    std::string Version = "0.0.0";
+    /// Positive only when a build service made the build.
+    int CloudBuildBuildNumber = 0;
+
+    /// Throws when the record was not shipped.
+    static const BuildMetaData& Instance();
+
+    /// "2.0.1", "2.0.1 (ab12cd3/main)" or "2.0.1 (ab12cd3 #57)".
+    std::string FullVersionText() const;
+
+    void MapJson(JsonMap& map);
+};
+
+} // namespace qd

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "foundation/config/remote_config_model.h"
+#include "foundation/logging/logger.h"
+#include "platform/runtime/container.h"
+#include "platform/runtime/json.h"
+
+namespace qd {
+
+/// The part of a fetcher that does not depend on its record's type.
+class ConfigurationFetcherBase : public Owner {
+public:
+    virtual ~ConfigurationFetcherBase() = default;
+
+    /// Applies config/<key>.json, then every remote value of the key.
+    void Initialize();
+
+protected:
+    ConfigurationFetcherBase(RemoteConfigModel& model, std::string configKey);
+
+    virtual void OnRemoteConfigurationApplied() {}
+    /// The first response lacks the key, or a response's value is empty or unreadable.
+    virtual void OnRemoteConfigurationNotAvailable() {}
+
+    const Logger Log;
+
+private:
+    virtual void ApplyJson(std::string_view json) = 0;
+    void OnResponse(const RemoteConfigValues& values);
+    bool TryApplyRemote(const std::string& json);
+
+    RemoteConfigModel& _model;
+    const std::string _configKey;
+    bool _hadResponse = false;
+};
+
+/// Keeps one shared record equal to its key's configuration. Derive only to add to a step or a hook.
+template <class Configuration>
+class RemoteConfigurationFetcher : public ConfigurationFetcherBase {
+public:
+    RemoteConfigurationFetcher(std::string configKey, RemoteConfigModel& model, Configuration& configuration)
+        : ConfigurationFetcherBase(model, std::move(configKey)), _configuration(configuration) {}
+
+protected:
+    virtual void ApplyConfiguration(const Configuration& source, Configuration& destination) { destination = source; }
+
+    Configuration& _configuration;
+
+private:
+    void ApplyJson(std::string_view json) final {
+        ApplyConfiguration(FromJsonText<Configuration>(json), _configuration);
+    }
+};
+
+/// Binds the record, and a fetcher that only copies it.
+template <class Configuration>
+void BindRemoteConfiguration(Container& scene, std::string configKey) {
+    using Fetcher = RemoteConfigurationFetcher<Configuration>;
+    scene.Bind<Configuration>();
+    scene.Bind<Fetcher>([&scene, configKey] { return scene.Create<Fetcher>(configKey); });
+}
+
+} // namespace qd

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/images/image_backend_client.h"
+
+namespace qd {
+
+/// Remote pictures such as avatars. It keeps none: every request downloads again.
+class ImageCacheService : public Owner {
+public:
+    explicit ImageCacheService(IImageBackendClient& client) : _client(client) {}
+
+    /// A failure is logged. Throws for an empty URL.
+    Task<ImageResult> GetImageAsTexture(std::string url);
+
+private:
+    IImageBackendClient& _client;
+};
+
+} // namespace qd

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+
+#include "foundation/records/enums.h"
+
+/// The colours that stand for something in the game. The plain accents are in the kit's `Theme`.
+namespace qd::GameThemeColors {
+
+QColor RarityColor(CardRarity rarity);
+/// Throws for real money.
+QColor CurrencyColor(Currency currency);
+QColor LeagueColor(League league);
+
+} // namespace qd::GameThemeColors
