@@ -33,6 +33,7 @@ struct HttpResponse {
     std::string Error{};
 
     bool Succeeded() const { return Result == WebRequestResult::Success; }
+    bool HasBlankBody() const { return Response.find_first_not_of(" \t\r\n") == std::string::npos; }
 };
 
 class IWebClient {

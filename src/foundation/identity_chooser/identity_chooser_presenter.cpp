@@ -1,10 +1,15 @@
-#include "platform/services/sign_in/identity_chooser_presenter.h"
+#include "foundation/identity_chooser/identity_chooser_presenter.h"
 
 namespace qd {
 
 void IdentityChooserPresenter::OnCreate() {
     _providers->Asking().Subscribe(*this, [this](const std::optional<SignInProvider>& provider) {
-        if (provider) _provider = *provider;
+        if (provider) {
+            _provider = *provider;
+            _closeChain->Listeners.Add(this);
+        } else {
+            _closeChain->Listeners.Remove(this);
+        }
         _active = provider.has_value();
     });
 }
@@ -16,7 +21,7 @@ void IdentityChooserPresenter::choose(const QString& name) {
 }
 
 void IdentityChooserPresenter::cancel() {
-    Handle([&] { _providers->Answer(std::nullopt); });
+    Handle([this] { Close(); });
 }
 
 } // namespace qd

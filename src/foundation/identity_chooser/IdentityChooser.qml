@@ -1,4 +1,5 @@
 import QtQuick
+import Quendrel.Foundation
 import Quendrel.Platform
 
 // What the three sign-in providers show in place of their own screens.
