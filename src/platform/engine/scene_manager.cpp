@@ -44,7 +44,7 @@ SceneManager::SceneManager(std::vector<SceneDefinition> definitions, Container& 
     : _definitions(std::move(definitions)), _root(root), _stage(stage) {}
 
 SceneManager::~SceneManager() {
-    RemoveAll();
+    while (!_scenes.empty()) Remove(*_scenes.back());
     Release();
 }
 
@@ -75,7 +75,8 @@ Task<bool> SceneManager::Load(std::string name) {
 Task<bool> SceneManager::LoadAlone(std::string name) {
     co_await Prepare(name);
     co_await NextFrame();
-    RemoveAll();
+    for (auto index = _scenes.size(); index-- > 0;)
+        if (!_scenes[index]->Definition.KeptAlive) Remove(*_scenes[index]);
     co_return co_await Load(name);
 }
 
@@ -122,10 +123,6 @@ void SceneManager::Remove(const Scene& scene) {
             return;
         }
     }
-}
-
-void SceneManager::RemoveAll() {
-    while (!_scenes.empty()) Remove(*_scenes.back());
 }
 
 } // namespace qd

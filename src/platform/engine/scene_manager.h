@@ -21,6 +21,8 @@ struct SceneDefinition {
     std::string View;
     /// Higher layers lie on top; within a layer, the scene loaded later does.
     int Layer = 0;
+    /// Stays when another scene is loaded alone.
+    bool KeptAlive = false;
 };
 
 /// Loads scenes side by side. Loading and unloading always take at least a frame, so neither happens
@@ -33,7 +35,7 @@ public:
     /// Starts the scene's context, then creates its view. False when it was unloaded, or its parent was, before
     /// it got that far. Throws when the scene is unknown or broken. A scene that is loaded stays as it is.
     Task<bool> Load(std::string name);
-    /// Unloads every scene, then loads this one.
+    /// Unloads every scene that is not kept alive, then loads this one.
     Task<bool> LoadAlone(std::string name);
     /// Ends the scene's children, its view and then its context. Nothing happens for one that is not loaded.
     Task<> Unload(std::string name);
@@ -51,7 +53,6 @@ private:
     Scene* Find(std::string_view name) const;
     Scene* FindParent(const SceneDefinition& definition) const;
     void Remove(const Scene& scene);
-    void RemoveAll();
 
     const std::vector<SceneDefinition> _definitions;
     Container& _root;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/records/enums.h"
+#include "platform/runtime/json.h"
+
+namespace qd {
+
+inline bool AreDebugFeaturesAllowed(EnvironmentPurpose purpose) {
+    return purpose != EnvironmentPurpose::Production;
+}
+
+/// The settings of one environment. No address ends in a slash.
+struct EnvironmentSetupData {
+    EnvironmentPurpose Purpose = EnvironmentPurpose::Local;
+    /// Shipped empty where the game starts a backend of its own.
+    std::string BackendRestApiUrl;
+    std::string WebsiteUrl;
+    /// Where the game is rated and updated.
+    std::string StorePageUrl;
+    std::string ChatAppId;
+
+    void MapJson(JsonMap& map);
+};
+
+/// The first record of the default purpose in data/environments.json. Throws when there is none.
+EnvironmentSetupData LoadDefaultEnvironment();
+
+} // namespace qd
