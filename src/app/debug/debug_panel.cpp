@@ -12,8 +12,7 @@ std::string OnOrOff(bool value) {
 } // namespace
 
 void DebugPanel::AddAction(Owner& owner, std::string category, std::string name, Action action) {
-    Add(owner, _options,
-        {Kind::Action, std::move(category), std::move(name), {}, [action](int) { action(); }});
+    Add(owner, _options, {Kind::Action, std::move(category), std::move(name), {}, [action](int) { action(); }});
 }
 
 void DebugPanel::AddValue(Owner& owner, std::string category, std::string name, std::function<std::string()> read) {

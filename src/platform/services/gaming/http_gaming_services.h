@@ -20,7 +20,7 @@ public:
     Observable<RemoteConfigResponse> FetchCompleted() const override { return _fetchCompleted; }
 
     bool HasKey(const std::string& key) const override { return _values.contains(key); }
-    std::string GetJson(const std::string& key) const override { return HasKey(key) ? _values.at(key) : "{}"; }
+    const std::map<std::string, std::string>& Values() const override { return _values; }
 
 private:
     Task<> Download(std::string request);

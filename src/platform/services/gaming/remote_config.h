@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,8 @@ public:
     virtual Observable<RemoteConfigResponse> FetchCompleted() const = 0;
 
     virtual bool HasKey(const std::string& key) const = 0;
-    /// "{}" for a key that is not held.
-    virtual std::string GetJson(const std::string& key) const = 0;
+    /// The JSON text of every key that is held.
+    virtual const std::map<std::string, std::string>& Values() const = 0;
 };
 
 } // namespace qd

@@ -1,0 +1,70 @@
+#include "domain/config/store_cards_config.h"
+
+#include "foundation/errors/service_exception.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/json.h"
+
+namespace qd {
+namespace {
+
+template <class E>
+std::string NameOrRandom(std::optional<E> value) {
+    return value ? ToString(*value) : "random";
+}
+
+} // namespace
+
+void CardTierMultiplier::MapJson(JsonMap& map) {
+    map("multiplier", Multiplier);
+    map("tier", Tier);
+}
+
+CardRarity CardRarityMultiplier::CardRarity() const {
+    if (const auto rarity = ParseEnum<qd::CardRarity>(CardRarityString)) return *rarity;
+    const InvalidStringCardRarityForMultiplier error(CardRarityString);
+    Console::Write(LogType::Error, error.Description() + ' ' + error.Suggestion());
+    throw error;
+}
+
+void CardRarityMultiplier::MapJson(JsonMap& map) {
+    map("multiplier", Multiplier);
+    map("cardRarity", CardRarityString);
+}
+
+void TierRange::MapJson(JsonMap& map) {
+    map("min", Min);
+    map("max", Max);
+}
+
+std::optional<CardType> StoreCardCalculationConfig::CardType() const {
+    return ParseEnum<qd::CardType>(CardTypeString);
+}
+
+std::optional<CardRarity> StoreCardCalculationConfig::CardRarity() const {
+    return ParseEnum<qd::CardRarity>(CardRarityString);
+}
+
+std::string StoreCardCalculationConfig::Description() const {
+    if (!SpecificCardPlayFabId.empty())
+        return fmt::format("CONFIG: (( specificCardPlayFabId: {} ))", SpecificCardPlayFabId);
+    return fmt::format("CONFIG: ((tierRange: {}, cardType: {}, cardRarity: {}))",
+                       TierRange ? fmt::format("[{} - {}]", TierRange->Min, TierRange->Max) : "random",
+                       NameOrRandom(CardType()), NameOrRandom(CardRarity()));
+}
+
+void StoreCardCalculationConfig::MapJson(JsonMap& map) {
+    map("tierRange", TierRange);
+    map("cardType", CardTypeString);
+    map("cardRarity", CardRarityString);
+    map("specificCardPlayFabId", SpecificCardPlayFabId);
+}
+
+void StoreCardsConfig::MapJson(JsonMap& map) {
+    // Stored configurations have these two names crossed.
+    map("cardPriceTierMultipliers", CardPriceRarityMultipliers);
+    map("cardPriceRarityMultipliers", CardPriceTierMultipliers);
+    map("cardQuantityRarityMultipliers", CardQuantityRarityMultipliers);
+    map("storeCardCalculationConfigs", StoreCardCalculationConfigs);
+}
+
+} // namespace qd

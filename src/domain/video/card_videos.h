@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+
+#include "platform/runtime/json.h"
+
+namespace qd {
+
+enum class VideoQuality { Low, Medium, High };
+enum class VideoTeamColor { Blue, Red };
+
+/// A clip's address in each team's colours.
+using TeamVideos = std::map<VideoTeamColor, std::string>;
+
+/// A loop shown between shots.
+struct WaitingVideo {
+    TeamVideos Videos;
+
+    void MapJson(JsonMap& map) { map("waiting_video_urls", Videos); }
+};
+
+struct ShotVideo {
+    enum class Outcome { Goal, Save, Miss };
+    enum class ShotArea { Left, Right, Middle };
+
+    Outcome Result = Outcome::Goal;
+    ShotArea Area = ShotArea::Left;
+    TeamVideos ShotVideos;
+    TeamVideos ReplayVideos;
+    /// Where the ball goes, as `GoalCoordinates`.
+    float U = 0;
+    float V = 0;
+
+    void MapJson(JsonMap& map) {
+        map("result", Result);
+        map("area", Area);
+        map("shot_video_urls", ShotVideos);
+        map("replay_video_urls", ReplayVideos);
+        map("u", U);
+        map("v", V);
+    }
+};
+
+/// The clips of one keeper at one quality.
+struct CardVideos {
+    std::string FullName;
+    std::vector<WaitingVideo> WaitingVideoUrls;
+    std::vector<ShotVideo> ShotVideoUrls;
+
+    void MapJson(JsonMap& map) {
+        map("full_name", FullName);
+        map("waiting_videos", WaitingVideoUrls);
+        map("shots", ShotVideoUrls);
+    }
+};
+
+using CardVideosPtr = std::shared_ptr<const CardVideos>;
+
+} // namespace qd
