@@ -49,7 +49,7 @@ Json ProfileRecord(const Profile& profile) {
 }
 
 Json AccountInfo(Accounts& accounts, const std::string& player, const Fields& login) {
-    const auto device = login.OptionalText(login.Has("DeviceId") ? "DeviceId" : "AndroidDeviceId");
+    const auto device = login.OptionalText("DeviceId").or_else([&] { return login.OptionalText("AndroidDeviceId"); });
     Json info;
     for (const SignInMethod& method : SignInMethods) {
         if (!IsDevice(method.Issuer)) {

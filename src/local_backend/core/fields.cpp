@@ -61,7 +61,7 @@ std::string Fields::Text(const std::string& name, std::size_t maxBytes) const {
 }
 
 std::optional<std::string> Fields::OptionalText(const std::string& name) const {
-    return Has(name) ? std::optional(Text(name)) : std::nullopt;
+    return Has(name) && Member(name) != "" ? std::optional(Text(name)) : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> Fields::OptionalTexts(const std::string& name) const {

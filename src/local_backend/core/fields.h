@@ -32,6 +32,7 @@ public:
     bool Has(const std::string& name) const;
     /// Never empty.
     std::string Text(const std::string& name, std::size_t maxBytes = MaxTextBytes) const;
+    /// An empty text counts as absent.
     std::optional<std::string> OptionalText(const std::string& name) const;
     std::optional<std::vector<std::string>> OptionalTexts(const std::string& name) const;
     int Int(const std::string& name, int min = 0, int max = MaxInt) const;
