@@ -12,6 +12,16 @@ std::string NameOrRandom(std::optional<E> value) {
     return value ? ToString(*value) : "random";
 }
 
+template <class Entry, class Key, class Projection>
+float MultiplierFor(const std::vector<Entry>& entries, Key key, Projection keyOf) {
+    const auto entry = std::ranges::find(entries, key, keyOf);
+    return entry == entries.end() ? 1 : entry->Multiplier;
+}
+
+// By rarity.
+constexpr std::array DefaultPrices{5.f, 15.f, 50.f, 150.f, 500.f};
+constexpr std::array DefaultDailyQuantities{400, 200, 100, 50, 20};
+
 } // namespace
 
 void CardTierMultiplier::MapJson(JsonMap& map) {
@@ -57,6 +67,19 @@ void StoreCardCalculationConfig::MapJson(JsonMap& map) {
     map("cardType", CardTypeString);
     map("cardRarity", CardRarityString);
     map("specificCardPlayFabId", SpecificCardPlayFabId);
+}
+
+int StoreCardsConfig::Price(int tier, CardRarity rarity, int quantity) const {
+    // Single precision, in this order: the client and the backend must round alike.
+    const float multiplier = MultiplierFor(CardPriceRarityMultipliers, rarity, &CardRarityMultiplier::CardRarity) *
+                             MultiplierFor(CardPriceTierMultipliers, tier, &CardTierMultiplier::Tier);
+    return static_cast<int>(
+        std::floor(multiplier * DefaultPrices.at(std::to_underlying(rarity)) * static_cast<float>(quantity)));
+}
+
+int StoreCardsConfig::DailyQuantity(CardRarity rarity) const {
+    const float multiplier = MultiplierFor(CardQuantityRarityMultipliers, rarity, &CardRarityMultiplier::CardRarity);
+    return static_cast<int>(std::floor(multiplier)) * DefaultDailyQuantities.at(std::to_underlying(rarity));
 }
 
 void StoreCardsConfig::MapJson(JsonMap& map) {

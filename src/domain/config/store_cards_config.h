@@ -53,6 +53,11 @@ struct StoreCardsConfig {
     std::vector<CardRarityMultiplier> CardQuantityRarityMultipliers;
     std::vector<StoreCardCalculationConfig> StoreCardCalculationConfigs;
 
+    /// In gems, for all the copies. Here and below, a multiplier that is missing counts as 1.
+    int Price(int tier, CardRarity rarity, int quantity) const;
+    /// How many copies of one card a player may buy in a day.
+    int DailyQuantity(CardRarity rarity) const;
+
     void MapJson(JsonMap& map);
 };
 

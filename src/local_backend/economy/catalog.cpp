@@ -54,9 +54,7 @@ void to_json(Json& json, const CatalogItem& item) {
 }
 
 Catalog::Catalog()
-    : _cards(FromJsonText<CardConfigurations>(Assets::ReadText("data/cards.json"))),
-      _levelRequirements(
-          FromJsonText<LevelRequirementsConfiguration>(Assets::ReadText("data/level_requirements.json"))),
+    : _cards(CardConfigurations::Load()), _levelRequirements(LevelRequirementsConfiguration::Load()),
       _dropTables(FromJson<decltype(_dropTables)>(ReadDataFile("drop_tables.json"))),
       _rewards(FromJson<RewardTables>(ReadDataFile("rewards.json"))) {
     // From the shipped file, since item ids must not change with an overridden campaign.
@@ -104,14 +102,14 @@ void Catalog::Add(CatalogItem item) {
 }
 
 void Catalog::AddCards() {
-    for (const auto& card : _cards.AllGameCardConfigurations()) {
+    for (const GameCardConfiguration* card : _cards.AllGameCardConfigurations()) {
         // The cards lent to newcomers have no item id: they cannot be owned.
         if (card->PlayfabId.empty()) continue;
         Add({.Id = card->PlayfabId,
              .Class = card->CardType() == CardType::Keeper ? ItemClass::KeeperCard : ItemClass::StrikerCard,
              .IsStackable = true,
              .Tier = card->Tier,
-             .Card = &*card});
+             .Card = card});
     }
 }
 

@@ -3,8 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "domain/cards/card_configurations.h"
+#include "domain/cards/level_requirements.h"
 #include "local_backend/economy/economy_data.h"
-#include "local_backend/economy/game_rules.h"
 
 namespace qd::server {
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "domain/containers/drop_containers_model.h"
+#include "domain/containers/unlocking_configs_model.h"
 #include "local_backend/core/refusal.h"
 #include "local_backend/core/remote_config.h"
 #include "local_backend/economy/catalog.h"
-#include "local_backend/economy/game_rules.h"
 #include "local_backend/economy/wallet.h"
 
 namespace qd::server {
 namespace {
 
-constexpr int SlotCount = 4;
 constexpr auto UnlockTimeKey = "unlockDateTime";
 constexpr auto ClockSlack = 60s;
 constexpr auto OpeningSlack = 2s;
@@ -35,10 +35,7 @@ UnlockingConfigData UnlockingOf(const RemoteConfig& config, const ItemInstance& 
 /// The least that a client can be showing as the price of opening the container now.
 int LowestPrice(const UnlockingConfigData& unlocking, std::optional<DateTime> unlocksAt) {
     if (!unlocksAt) return unlocking.FullUnlockPriceInGems;
-    DynamicUnlockPriceProvider prices{.SecondsToUnlock = unlocking.SecondsToUnlock,
-                                      .UpdateIntervalInGems = 10,
-                                      .FullUnlockPriceInGems = unlocking.FullUnlockPriceInGems};
-    prices.CalculateTimeRangesForPrice();
+    const DynamicUnlockPriceProvider prices(unlocking.SecondsToUnlock, unlocking.FullUnlockPriceInGems);
     const auto left = std::chrono::floor<std::chrono::minutes>(*unlocksAt - Time::UtcNow() - ClockSlack);
     return std::min(prices.ProvideUnlockPrice(std::max<int>(0, left.count())), unlocking.FullUnlockPriceInGems);
 }
@@ -48,7 +45,7 @@ int LowestPrice(const UnlockingConfigData& unlocking, std::optional<DateTime> un
 bool Containers::HasFreeSlot(const std::string& player) {
     return std::ranges::count_if(_inventory.Of(player), [](const ItemInstance& instance) {
                return instance.Item->UnlockingConfigId.has_value();
-           }) < SlotCount;
+           }) < DropContainersModel::LockableSlots;
 }
 
 void Containers::StartUnlocking(const std::string& player, const std::string& instanceId, DateTime unlocksAt) {

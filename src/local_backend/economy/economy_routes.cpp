@@ -1,3 +1,4 @@
+#include "domain/containers/drop.h"
 #include "local_backend/routes.h"
 #include "local_backend/services.h"
 
@@ -24,18 +25,17 @@ Json PurchaseItem(Services& services, const Call& call) {
 }
 
 Json FinishGame(Services& services, const Call& call) {
-    return services.Progression.FinishDuel(
-        call.Player, {call.Body.Flag("winner"), call.Body.Int("goals"), call.Body.Flag("shouldDropContainer")});
+    return ToJson(services.Progression.FinishDuel(
+        call.Player, {call.Body.Flag("winner"), call.Body.Int("goals"), call.Body.Flag("shouldDropContainer")}));
 }
 
 Json OpenContainer(Services& services, const Call& call) {
     const RolledDrop drop =
         services.Containers.Open(call.Player, call.Body.Text("containerInstanceId"), call.Body.Text("containerId"),
                                  call.Body.OptionalInt("unlockPrice"));
-    Json items = Json::array();
-    for (const auto& [card, copies] : drop.Cards) items.push_back({{"itemId", card}, {"count", copies}});
-    const Json coins{{"currencyId", ToPlayFabCurrencyCode(Currency::GlintCoins)}, {"amount", drop.Coins}};
-    return {{"items", items}, {"currency", Json::array({coins})}};
+    Drop answer{.Currencies = {{CodeOf(Currency::GlintCoins), drop.Coins}}};
+    for (const auto& [card, copies] : drop.Cards) answer.Items.push_back({card, copies});
+    return ToJson(answer);
 }
 
 Json UpgradeCard(Services& services, const Call& call) {
@@ -52,7 +52,7 @@ Json Redeem(Services& services, const Call& call) {
 }
 
 Json LevelUp(Services& services, const Call& call) {
-    return services.Progression.LevelUp(call.Player, call.Body.Int("level"));
+    return ToJson(services.Progression.LevelUp(call.Player, call.Body.Int("level")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domain/cards/game_card.h"
 #include "local_backend/core/refusal.h"
 #include "local_backend/services.h"
 
@@ -9,7 +10,6 @@ namespace qd::server {
 namespace {
 
 constexpr int XpPerLevel = 100;
-constexpr int MaxCardLevel = 5;
 constexpr int MaxPaidGoals = 10;
 constexpr auto CardLevelKey = "level";
 
@@ -29,7 +29,7 @@ PlayerLevel LevelOf(UserData& userData, const std::string& player) {
 
 } // namespace
 
-Json Progression::FinishDuel(const std::string& player, const DuelOutcome& outcome) {
+GameFinishedReward Progression::FinishDuel(const std::string& player, const DuelOutcome& outcome) {
     const DuelRewards& rewards = _services.Catalog.Rewards().Duel;
     const DuelReward& reward = outcome.IsWinner ? rewards.Win : rewards.Loss;
     const int tier = _services.Campaign.TierOf(player).Tier;
@@ -43,12 +43,11 @@ Json Progression::FinishDuel(const std::string& player, const DuelOutcome& outco
 
     const std::string card = _services.Roller.Roll(_services.Catalog.Table(reward.DropTable), tier).Cards.at(0).first;
     _services.Inventory.Grant(player, card);
-    const auto container = outcome.WantsContainer ? AwardContainer(player, reward, tier) : std::nullopt;
-    return {{"xpGain", reward.Xp},
-            {"fansGain", fans},
-            {"softCurrencyReward", coins},
-            {"cardItem", card},
-            {"containerItem", ToJson(container)}};
+    return {.XpGain = reward.Xp,
+            .SoftCurrencyGain = coins,
+            .FansGain = fans,
+            .CardRewardItemId = card,
+            .ContainerRewardItemId = outcome.WantsContainer ? AwardContainer(player, reward, tier) : ""};
 }
 
 int Progression::SettleFans(const std::string& player, bool isWinner) {
@@ -63,8 +62,8 @@ int Progression::SettleFans(const std::string& player, bool isWinner) {
     return -lost;
 }
 
-std::optional<std::string> Progression::AwardContainer(const std::string& player, const DuelReward& reward, int tier) {
-    if (!_services.Containers.HasFreeSlot(player)) return std::nullopt;
+std::string Progression::AwardContainer(const std::string& player, const DuelReward& reward, int tier) {
+    if (!_services.Containers.HasFreeSlot(player)) return {};
     const DuelRewards& rewards = _services.Catalog.Rewards().Duel;
     const bool isFirst = _services.Claims.Record(player, "duelContainers") == 1;
     const bool isPremium = _services.Random.Range(0, 100) < reward.PremiumContainerPercent;
@@ -77,7 +76,7 @@ std::optional<std::string> Progression::AwardContainer(const std::string& player
 void Progression::UpgradeCard(const std::string& player, const std::string& instanceId, const UpgradeTerms& agreed) {
     ItemInstance card = _services.Inventory.Owned(player, instanceId, {ItemClass::StrikerCard, ItemClass::KeeperCard});
     const int next = std::stoi(card.CustomData.value(CardLevelKey, "0")) + 1;
-    Require(next <= MaxCardLevel, Reason::Conflict, "The card is at its highest level");
+    Require(next <= GameCard::MaxLevel, Reason::Conflict, "The card is at its highest level");
     Require(agreed.Level == next, Reason::Conflict, "A card can only go to its next level");
 
     // The first level keeps one of the required copies: that one is the card itself.
@@ -94,7 +93,7 @@ void Progression::UpgradeCard(const std::string& player, const std::string& inst
     AddXp(player, terms.Xp);
 }
 
-Json Progression::LevelUp(const std::string& player, int level) {
+LevelUpRewards Progression::LevelUp(const std::string& player, int level) {
     const PlayerLevel current = LevelOf(_services.UserData, player);
     const int requiredXp = current.Level * XpPerLevel;
     Require(level == current.Level + 1, Reason::Conflict, "A player can only go to the next level");
@@ -114,10 +113,8 @@ Json Progression::LevelUp(const std::string& player, int level) {
     _services.Inventory.RemoveAll(player, ItemId::LevelUpBundle);
     const ItemInstance bundle = _services.Inventory.Add(
         player, {.Item = &_services.Catalog.Get(ItemId::LevelUpBundle), .BundleContents = std::vector(copies, card)});
-    return {{"energyRefill", reward.Energy},
-            {"softCurrencyReward", coins},
-            {"itemReward", card},
-            {"itemRewardInstanceId", bundle.InstanceId}};
+    return {
+        .CoinsReward = coins, .EnergyRefill = reward.Energy, .ItemIdReward = card, .ItemInstanceId = bundle.InstanceId};
 }
 
 void Progression::AddXp(const std::string& player, int xp) {

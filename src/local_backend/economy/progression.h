@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "platform/runtime/json.h"
+#include "domain/backend/backend_results.h"
 
 namespace qd::server {
 
@@ -31,17 +30,16 @@ class Progression {
 public:
     explicit Progression(Services& services) : _services(services) {}
 
-    /// Gives the answer of "/v1/games/finish". Bot and tutorial duels run on the device, so the
-    /// outcome is taken on trust.
-    Json FinishDuel(const std::string& player, const DuelOutcome& outcome);
+    /// Bot and tutorial duels run on the device, so the outcome is taken on trust.
+    GameFinishedReward FinishDuel(const std::string& player, const DuelOutcome& outcome);
     void UpgradeCard(const std::string& player, const std::string& instanceId, const UpgradeTerms& agreed);
-    /// Gives the answer of "/v1/player/level-up".
-    Json LevelUp(const std::string& player, int level);
+    LevelUpRewards LevelUp(const std::string& player, int level);
     void AddXp(const std::string& player, int xp);
 
 private:
     int SettleFans(const std::string& player, bool isWinner);
-    std::optional<std::string> AwardContainer(const std::string& player, const DuelReward& reward, int tier);
+    /// Empty when no slot is free.
+    std::string AwardContainer(const std::string& player, const DuelReward& reward, int tier);
 
     Services& _services;
 };

@@ -42,7 +42,7 @@ Json RewardTickets::Redeem(const std::string& player, const std::string& instanc
 
     const Json currencies = Json::parse(ticket.CustomData.value("currency", "[]"));
     for (const Json& currency : currencies) {
-        _wallet.Add(player, CreateCurrencyFromPlayFabCode(currency.at("currencyId").get<std::string>()),
+        _wallet.Add(player, ParseCurrencyCode(currency.at("currencyId").get<std::string>()).value(),
                     currency.at("amount"));
     }
     Json items = Json::array();

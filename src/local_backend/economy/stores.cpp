@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "domain/config/store_cards_config.h"
 #include "local_backend/core/refusal.h"
-#include "local_backend/economy/game_rules.h"
 #include "local_backend/services.h"
 
 namespace qd::server {
@@ -41,8 +41,7 @@ std::vector<ItemInstance> Stores::Purchase(const std::string& player, const std:
     const auto& items = ItemsOf(storeId);
     const auto item = std::ranges::find(items, offer.ItemId, &StoreItem::ItemId);
     Require(item != items.end(), Reason::NotFound, "The store does not sell this item");
-    Require(item->CurrencyCode == ToPlayFabCurrencyCode(Currency::GlintGems), Reason::Forbidden,
-            "The local backend has no billing");
+    Require(item->CurrencyCode == CodeOf(Currency::GlintGems), Reason::Forbidden, "The local backend has no billing");
     Require(offer.CurrencyCode == item->CurrencyCode && offer.Price == item->Price, Reason::Conflict,
             "That is not the item's price");
     Require(_services.Catalog.Get(item->ItemId).Tier <= _services.Campaign.TierOf(player).Tier, Reason::Forbidden,

@@ -43,7 +43,7 @@ void Wallet::Open(const std::string& player, const Amounts& amounts) {
 
 void Wallet::AddAll(const std::string& player, const Amounts& amounts) {
     for (const auto& [code, amount] : amounts) {
-        Add(player, CreateCurrencyFromPlayFabCode(code), amount);
+        Add(player, ParseCurrencyCode(code).value(), amount);
     }
 }
 

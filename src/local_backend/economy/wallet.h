@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "domain/player/currency_codes.h"
 #include "local_backend/core/unix_time.h"
 #include "local_backend/economy/economy_data.h"
-#include "local_backend/economy/game_rules.h"
 #include "platform/runtime/json.h"
 
 namespace qd::server {

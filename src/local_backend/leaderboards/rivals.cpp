@@ -23,7 +23,7 @@ std::vector<int> ShuffledCards(Services& services, std::string_view itemClass, i
 
 Json LineUp(Services& services, int tier) {
     const auto strikers = ShuffledCards(services, ItemClass::StrikerCard, tier);
-    const Json team{{"TeamKey", "Career"},
+    const Json team{{"TeamKey", "career"},
                     {"FirstStrikerId", strikers.at(0)},
                     {"SecondStrikerId", strikers.at(1)},
                     {"ThirdStrikerId", strikers.at(2)},
