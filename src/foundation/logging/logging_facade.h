@@ -13,7 +13,6 @@ class Application;
 class LoggingFacade : public Owner {
 public:
     explicit LoggingFacade(Application& application);
-    ~LoggingFacade();
 
     /// "Log.html" in the profile, unless QD_LOG_FILE_PATH names another file.
     const std::filesystem::path& GetLogFilePath() const { return _path; }

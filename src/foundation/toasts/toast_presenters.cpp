@@ -3,11 +3,7 @@
 namespace qd {
 
 void ToastListPresenter::OnCreate() {
-    const auto add = [this](const ToastMessagePtr& toast) { _toasts.Append({QVariant::fromValue(toast)}); };
-    std::ranges::for_each(_service->Toasts().Items(), add);
-    _service->Toasts().Added().Subscribe(*this, add);
-    _service->Toasts().Removed().Subscribe(
-        *this, [this](const ToastMessagePtr& toast) { _toasts.Remove(QVariant::fromValue(toast)); });
+    Bind(_toasts, _service->Toasts());
 }
 
 void ToastMessagePresenter::OnCreate() {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/row_model.h"
 #include "platform/engine/view_value.h"
+#include "platform/runtime/collection.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/container.h"
 
@@ -60,6 +61,15 @@ protected:
     template <class View, class T>
     void Bind(ViewValue<View>& output, const Observable<T>& source) {
         source.Subscribe(*this, [&output](const T& value) { output = value; });
+    }
+
+    /// Keeps one row for each item of a collection that only grows and shrinks.
+    template <class T>
+    void Bind(RowModel& rows, const Collection<T>& source) {
+        const auto add = [&rows](const T& item) { rows.Append({QVariant::fromValue(item)}); };
+        std::ranges::for_each(source.Items(), add);
+        source.Added().Subscribe(*this, add);
+        source.Removed().Subscribe(*this, [&rows](const T& item) { rows.Remove(QVariant::fromValue(item)); });
     }
 
     /// The body of every `Q_INVOKABLE`: reports exceptions, and does nothing before creation or after the end.

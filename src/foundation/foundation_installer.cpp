@@ -1,0 +1,50 @@
+#include "foundation/foundation_installer.h"
+
+#include "foundation/config/remote_config_model.h"
+#include "foundation/dialogs/dialog_window_service.h"
+#include "foundation/guide/guide_target_manager.h"
+#include "foundation/logging/logging_facade.h"
+#include "foundation/navigation/transition_overlay_model.h"
+#include "foundation/preferences/game_preferences_repository.h"
+#include "foundation/presenters/close_button_controllers.h"
+#include "foundation/sound/haptic_feedback_manager.h"
+#include "foundation/time/accurate_time_provider.h"
+#include "foundation/toasts/toast_message_service.h"
+#include "foundation/widgets/general_popup_model.h"
+#include "foundation/widgets/overlay_loading_model.h"
+#include "platform/engine/application.h"
+#include "platform/engine/audio/audio_output.h"
+#include "platform/runtime/container.h"
+#include "platform/services/time/network_time.h"
+
+namespace qd {
+
+void InstallFoundation(Container& boot) {
+    boot.Bind<LoggingFacade>();
+    boot.Bind<AccurateTimeProvider, ITimeProvider>();
+    boot.Bind<RemoteConfigModel>();
+    InstallCommonUi(boot);
+}
+
+void InstallCommonUi(Container& boot) {
+    boot.Bind<DeviceKeyValuePreferencesRepository, IPreferencesRepository>();
+    boot.Bind<GamePreferencesRepository>();
+
+    boot.Bind<Mixer>();
+    boot.Bind<AudioOutput>();
+    boot.Bind<SoundSystem>();
+    boot.Bind<HapticFeedbackManager>();
+
+    boot.Bind<ToastMessageService>();
+    boot.Bind<DialogWindowService>();
+    boot.Bind<CloseButtonModel>();
+    boot.Bind<CloseButtonController>();
+    boot.Bind<BackButtonController>();
+
+    boot.Bind<TransitionOverlayModel>();
+    boot.Bind<OverlayLoadingModel>();
+    boot.Bind<GeneralPopupModel>();
+    boot.Bind<GuideTargetManager>();
+}
+
+} // namespace qd

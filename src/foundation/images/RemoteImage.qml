@@ -1,0 +1,37 @@
+import QtQuick
+import Quendrel.Foundation
+import Quendrel.Platform
+
+// A picture from the web, such as an avatar, with shipped art in its place until it is there.
+Item {
+    id: root
+
+    property alias url: presenter.url
+    property alias logFailure: presenter.logFailure
+    property alias placeholder: picture.placeholder
+    property alias hexagonal: picture.hexagonal
+    property color borderColor: Theme.line
+    property real borderWidth: 1.5
+
+    implicitWidth: 36
+    implicitHeight: 40
+
+    RemoteImagePresenter { id: presenter }
+
+    FramedImage {
+        id: picture
+
+        anchors.fill: parent
+        anchors.margins: 0.5
+        textureSize: Qt.size(Math.ceil(width * Host.pixelsPerUnit / Screen.devicePixelRatio), Math.ceil(height * Host.pixelsPerUnit / Screen.devicePixelRatio))
+        image: presenter.image
+        placeholder: "avatars/default"
+    }
+    Hexagon {
+        anchors.fill: parent
+        visible: root.hexagonal
+        color: "transparent"
+        borderColor: root.borderColor
+        borderWidth: root.borderWidth
+    }
+}

@@ -1,0 +1,22 @@
+#include "foundation/images/remote_image_presenter.h"
+
+namespace qd {
+
+void RemoteImagePresenter::OnCreate() {
+    OnRelease([this] { _latestRequest.Release(); });
+    _url.Subscribe(*this, [this](const QString& url) {
+        // A recycled row must show neither its last player's avatar nor one that is still on its way.
+        _latestRequest.Release();
+        _image = QImage();
+        // Other players choose these addresses, so none may name a local file.
+        const QString scheme = QUrl(url).scheme();
+        if (scheme == "http" || scheme == "https") FetchImage(_latestRequest, url.toStdString());
+    });
+}
+
+Task<> RemoteImagePresenter::FetchImage(Owner&, std::string url) {
+    const auto download = _logFailure.Value() ? _images->GetImageAsTexture(url) : _client->GetImageAsTexture(url);
+    _image = (co_await download).value_or(QImage());
+}
+
+} // namespace qd

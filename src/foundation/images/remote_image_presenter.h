@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/images/image_cache_service.h"
+#include "platform/engine/presenter.h"
+
+namespace qd {
+
+/// The picture at the latest `url`; null until it has arrived, and when it cannot be had.
+class RemoteImagePresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_INPUT(QString, url)
+    QD_INPUT(bool, logFailure)
+    QD_OUTPUT(QImage, image)
+
+private:
+    void OnCreate() override;
+    Task<> FetchImage(Owner& request, std::string url);
+
+    Inject<IImageBackendClient> _client{this};
+    Inject<ImageCacheService> _images{this};
+    Owner _latestRequest;
+};
+
+} // namespace qd

@@ -1,0 +1,60 @@
+#include "foundation/sound/sound_presenters.h"
+
+namespace qd {
+
+void SoundFeedback::play(float offset, float extraDelay) {
+    Handle([&] {
+        if (const QStringList& names = _sound.Value(); !names.empty()) {
+            const QString& name = names.size() == 1 ? names.front() : _random->Pick(names);
+            _sounds->PlaySound(name.toStdString(), _delay.Value() + extraDelay, offset);
+        }
+        for (const QString& name : _pauses.Value()) _sounds->PauseAllSoundsOfType(name.toStdString());
+    });
+}
+
+void SoundFeedback::stop() {
+    Handle([this] { Stop(); });
+}
+
+void SoundFeedback::OnEnable() {
+    if (_playOnEnable.Value()) play();
+}
+
+void SoundFeedback::OnDisable() {
+    if (_stopOnDisable.Value()) Stop();
+}
+
+void SoundFeedback::Stop() {
+    for (const QString& name : _sound.Value()) _sounds->StopAllSoundsOfType(name.toStdString());
+    for (const QString& name : _pauses.Value()) _sounds->ResumeAllSoundsOfType(name.toStdString());
+}
+
+void HapticFeedback::perform() {
+    Handle([this] { _haptics->Perform(); });
+}
+
+void HapticFeedback::performDouble() {
+    Handle([this] { _haptics->PerformDouble(); });
+}
+
+void SoundControlPresenter::OnCreate() {
+    _volume = _sounds->Volume(Group());
+}
+
+void SoundControlPresenter::setVolume(float volume) {
+    Handle([&] {
+        // In steps, because every new value is saved to disk.
+        _sounds->SetVolume(Group(), std::round(volume * 20) / 20);
+        _volume = _sounds->Volume(Group());
+    });
+}
+
+void SoundControlPresenter::toggle() {
+    setVolume(_volume.Value() == 0 ? 0.5f : 0);
+}
+
+MixerGroup SoundControlPresenter::Group() const {
+    return ParseEnum<MixerGroup>(_group.Value().toStdString()).value();
+}
+
+} // namespace qd

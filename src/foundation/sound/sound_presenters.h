@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/sound/haptic_feedback_manager.h"
+#include "platform/engine/presenter.h"
+
+namespace qd {
+
+/// A sound that a view plays.
+class SoundFeedback : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    /// A name from data/sounds.json, or several of which each play picks one.
+    QD_INPUT(QStringList, sound)
+    /// In seconds.
+    QD_INPUT(float, delay)
+    /// The sounds that are paused from `play` to `stop`.
+    QD_INPUT(QStringList, pauses)
+    QD_INPUT(bool, playOnEnable)
+    QD_INPUT(bool, stopOnDisable)
+
+public:
+    Q_INVOKABLE void play(float offset = 0, float extraDelay = 0);
+    Q_INVOKABLE void stop();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Stop();
+
+    Inject<SoundSystem> _sounds{this};
+    Inject<Random> _random{this};
+};
+
+class HapticFeedback : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void perform();
+    Q_INVOKABLE void performDouble();
+
+private:
+    Inject<HapticFeedbackManager> _haptics{this};
+};
+
+/// One volume slider.
+class SoundControlPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The name of a `MixerGroup`.
+    QD_INPUT(QString, group)
+    QD_OUTPUT(float, volume)
+
+public:
+    Q_INVOKABLE void setVolume(float volume);
+    /// To silence, or from there to half.
+    Q_INVOKABLE void toggle();
+
+private:
+    void OnCreate() override;
+    MixerGroup Group() const;
+
+    Inject<SoundSystem> _sounds{this};
+};
+
+} // namespace qd

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <list>
+
+#include "foundation/preferences/preference.h"
+#include "foundation/sound/sound_config.h"
+#include "platform/runtime/command.h"
+#include "platform/runtime/random.h"
+
+namespace qd {
+
+class Application;
+struct GamePreferencesRepository;
+
+/// Plays sounds by name, and keeps the player's three volumes. A sound's life follows game time, so everything
+/// behaves alike with and without an audio device. Times are seconds.
+class SoundSystem : public Owner {
+public:
+    static constexpr std::size_t MaxSounds = 32;
+
+    SoundSystem(Mixer& mixer, GamePreferencesRepository& preferences, Application& application);
+    void Initialize();
+
+    /// Starts `offset` into the clip, after `delay`. An unknown name is logged.
+    void PlaySound(const std::string& name, float delay = 0, float offset = 0);
+    /// They fade out, if their configuration says so.
+    void StopAllSoundsOfType(const std::string& name);
+    void PauseAllSoundsOfType(const std::string& name) { SetPaused(name, true); }
+    void ResumeAllSoundsOfType(const std::string& name) { SetPaused(name, false); }
+    /// A sound that fades out no longer counts.
+    bool IsPlaying(const std::string& name) const;
+
+    /// From 0 to 1.
+    float Volume(MixerGroup group) const { return VolumePreference(group).Value(); }
+    void SetVolume(MixerGroup group, float volume);
+
+private:
+    struct PlayedSound {
+        std::string Name;
+        Mixer::VoiceId Voice;
+        bool IsStopped = false;
+        Owner Timeline;
+    };
+
+    void Stop(PlayedSound& sound);
+    void Kill(PlayedSound& sound);
+    void SetPaused(const std::string& name, bool paused);
+    std::shared_ptr<const AudioClip> ClipOf(const std::string& name);
+    FloatPreference& VolumePreference(MixerGroup group) const;
+
+    Mixer& _mixer;
+    GamePreferencesRepository& _preferences;
+    Application& _application;
+    const std::map<std::string, SoundConfig> _configs;
+    std::map<std::string, std::shared_ptr<const AudioClip>> _clips;
+    std::list<PlayedSound> _activeSounds;
+    /// Its own, so that what is heard never changes the course of a seeded game.
+    Random _pitches{1};
+};
+
+} // namespace qd

@@ -1,0 +1,33 @@
+import QtQuick
+import Quendrel.Foundation
+import Quendrel.Platform
+
+// A league's badge, with the tier under it. The academy has no tiers.
+Item {
+    id: root
+
+    // The name of a League
+    property string league
+    property int tier: 0
+    property bool showTier: false
+
+    implicitWidth: 56
+    implicitHeight: width + (tierText.visible ? tierText.height : 0)
+
+    Picture {
+        width: root.width
+        height: root.height - (tierText.visible ? tierText.height : 0)
+        address: root.league ? "leagues/" + root.league.replace(/\B[A-Z]/g, "_$&").toLowerCase() : ""
+    }
+    Heading {
+        id: tierText
+
+        objectName: "tier"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.showTier && root.league !== "Academy"
+        text: `${Tr.text("TIER")} ${root.tier}`
+        size: Math.max(12, root.width * 0.28)
+        color: Display.leagueColor(root.league)
+    }
+}

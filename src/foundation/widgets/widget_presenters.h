@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/presenters/ui_presenters.h"
+#include "foundation/time/time_provider.h"
+#include "foundation/widgets/overlay_loading_model.h"
+
+namespace qd {
+
+class OverlayLoadingPresenter : public qd::UIWidgetPresenter {
+    Q_OBJECT
+    QML_ELEMENT
+
+private:
+    UIWidgetModel& Model() override { return *_model; }
+
+    Inject<OverlayLoadingModel> _model{this};
+};
+
+/// The time left until `endTime`, a wrapped `DateTime`. Once that has passed, the last figures stay.
+class SegmentedCountdownPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_INPUT(QVariant, endTime)
+    QD_OUTPUT(int, days)
+    QD_OUTPUT(int, hours)
+    QD_OUTPUT(int, minutes)
+    QD_OUTPUT(int, seconds)
+
+private:
+    void OnEnable() override;
+    void Refresh();
+
+    Inject<ITimeProvider> _time{this};
+};
+
+class AppVersionPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_OUTPUT(QString, text)
+
+private:
+    void OnCreate() override;
+
+    Inject<EnvironmentPurpose> _purpose{this};
+};
+
+} // namespace qd
