@@ -21,9 +21,12 @@ Item {
     FramedImage {
         id: picture
 
+        readonly property real density: Host.pixelsPerUnit / Screen.devicePixelRatio
+
         anchors.fill: parent
         anchors.margins: 0.5
-        textureSize: Qt.size(Math.ceil(width * Host.pixelsPerUnit / Screen.devicePixelRatio), Math.ceil(height * Host.pixelsPerUnit / Screen.devicePixelRatio))
+        textureSize.width: Math.ceil(width * density)
+        textureSize.height: Math.ceil(height * density)
         image: presenter.image
         placeholder: "avatars/default"
     }

@@ -31,8 +31,9 @@ FramedImage::FramedImage() {
 
 void FramedImage::paint(QPainter* painter) {
     const QSize pixels = painter->deviceTransform().mapRect(boundingRect()).size().toSize();
-    if (pixels.isEmpty() || (_image.isNull() && _placeholder.isEmpty())) return;
-    const QImage source = _image.isNull() ? DrawArt(_placeholder, pixels) : _image;
+    if (pixels.isEmpty()) return;
+    auto source = _image.value<QImage>();
+    if (source.isNull() && !_placeholder.isEmpty()) source = DrawArt(_placeholder, pixels);
     if (source.isNull()) return;
 
     const QSize crop = pixels.scaled(source.size(), Qt::KeepAspectRatio).expandedTo({1, 1});

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QImage>
 #include <QQuickPaintedItem>
 
 namespace qd {
 
-/// Draws `image`, or else the art at `placeholder`, cropped to fill a hexagon or a rectangle.
+/// Draws the `QImage` in `image`, or else the art at `placeholder`, cropped to fill a hexagon or a rectangle.
 class FramedImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image MEMBER _image NOTIFY changed)
+    Q_PROPERTY(QVariant image MEMBER _image NOTIFY changed)
     Q_PROPERTY(QString placeholder MEMBER _placeholder NOTIFY changed)
     Q_PROPERTY(bool hexagonal MEMBER _hexagonal NOTIFY changed)
 
@@ -21,7 +20,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QImage _image;
+    QVariant _image;
     QString _placeholder;
     bool _hexagonal = true;
 };

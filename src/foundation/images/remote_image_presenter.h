@@ -11,7 +11,7 @@ class RemoteImagePresenter : public qd::Presenter {
     QML_ELEMENT
     QD_INPUT(QString, url)
     QD_INPUT(bool, logFailure)
-    QD_OUTPUT(QImage, image)
+    QD_OUTPUT(QVariant, image)
 
 private:
     void OnCreate() override;

@@ -54,7 +54,8 @@ void SoundSystem::StopAllSoundsOfType(const std::string& name) {
 }
 
 bool SoundSystem::IsPlaying(const std::string& name) const {
-    return std::ranges::any_of(_activeSounds, [&](const auto& sound) { return sound.Name == name && !sound.IsStopped; });
+    return std::ranges::any_of(_activeSounds,
+                               [&](const auto& sound) { return sound.Name == name && !sound.IsStopped; });
 }
 
 void SoundSystem::SetVolume(MixerGroup group, float volume) {
@@ -85,7 +86,8 @@ void SoundSystem::SetPaused(const std::string& name, bool paused) {
 std::shared_ptr<const AudioClip> SoundSystem::ClipOf(const std::string& name) {
     const auto [entry, isNew] = _clips.try_emplace(name);
     try {
-        if (isNew) entry->second = std::make_shared<AudioClip>(AudioClip::Load(Assets::Path("sounds/" + name + ".wav")));
+        if (isNew)
+            entry->second = std::make_shared<AudioClip>(AudioClip::Load(Assets::Path("sounds/" + name + ".wav")));
     } catch (const std::runtime_error& error) {
         Log.Error(error.what());
     }
