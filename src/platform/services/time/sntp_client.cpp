@@ -7,32 +7,16 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/worker.h"
+#include "platform/services/time/sntp_packet.h"
 
 namespace qd {
 namespace {
 
+using namespace Sntp;
 using Outcome = std::expected<NetworkTimeReply, std::string>;
-/// Seconds since 1900, with 32 bits of fraction.
-using Timestamp = quint64;
 
 constexpr int StandardPort = 123;
 constexpr auto TimeOut = 3s;
-
-constexpr qsizetype PacketSize = 48;
-constexpr char Version4Client = 0x23;
-constexpr int ModeMask = 0x07;
-constexpr int ServerMode = 4;
-constexpr qsizetype StratumAt = 1;
-constexpr qsizetype RootDelayAt = 4;
-constexpr qsizetype OriginAt = 24;
-constexpr qsizetype ReceiveAt = 32;
-constexpr qsizetype TransmitAt = 40;
-
-Timestamp Now() {
-    constexpr DateTime Epoch = std::chrono::sys_days(std::chrono::year(1900) / 1 / 1);
-    const auto milliseconds = static_cast<quint64>((Time::UtcNow() - Epoch).count());
-    return ((milliseconds / 1000) << 32) + ((milliseconds % 1000) << 32) / 1000;
-}
 
 /// Right also across the wrap of the seconds in 2036.
 Seconds Between(Timestamp from, Timestamp to) {
@@ -41,7 +25,7 @@ Seconds Between(Timestamp from, Timestamp to) {
 
 QByteArray RequestPacket(Timestamp sentAt) {
     QByteArray packet(PacketSize, 0);
-    packet[0] = Version4Client;
+    packet[0] = Version4 | ClientMode;
     qToBigEndian(sentAt, packet.data() + TransmitAt);
     return packet;
 }
