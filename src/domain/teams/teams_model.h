@@ -25,7 +25,7 @@ struct TeamMatchConfig {
 
 /// Which team plays which kind of match.
 struct TeamMatchConfigsModel {
-    TeamMatchConfig Career{"career"};
+    TeamMatchConfig Career{"Career"};
 };
 
 class TeamPositionAssignmentComputer {
