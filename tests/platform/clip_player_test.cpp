@@ -3,8 +3,7 @@
 
 #include "platform/engine/video/clip_decoder.h"
 #include "platform/engine/video/clip_player.h"
-#include "platform/runtime/assets.h"
-#include "support/clip_server.h"
+#include "support/clip_host.h"
 #include "support/simulation.h"
 
 namespace qd {
@@ -13,7 +12,7 @@ namespace {
 using enum MediaEventType;
 using testing::ElementsAre;
 
-const std::string Waiting = "clips/low/blue_waiting_0.mp4";
+const std::string Waiting = "low/blue_waiting_0.mp4";
 constexpr int WaitingFrames = 120;
 
 class VideoClip : public testing::Test {
@@ -22,22 +21,22 @@ protected:
         player.Events().Subscribe(simulation, [this](MediaEventType type) { events.push_back(type); });
     }
 
-    void Open(const std::string& address) {
-        player.Open(address);
+    void Open(const std::string& file) {
+        player.Open(ClipHost::Address(file));
         EXPECT_TRUE(player.IsBuffering());
         ASSERT_TRUE(simulation.RunUntil([&] { return !player.IsBuffering(); }));
     }
 
     Simulation simulation;
-    ClipServer server;
-    ClipPlayer player;
+    ClipHost host;
+    ClipPlayer player{host};
     std::vector<MediaEventType> events;
 };
 
 TEST_F(VideoClip, ShowsEveryFrameInOrderAndLoops) {
-    ClipDecoder reference(Assets::ReadText(Waiting));
+    ClipDecoder reference(ClipHost::Shipped(Waiting));
     ASSERT_EQ(reference.FrameCount(), WaitingFrames);
-    Open(server.Address(Waiting));
+    Open(Waiting);
     EXPECT_EQ(player.Duration(), 4s);
     EXPECT_EQ(player.Frame().size(), QSize(216, 504));
 
@@ -52,8 +51,8 @@ TEST_F(VideoClip, ShowsEveryFrameInOrderAndLoops) {
 }
 
 TEST_F(VideoClip, KeepsItsLastPictureAtTheEnd) {
-    player.Open(server.Address("clips/low/red_goal_0.mp4"));
-    Open(server.Address(Waiting));
+    player.Open(ClipHost::Address("low/red_goal_0.mp4"));
+    Open(Waiting);
     player.Play(false);
     simulation.Step(WaitingFrames - 1);
     EXPECT_TRUE(player.IsPlaying());
@@ -65,25 +64,23 @@ TEST_F(VideoClip, KeepsItsLastPictureAtTheEnd) {
     EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started, FinishedPlaying)) << "the overtaken clip says nothing";
 }
 
-TEST_F(VideoClip, RefusesWhatIsMissingBrokenOrNotOnTheWeb) {
-    const std::string clip = Assets::ReadText(Waiting);
-    server.Replaced = {{"cut.mp4", clip.substr(0, clip.size() / 2)}, {"list.mp4", "#EXTM3U\nfile:///etc/passwd\n"}};
-    for (const std::string& address :
-         {server.Address("missing.mp4"), server.Address("cut.mp4"), server.Address("list.mp4"),
-          "file://" + Assets::Path(Waiting).string(), Assets::Path(Waiting).string(), std::string()}) {
+TEST_F(VideoClip, RefusesWhatIsMissingOrBroken) {
+    const std::string clip = ClipHost::Shipped(Waiting);
+    host.Replaced = {{"cut.mp4", clip.substr(0, clip.size() / 2)}, {"list.mp4", "#EXTM3U\nfile:///etc/passwd\n"}};
+    for (const char* file : {"missing.mp4", "cut.mp4", "list.mp4"}) {
         events.clear();
-        Open(address);
+        Open(file);
         player.Play(true);
-        EXPECT_THAT(events, ElementsAre(Error)) << address;
+        EXPECT_THAT(events, ElementsAre(Error)) << file;
         EXPECT_TRUE(player.Frame().isNull());
     }
 }
 
 TEST_F(VideoClip, DamageHalfWayEndsInAnErrorAndNoBlankFrame) {
-    std::string clip = Assets::ReadText(Waiting);
+    std::string clip = ClipHost::Shipped(Waiting);
     clip.replace(clip.size() * 2 / 3, 4000, 4000, '\xff');
-    server.Replaced[Waiting] = clip;
-    Open(server.Address(Waiting));
+    host.Replaced[Waiting] = clip;
+    Open(Waiting);
     player.Play(true);
     for (int frame = 0; frame < WaitingFrames; ++frame, simulation.Step()) ASSERT_FALSE(player.Frame().isNull());
     EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started, Error));

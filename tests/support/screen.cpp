@@ -176,6 +176,9 @@ void Screen::Resize(int width, int height) {
     _stage.Window().resize(width, height);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return _stage.Window().contentItem()->size() == QSizeF(width, height); }, 60'000));
+    // A shrunken window gets no expose event, and until it has been drawn once its pictures keep the old size.
+    QExposeEvent expose(QRect(0, 0, width, height));
+    QCoreApplication::sendEvent(&_stage.Window(), &expose);
 }
 
 std::vector<QPointF> Screen::PressablePoints() const {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "platform/engine/download.h"
 #include "platform/engine/video/clip_reader.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/worker.h"
+#include "platform/services/web/web_client.h"
 
 namespace qd {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr Seconds Tolerance = 10us;
 } // namespace
 
-ClipPlayer::ClipPlayer() {
+ClipPlayer::ClipPlayer(IWebClient& web) : _web(web) {
     EveryFrame(*this, [this] { Advance(); });
 }
 
@@ -37,10 +37,11 @@ void ClipPlayer::Open(std::string path) {
 }
 
 Task<> ClipPlayer::Load(Owner& owner) {
-    const auto bytes = co_await Download(owner, _path);
-    if (!bytes) co_return Fail(bytes.error());
+    HttpResponse response = co_await _web.Send({_path});
+    if (!response.Succeeded()) co_return Fail(response.Error);
     try {
-        _clip = co_await RunOnWorker(owner, [file = *bytes] { return std::make_shared<ClipReader>(file); });
+        _clip = co_await RunOnWorker(
+            owner, [file = std::move(response.Response)] { return std::make_shared<ClipReader>(file); });
     } catch (const std::runtime_error& error) {
         co_return Fail(error.what());
     }

@@ -6,11 +6,12 @@
 namespace qd {
 
 class ClipReader;
+class IWebClient;
 
-/// Downloads an MP4 from an http or https address, and opens it on a worker thread.
+/// Downloads an MP4 and opens it on a worker thread.
 class ClipPlayer final : public IMediaPlayer, public Owner {
 public:
-    ClipPlayer();
+    explicit ClipPlayer(IWebClient& web);
 
     QImage Frame() override;
     Observable<Unit> FrameChanged() const override { return _frameChanged; }
@@ -35,6 +36,7 @@ private:
     void Advance();
     void Fail(const std::string& reason);
 
+    IWebClient& _web;
     Command<> _frameChanged;
     Command<MediaEventType> _events;
     std::string _path;

@@ -18,23 +18,19 @@ void VideoDisplay::Show(Owner& owner, IVideoSource& source) {
         ticket.Withdraw();
         _source = nullptr;
     });
-    source.FrameChanged().Subscribe(_following, [this] { polish(); });
-    polish();
-}
-
-// Runs once before each frame that is really drawn, however often the picture changed since the last one.
-void VideoDisplay::updatePolish() {
-    if (!_source) return;
-    _newFrame = _source->Frame();
+    source.FrameChanged().Subscribe(_following, [this] { update(); });
     update();
 }
 
+// Runs only for a frame that is really drawn, and while the main thread waits, so it may ask the source.
 QSGNode* VideoDisplay::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
-    if (!_newFrame.isNull()) {
+    const QImage frame = _source ? _source->Frame() : QImage();
+    if (!frame.isNull() && (!node || frame.cacheKey() != _shownFrame)) {
+        _shownFrame = frame.cacheKey();
         if (!node) node = window()->createImageNode();
         node->setOwnsTexture(true);
-        node->setTexture(window()->createTextureFromImage(std::exchange(_newFrame, {})));
+        node->setTexture(window()->createTextureFromImage(frame));
         node->setFiltering(QSGTexture::Linear);
     }
     if (node) node->setRect(boundingRect());

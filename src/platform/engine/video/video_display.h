@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QQuickItem>
 #include <QtQml/qqml.h>
 
@@ -22,14 +21,12 @@ public:
     void Show(Owner& owner, IVideoSource& source);
 
 protected:
-    void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
     IVideoSource* _source = nullptr;
-    /// Waits here for the render thread.
-    QImage _newFrame;
+    qint64 _shownFrame = 0;
     Owner _following;
 };
 

@@ -1,0 +1,78 @@
+import QtQuick
+import Quendrel.MatchView
+import Quendrel.Platform
+
+// The stadium behind the match's widgets. It fills the canvas.
+Item {
+    id: root
+
+    // Where the hexagon grid belongs, and where the ball waits
+    readonly property rect goalMouth: presenter.goalMouth
+    readonly property point ballSpot: presenter.ballSpot
+    // Darkens the picture behind a dialog or the chat
+    property bool dimmed
+
+    CustomVideoDisplay {
+        id: presenter
+        display: video
+        canvasHeight: root.height
+    }
+    VideoFallbackPresenter { id: fallback }
+    HexagonVideoPeakPresenter { id: peek }
+
+    VideoDisplay {
+        id: video
+        objectName: "video"
+        anchors.centerIn: parent
+        anchors.alignWhenCentered: false
+        width: presenter.pictureSize.width
+        height: presenter.pictureSize.height
+        visible: still.opacity < 1
+    }
+
+    Picture {
+        id: still
+        objectName: "videoFallback"
+        anchors.fill: video
+        address: "match/empty_goal"
+        visible: opacity > 0
+
+        states: State {
+            name: "hidden"
+            when: fallback.showVideo
+            PropertyChanges { still.opacity: 0 }
+        }
+        transitions: [
+            Transition { to: "hidden"; NumberAnimation { property: "opacity"; duration: 120 } },
+            Transition { from: "hidden"; NumberAnimation { property: "opacity"; duration: 250 } }
+        ]
+    }
+
+    // The picture must stay under the grid, so the window that follows the aim is a shaft of light.
+    Picture {
+        objectName: "peekWindow"
+        address: "match/aim_light"
+        fillMode: Image.Stretch
+        // From the middle of the first column to that of the last
+        readonly property real columnSpan: root.goalMouth.width * 0.9
+        x: (root.width - columnSpan - width) / 2 + peek.anchor * columnSpan
+        y: root.goalMouth.bottom + 20 - height
+        width: 110
+        height: 280
+        opacity: peek.aiming && !presenter.portrait ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on x { NumberAnimation { duration: peek.aiming ? 1000 : 300; easing.type: Easing.OutSine } }
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+    }
+
+    Rectangle {
+        objectName: "videoOverlay"
+        anchors.fill: parent
+        color: "black"
+        opacity: root.dimmed ? 0.4 : 0
+        visible: opacity > 0
+
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "domain/video/card_videos.h"
+#include "platform/runtime/task.h"
+
+namespace qd {
+
+class IWebClient;
+struct BackendAddress;
+struct CardConfigurations;
+
+/// Downloads the document that lists a keeper's clips. A card's address may be relative to the backend, and a clip's
+/// to its document; what comes back holds only absolute http and https addresses.
+class CardVideosLoader : public Owner {
+public:
+    CardVideosLoader(IWebClient& web, const BackendAddress& backend, const CardConfigurations& cards)
+        : _web(web), _backend(backend), _cards(cards) {}
+
+    static std::string GetVideoConfigPath(const std::string& baseUrl, VideoQuality quality);
+
+    /// Logs an error and gives null when the card, or a usable document, does not exist.
+    Task<CardVideosPtr> FetchVideoConfig(int keeperCardId, VideoQuality quality);
+
+private:
+    IWebClient& _web;
+    const BackendAddress& _backend;
+    const CardConfigurations& _cards;
+};
+
+} // namespace qd

@@ -1,0 +1,47 @@
+#include "match_view/video/keeper_clips.h"
+
+#include <algorithm>
+
+#include "platform/runtime/console.h"
+
+namespace qd {
+namespace {
+
+constexpr float RandomTolerance = 0.15F;
+
+QueuedVideo ItemIfAny(std::string url, bool loop, RoundState phase, VideoFormat format) {
+    if (url.empty()) return std::nullopt;
+    return VideoToPlaylistItemModel(std::move(url), loop, phase, format);
+}
+
+} // namespace
+
+VideoPlaylistItemModel VideoToPlaylistItemModel(std::string url, bool loop, RoundState phase, VideoFormat format) {
+    Console::Write(LogType::Log, "Video URL is: " + url);
+    return {.MediaPath = std::move(url), .Loop = loop, .SyncTag = ToString(phase), .Format = format};
+}
+
+KeeperClips::KeeperClips(const VideoModel& videos, bool playerKeeps)
+    : _videos(videos.GetCurrentVideos(playerKeeps)), _color(playerKeeps ? VideoTeamColor::Blue : VideoTeamColor::Red) {}
+
+QueuedVideo KeeperClips::Waiting(std::int64_t index, RoundState phase) const {
+    if (!_videos) return std::nullopt;
+    return ItemIfAny(VideoModel::GetWaitingVideoUrl(*_videos, index, _color), true, phase, VideoFormat::Wide);
+}
+
+QueuedVideo KeeperClips::Shot(const ShotToShow& shot) const {
+    return ItemIfAny(Find(shot).Shot, false, RoundState::Shooting, VideoFormat::Portrait);
+}
+
+QueuedVideo KeeperClips::Replay(const ShotToShow& shot, RoundState phase) const {
+    return ItemIfAny(Find(shot).Replay, false, phase, VideoFormat::Portrait);
+}
+
+ShotClips KeeperClips::Find(const ShotToShow& shot) const {
+    const auto isPositioned = [](const ShotVideo& clip) { return clip.U > 0 || clip.V > 0; };
+    if (!_videos || !shot.Cell || std::ranges::none_of(_videos->ShotVideoUrls, isPositioned)) return {};
+    return VideoModel::FindClosestVideos(*_videos, HexagonGridUtils::GetPositionCoordinates(*shot.Cell), shot.Result,
+                                         _color, RandomTolerance, shot.Index);
+}
+
+} // namespace qd

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qd {
+
+class Container;
+
+/// The player and its models, for a scene that shows `MatchVideo`. A director fills the `VideoPlaylistModel`.
+void InstallVideoPlayer(Container& scene);
+
+} // namespace qd

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "match_view/video/media_playlist.h"
+#include "platform/runtime/property.h"
+
+namespace qd {
+
+/// One queued video. It holds just what the player needs to know of it.
+using VideoPlaylistItemModel = MediaItem;
+/// Absent when there is no clip to show.
+using QueuedVideo = std::optional<VideoPlaylistItemModel>;
+
+/// What the directors want on screen; `VideoPlaylistPresenter` hands it to the player.
+struct VideoPlaylistModel {
+    Property<std::vector<VideoPlaylistItemModel>> CurrentQueue;
+    /// Set before the queue; it is read when the queue changes.
+    Property<std::optional<int>> CurrentIndex;
+    /// The directors queue nothing before this.
+    Property<bool> MatchVideosFetched;
+
+    /// Replaces the queue with those of the videos that exist, and starts at the first. With none, nothing changes.
+    void Enqueue(const std::vector<QueuedVideo>& videos) {
+        std::vector<VideoPlaylistItemModel> queue;
+        for (const QueuedVideo& video : videos)
+            if (video) queue.push_back(*video);
+        if (queue.empty()) return;
+        CurrentIndex.Set(0);
+        CurrentQueue.ForceSet(std::move(queue));
+    }
+};
+
+} // namespace qd

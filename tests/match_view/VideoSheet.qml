@@ -1,0 +1,6 @@
+import QtQuick
+import Quendrel.MatchView
+
+MatchVideo {
+    anchors.fill: parent
+}

@@ -1,0 +1,120 @@
+#include <QImage>
+#include <gmock/gmock.h>
+
+#include "match_view/video/custom_playlist_media_player.h"
+#include "match_view/video/video_playlist_model.h"
+#include "match_view/video/video_playlist_presenter.h"
+#include "support/clip_host.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string Shot = "low/red_goal_3.mp4";
+const std::string Replay = "low/red_goal_3_replay.mp4";
+const std::string Waiting = "low/blue_waiting_0.mp4";
+
+MediaItem Once(const std::string& file) {
+    return {.MediaPath = ClipHost::Address(file)};
+}
+MediaItem Looping(const std::string& file) {
+    return {.MediaPath = ClipHost::Address(file), .Loop = true};
+}
+
+class VideoPlaylist : public testing::Test {
+protected:
+    VideoPlaylist() { presenter.Initialize(); }
+
+    bool Plays(const std::string& file) const {
+        const IMediaPlayer& current = *player.CurrentPlayer().MediaPlayer;
+        return current.IsPlaying() && current.MediaPath() == ClipHost::Address(file);
+    }
+
+    void Start(const std::vector<QueuedVideo>& queue) {
+        model.Enqueue(queue);
+        ASSERT_TRUE(simulation.RunUntil([&] { return player.IsPlaying(); }));
+    }
+
+    Simulation simulation;
+    ClipHost host;
+    CustomPlaylistMediaPlayer player{host};
+    VideoPlaylistModel model;
+    VideoPlaylistPresenter presenter{player, model};
+};
+
+TEST_F(VideoPlaylist, EveryFramePeriodBringsANewPictureAcrossSwapsAndLoops) {
+    Start({Once(Shot), Once(Replay), Looping(Waiting)});
+    QImage previous;
+    for (const auto& [file, frames] : {std::pair{Shot, 180}, {Replay, 120}, {Waiting, 250}}) {
+        for (int frame = 0; frame < frames; ++frame, simulation.Step()) {
+            const QImage picture = player.Frame();
+            ASSERT_TRUE(Plays(file) && !picture.isNull()) << file << " frame " << frame;
+            ASSERT_NE(picture.cacheKey(), previous.cacheKey()) << file << " frame " << frame;
+            previous = picture;
+        }
+    }
+    EXPECT_THAT(host.Requested, ElementsAre(Shot, Replay, Waiting));
+}
+
+TEST_F(VideoPlaylist, ASwapThatWaitedForItsFirstFrameAdvancesThePlaylist) {
+    host.Latency = 5s;
+    Start({Once(Replay), Once(Shot), Looping(Waiting)});
+    simulation.Run(4.5s);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.Frame().isNull()) << "the last picture stays";
+
+    simulation.Run(1s);
+    EXPECT_TRUE(Plays(Shot));
+    EXPECT_EQ(player.PlaylistIndex, 1);
+    simulation.Run(6s);
+    EXPECT_TRUE(Plays(Waiting));
+    EXPECT_THAT(host.Requested, ElementsAre(Replay, Shot, Waiting));
+}
+
+TEST_F(VideoPlaylist, ANewQueueKeepsWhatIsOnScreenAndUsesWhatIsBuffered) {
+    Start({Once(Shot)});
+    simulation.Run(2s);
+    model.Enqueue({Once(Shot), Once(Replay)});
+    simulation.Run(1s);
+    EXPECT_NEAR(player.CurrentPlayer().MediaPlayer->CurrentTime().count(), 3, 0.01);
+
+    model.Enqueue({Once(Replay)});
+    EXPECT_TRUE(Plays(Replay)) << "without waiting a frame";
+    EXPECT_THAT(host.Requested, ElementsAre(Shot, Replay));
+    EXPECT_EQ(simulation.CountMessages("buffering miss"), 0);
+
+    model.Enqueue({Looping(Waiting)});
+    EXPECT_EQ(simulation.CountMessages("buffering miss"), 1);
+    EXPECT_FALSE(player.Frame().isNull());
+    EXPECT_TRUE(simulation.RunUntil([&] { return Plays(Waiting); }));
+}
+
+TEST_F(VideoPlaylist, AnItemWithoutAutoPlayWaitsForAJump) {
+    MediaItem manual = Once(Shot);
+    manual.AutoPlay = false;
+    Start({Once(Replay), manual});
+    simulation.Run(5s);
+    EXPECT_EQ(player.PlaylistIndex, 0);
+    EXPECT_TRUE(player.IsPlaying()) << "a held last picture is no stall";
+
+    EXPECT_FALSE(player.JumpToItem(2));
+    EXPECT_TRUE(player.JumpToItem(1));
+    EXPECT_TRUE(Plays(Shot));
+    EXPECT_FALSE(player.NextItem());
+}
+
+TEST_F(VideoPlaylist, ABrokenClipStallsOnlyUntilTheNextQueue) {
+    host.Replaced[Shot] = "no video";
+    Start({Once(Replay), Once(Shot)});
+    simulation.Run(6s);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_THAT(host.Requested, ElementsAre(Replay, Shot, Shot)) << "tried again when due, and then no more";
+
+    Start({Looping(Waiting)});
+    EXPECT_TRUE(Plays(Waiting));
+}
+
+} // namespace
+} // namespace qd
