@@ -15,6 +15,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/audio/audio_output.h"
 #include "platform/runtime/container.h"
+#include "platform/runtime/message_broker.h"
 #include "platform/services/time/network_time.h"
 
 namespace qd {
@@ -45,6 +46,7 @@ void InstallCommonUi(Container& boot) {
     boot.Bind<OverlayLoadingModel>();
     boot.Bind<GeneralPopupModel>();
     boot.Bind<GuideTargetManager>();
+    boot.Bind<MessageBroker>();
 }
 
 } // namespace qd

@@ -1,0 +1,87 @@
+#include "domain/card_views/game_card_presenter.h"
+
+#include "domain/card_views/card_art.h"
+#include "platform/runtime/timers.h"
+
+namespace qd {
+namespace {
+
+std::chrono::milliseconds StepTime(int copiesGained) {
+    if (copiesGained < 10) return 125ms;
+    if (copiesGained < 50) return 90ms;
+    return copiesGained < 100 ? 55ms : 25ms;
+}
+
+} // namespace
+
+void GameCardPresenter::OnCreate() {
+    _card.Subscribe(*this, [this](const QVariant& card) { Configure(card.value<GameCardModelPtr>()); });
+}
+
+void GameCardPresenter::Configure(GameCardModelPtr model) {
+    _countUp->Release();
+    _stepMilliseconds = 0;
+    _model = std::move(model);
+    _hasCard = _model != nullptr;
+    if (!_model) return;
+
+    _cardId = _model->CardId;
+    _name = _model->NamePanelText;
+    _cardType = _model->CardType;
+    _rarity = _model->CardRarity;
+    _tier = _model->Tier;
+    // A card that is not unlocked yet shows what unlocking it gives.
+    _power = _stats->GetAbsoluteStatsForLevel(_model->CardId, std::max(1, _model->Level)).Skill;
+    _levelText = _model->Level == 0 ? "-" : std::to_string(_model->Level);
+    _countryCode = _model->CountryCode;
+    _unowned = _model->DisplayAsUnowned;
+    _blackOverlay = _model->DisplayBlackOverlayOverCardImage;
+    _portrait = _model->CardImageAssetAddress;
+    _background = CardArt::Background(_model->CardRarity, _model->BackgroundAssetAddress);
+    _frame = CardArt::Frame(_model->CardRarity);
+    _showProgressBar = _model->ShowProgressBar;
+    _onMaxLevel = _model->IsOnMaxLevel;
+    ShowQuantity(_model->CurrentCardQuantity);
+}
+
+void GameCardPresenter::ShowQuantity(int quantity) {
+    const int required = _model->RequiredCardsForNextUpgrade;
+    _progress = required > 0 ? std::clamp(qreal(quantity) / required, 0.0, 1.0) : 0;
+    _progressText = fmt::format("{}/{}", quantity, required);
+    _callingForUpgrade =
+        _model->ProgressAnimation ? !_model->IsOnMaxLevel && quantity >= required : _model->CallingForUpgrade;
+}
+
+void GameCardPresenter::requestDetail() {
+    Handle([this] {
+        if (const auto model = _model) model->CardDetailRequested.Execute(model->CardId);
+    });
+}
+
+void GameCardPresenter::playProgressAnimation() {
+    Handle([this] {
+        if (!_model || !_model->ProgressAnimation)
+            return Console::Write(LogType::Error,
+                                  "Trying to play progress animation on card without progress animation data");
+        _countUp->Release();
+        CountUp(0);
+    });
+}
+
+void GameCardPresenter::CountUp(int step) {
+    const auto model = _model; // the callback may replace the tile's model
+    const auto& animation = *model->ProgressAnimation;
+    if (step > animation.IncreaseInQuantity) {
+        _stepMilliseconds = 0;
+        if (animation.AnimationFinished) animation.AnimationFinished();
+        return;
+    }
+    const auto stepTime = StepTime(animation.IncreaseInQuantity);
+    _stepMilliseconds = stepTime.count();
+    ShowQuantity(model->CurrentCardQuantity + step);
+    _sounds->PlaySound("progress");
+    Q_EMIT counted();
+    After(*_countUp, stepTime, [this, step] { CountUp(step + 1); });
+}
+
+} // namespace qd

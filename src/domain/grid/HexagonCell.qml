@@ -1,0 +1,65 @@
+import QtQuick
+import Quendrel.Platform
+import Quendrel.Domain
+
+Item {
+    id: root
+
+    required property HexagonPresenter cell
+    property real goalWidth
+    property real goalHeight
+
+    // A whole cell is 69 units wide in the match
+    readonly property real unit: goalWidth / 345
+    readonly property bool active: cell.state === "Active"
+    readonly property bool highlighted: cell.state === "Highlighted"
+    readonly property bool hidden: cell.state === "Hidden"
+    readonly property color segmentColor: cell.segment === "Green" ? Theme.green : cell.segment === "Red" ? "#ff2d4d" : "#cfe4ff"
+    readonly property color sideColor: cell.context === "Player" ? Theme.player : cell.context === "Opponent" ? Theme.opponent : "white"
+    readonly property color paint: active || highlighted ? sideColor : segmentColor
+    readonly property var outline: cell.outline
+    readonly property var corners: outline.map(corner => Qt.point(corner.x * width, corner.y * height))
+    property real fill: active ? 1 : highlighted ? 0.5 : hidden ? 0 : cell.segment === "Default" ? 0.07 : 0.45
+
+    objectName: "cell" + cell.gridId
+    x: cell.visiblePart.x * goalWidth + unit
+    y: cell.visiblePart.y * goalHeight + unit
+    z: cell.activeShot ? 2 : active ? 1 : 0
+    width: cell.visiblePart.width * goalWidth - 2 * unit
+    height: cell.visiblePart.height * goalHeight - 2 * unit
+
+    Behavior on fill {
+        id: fade
+
+        // Small grids sit in lists, whose rows are reused and must not show the last card's cells.
+        enabled: root.unit > 0.7
+
+        NumberAnimation { duration: root.highlighted || root.hidden ? 1000 : 300; easing.type: Easing.OutCubic }
+    }
+
+    Polygon {
+        // The striker's cell stays translucent, so that the ball shows through it.
+        readonly property real strength: root.fill * (root.active && root.cell.role === "Striker" ? 0.75 : 1)
+
+        anchors.fill: parent
+        points: root.corners
+        color: Qt.alpha(Qt.lighter(root.paint, 1.2), strength)
+        bottomColor: Qt.alpha(root.paint, strength)
+        borderColor: root.hidden ? "transparent"
+            : root.cell.activeShot ? "white"
+            : root.active || root.highlighted ? Qt.lighter(root.paint, 1.45)
+            : Qt.alpha(root.paint, root.cell.segment === "Default" ? 0.38 : 0.9)
+        borderWidth: Math.max(0.5, root.unit * (root.active || root.cell.activeShot ? 2.6 : root.highlighted ? 1.8 : 1.1))
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.active || root.cell.activeShot || root.cell.locked && !root.hidden
+
+        sourceComponent: HexagonSymbols {
+            cell: root.cell
+            unit: root.unit
+            animated: fade.enabled
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Quendrel.Domain
+
+// The 17 cells, cut off at the goal's frame. Give it the goal's width, and hand `presenter` to whoever paints it.
+Item {
+    id: root
+
+    readonly property alias presenter: presenter
+
+    // The middle of what shows of a cell, in this item's units
+    function centreOf(gridId) {
+        const visiblePart = presenter.visiblePartOf(gridId);
+        return Qt.point((visiblePart.x + visiblePart.width / 2) * width, (visiblePart.y + visiblePart.height / 2) * height);
+    }
+
+    implicitHeight: width * Math.sqrt(3) / 5
+
+    HexagonGridPresenter { id: presenter }
+
+    Repeater {
+        model: presenter.cells
+
+        HexagonCell {
+            required property HexagonPresenter modelData
+
+            cell: modelData
+            goalWidth: root.width
+            goalHeight: root.height
+        }
+    }
+}

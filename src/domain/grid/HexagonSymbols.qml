@@ -1,0 +1,71 @@
+import QtQuick
+import Quendrel.Platform
+import Quendrel.Domain
+
+// What stands on a chosen or locked cell.
+Item {
+    id: root
+
+    required property HexagonPresenter cell
+    property real unit
+    property bool animated
+
+    readonly property bool active: cell.state === "Active"
+    readonly property bool striker: cell.role === "Striker"
+    readonly property bool showPercent: active && striker || cell.activeShot
+    // Half cells have room for the symbol or the figure, not both.
+    readonly property bool low: height < 40 * unit
+    readonly property bool showSymbol: (active || cell.locked) && !(low && showPercent)
+    property real percent: cell.percent
+
+    Behavior on percent {
+        enabled: root.cell.countsPercent
+
+        NumberAnimation { duration: 500 }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+
+        NumberAnimation on opacity { running: root.animated; from: 0; to: 1; duration: 300 }
+        NumberAnimation on scale { running: root.animated; from: 0.6; to: 1; duration: 300; easing.type: Easing.OutBack }
+
+        Icon {
+            objectName: name
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.showSymbol
+            name: !root.active ? "lock" : root.striker ? "ball" : "glove"
+            size: root.unit * (root.showPercent || root.low || !root.active ? 22 : 36)
+        }
+
+        Heading {
+            objectName: "percent"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.showPercent
+            size: Math.max(1, root.unit * 22)
+            text: Math.round(root.percent) + "%"
+        }
+    }
+
+    SlantPanel {
+        objectName: "tooltip"
+        visible: root.cell.tooltip
+        // Centred over the cell, except at the posts, where it would leave the screen
+        x: (root.width - width) * (root.cell.visiblePart.x < 0.01 ? 0 : root.cell.visiblePart.right > 0.99 ? 1 : 0.5)
+        y: -height - 5
+        width: hint.implicitWidth + 20
+        height: 22
+        color: "white"
+
+        Heading {
+            id: hint
+
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 1
+            size: 15
+            color: Theme.darkText
+            text: Tr.text(root.striker ? "Your goal chance" : "Your defense")
+        }
+    }
+}

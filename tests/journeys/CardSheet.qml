@@ -1,0 +1,68 @@
+import QtQuick
+import Quendrel.Platform
+import Quendrel.Domain
+
+// The domain's views on three sheets; the test gives each its content.
+Rectangle {
+    id: root
+
+    property string sheet: "tiles"
+
+    objectName: "sheets"
+    anchors.fill: parent
+    color: Theme.ground
+
+    Flow {
+        visible: root.sheet === "tiles"
+        anchors { fill: parent; margins: 10 }
+        spacing: 6
+
+        Repeater {
+            model: [200, 140, 114, 114, 114, 84, 84, 84, 84, 66, 66, 66, 66, 66]
+
+            GameCardTile {
+                required property int index
+                required property int modelData
+
+                objectName: "tile" + index
+                width: modelData
+            }
+        }
+    }
+
+    Flow {
+        visible: root.sheet === "panels"
+        anchors { fill: parent; margins: 16 }
+        spacing: 10
+
+        CardStatsBlock { objectName: "striker"; width: 343 }
+        CardStatsBlock { objectName: "keeper"; width: 343 }
+        CardStatsBlock { objectName: "difference"; width: 343 }
+        CardStatsBlock { objectName: "smallStriker"; width: 76; height: 100 }
+        CardStatsBlock { objectName: "empty"; width: 100; height: 130; cardType: "Keeper" }
+        CardStatsBlock { objectName: "smallKeeper"; width: 140; height: 170 }
+
+        Column {
+            LeaderboardRow { objectName: "row0"; listIndex: 0; reward: "content/premium_pack" }
+            LeaderboardRow { objectName: "row1"; listIndex: 1; reward: "content/standard_pack" }
+            LeaderboardRow { objectName: "row2"; listIndex: 2; own: true }
+            LeaderboardRow { objectName: "row3"; listIndex: 3 }
+        }
+
+        TeamOverallBadge { overall: 50; badgeState: "Talent" }
+        TeamOverallBadge { overall: 73; badgeState: "Pro" }
+        TeamOverallBadge { overall: 91 }
+    }
+
+    Column {
+        visible: root.sheet === "grids"
+        x: 15
+        y: 40
+        spacing: 50
+
+        HexagonGrid { objectName: "aiming"; width: 345 }
+        HexagonGrid { objectName: "keeping"; width: 345 }
+        HexagonGrid { objectName: "shot"; width: 345 }
+        HexagonGrid { objectName: "onlyActive"; width: 345 }
+    }
+}
