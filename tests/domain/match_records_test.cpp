@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <numeric>
+
+#include "domain/match/event_state_models.h"
+#include "domain/video/video_model.h"
+#include "platform/runtime/random.h"
+
+namespace qd {
+namespace {
+
+using namespace HexagonGridUtils;
+
+TEST(HexagonGrid, IdsPositionsAndCoordinatesAgree) {
+    for (int id = 0; id < CellCount; ++id) EXPECT_EQ(GetIdFromPosition(GetPositionFromId(id)), id);
+    EXPECT_EQ(GetIdFromPosition({6, 1}), 13);
+    EXPECT_EQ(GetIdFromPosition({6, 1.5}), -1);
+    EXPECT_EQ(GetPositionFromId(17), (GridPosition{-1, -1}));
+
+    for (const auto& [id, u, v] :
+         {std::tuple(0, 0.2f, 0.f), std::tuple(6, 0.95f, 0.25980762f), std::tuple(10, 0.05f, 0.7794229f),
+          std::tuple(15, 0.5f, 1.0392305f), std::tuple(-1, 0.f, 0.f)}) {
+        EXPECT_FLOAT_EQ(GetPositionCoordinates(id).U, u) << id;
+        EXPECT_FLOAT_EQ(GetPositionCoordinates(id).V, v) << id;
+    }
+}
+
+TEST(HexagonGrid, RedWinsOverGreenAndIsNotClamped) {
+    const StrikerCardAttributes striker{{}, 20, {3, 4}, {4, 5}};
+    for (const auto& [cell, accuracy] : std::map<int, int>{{3, -10}, {4, -10}, {5, 100}, {6, 20}})
+        EXPECT_EQ(GetShotAccuracy(GetPositionFromId(cell), striker), accuracy) << cell;
+}
+
+TEST(HexagonGrid, ARandomCellIsAnyOfTheThreeLowerRows) {
+    Random random(1);
+    std::set<int> picked;
+    for (int draw = 0; draw < 300; ++draw) picked.insert(GetIdFromPosition(GetRandomPosition(random)));
+    EXPECT_EQ(picked, (std::set{7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+}
+
+TEST(HexagonGrid, ReflexesStopAtTheFrame) {
+    std::vector<int> all(18);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(GetReflexCells(GetPositionFromId(8), all), (std::vector{1, 5, 12, 15, 11, 4, 2, 9, 16, 14, 7, 0}));
+    EXPECT_EQ(GetReflexCells(GetPositionFromId(1), {11, 12, 13}), (std::vector{12, 15, 11}));
+    EXPECT_EQ(GetReflexCells(GetPositionFromId(15), {6, 7, 17}), (std::vector{1, 5, 4}));
+    EXPECT_EQ(GetReflexCells(GetPositionFromId(3), {0, 3, 15}), std::vector{10});
+}
+
+TEST(MatchRecords, EnumerationsUseTheirWireNames) {
+    const std::vector states{RoundState::ShotReplay, RoundState::Shooting, RoundState::Failed};
+    EXPECT_EQ(FromJsonText<std::vector<RoundState>>(R"(["ShootReplay", "Shooting", 8])"), states);
+    EXPECT_EQ(ToJsonText(states), R"(["ShootReplay","Shooting","Failed"])");
+    EXPECT_THROW(FromJsonText<RoundState>(R"("Warmup")"), JsonError);
+    EXPECT_EQ(ToJsonText(PlayerRole::Keeper), R"("keeper")");
+}
+
+TEST(MatchRecords, ARoundWithoutAShotHasNoResult) {
+    const EventPlayerStateModel player{.ScoreHistory = {{"round-1", true}, {"round-3", false}}};
+    EXPECT_EQ(player.ResultOfRound(1), ShotResultType::Goal);
+    EXPECT_EQ(player.ResultOfRound(2), ShotResultType::None);
+    EXPECT_EQ(player.ResultOfRound(3), ShotResultType::Save);
+}
+
+TEST(VideoSelection, PicksAmongTheNearClipsElseTheNearest) {
+    const auto videos = FromJsonText<CardVideos>(R"({
+        "waiting_videos": [{"waiting_video_urls": {"BLUE": "w0"}}, {"waiting_video_urls": {"blue": "w1"}}],
+        "shots": [{"result": "SAVE", "u": 0.5, "v": 0, "shot_video_urls": {"RED": "save"}},
+                  {"result": "GOAL", "u": 1, "v": 1, "shot_video_urls": {"RED": "far"}},
+                  {"result": "GOAL", "u": 0.25, "v": 0, "shot_video_urls": {"RED": "left"},
+                   "replay_video_urls": {"RED": "left again"}},
+                  {"result": "goal", "U": 0.75, "V": 0, "shot_video_urls": {"RED": "right"}}]})");
+    const auto pick = [&](ShotResultType result, float tolerance, int index) {
+        return VideoModel::FindClosestVideos(videos, {0.5, 0}, result, VideoTeamColor::Red, tolerance, index);
+    };
+    EXPECT_EQ(pick(ShotResultType::Goal, 0.3f, 3).Shot, "right");
+    EXPECT_EQ(pick(ShotResultType::Goal, 0.25f, 3).Shot, "left");
+    EXPECT_EQ(pick(ShotResultType::Goal, 0, 0).Replay, "left again");
+    EXPECT_EQ(pick(ShotResultType::Miss, 1, 0).Shot, "");
+    EXPECT_EQ(VideoModel::GetWaitingVideoUrl(videos, 7, VideoTeamColor::Blue), "w1");
+}
+
+TEST(VideoSelection, TheFirstDocumentStandsInForAMissingQuality) {
+    VideoModel model;
+    const auto high = std::make_shared<CardVideos>();
+    const auto medium = std::make_shared<CardVideos>();
+    model.PlayerVideos.Add(VideoQuality::High, high);
+    model.PlayerVideos.Add(VideoQuality::Medium, medium);
+    EXPECT_EQ(model.GetCurrentVideos(true), high);
+    EXPECT_FALSE(model.GetCurrentVideos(false));
+    model.PrefferedQuality.Set(VideoQuality::Medium);
+    EXPECT_EQ(model.GetCurrentVideos(true), medium);
+}
+
+} // namespace
+} // namespace qd
