@@ -13,6 +13,7 @@
 #include "domain/grid/hexagon_grid_utils.h"
 #include "domain/match/event_configs_model.h"
 #include "domain/player/game_events.h"
+#include "domain/video/video_model.h"
 #include "platform/engine/art_provider.h"
 #include "platform/engine/translations.h"
 #include "platform/runtime/assets.h"
@@ -96,6 +97,23 @@ TEST_F(ShippedData, EveryCardHasFiveLevelsThatNeverFall) {
     for (const auto* card : cards.AllGameCardConfigurations())
         for (int level = 1; level <= GameCard::MaxLevel; ++level)
             EXPECT_GT(requirements.GetNextLevelRequirements(card->Rarity, level).RequiredCards, 0);
+}
+
+TEST_F(ShippedData, EveryKeeperHasAClipOfEveryResult) {
+    std::set<std::string> documents;
+    for (const auto& keeper : cards.Keepers)
+        for (const char* quality : {"low", "medium", "high"})
+            documents.insert(fmt::format("{}_{}.json", keeper.VideoConfigUrl, quality));
+
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document);
+        const auto videos = FromJsonText<CardVideos>(Assets::ReadText(document));
+        for (const auto color : {VideoTeamColor::Blue, VideoTeamColor::Red}) {
+            EXPECT_NE(VideoModel::GetWaitingVideoUrl(videos, 0, color), "");
+            for (const auto result : {ShotResultType::Goal, ShotResultType::Save, ShotResultType::Miss})
+                EXPECT_NE(VideoModel::FindClosestVideos(videos, {}, result, color, 0, 0).Replay, "");
+        }
+    }
 }
 
 TEST_F(ShippedData, EveryLookHasItsPictureAndItsText) {
