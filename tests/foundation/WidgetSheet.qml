@@ -1,0 +1,58 @@
+import QtQuick
+import Quendrel.Foundation
+import Quendrel.Platform
+
+Page {
+    id: root
+
+    property alias avatarUrl: avatar.url
+    property alias endTime: countdown.endTime
+    property int presses: 0
+
+    objectName: "sheet"
+
+    Column {
+        x: Theme.margin
+        y: 24
+        width: parent.width - 2 * Theme.margin
+        spacing: 16
+
+        Row {
+            spacing: 40
+
+            PlayerPanelView { clubName: "Guest 4F2A"; leagueName: "Pro"; fansText: Display.number(12500) }
+            PlayerPanelView { avatarSprite: "avatars/avatar_03"; clubName: "Rival"; accent: Theme.opponent }
+        }
+        Row {
+            spacing: 16
+
+            LeagueIcon { objectName: "worldClass"; league: "WorldClass"; tier: 3; showTier: true }
+            LeagueIcon { objectName: "academy"; league: "Academy"; tier: 3; showTier: true }
+            RemoteImage { id: avatar; objectName: "remote"; width: 54; height: 60 }
+            TextButton {
+                text: "Guided"
+                onActivated: root.presses++
+
+                GuideTarget { targetId: "Guided" }
+            }
+        }
+        Row {
+            spacing: 12
+
+            CardView { name: "Okafor"; level: "3"; avatar: "portraits/101_player"; background: "cards/background_gold" }
+            Repeater {
+                model: ["Loading", "Error", "Empty"]
+
+                CardView {
+                    uiState: modelData
+
+                    GuideTarget { targetId: "Card"; kind: modelData }
+                }
+            }
+        }
+        SegmentedCountdown { id: countdown; objectName: "countdown" }
+        SoundControls { width: parent.width }
+        AppVersionText {}
+    }
+    SoundFeedback { sound: "menu_music"; playOnEnable: true; stopOnDisable: true }
+}

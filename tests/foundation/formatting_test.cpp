@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "foundation/build_info/build_meta_data.h"
+#include "foundation/errors/qd_error.h"
+#include "foundation/records/feedback_popup_history.h"
+#include "foundation/text/formatting.h"
+#include "platform/services/hosted/hosted_records.h"
+
+namespace qd {
+namespace {
+
+TEST(Formatting, NumbersGroupByThree) {
+    const std::map<int, std::string> cases{{0, "0"},
+                                           {999, "999"},
+                                           {1000, "1 000"},
+                                           {123'456, "123 456"},
+                                           {1'000'000, "1 000 000"},
+                                           {1'234'567'890, "1234 567 890"},
+                                           {-123, "-123"},
+                                           {INT_MIN, "-2147 483 648"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(NumberFormatter::Format(number), text);
+}
+
+TEST(Formatting, CountdownsDropLeadingZeroUnits) {
+    const std::map<double, std::string> cases{{-5, "0s"},
+                                              {59.9, "59s"},
+                                              {60, "1m 0s"},
+                                              {3600, "1h 0m 0s"},
+                                              {86'399, "23h 59m 59s"},
+                                              {86'400, "1d 0h 0m 0s"},
+                                              {93'784, "1d 2h 3m 4s"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeFormatting::CountDownFormat(Seconds(seconds)), text);
+}
+
+TEST(Formatting, AMultipliedPriceKeepsItsCurrencyAndSide) {
+    const std::vector<std::tuple<RealMoneyPrice, int, std::string>> cases{{{"$0.99", 0.99}, 3, "$2.97"},
+                                                                          {{"0,99 €", 0.99}, 3, "2,97 €"},
+                                                                          {{"4.50", 4.5}, 2, "9.00"},
+                                                                          {{"¥1,200", 1200}, 2, "¥2400"},
+                                                                          {{"kr. 1.099,50", 1099.5}, 2, "kr. 2199,00"},
+                                                                          {{"KD 0.125", 0.125}, 1, "KD 0.12"},
+                                                                          {{"KD 0.125", 0.125}, 3, "KD 0.38"}};
+    for (const auto& [price, multiplier, text] : cases)
+        EXPECT_EQ(NumberFormatter::FormatRealMoneyMultiplied(price, multiplier), text);
+}
+
+TEST(Formatting, TheVersionNamesItsBuild) {
+    BuildMetaData build{.GitBranchName = "main", .Version = "2.0.1"};
+    EXPECT_EQ(build.FullVersionText(), "2.0.1");
+    build.GitCommitHash = "ab12cd3";
+    EXPECT_EQ(build.FullVersionText(), "2.0.1 (ab12cd3/main)");
+    build.CloudBuildBuildNumber = 57;
+    EXPECT_EQ(build.FullVersionText(), "2.0.1 (ab12cd3 #57)");
+}
+
+TEST(Formatting, DismissalsUseTheTwelveHourClock) {
+    const FeedbackPopupHistory history{true, {*ParseDateTime("2027-03-01 22:30:05")}};
+    EXPECT_TRUE(history.Description().ends_with("Dismissals: [2027 March 01 10:30:05, ]"));
+}
+
+TEST(Errors, EveryBackendCodeSurvivesTheWire) {
+    EXPECT_EQ(ToWireValue(BackendErrorType::InGameProductAlreadyPurchased), "E_IN_GAME_PRODUCT_ALREADY_PURCHASED");
+    EXPECT_EQ(ParseBackendErrorType("E_SESSION_TICKET_EXPIRED"), static_cast<BackendErrorType>(107));
+    for (int value = 0; value <= 107; ++value) {
+        const auto type = static_cast<BackendErrorType>(value);
+        EXPECT_EQ(ParseBackendErrorType(ToWireValue(type)), type);
+    }
+    for (const char* unknown : {"", "E_", "E_NOTFOUND", "E_NEW_CODE"}) EXPECT_FALSE(ParseBackendErrorType(unknown));
+}
+
+TEST(Errors, PrintWhatTheyHave) {
+    EXPECT_EQ(BackendError("Lost").ToString(), "Lost");
+    EXPECT_EQ(BackendError(BackendErrorType::Conflict, "").ToString(), "Conflict");
+    const BackendError unknown(std::string("E_NEW"), "Why");
+    EXPECT_EQ(unknown.ToString(), "E_NEW: Why");
+    EXPECT_FALSE(unknown.ErrorTypeAsBackendErrorType());
+
+    EXPECT_EQ(QDError({"Script", "No"}, {}).Description, "Script - $No. ");
+    EXPECT_EQ(QDError({"Script", "No"}, {{"Info", "a"}, {"Error", "b"}}).Description,
+              "Script - $No. Logs:  Info: a. Error: b.");
+}
+
+} // namespace
+} // namespace qd

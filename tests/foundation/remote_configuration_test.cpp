@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "foundation/config/remote_configuration_fetcher.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+struct Board {
+    std::string StatisticName;
+    void MapJson(JsonMap& map) { map("statisticName", StatisticName); }
+};
+
+struct BoardFetcher : RemoteConfigurationFetcher<Board> {
+    BoardFetcher(RemoteConfigModel& model, Board& board)
+        : RemoteConfigurationFetcher("leaderboardConfig", model, board) {
+        Initialize();
+    }
+    void OnRemoteConfigurationApplied() override { Hooks += "A"; }
+    void OnRemoteConfigurationNotAvailable() override { Hooks += "N"; }
+
+    std::string Hooks;
+};
+
+TEST(RemoteConfiguration, TheShippedDefaultHoldsUntilAUsableValueArrives) {
+    Simulation simulation;
+    simulation.AllowError("LeaderboardConfigFetcher");
+    RemoteConfigModel model;
+    Board board;
+    const BoardFetcher fetcher(model, board);
+    const std::string shipped = board.StatisticName;
+    ASSERT_NE(shipped, "");
+
+    const std::vector<std::tuple<std::optional<std::string>, std::string, std::string>> responses{
+        {std::nullopt, shipped, "N"},
+        {std::nullopt, shipped, "N"},
+        {"{}", shipped, "NN"},
+        {R"({"statisticName": [)", shipped, "NNN"},
+        {R"({"StatisticName": "goals"})", "goals", "NNNA"},
+        {R"({"StatisticName": "goals"})", "goals", "NNNAA"},
+        {R"({"unknown": 1})", "", "NNNAAA"}};
+    for (const auto& [json, name, hooks] : responses) {
+        model.ConfigResponse.Set(json ? RemoteConfigValues{{"leaderboardConfig", *json}} : RemoteConfigValues{});
+        EXPECT_EQ(board.StatisticName, name);
+        EXPECT_EQ(fetcher.Hooks, hooks);
+    }
+    EXPECT_EQ(BoardFetcher(model, board).Hooks, "A") << "A late fetcher starts from the latest response";
+}
+
+} // namespace
+} // namespace qd

@@ -1,0 +1,128 @@
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+#include "foundation/foundation_installer.h"
+#include "foundation/guide/guide_target_manager.h"
+#include "foundation/images/image_cache_service.h"
+#include "foundation/records/enums.h"
+#include "foundation/sound/sound_system.h"
+#include "foundation/time/time_provider.h"
+#include "platform/engine/engine.h"
+#include "support/screen.h"
+
+namespace qd {
+namespace {
+
+struct PatientImages : IImageBackendClient {
+    Task<ImageResult> GetImageAsTexture(std::string url) override { return Downloads[url].GetTask(); }
+
+    void Deliver(const std::string& url, QColor color) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(color);
+        Downloads.at(url).Complete(image);
+    }
+
+    std::map<std::string, Completion<ImageResult>> Downloads;
+};
+
+struct DeviceTime : ITimeProvider {
+    DateTime UtcNow() override { return Time::UtcNow(); }
+    bool IsValid() const override { return false; }
+};
+
+void InstallServices(Container& scene) {
+    InstallCommonUi(scene);
+    scene.Bind<PatientImages, IImageBackendClient>();
+    scene.Bind<ImageCacheService>();
+    scene.Bind<DeviceTime, ITimeProvider>();
+    scene.Bind<EnvironmentPurpose>();
+}
+
+struct Widgets : testing::Test {
+    Widgets() {
+        simulation.Await(engine.Scenes().Load("Services"));
+        simulation.Await(engine.Scenes().Load("Sheet"));
+    }
+
+    template <class T>
+    T& Get() {
+        return engine.Scenes().ContextOf("Services").Resolve<T>();
+    }
+
+    QQuickItem& Sheet() { return screen.WaitFor("sheet"); }
+
+    QColor ColorOf(const std::string& what) {
+        const QQuickItem& item = screen.WaitFor(what);
+        const QImage picture = item.window()->grabWindow();
+        return picture.pixelColor(
+            (item.mapToScene(item.boundingRect().center()) * picture.devicePixelRatio()).toPoint());
+    }
+
+    Simulation simulation;
+    Engine engine{simulation.Folder("profile"),
+                  1,
+                  {{.Name = "Services", .Install = InstallServices},
+                   {.Name = "Sheet", .Parents = {"Services"}, .View = TestView("foundation/WidgetSheet.qml")}}};
+    Screen screen{simulation, engine.Root().Resolve<Stage>()};
+};
+
+TEST_F(Widgets, ARemoteImageShowsOnlyItsLatestWebAddress) {
+    auto& images = Get<PatientImages>();
+    const QColor placeholder = ColorOf("remote");
+    Sheet().setProperty("avatarUrl", "http://host/old");
+    Sheet().setProperty("avatarUrl", "https://host/new");
+    images.Deliver("https://host/new", Qt::green);
+    images.Deliver("http://host/old", Qt::red);
+    EXPECT_EQ(ColorOf("remote"), QColor(Qt::green));
+
+    Sheet().setProperty("avatarUrl", "file:///etc/passwd");
+    EXPECT_EQ(images.Downloads.size(), 2u);
+    EXPECT_EQ(ColorOf("remote"), placeholder);
+}
+
+TEST_F(Widgets, ACountdownKeepsItsLastFiguresAndTheAcademyHasNoTier) {
+    Sheet().setProperty("endTime", QVariant::fromValue<DateTime>(Time::UtcNow() + 26h + 3min + 4500ms));
+    EXPECT_EQ(screen.TextOf("countdown"), "1 DAYS 2 HOURS 3 MIN 4 SEC");
+    screen.Save("widgets", 1s);
+    simulation.Skip(48h);
+    EXPECT_EQ(screen.TextOf("countdown"), "1 DAYS 2 HOURS 3 MIN 3 SEC");
+
+    EXPECT_EQ(screen.TextOf("worldClass"), "TIER 3");
+    EXPECT_FALSE(screen.Shows("academy > tier"));
+}
+
+TEST_F(Widgets, SlidersSetVolumesAndMusicEndsWithItsView) {
+    auto& sounds = Get<SoundSystem>();
+    screen.Press("MusicVolume > speaker");
+    EXPECT_EQ(sounds.Volume(MixerGroup::Music), 0);
+    screen.Press("MusicVolume > speaker");
+    EXPECT_EQ(sounds.Volume(MixerGroup::Music), 0.5f);
+    const QPointF slider = screen.CentreOf(screen.WaitFor("SFXVolume > slider"));
+    screen.Drag(slider, {5, slider.y()});
+    EXPECT_EQ(sounds.Volume(MixerGroup::SFX), 0);
+    EXPECT_EQ(sounds.Volume(MixerGroup::Menu), 1);
+
+    EXPECT_TRUE(sounds.IsPlaying("menu_music"));
+    simulation.Await(engine.Scenes().Unload("Sheet"));
+    EXPECT_FALSE(sounds.IsPlaying("menu_music"));
+}
+
+TEST_F(Widgets, GuideTargetsAreRegisteredWhileTheirViewExists) {
+    auto& targets = Get<GuideTargetManager>();
+    const auto card = targets.Find("Card"), button = targets.Find("Guided");
+    ASSERT_TRUE(card && button);
+    EXPECT_EQ(card->Kind, "Loading");
+    EXPECT_FALSE(card->IsButton);
+    EXPECT_TRUE(button->IsButton);
+    EXPECT_EQ(button->Item->property("text"), "Guided");
+    button->InvokeButtonClick();
+    EXPECT_EQ(Sheet().property("presses"), 1);
+
+    simulation.Await(engine.Scenes().Unload("Sheet"));
+    EXPECT_TRUE(targets.RegisteredGuideTargets().empty());
+    EXPECT_FALSE(button->Item);
+    button->InvokeButtonClick();
+}
+
+} // namespace
+} // namespace qd
