@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "local_backend/local_backend.h"
+#include "local_backend/services.h"
+#include "platform/engine/application.h"
+#include "platform/runtime/container.h"
+#include "platform/services/backend_address.h"
+#include "platform/services/chat/chat_client.h"
+#include "platform/services/gaming/remote_config.h"
+#include "platform/services/hosted/hosted_backend.h"
+#include "platform/services/outside_services_installer.h"
+#include "platform/services/realtime/realtime_database.h"
+#include "platform/services/time/network_time.h"
+#include "platform/services/web/web_client.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+using testing::ElementsAre;
+
+/// The client's adapters against a real backend.
+class Adapters : public testing::Test, public Owner {
+protected:
+    Adapters() {
+        Start();
+        _address.Url = _backend->Url();
+        _services.BindInstance(_address);
+        _services.BindInstance(_application);
+        InstallOutsideServices(_services);
+        _services.Start();
+    }
+    ~Adapters() override { Release(); }
+
+    void Start() {
+        _backend.emplace(server::BackendOptions{.Port = _port, .DataFolder = _simulation.Folder("backend")});
+        _port = _backend->Port();
+    }
+
+    template <class Service>
+    Service& The() {
+        return _services.Resolve<Service>();
+    }
+
+    HostedResult<LoginResult> Login(const std::string& device) {
+        return _simulation.Await(The<IHostedBackend>().Login({AccountKind::AndroidDevice, device}, true, device));
+    }
+
+    std::string Token(server::TokenKind kind, const std::string& player) {
+        return _backend->Parts().Tokens.Issue(kind, player).Text;
+    }
+
+    Simulation _simulation;
+    std::uint16_t _port = 0;
+    std::optional<server::LocalBackend> _backend;
+    BackendAddress _address;
+    Application _application{_simulation.Folder("profile")};
+    Container _services{"Services"};
+};
+
+TEST_F(Adapters, EveryHostedOperationReadsItsAnswer) {
+    auto& hosted = The<IHostedBackend>();
+    const auto await = [&](auto task) { return _simulation.Await(task).value(); };
+
+    const LoginResult login = Login("device-of-the-first-player").value();
+    EXPECT_TRUE(login.NewlyCreated);
+    EXPECT_EQ(login.InfoResultPayload.AccountInfo.AndroidDeviceId, "device-of-the-first-player");
+    EXPECT_GT(login.InfoResultPayload.UserVirtualCurrencyRechargeTimes.at("EG").RechargeMax, 0);
+
+    await(hosted.UpdateDisplayName("Ada"));
+    await(hosted.UpdateAvatarUrl("https://example.org/ada.png"));
+    EXPECT_EQ(await(hosted.GetPlayerProfile()).DisplayName, "Ada");
+    await(hosted.UpdateUserData({{"teamPreferences", "[]"}}, UserDataPermission::Public));
+    await(hosted.UpdateUserData({{"guideHistory", "{}"}}));
+
+    EXPECT_FALSE(await(hosted.GetCatalogItems()).empty());
+    EXPECT_FALSE(await(hosted.GetStoreItems("MainStore")).empty());
+    EXPECT_EQ(await(hosted.PurchaseItem({"MainStore", "Coins_1", "GG", 20})).at(0).ItemId, "Coins_1");
+    EXPECT_EQ(await(hosted.GetUserInventory()).VirtualCurrency.at("GG"),
+              login.InfoResultPayload.UserVirtualCurrency.at("GG") - 20);
+    EXPECT_FALSE(await(hosted.ExecuteCloudFunction("PayStartGameEnergyFee")).Error);
+    EXPECT_TRUE(await(hosted.ExecuteCloudFunction("ClaimCampaignReward", R"({"RewardId": "none"})")).Error);
+
+    EXPECT_EQ(await(hosted.GetLeaderboard("fans_weekly", 5)).Leaderboard.size(), 5);
+    EXPECT_GT(await(hosted.GetLeaderboardAroundPlayer("fans_weekly", 1)).NextReset, Time::UtcNow());
+    await(hosted.Link({AccountKind::Facebook, "local:Ada"}, false));
+    EXPECT_FALSE(await(hosted.GetFriendsList()).empty());
+    EXPECT_FALSE(await(hosted.GetFriendLeaderboard("fans_weekly")).Leaderboard.empty());
+    EXPECT_TRUE(await(hosted.ListMemberships()).empty());
+
+    Login("device-of-the-second-player").value();
+    EXPECT_EQ(await(hosted.GetUserData(login.PlayFabId)), (UserData{{"teamPreferences", "[]"}}));
+    EXPECT_EQ(_simulation.Await(hosted.Link({AccountKind::Facebook, "local:Ada"}, false)).error().ErrorCode,
+              HostedError::AlreadyLinked);
+
+    hosted.ForgetAllCredentials();
+    EXPECT_EQ(_simulation.Await(hosted.GetUserInventory()).error().Error, "NotAuthenticated");
+}
+
+TEST_F(Adapters, FailuresArriveAsValuesAfterTheCall) {
+    _backend.reset();
+    const auto file = The<IWebClient>().Send({.Url = "file:///etc/hostname"});
+    const auto node = The<IRealtimeDatabase>().Get("eventList");
+    EXPECT_FALSE(file.IsDone() || node.IsDone());
+
+    EXPECT_EQ(_simulation.Await(file).Result, WebRequestResult::ConnectionError);
+    EXPECT_FALSE(_simulation.Await(node));
+    EXPECT_EQ(Login("device-of-the-first-player").error().ErrorCode, HostedError::ServiceUnavailable);
+    EXPECT_FALSE(_simulation.Await(The<IRealtimeDatabase>().SignIn("token")));
+    EXPECT_FALSE(_simulation.Await(The<INetworkTime>().Query()));
+}
+
+TEST_F(Adapters, NetworkTimeMeasuresTheServersClock) {
+    const auto query = The<INetworkTime>().Query();
+    EXPECT_EQ(_simulation.Await(query).value().CorrectionOffset, 0ms);
+}
+
+TEST_F(Adapters, ALimitedFetchIsMergedAndAFailedOneKeepsWhatIsHeld) {
+    auto& config = The<IRemoteConfig>();
+    const auto fetch = [&](std::vector<std::string> keys) {
+        config.Fetch({"1.0.0", "Local"}, std::move(keys));
+        return _simulation.Await(config.FetchCompleted().Wait(*this)).Status;
+    };
+
+    EXPECT_EQ(fetch({"unlockingConfigs"}), RemoteConfigStatus::Success);
+    EXPECT_FALSE(config.HasKey("campaignConfig"));
+    fetch({"campaignConfig"});
+    _backend.reset();
+    EXPECT_EQ(fetch({}), RemoteConfigStatus::Failed);
+    EXPECT_TRUE(config.HasKey("unlockingConfigs") && config.HasKey("campaignConfig"));
+}
+
+TEST_F(Adapters, RealtimeListenersSurviveARestartAndAChangeOfPlayer) {
+    auto& database = The<IRealtimeDatabase>();
+    const auto signIn = [&](const std::string& device) {
+        return _simulation.Await(database.SignIn(Token(server::TokenKind::Realtime, Login(device)->PlayFabId)));
+    };
+    const auto publish = [&](int value) {
+        _backend->Parts().Realtime.Set("eventList/cup", value);
+        _simulation.Run(2s);
+    };
+    ASSERT_TRUE(signIn("device-of-the-first-player"));
+    publish(1);
+
+    std::vector<int> seen;
+    Owner first, second;
+    database.Listen(first, "eventList", [&](const Json& list) { seen.push_back(list.value("cup", 0)); });
+    database.Listen(second, "eventList", [](const Json&) {});
+    _simulation.Step();
+    second.Release();
+    publish(2);
+
+    _backend.reset();
+    ASSERT_TRUE(_simulation.RunUntil([&] { return !database.Connected().Value(); }));
+    _simulation.Run(3s);
+    Start();
+    publish(3);
+    ASSERT_TRUE(signIn("device-of-the-second-player"));
+    publish(4);
+    first.Release();
+    publish(5);
+    EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(Adapters, ChatRejoinsItsChannelsAfterARestart) {
+    auto& chat = The<IChatClient>();
+    const auto reaches = [&](ChatState state) {
+        return _simulation.RunUntil([&] { return chat.State().Value() == state; });
+    };
+    const std::string player = Login("device-of-the-first-player")->PlayFabId;
+    chat.Connect(player, _simulation.Await(The<IHostedBackend>().GetChatToken("chat")).value());
+    chat.Subscribe("duel");
+    ASSERT_TRUE(reaches(ChatState::Connected));
+
+    _backend.reset();
+    ASSERT_TRUE(reaches(ChatState::Disconnected));
+    Start();
+    ASSERT_TRUE(reaches(ChatState::Connected));
+
+    chat.Publish("duel", "Good luck");
+    const ChannelMessage echo = _simulation.Await(chat.Messages().Wait(*this));
+    EXPECT_EQ(echo.Sender, player);
+    EXPECT_EQ(echo.Text, "Good luck");
+}
+
+} // namespace
+} // namespace qd
