@@ -66,7 +66,7 @@ public:
     virtual BackendTask<> SetActionSector(int sectorId) = 0;
 };
 
-enum class ConnectionState { Disconnected, Connecting, Connected, Disconnecting };
+enum class ConnectionState { Disconnected, Connecting, Connected };
 
 /// The link to the realtime database itself.
 class IPersistentBackendConnection {
@@ -74,7 +74,6 @@ public:
     virtual ~IPersistentBackendConnection() = default;
     virtual const Property<qd::ConnectionState>& ConnectionState() const = 0;
     virtual BackendTask<> Connect() = 0;
-    virtual BackendTask<> Disconnect() = 0;
 };
 
 using GameStateConnectionPtr = std::shared_ptr<IGameStateConnection>;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/scene_manager.h"
+
+namespace qd {
+
+/// The scene of the services that need a signed-in player. It is loaded once, and stays.
+class AuthorisedUserLoader {
+public:
+    explicit AuthorisedUserLoader(SceneManager& scenes) : _scenes(scenes) {}
+
+    Task<bool> Load() { return _scenes.Load("AuthorisedUser"); }
+
+private:
+    SceneManager& _scenes;
+};
+
+} // namespace qd

@@ -1,0 +1,167 @@
+#include "backend/auth/login_service.h"
+
+#include <QtGlobal>
+
+#include "foundation/logging/logger.h"
+#include "foundation/text/localization.h"
+
+namespace qd {
+namespace {
+
+using Localization::GetTranslation;
+
+const Logger Log = Logging::GetLog("Login");
+
+constexpr Seconds RetryDelay = 3s;
+
+#ifdef Q_OS_IOS
+constexpr AccountKind DeviceKind = AccountKind::IosDevice;
+#else
+constexpr AccountKind DeviceKind = AccountKind::AndroidDevice;
+#endif
+
+AccountCredential CredentialOf(const ProviderAccount& account) {
+    switch (account.Provider) {
+    case SignInProvider::Facebook: return {AccountKind::Facebook, account.Credential};
+    case SignInProvider::Google: return {AccountKind::Google, account.Credential};
+    case SignInProvider::Apple: return {AccountKind::Apple, account.Credential};
+    }
+    std::unreachable();
+}
+
+} // namespace
+
+void LoginService::Initialize() {
+    _boot.GamingServicesInitialized.WhereTrue().First().Subscribe(*this, [this] {
+        if (_preferences.CachedPlayer.Value().empty())
+            _navigation.Navigate.Execute(CoreNavigationTrigger::LoginPageRequested);
+        else ProceedWithAutologin();
+    });
+}
+
+void LoginService::Dispose() {
+    _retryLoginTimer.Release();
+    if (_dialogWindow) _dialogWindow->Close();
+}
+
+Task<bool> LoginService::LogInAsGuest() {
+    const auto login = co_await _backend.Login({DeviceKind, _device.Id()}, true, _device.Id());
+    if (login) co_return co_await StartSession(*login);
+    ShowLoginFailure(login.error());
+    co_return false;
+}
+
+Task<bool> LoginService::LogInWith(SignInProvider provider) {
+    const auto account = co_await _providers.SignIn(provider);
+    if (!account) co_return false;
+    Log.Debug("The {} login succeeded", provider);
+    _backend.ForgetAllCredentials();
+    _player.RewardsLoaded.Set(false);
+    co_return co_await LogInWithAccount(*account, true);
+}
+
+void LoginService::LogOut() {
+    _retryLoginTimer.Release();
+    _backend.ForgetAllCredentials();
+    _providers.SetSession(std::nullopt);
+    _userData.LoggedIn.Set(false);
+    _navigation.Navigate.Execute(CoreNavigationTrigger::LoginPageRequested);
+}
+
+Task<> LoginService::ProceedWithAutologin() {
+    const auto account = _providers.Session();
+    const bool isSocial = account && account->Provider == SignInProvider::Facebook;
+    if (co_await (isSocial ? LogInWithAccount(*account, false) : LogInAsGuest())) co_return;
+
+    _retryLoginTimer.Release();
+    After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
+}
+
+Task<bool> LoginService::LogInWithAccount(ProviderAccount account, bool createAccount) {
+    const auto login = co_await _backend.Login(CredentialOf(account), createAccount, _device.Id());
+    if (!login) {
+        // The retry must not ask for ever after an account that is gone.
+        if (login.error().ErrorCode != HostedError::ServiceUnavailable) _providers.SetSession(std::nullopt);
+        ShowLoginFailure(login.error());
+        co_return false;
+    }
+
+    _providers.SetSession(account);
+    const UserAccountInfo& known = login->InfoResultPayload.AccountInfo;
+    if (known.AndroidDeviceId != _device.Id() && known.IosDeviceId != _device.Id()) LinkDevice();
+    if (!co_await StartSession(*login)) co_return false;
+    // Only now does the player model say whether the account has a name of its own.
+    co_await _profiles.UpdateUserInfo(account);
+    co_return true;
+}
+
+Task<bool> LoginService::StartSession(LoginResult login) {
+    const auto started = co_await _session.Start(std::move(login));
+    if (!started) {
+        Log.Error(started.error());
+        _toasts.ShowNew(started.error());
+    }
+    co_return started.has_value();
+}
+
+Task<> LoginService::LinkDevice() {
+    if (const auto linked = co_await _backend.Link({DeviceKind, _device.Id()}, true); !linked)
+        ShowLinkFailure(linked.error());
+}
+
+void LoginService::ShowLoginFailure(const HostedError& error) {
+    if (error.ErrorCode == HostedError::ServiceUnavailable) {
+        _toasts.ShowNew(GetTranslation("No internet connection"));
+        return;
+    }
+    Log.Error(error.Report());
+    _toasts.ShowNew(error.Report());
+}
+
+Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
+    const auto account = co_await _providers.SignIn(provider);
+    if (!account) co_return;
+    if (const auto linked = co_await _backend.Link(CredentialOf(*account), false); !linked) {
+        const bool isTaken = linked.error().ErrorCode == HostedError::AlreadyLinked;
+        co_return isTaken&& provider == SignInProvider::Facebook ? OfferSwitch(*account)
+                                                                 : ShowLinkFailure(linked.error());
+    }
+
+    Log.Debug("The account is linked with {}", provider);
+    _toasts.ShowNew(GetTranslation("Account linked successfully"));
+    _player.RewardsLoaded.Set(false);
+    if (provider == SignInProvider::Google) {
+        co_await LogInWithAccount(*account, true);
+        co_return;
+    }
+    _providers.SetSession(account);
+    (provider == SignInProvider::Apple ? _player.AppleLoggedIn : _player.FacebookLoggedIn).Set(true);
+    // First, because those who hear of the link load the profile again.
+    co_await _profiles.UpdateUserInfo(*account);
+    _linked.AccountLinked.Execute();
+}
+
+void LoginService::ShowLinkFailure(const HostedError& error) {
+    Log.Error("Failed to link account: {}", error.ErrorMessage);
+    _toasts.ShowNew(GetTranslation("Failed to link account") + " " + error.ErrorMessage);
+}
+
+void LoginService::OfferSwitch(ProviderAccount account) {
+    _dialogWindow = _dialogs.ShowNew(
+        GetTranslation("WindowFacebookAlreadyLinkedTitle"), GetTranslation("WindowFacebookAlreadyLinkedSubtitle"),
+        GetTranslation("Switch accounts"), [this, account] { SwitchAccounts(account); }, GetTranslation("CANCEL"),
+        [this] { _dialogWindow->Close(); });
+}
+
+Task<> LoginService::SwitchAccounts(ProviderAccount account) {
+    _player.DisplayName.Set("");
+    _player.AvatarUrl.Set("");
+    _preferences.CachedPlayer.Set("");
+    _player.RewardsLoaded.Set(false);
+    _backend.ForgetAllCredentials();
+    if (co_await LogInWithAccount(account, false)) _linked.AccountLinked.Execute();
+    // The old session is gone, and the game cannot go on without one.
+    else After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
+}
+
+} // namespace qd

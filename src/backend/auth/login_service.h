@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/navigation/core_navigation_model.h"
+#include "backend/auth/session_starter.h"
+#include "backend/auth/sign_in_provider_service.h"
+#include "foundation/dialogs/dialog_window_service.h"
+#include "foundation/toasts/toast_message_service.h"
+#include "platform/services/sign_in/device.h"
+
+namespace qd {
+
+/// Signs the player in, by itself for one who has been here before, and links and switches accounts.
+/// It tells the player of every failure.
+class LoginService : public Owner {
+public:
+    LoginService(IHostedBackend& backend, ISignInProviders& providers, const Device& device, SessionStarter& session,
+                 SignInProviderService& profiles, GameBootModel& boot, UserDataModel& userData, PlayerModel& player,
+                 GuestAccountLinkedModel& linked, CoreNavigationModel& navigation,
+                 GamePreferencesRepository& preferences, ToastMessageService& toasts, DialogWindowService& dialogs)
+        : _backend(backend), _providers(providers), _device(device), _session(session), _profiles(profiles),
+          _boot(boot), _userData(userData), _player(player), _linked(linked), _navigation(navigation),
+          _preferences(preferences), _toasts(toasts), _dialogs(dialogs) {}
+
+    void Initialize();
+    void Dispose();
+
+    /// These two give false when the attempt failed or was cancelled.
+    Task<bool> LogInAsGuest();
+    Task<bool> LogInWith(SignInProvider provider);
+
+    Task<> LinkExistingGuestAccountWithFacebook() { return LinkExistingGuestAccountWith(SignInProvider::Facebook); }
+    Task<> LinkExistingGuestAccountWithGoogle() { return LinkExistingGuestAccountWith(SignInProvider::Google); }
+    Task<> LinkExistingGuestAccountWithApple() { return LinkExistingGuestAccountWith(SignInProvider::Apple); }
+
+    /// Leads to the login page. The next start still signs in by itself.
+    void LogOut();
+
+private:
+    Task<> ProceedWithAutologin();
+    Task<bool> LogInWithAccount(ProviderAccount account, bool createAccount);
+    Task<bool> StartSession(LoginResult login);
+    Task<> LinkDevice();
+    void ShowLoginFailure(const HostedError& error);
+
+    Task<> LinkExistingGuestAccountWith(SignInProvider provider);
+    void ShowLinkFailure(const HostedError& error);
+    void OfferSwitch(ProviderAccount account);
+    Task<> SwitchAccounts(ProviderAccount account);
+
+    IHostedBackend& _backend;
+    ISignInProviders& _providers;
+    const Device& _device;
+    SessionStarter& _session;
+    SignInProviderService& _profiles;
+    GameBootModel& _boot;
+    UserDataModel& _userData;
+    PlayerModel& _player;
+    GuestAccountLinkedModel& _linked;
+    CoreNavigationModel& _navigation;
+    GamePreferencesRepository& _preferences;
+    ToastMessageService& _toasts;
+    DialogWindowService& _dialogs;
+    DialogWindowPtr _dialogWindow;
+    Owner _retryLoginTimer;
+};
+
+} // namespace qd

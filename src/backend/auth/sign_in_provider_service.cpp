@@ -1,0 +1,47 @@
+#include "backend/auth/sign_in_provider_service.h"
+
+#include "foundation/logging/logger.h"
+
+namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("SignInProviderService");
+
+void LogUpdate(const HostedResult<>& result, std::string_view success) {
+    if (result) Log.Debug(success);
+    else Log.Error(result.error().Report());
+}
+
+} // namespace
+
+void SignInProviderService::Initialize() {
+    _auth.GoogleLoginSupported.Set(_providers.Supports(SignInProvider::Google));
+    _auth.AppleLoginSupported.Set(_providers.Supports(SignInProvider::Apple));
+}
+
+Task<> SignInProviderService::UpdateUserInfo(ProviderAccount account) {
+    const auto profile = co_await _providers.GetProfile(account);
+    if (!profile) co_return;
+    if (account.Provider == SignInProvider::Apple) co_await UpdateAppleIdName(profile->Name);
+    else co_await FillInProfile(*profile);
+}
+
+Task<> SignInProviderService::FillInProfile(ProviderProfile profile) {
+    if (_player.DisplayName.Value().empty() && !profile.Name.empty()) {
+        _player.DisplayName.Set(profile.Name);
+        LogUpdate(co_await _backend.UpdateDisplayName(profile.Name), "Name updated");
+    }
+    if (_player.AvatarUrl.Value().empty() && !profile.PictureUrl.empty()) {
+        _player.AvatarUrl.Set(profile.PictureUrl);
+        LogUpdate(co_await _backend.UpdateAvatarUrl(profile.PictureUrl), "Avatar updated");
+    }
+}
+
+Task<> SignInProviderService::UpdateAppleIdName(std::string name) {
+    if (name.empty()) co_return;
+    if (!co_await _backend.UpdateDisplayName(name)) co_return Log.Error("Failed to update Apple ID name");
+    Log.Debug("Apple ID name updated");
+    _player.DisplayName.Set(name);
+}
+
+} // namespace qd

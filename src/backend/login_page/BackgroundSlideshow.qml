@@ -1,0 +1,76 @@
+import QtQuick
+import Quendrel.Backend
+import Quendrel.Platform
+
+// Hands of three star cards, one after another.
+Item {
+    id: root
+
+    readonly property var slides: [
+        [{ card: 107, rarity: "gold" }, { card: 3, rarity: "silver" }, { card: 108, rarity: "diamond" }],
+        [{ card: 114, rarity: "green" }, { card: 7, rarity: "diamond" }, { card: 112, rarity: "gold" }],
+        [{ card: 126, rarity: "silver" }, { card: 11, rarity: "gold" }, { card: 124, rarity: "diamond" }],
+        [{ card: 143, rarity: "diamond" }, { card: 16, rarity: "green" }, { card: 138, rarity: "gold" }]
+    ]
+    readonly property real cardHeight: Math.min(height - 24, 200)
+
+    BackgroundSlideshowPresenter {
+        id: presenter
+
+        count: root.slides.length
+    }
+
+    Repeater {
+        model: root.slides.length
+
+        Item {
+            id: slide
+
+            required property int index
+            readonly property bool current: index === presenter.current
+            property real spread: current ? 1 : 0
+
+            anchors.centerIn: parent
+            opacity: current ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity {
+                NumberAnimation { duration: 300 }
+            }
+            Behavior on spread {
+                NumberAnimation { duration: 650; easing.type: Easing.OutBack }
+            }
+
+            ShownCard { face: root.slides[slide.index][0]; side: -slide.spread; scale: 0.84 }
+            ShownCard { face: root.slides[slide.index][1]; side: slide.spread; scale: 0.84 }
+            ShownCard { face: root.slides[slide.index][2] }
+        }
+    }
+
+    component ShownCard: Picture {
+        id: card
+
+        required property var face
+        // -1 to 1: how far the card has fanned out to the left or right
+        property real side: 0
+
+        x: width * (side * 0.66 - 0.5)
+        y: height * (Math.abs(side) * 0.05 - 0.5)
+        width: height / 1.3
+        height: root.cardHeight
+        rotation: side * 11
+        address: "cards/background_" + face.rarity
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.1
+            width: parent.width * 0.9
+            height: width
+            address: `portraits/${card.face.card}_player`
+        }
+        Picture {
+            anchors.fill: parent
+            address: "cards/frame_" + card.face.rarity
+        }
+    }
+}

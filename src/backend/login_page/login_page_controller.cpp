@@ -1,0 +1,36 @@
+#include "backend/login_page/login_page_controller.h"
+
+namespace qd {
+
+void LoginPageController::Initialize() {
+    const auto offer = [this](const Command<>& button, Property<bool>& inProgress,
+                              std::optional<SignInProvider> provider) {
+        button.Subscribe(*this, [this, &inProgress, provider] { SignIn(inProgress, provider); });
+    };
+    offer(_model.ContinueAsGuest, _model.GuestLoginInProgress, std::nullopt);
+    offer(_model.SignInWithFacebook, _model.FacebookLoginInProgress, SignInProvider::Facebook);
+    offer(_model.SignInWithApple, _model.AppleLoginInProgress, SignInProvider::Apple);
+    offer(_model.SignInWithGoogle, _model.GoogleLoginInProgress, SignInProvider::Google);
+    _auth.AppleLoginSupported.Subscribe(*this, [this](bool supported) { _model.AppleLoginSupported.Set(supported); });
+    Tick();
+
+    // The terms last, so that they, and not the page, get the back key.
+    _model.Active.Set(true);
+    _terms.Active.Set(true);
+}
+
+void LoginPageController::Tick() {
+    _model.GoogleLoginSupported.Set(_config.GoogleLoginEnabled && _auth.GoogleLoginSupported.Value());
+}
+
+Task<> LoginPageController::SignIn(Property<bool>& inProgress, std::optional<SignInProvider> provider) {
+    if (_model.LoginInProgress.Value()) co_return;
+    _model.LoginInProgress.Set(true);
+    inProgress.Set(true);
+    // After a success the button keeps waiting, until the scene goes.
+    if (co_await (provider ? _login.LogInWith(*provider) : _login.LogInAsGuest())) co_return;
+    _model.LoginInProgress.Set(false);
+    inProgress.Set(false);
+}
+
+} // namespace qd

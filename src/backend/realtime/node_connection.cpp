@@ -1,0 +1,44 @@
+#include "backend/realtime/node_connection.h"
+
+#include <nlohmann/json.hpp>
+
+#include "backend/realtime/firebase_connection.h"
+
+namespace qd {
+
+BackendTask<> NodeConnection::Start() {
+    _listener.Release();
+    _isWanted = true;
+    if (const auto read = co_await _database.Get(_node.Path); !read) {
+        _log.Warn("Error during Start: {}", read.error().Message);
+        co_return std::unexpected(ToBackendError(read.error()));
+    }
+    // It may have been stopped during the read.
+    if (_isWanted) Listen();
+    co_return {};
+}
+
+BackendTask<> NodeConnection::Stop() {
+    _isWanted = false;
+    _listener.Release();
+    co_return {};
+}
+
+void NodeConnection::Listen() {
+    _listener.Release();
+    _database.Listen(_listener, _node.Path, [this](const Json& value) { Receive(value); });
+}
+
+BackendTask<> NodeConnection::WriteCell(std::string path, std::string childPath, int sectorId) {
+    const auto written = co_await _database.UpdateChild(std::move(path), std::move(childPath), sectorId);
+    if (written) co_return {};
+    _log.Warn("Error during AddActionInput {}", written.error().Message);
+    co_return std::unexpected(ToBackendError(written.error()));
+}
+
+void NodeConnection::Receive(const Json& value) {
+    if (!_node.LogPrefix.empty()) _log.Debug(_node.LogPrefix + value.dump());
+    _publish(value.is_null() ? nullptr : &value);
+}
+
+} // namespace qd
