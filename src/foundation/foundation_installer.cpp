@@ -3,7 +3,6 @@
 #include "foundation/config/remote_config_model.h"
 #include "foundation/dialogs/dialog_window_service.h"
 #include "foundation/guide/guide_target_manager.h"
-#include "foundation/logging/logging_facade.h"
 #include "foundation/navigation/transition_overlay_model.h"
 #include "foundation/preferences/game_preferences_repository.h"
 #include "foundation/presenters/close_button_controllers.h"
@@ -21,7 +20,6 @@
 namespace qd {
 
 void InstallFoundation(Container& boot) {
-    boot.Bind<LoggingFacade>();
     boot.Bind<AccurateTimeProvider, ITimeProvider>();
     boot.Bind<RemoteConfigModel>();
     InstallCommonUi(boot);

@@ -4,7 +4,7 @@ namespace qd {
 
 class Container;
 
-/// The log file, trusted time, `RemoteConfigModel` and the common UI. Needs an `INetworkTime`.
+/// Trusted time, `RemoteConfigModel` and the common UI. Needs an `INetworkTime`.
 void InstallFoundation(Container& boot);
 
 /// What views rely on, and `FoundationOverlays` shows: preferences, sound, toasts, dialogs, the close chain, the

@@ -1,0 +1,34 @@
+import QtQuick
+import Quendrel.App
+import Quendrel.Foundation
+import Quendrel.Platform
+
+// Shows until the first scene is up.
+StadiumBackdrop {
+    objectName: "splash"
+    visible: presenter.shown
+
+    SplashPresenter { id: presenter }
+
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.2
+        width: 280
+        height: 228
+        address: "logo"
+
+        NumberAnimation on scale { from: 0.8; to: 1; duration: 500; easing.type: Easing.OutBack }
+    }
+    AppVersionText {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 32
+    }
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.78
+        spacing: 12
+
+        Spinner { anchors.horizontalCenter: parent.horizontalCenter }
+        Heading { text: Tr.text("common/loading") }
+    }
+}

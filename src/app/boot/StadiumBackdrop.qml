@@ -1,0 +1,11 @@
+import QtQuick
+import Quendrel.Platform
+
+// The floodlit stadium, as an opaque full screen.
+Page {
+    Picture {
+        anchors.fill: parent
+        address: "stadium"
+        fillMode: Image.PreserveAspectCrop
+    }
+}

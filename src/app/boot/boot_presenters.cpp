@@ -1,0 +1,17 @@
+#include "app/boot/boot_presenters.h"
+
+namespace qd {
+
+void SplashPresenter::OnCreate() {
+    _shown = true;
+    CombineLatest(_navigation->CurrentPath, _navigation->TransitionInProgress)
+        .Where([](CoreNavigationPath path, bool moving) { return path != CoreNavigationPath::Boot && !moving; })
+        .First()
+        .Subscribe(*this, [this] { _shown = false; });
+}
+
+void RequiredUpdatePresenter::openStorePage() {
+    Handle([&] { _application->OpenUrl(_environment->StorePageUrl); });
+}
+
+} // namespace qd

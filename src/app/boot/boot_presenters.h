@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/environment/environment_setup_data.h"
+#include "app/navigation/core_navigation_model.h"
+#include "platform/engine/application.h"
+#include "platform/engine/presenter.h"
+
+namespace qd {
+
+class SplashPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_OUTPUT(bool, shown)
+
+private:
+    void OnCreate() override;
+
+    Inject<CoreNavigationModel> _navigation{this};
+};
+
+class RequiredUpdatePresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void openStorePage();
+
+private:
+    Inject<Application> _application{this};
+    Inject<EnvironmentSetupData> _environment{this};
+};
+
+} // namespace qd

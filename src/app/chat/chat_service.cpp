@@ -1,0 +1,78 @@
+#include "app/chat/chat_service.h"
+
+#include "app/environment/environment_setup_data.h"
+#include "domain/player/player_model.h"
+#include "platform/services/chat/chat_client.h"
+#include "platform/services/hosted/hosted_backend.h"
+
+namespace qd {
+
+ChatService::ChatService(PlayerModel& player, ChatModel& model, const EnvironmentSetupData& environment,
+                         IChatClient& client, IHostedBackend& backend)
+    : _player(player), _model(model), _chatAppId(environment.ChatAppId), _client(client), _backend(backend) {}
+
+void ChatService::Initialize() {
+    FollowClient();
+    FollowCommands();
+    _player.PlayerId.Subscribe(*this, &ChatService::OnPlayerChanged);
+}
+
+void ChatService::OnPlayerChanged(const std::string& playerId) {
+    _session->Release();
+    if (!playerId.empty()) SignIn(*_session, playerId);
+}
+
+Task<> ChatService::SignIn(Owner&, std::string playerId) {
+    Log.Debug("The backend session exists; requesting a chat token");
+    const auto token = co_await _backend.GetChatToken(_chatAppId);
+    if (!token) co_return Log.Error(token.error().Report());
+    Log.Debug("Chat token acquired; authentication is complete");
+    Log.Debug("Connecting to chat...");
+    _client.Connect(playerId, *token);
+}
+
+void ChatService::FollowClient() {
+    _client.State().Skip(1).Subscribe(*this, [this](ChatState state) {
+        Log.Debug("Chat state changed: {}", state);
+        if (state == ChatState::Connected) Log.Debug("Chat connected");
+        if (state == ChatState::Disconnected) Log.Debug("Chat disconnected");
+        _model.IsChatConnected.Set(state == ChatState::Connected);
+    });
+    _client.Messages().Subscribe(*this, &ChatService::OnGetMessage);
+    _client.Presence().Subscribe(*this, [this](const ChannelPresence& presence) {
+        Log.Debug("User {}: {} to channel: {}.", presence.Joined ? "subscribed" : "unsubscribed", presence.User,
+                  presence.Channel);
+    });
+    _client.Errors().Subscribe(*this, [this](const std::string& error) { Log.Warn(error); });
+}
+
+void ChatService::FollowCommands() {
+    const auto isNamed = [](const std::string& channel) { return !channel.empty(); };
+    _model.SubscribeToChannel.Where(isNamed).Subscribe(*this, [this](const std::string& channel) {
+        OnceConnected([this, channel] {
+            _client.Subscribe(channel);
+            Log.Debug("Subscribed to: {}", channel);
+        });
+    });
+    _model.UnSubscribeFromChannel.Where(isNamed).Subscribe(*this, [this](const std::string& channel) {
+        OnceConnected([this, channel] {
+            _client.Unsubscribe(channel);
+            Log.Debug("Unsubscribed from: {}", channel);
+        });
+    });
+    _model.SendMessage.Subscribe(*this, [this](const ChatMessageRequest& request) {
+        OnceConnected([this, request] { _client.Publish(request.Channel, request.Message); });
+    });
+}
+
+void ChatService::OnceConnected(Action action) {
+    _model.IsChatConnected.WhereTrue().First().Subscribe(*this, std::move(action));
+}
+
+void ChatService::OnGetMessage(const ChannelMessage& received) {
+    auto& messages = received.Sender == _player.PlayerId.Value() ? _model.PlayerMessages : _model.OtherMessages;
+    messages.Add({received.Sender, received.Channel, received.Text});
+    Log.Debug("OnGetMessages: {} (1) > {}={}, ", received.Channel, received.Sender, received.Text);
+}
+
+} // namespace qd

@@ -1,0 +1,27 @@
+#include "composition/game.h"
+
+#include "app/app_installers.h"
+#include "app/lifecycle/application_unload_controller.h"
+#include "composition/scenes.h"
+#include "foundation/logging/logging_facade.h"
+
+namespace qd {
+
+Game::Game(const GameOptions& options)
+    : _environment(options.Environment), _backend{_environment.BackendRestApiUrl},
+      _engine(options.ProfileFolder, options.Seed, AllScenes()) {
+    Container& root = Root();
+    root.BindInstance(_environment);
+    root.BindInstance(_environment.Purpose);
+    root.BindInstance(_backend);
+    root.Bind<LoggingFacade>();
+    InstallDiagnostics(root);
+    root.Start();
+
+    SceneManager& scenes = Scenes();
+    root.Resolve<ApplicationUnloadController>().Unload.Subscribe(scenes, [&scenes] { scenes.LoadAlone("Boot"); });
+    scenes.Load("Boot");
+    scenes.Load("Diagnostics");
+}
+
+} // namespace qd

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/environment/environment_setup_data.h"
+#include "platform/engine/engine.h"
+#include "platform/services/backend_address.h"
+
+namespace qd {
+
+struct GameOptions {
+    std::filesystem::path ProfileFolder;
+    /// With the address of a backend.
+    EnvironmentSetupData Environment;
+    std::uint64_t Seed = std::random_device()();
+};
+
+/// The whole client: it opens its window and boots. The thread needs a `FrameLoop` first.
+class Game {
+public:
+    explicit Game(const GameOptions& options);
+
+    Container& Root() { return _engine.Root(); }
+    SceneManager& Scenes() { return _engine.Scenes(); }
+
+private:
+    EnvironmentSetupData _environment;
+    BackendAddress _backend;
+    Engine _engine;
+};
+
+} // namespace qd

@@ -1,0 +1,72 @@
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <iostream>
+
+#include "composition/game.h"
+#include "foundation/build_info/build_meta_data.h"
+#include "local_backend/backend_thread.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/frame_loop.h"
+
+namespace {
+
+qd::GameOptions ReadOptions(const QStringList& arguments) {
+    const QCommandLineOption profile("profile", "The folder for everything that this installation stores.", "DIR",
+                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption backend("backend", "Plays on a running quendrel-backend in place of the built-in one.",
+                                     "URL");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Collect footballer cards and play penalty duels with them.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({profile, backend});
+    parser.process(arguments);
+    if (!parser.positionalArguments().empty()) parser.showHelp(EXIT_FAILURE);
+
+    qd::GameOptions options{.ProfileFolder = parser.value(profile).toStdString(),
+                            .Environment = qd::LoadDefaultEnvironment()};
+    if (parser.isSet(backend)) {
+        const QUrl url(parser.value(backend));
+        if (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
+            throw std::invalid_argument("--backend takes an address such as http://127.0.0.1:8000");
+        options.Environment.BackendRestApiUrl = url.toString(QUrl::StripTrailingSlash).toStdString();
+    }
+    return options;
+}
+
+/// With no more than Qt's core, so that --help and --version need no display.
+qd::GameOptions ReadOptions(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("quendrel");
+    QCoreApplication::setApplicationVersion(QString::fromStdString(qd::BuildMetaData::Instance().FullVersionText()));
+    return ReadOptions(QCoreApplication::arguments());
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    qd::GameOptions options = ReadOptions(argc, argv);
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    const QGuiApplication application(argc, argv);
+    qd::Console::CaptureQtMessages();
+    const qd::SystemClock clock;
+    qd::FrameLoop frames(clock);
+
+    std::optional<qd::server::BackendThread> backend;
+    if (options.Environment.BackendRestApiUrl.empty()) {
+        if (std::filesystem::create_directories(options.ProfileFolder))
+            std::filesystem::permissions(options.ProfileFolder, std::filesystem::perms::owner_all);
+        backend.emplace(qd::server::BackendOptions{
+            .DataFolder = options.ProfileFolder / "backend",
+            .Production = options.Environment.Purpose == qd::EnvironmentPurpose::Production});
+        options.Environment.BackendRestApiUrl = backend->Url();
+    }
+
+    const qd::Game game(options);
+    frames.Start();
+    return QGuiApplication::exec();
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,15 @@
+#include "composition/scenes.h"
+
+namespace qd {
+
+// Layers: 0 the splash; 10 the login page, the dashboard and the matches; 11 to 19 their pages; 20 the dashboard's
+// bars and popups; 30 reveals; 50 the guide; 100 dialogs and toasts; 200 the debug panel and reports.
+std::vector<SceneDefinition> AllScenes() {
+    return {
+        {"Boot", {}, InstallBoot, "Composition/BootScene", 0},
+        {.Name = "Diagnostics", .View = "App/DiagnosticsScene", .Layer = 200, .KeptAlive = true},
+        {"RequiredUpdate", {}, {}, "App/RequiredUpdateScene", 10},
+    };
+}
+
+} // namespace qd

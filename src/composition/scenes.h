@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/engine/scene_manager.h"
+
+namespace qd {
+
+std::vector<SceneDefinition> AllScenes();
+
+void InstallBoot(Container& boot);
+
+} // namespace qd
