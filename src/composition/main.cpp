@@ -57,9 +57,9 @@ int main(int argc, char** argv) try {
     if (options.Environment.BackendRestApiUrl.empty()) {
         if (std::filesystem::create_directories(options.ProfileFolder))
             std::filesystem::permissions(options.ProfileFolder, std::filesystem::perms::owner_all);
-        backend.emplace(qd::server::BackendOptions{
-            .DataFolder = options.ProfileFolder / "backend",
-            .Production = options.Environment.Purpose == qd::EnvironmentPurpose::Production});
+        backend.emplace(qd::server::BackendOptions{.DataFolder = options.ProfileFolder / "backend",
+                                                   .Production = options.Environment.Purpose ==
+                                                                 qd::EnvironmentPurpose::Production});
         options.Environment.BackendRestApiUrl = backend->Url();
     }
 

@@ -61,7 +61,7 @@ Page {
             anchors.fill: parent
             visible: root.tab === "console"
             model: visible ? presenter.messages : null
-            onVisibleChanged: Qt.callLater(positionViewAtEnd)
+            onModelChanged: positionViewAtEnd()
             delegate: Paragraph {
                 required property var item
                 required property string kind

@@ -24,7 +24,7 @@ struct UserReportForm {
 class UserReporter : public Owner {
 public:
     UserReporter(IBugReportService& service, Application& application, Stage& stage, SceneManager& scenes,
-LoggingFacade& logging, const EnvironmentPurpose& purpose);
+                 LoggingFacade& logging, const EnvironmentPurpose& purpose);
 
     void Initialize();
 
