@@ -138,8 +138,8 @@ void AddMatchSounds(Library& library) {
     library["miss"] = Groan(2.2, Ooh).Add(0, Whoosh(0.3, 2500, 600), 0.4).Reverb(1.3, 0.45);
     library["crowd"] = Murmur();
 
-    library["action_timer"] = Countdown();
-    library["grid_select"] = Thump(620, 1050, 0.06).Add(0, Click(4200, 0.012), 0.4);
+    library["timer"] = Countdown();
+    library["grid"] = Thump(620, 1050, 0.06).Add(0, Click(4200, 0.012), 0.4);
     library["haptic"] = Thump(110, 60, 0.07);
     library["hype"] = Notes(Pluck, {69, 76, 81}, 0.05, 0.3).Add(0, Whoosh(0.2, 800, 5000), 0.4).Reverb(0.6, 0.3);
     library["hype_full"] = Whoosh(0.35, 300, 6000)

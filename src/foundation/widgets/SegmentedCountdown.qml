@@ -19,7 +19,7 @@ Row {
         borderWidth: 1
 
         Heading { id: figure; anchors.horizontalCenter: parent.horizontalCenter; y: 2; height: 30; size: 28 }
-        Label { id: unit; anchors.horizontalCenter: parent.horizontalCenter; y: 32; size: 9; color: Theme.mutedText }
+        Label { id: unit; x: (parent.width - width) / 2 - 3; y: 32; size: 9; color: Theme.mutedText }
     }
 
     spacing: -4

@@ -14,7 +14,7 @@ namespace qd {
 namespace {
 
 using StereoFrame = std::array<std::int16_t, 2>;
-constexpr qint64 BufferMicroseconds = 60'000;
+constexpr qint64 BufferMicroseconds = 90'000;
 
 /// The mix as an endless stream, in the format that every device takes.
 class MixerStream final : public QIODevice {
