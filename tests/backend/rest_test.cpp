@@ -1,5 +1,4 @@
 #include <QBuffer>
-#include <deque>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,19 +10,11 @@
 #include "fake_realtime_database.h"
 #include "foundation/images/image_backend_client.h"
 #include "platform/runtime/container.h"
-#include "platform/services/web/posted.h"
+#include "scripted_web.h"
 #include "support/simulation.h"
 
 namespace qd {
 namespace {
-
-HttpResponse Ok(std::string body = {}) {
-    return {WebRequestResult::Success, 200, std::move(body)};
-}
-
-HttpResponse Status(int status, std::string body = {}) {
-    return {WebRequestResult::ProtocolError, status, std::move(body)};
-}
 
 const HttpResponse NoAnswer{WebRequestResult::ConnectionError};
 const HttpResponse FreshTokens = Ok(R"({"accessToken": "fresh", "firebaseToken": "database"})");
@@ -47,19 +38,6 @@ TEST(BackendErrorFactory, TheBodyWinsOverTheStatus) {
         EXPECT_EQ(error.IsIOError, response.StatusCode == 0) << printed;
     }
 }
-
-struct ScriptedWeb final : IWebClient {
-    std::deque<HttpResponse> Answers;
-    std::vector<HttpRequest> Requests;
-
-    Task<HttpResponse> Send(HttpRequest request) override {
-        Requests.push_back(std::move(request));
-        if (Answers.empty()) return Posted(Ok());
-        const auto answer = Posted(Answers.front());
-        Answers.pop_front();
-        return answer;
-    }
-};
 
 /// The backend's clients as the game composes them, over a scripted network.
 class Rest : public testing::Test {
