@@ -1,5 +1,7 @@
 #include "composition/scenes.h"
 
+#include "backend/backend_installers.h"
+
 namespace qd {
 
 // Layers: 0 the splash; 10 the login page, the dashboard and the matches; 11 to 19 their pages; 20 the dashboard's
@@ -9,6 +11,8 @@ std::vector<SceneDefinition> AllScenes() {
         {"Boot", {}, InstallBoot, "Composition/BootScene", 0},
         {.Name = "Diagnostics", .View = "App/DiagnosticsScene", .Layer = 200, .KeptAlive = true},
         {"RequiredUpdate", {}, {}, "App/RequiredUpdateScene", 10},
+        {"Login", {"Boot"}, InstallLoginPage, "Backend/LoginScene", 10},
+        {"AuthorisedUser", {"Boot"}},
     };
 }
 

@@ -14,9 +14,8 @@ void LoginPageController::Initialize() {
     _auth.AppleLoginSupported.Subscribe(*this, [this](bool supported) { _model.AppleLoginSupported.Set(supported); });
     Tick();
 
-    // The terms last, so that they, and not the page, get the back key.
-    _model.Active.Set(true);
     _terms.Active.Set(true);
+    _model.Active.Set(true);
 }
 
 void LoginPageController::Tick() {

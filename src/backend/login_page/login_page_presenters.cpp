@@ -23,6 +23,11 @@ void LoginPagePresenter::Initialize() {
     Bind(_appleSupported, _model->AppleLoginSupported);
 }
 
+void LoginPagePresenter::Close() {
+    // The two open together, so either of them may be the last in the close chain.
+    if (!_terms->Active.Value()) _application->Quit();
+}
+
 void LoginPagePresenter::continueAsGuest() {
     Handle([this] { _model->ContinueAsGuest.Execute(); });
 }

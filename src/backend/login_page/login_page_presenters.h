@@ -28,9 +28,10 @@ private:
     PageModel& Model() override { return *_model; }
     std::string AnalyticsPageName() const override { return "Login"; }
     void Initialize() override;
-    void Close() override { _application->Quit(); }
+    void Close() override;
 
     Inject<LoginPageModel> _model{this};
+    Inject<TermsOfUseDialogModel> _terms{this};
     Inject<Application> _application{this};
 };
 

@@ -23,8 +23,8 @@ Client::Client(World& world, const ClientOptions& options)
     : Game(OptionsFor(world, options)), Screen(world, Root().Resolve<Stage>()), _world(world) {}
 
 void Client::SignInAsGuest() {
-    Press("continueAsGuest");
     Press("confirmTerms");
+    Press("guest");
     if (!_world.RunUntil([&] { return !Scenes().IsLoaded("Login") && !IsTransitioning(); }))
         throw std::runtime_error("The sign-in did not leave the login page");
 }
