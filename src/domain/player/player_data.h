@@ -6,7 +6,7 @@
 namespace qd {
 
 struct PurchaseRecord {
-    std::string PurchaseGroupId;
+    std::optional<std::string> PurchaseGroupId;
     DateTime PurchaseDateTime;
     std::string PurchaseRecordId;
     int Quantity = 1;
@@ -24,7 +24,7 @@ struct RewardRecord {
     DateTime ClaimDate;
 
     void MapJson(JsonMap& map) {
-        map("rewardId", RewardId);
+        map.Required("rewardId", RewardId);
         map.StoredDate("claimDate", ClaimDate);
     }
 };
@@ -55,7 +55,7 @@ struct InProgressPrivateOfferRecord {
     DateTime ActivationDateTime;
 
     void MapJson(JsonMap& map) {
-        map("privateOfferId", PrivateOfferId);
+        map.Required("privateOfferId", PrivateOfferId);
         map.StoredDate("activationDateTime", ActivationDateTime);
     }
 };
@@ -65,7 +65,7 @@ struct PassedPrivateOfferRecord {
     DateTime PassDateTime;
 
     void MapJson(JsonMap& map) {
-        map("privateOfferId", PrivateOfferId);
+        map.Required("privateOfferId", PrivateOfferId);
         map.StoredDate("passDateTime", PassDateTime);
     }
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/runtime/property.h"
+#include "platform/services/ads/rewarded_video.h"
+
+namespace qd {
+
+/// Stands in for an ads network with a short film of the game's own, which `RewardedVideoScreen` shows.
+class LocalRewardedVideo final : public IRewardedVideo, public Owner {
+public:
+    static constexpr Seconds Length = 5s;
+    static constexpr int RewardsPerHour = 5;
+
+    Observable<RewardedVideoEvent> Events() const override { return _events; }
+    void Load() override;
+    bool IsAvailable() const override { return _isLoaded && !_showing.Value(); }
+    bool IsPlacementCapped(const std::string& placement) const override;
+    void Show(const std::string& placement) override;
+    void SetApplicationPaused(bool paused) override { _isPaused = paused; }
+
+    /// Ends the film early, without a reward.
+    void Close();
+
+    const Property<bool>& Showing() const { return _showing; }
+    const Property<Seconds>& Watched() const { return _watched; }
+
+private:
+    void Advance(const std::string& placement);
+    void Post(RewardedVideoEvent event);
+
+    Command<RewardedVideoEvent> _events;
+    Property<bool> _showing;
+    Property<Seconds> _watched;
+    /// The times of each placement's rewards.
+    std::map<std::string, std::vector<DateTime>> _rewards{
+        {"ENERGY_REFILL", {}}, {"IAP_STORE", {}}, {"PACK_SPEEDUP", {}}};
+    bool _isLoaded = false;
+    bool _isPaused = false;
+    Owner _playback;
+};
+
+} // namespace qd

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/observable.h"
+
+namespace qd {
+
+enum class RewardedVideoEvent { Ready, Available, Unavailable, Opened, Rewarded, Closed, ShowFailed };
+
+/// Videos that the player may watch for a reward. A placement names the spot of the game that offers one.
+class IRewardedVideo {
+public:
+    virtual ~IRewardedVideo() = default;
+
+    virtual Observable<RewardedVideoEvent> Events() const = 0;
+
+    /// Loads the first video; the next ones follow by themselves.
+    virtual void Load() = 0;
+    virtual bool IsAvailable() const = 0;
+    /// Whether the placement has paid out as often as it may for now.
+    virtual bool IsPlacementCapped(const std::string& placement) const = 0;
+    virtual void Show(const std::string& placement) = 0;
+    virtual void SetApplicationPaused(bool paused) = 0;
+};
+
+} // namespace qd

@@ -1,0 +1,18 @@
+import QtQuick
+import Quendrel.Platform
+
+// Offers a rewarded video, or says that there is none.
+TextButton {
+    // The name of an AdButtonState
+    property string adState: "NoAdAvailable"
+    // Rich text
+    property string availableText: Tr.text("ads/watch")
+
+    readonly property bool isAvailable: adState === "AdAvailable"
+
+    objectName: "watchAd"
+    interactable: isAvailable
+    color: Theme.green
+    icon: "video"
+    rich: isAvailable ? availableText : Tr.text("ads/none")
+}

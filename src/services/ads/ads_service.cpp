@@ -1,0 +1,55 @@
+#include "services/ads/ads_service.h"
+
+#include "domain/preconditions/preconditions.h"
+#include "foundation/logging/logger.h"
+#include "platform/engine/application.h"
+
+namespace qd {
+namespace {
+const Logger Log = Logging::GetLog("Ads");
+}
+
+void AdsService::Initialize() {
+    Log.Info("Ads service Start");
+    _video.Events().Subscribe(*this, &AdsService::OnVideoEvent);
+    _application.Paused.Subscribe(*this, [this](bool paused) {
+        Log.Debug("on pause {}", paused);
+        _video.SetApplicationPaused(paused);
+    });
+    _preconditions.AllSatisfy().First().Subscribe(*this, [this] {
+        Log.Info("Loading new Ad...");
+        _video.Load();
+    });
+    _model.RequestAd.Subscribe(*this, &AdsService::Play);
+}
+
+void AdsService::Tick() {
+    if (!_isRewardPending || _application.Paused.Value()) return;
+    _isRewardPending = false;
+    if (_requestedReward) _model.GrantPlayerReward.Execute(*_requestedReward);
+}
+
+bool AdsService::IsAdCapped(const std::string& placementName) const {
+    const bool isCapped = _video.IsPlacementCapped(placementName);
+    Log.Debug("is ad capped for placement {} {}", placementName, isCapped);
+    return isCapped;
+}
+
+void AdsService::Play(const AdRequest& request) {
+    _requestedReward = request.AdReward;
+    if (_video.IsAvailable()) _video.Show(request.PlacementId);
+    else Log.Warn("Rewarded ad is not available");
+}
+
+void AdsService::OnVideoEvent(RewardedVideoEvent event) {
+    Log.Debug("rewarded video {} event", event);
+    if (event == RewardedVideoEvent::Ready || event == RewardedVideoEvent::Available) _model.AdLoaded.Set(true);
+    if (event == RewardedVideoEvent::Rewarded) _isRewardPending = true;
+}
+
+AdButtonState AdButtonStateComputer::ComputeFrom(const std::string& placementName) const {
+    const bool isAvailable = _model.AdLoaded.Value() && !_service.IsAdCapped(placementName);
+    return isAvailable ? AdButtonState::AdAvailable : AdButtonState::NoAdAvailable;
+}
+
+} // namespace qd

@@ -1,0 +1,83 @@
+#include "services/campaign/campaign_reward_service.h"
+
+#include "domain/player/player_model.h"
+#include "foundation/text/localization.h"
+#include "foundation/toasts/toast_message_service.h"
+#include "services/player/player_rewards_model.h"
+#include "services/player/player_rewards_service.h"
+#include "services/store/currency_extensions.h"
+#include "services/store/store_exception.h"
+
+namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("CampaignRewardService");
+
+struct ClaimParameters {
+    CampaignRewardConfig Reward;
+
+    void MapJson(JsonMap& map) {
+        map("RewardId", Reward.RewardId);
+        if (Reward.Amount <= 0) return map("ItemId", Reward.ItemReward);
+        map("CurrencyReward", Reward.ItemReward);
+        map("CurrencyAmount", Reward.Amount);
+    }
+};
+
+struct ErrorResponse {
+    std::string Error;
+
+    void MapJson(JsonMap& map) { map.Required("Error", Error); }
+};
+
+std::string RefusalText(const std::string& functionResult) {
+    try {
+        return FromJsonText<ErrorResponse>(functionResult).Error;
+    } catch (const JsonError&) {
+        return LocalizedTerms::Something_went_wrong();
+    }
+}
+
+} // namespace
+
+void CampaignRewardService::Initialize() {
+    _player.Fans.Subscribe(*this, &CampaignRewardService::CountUnclaimedRewards);
+    _player.RewardHistory.Subscribe(*this, &CampaignRewardService::CountUnclaimedRewards);
+    _model.CampaignRewardsLoaded.Subscribe(*this, &CampaignRewardService::CountUnclaimedRewards);
+}
+
+Task<> CampaignRewardService::ClaimCampaignReward(CampaignRewardConfig reward) {
+    const auto answer =
+        co_await _backend.ExecuteCloudFunction("ClaimCampaignReward", ToJsonText(ClaimParameters{reward}));
+    if (answer && !answer->FunctionResult.empty()) {
+        _toasts.ShowNew(RefusalText(answer->FunctionResult));
+        co_return;
+    }
+    _model.ClaimingInProgress.Set(false);
+    if (!LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId, "Error while claiming reward: "))
+        co_return;
+    _rewards.MarkRewardAsClaimed(reward.RewardId);
+    AddCurrency(reward);
+}
+
+void CampaignRewardService::CountUnclaimedRewards() {
+    if (!_model.CampaignRewardsLoaded.Value()) return;
+    const auto isClaimable = [this](const CampaignRewardConfig& reward) {
+        return reward.Fans <= _player.Fans.Value() && !_rewards.IsClaimed(reward.RewardId);
+    };
+    _model.UnclaimedCapaignRewardCount.Set(static_cast<int>(std::ranges::count_if(_config.Rewards, isClaimable)));
+}
+
+void CampaignRewardService::AddCurrency(const CampaignRewardConfig& reward) {
+    const auto add = [&](Property<int>& balance) { balance.Set(balance.Value() + reward.Amount); };
+    try {
+        const Currency currency = CurrencyExtensions::CreateCurrencyFromPlayFabCode(reward.ItemReward);
+        if (currency == Currency::GlintCoins) add(_player.GlintCoins);
+        else if (currency == Currency::GlintGems) add(_player.Gems);
+        else if (currency == Currency::Energy) add(_player.Energy);
+    } catch (const StoreException::InvalidCurrencyCode& error) {
+        Log.Error(error.Description());
+    }
+}
+
+} // namespace qd

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "domain/cards/inventory_model.h"
+#include "services/service_result.h"
+
+namespace qd {
+
+class GameCardCreatorService;
+class InventoryServicePreconditions;
+class IPlayerBackendClient;
+class TeamServicePreconditions;
+
+/// Fills `InventoryModel` at each sign-in and refresh, and upgrades cards. Every failure is logged here.
+class InventoryService : public Owner {
+public:
+    InventoryService(InventoryModel& inventory, GameCardCreatorService& cards,
+                     InventoryServicePreconditions& preconditions, TeamServicePreconditions& teamPreconditions,
+                     IHostedBackend& hosted, IPlayerBackendClient& backend)
+        : _inventory(inventory), _cards(cards), _preconditions(preconditions), _teamPreconditions(teamPreconditions),
+          _hosted(hosted), _backend(backend) {}
+
+    void Initialize();
+
+    ServiceTask<> RefreshPlayerInventory();
+    /// Changes nothing here: the new level shows after a refresh.
+    ServiceTask<> UpgradeCard(GameCardPtr card);
+
+    /// Another player has signed in, and both their data and their inventory are in the models.
+    Observable<Unit> PlayerChanged() const { return _playerChanged; }
+
+private:
+    void ProcessLogin();
+    void ProcessPlayerInventoryItems(const std::vector<ItemInstance>& items);
+    std::vector<GameCardPtr> CreateCards(const std::vector<ItemInstance>& items) const;
+
+    InventoryModel& _inventory;
+    GameCardCreatorService& _cards;
+    InventoryServicePreconditions& _preconditions;
+    TeamServicePreconditions& _teamPreconditions;
+    IHostedBackend& _hosted;
+    IPlayerBackendClient& _backend;
+    std::string _playerId;
+    Command<> _playerChanged;
+};
+
+} // namespace qd

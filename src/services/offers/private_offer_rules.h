@@ -1,0 +1,45 @@
+#pragma once
+
+#include "domain/player/player_data.h"
+#include "services/offers/private_offers_config.h"
+
+namespace qd {
+
+enum class PrivateOfferPhase {
+    WaitingForPassedOfferPreconditions,
+    WaitingForPlayerStatsPreconditions,
+    WaitingForTrigger,
+    InProgress,
+    /// Its time is up, but the history does not say so yet.
+    RunOut,
+    PassedOn,
+    OfferAlreadyPurchased,
+    GroupAlreadyPurchased
+};
+
+struct PrivateOfferState {
+    PrivateOfferPhase Phase;
+    /// When an offer in progress began, or a passed one ended.
+    DateTime Since{};
+
+    std::string Description() const;
+};
+
+/// Derives an offer's state from what is known at one moment.
+struct PrivateOfferRules {
+    const std::vector<PrivateOfferConfig>& Offers;
+    const PrivateOffersHistory& History;
+    const PlayerStatistics& Statistics;
+    DateTime Now;
+
+    /// Logs an error and gives nothing for an offer that names an unknown statistic.
+    std::optional<PrivateOfferState> CreatePrivateOfferState(const PrivateOfferConfig& offer) const;
+
+private:
+    bool IsPurchased(const PrivateOfferConfig& offer) const;
+    bool IsGroupPurchased(const std::string& groupId) const;
+    std::optional<DateTime> PassedAt(const std::string& offerId) const;
+    bool Holds(const PassedOfferPrecondition& precondition) const;
+};
+
+} // namespace qd

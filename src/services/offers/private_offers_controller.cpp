@@ -1,0 +1,136 @@
+#include "services/offers/private_offers_controller.h"
+
+#include "domain/player/player_model.h"
+#include "foundation/time/time_provider.h"
+#include "services/offers/private_offers_service.h"
+
+namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("PrivateOffers");
+
+/// Testers get the offers of every environment, and each later change to them.
+bool IsForTesters(EnvironmentPurpose purpose) {
+    return purpose == EnvironmentPurpose::Staging || purpose == EnvironmentPurpose::QA;
+}
+
+} // namespace
+
+PrivateOffersController::PrivateOffersController(PrivateOffersModel& model,
+                                                 const PrivateOffersPreconditions& preconditions,
+                                                 PrivateOffersService& service, StoreModel& store,
+                                                 const PlayerModel& player, const PlayerStatistics& statistics,
+                                                 const QDEventsModel& events, const EnvironmentPurpose& purpose,
+                                                 ITimeProvider& time)
+    : _model(model), _preconditions(preconditions), _service(service), _store(store), _player(player),
+      _statistics(statistics), _events(events), _purpose(purpose), _time(time) {}
+
+Task<> PrivateOffersController::Initialize() {
+    co_await _preconditions.AllSatisfy().Wait(*this);
+    Log.Info("All preconditions satisfied.");
+    TakeConfigs();
+    _events.NewEvent.Delay(5s).Subscribe(*this, &PrivateOffersController::OnGameEvent);
+    _store.RequestStoreOfferUpdate.Merge(_model.RequestPrivateOffersStateUpdate)
+        .Merge(_statistics.PlayerStatisticUpdated)
+        .Subscribe(*this, &PrivateOffersController::RecomputeStates);
+    _player.PrivateOffersHistory.WhereTrue().Debounce(200ms).Subscribe(*this,
+                                                                       &PrivateOffersController::OnHistoryUpdated);
+    _store.PurchaseCompleted.Subscribe(*this, &PrivateOffersController::OnPurchaseCompleted);
+}
+
+void PrivateOffersController::TakeConfigs() {
+    _configs = _preconditions.FetchedPrivateOffersRemoteConfig.Value()->PrivateOffersConfigs;
+    if (IsForTesters(_purpose)) return;
+    const std::string_view foreign = _purpose == EnvironmentPurpose::Production ? ".dev." : ".prod.";
+    std::erase_if(_configs,
+                  [&](const PrivateOfferConfig& offer) { return offer.CatalogItemPlayFabId.contains(foreign); });
+}
+
+void PrivateOffersController::OnGameEvent(QDEvent event) {
+    Log.Info("EventTrigger received {}...", event);
+    RecomputeStates();
+    for (const PrivateOffer& offer : _offers) {
+        if (offer.State.Phase != PrivateOfferPhase::WaitingForTrigger || offer.EventTrigger != event) continue;
+        const DateTime now = _time.UtcNow();
+        offer.StoreProduct->ExpirationDateTime = offer.Config.EndsAt(now);
+        _service.ActivatePrivateOffer(offer.Config, now);
+        _store.RequestGenericStoreProductDetail.Execute(offer.StoreProduct);
+    }
+}
+
+void PrivateOffersController::OnHistoryUpdated() {
+    Log.Info("PrivateOffersHistory updated. Creating PrivateOffers...");
+    if (IsForTesters(_purpose)) TakeConfigs();
+
+    _offers.clear();
+    std::string summary = "Private Offers: \n";
+    for (const PrivateOfferConfig& config : _configs) {
+        const auto offer = CreateOffer(config);
+        if (!offer) continue;
+        _offers.push_back(*offer);
+        summary += fmt::format("PrivateOffer: {}, Product: {}. State: {} \n", config.PrivateOfferId,
+                               config.CatalogItemPlayFabId, offer->State.Description());
+    }
+    Log.Info(summary);
+    UpdateStore();
+}
+
+void PrivateOffersController::OnPurchaseCompleted(const PurchaseResult& result) {
+    const auto* const purchase = std::get_if<SuccessfulGenericStoreProductPurchase>(&result);
+    if (!purchase) return;
+    const auto offer = std::ranges::find(_offers, purchase->StoreProduct->PlayFabId,
+                                         [](const PrivateOffer& each) { return each.StoreProduct->PlayFabId; });
+    if (offer != _offers.end()) _service.RecordPrivateOfferPurchase(offer->Config.PrivateOfferId);
+}
+
+std::optional<PrivateOffersController::PrivateOffer>
+PrivateOffersController::CreateOffer(const PrivateOfferConfig& config) {
+    const auto trigger = QDEventExtensions::FromString(config.EventTrigger);
+    if (!trigger) {
+        Log.Error("Invalid event for PrivateOffer {}. Event: {}", config.PrivateOfferId, config.EventTrigger);
+        return std::nullopt;
+    }
+    const auto state = ComputeState(config);
+    if (!state) {
+        Log.Error("Unable to create PrivateOffer.State for PrivateOffer {}.", config.PrivateOfferId);
+        return std::nullopt;
+    }
+    const auto& products = *_preconditions.PrivateOffersStoreProducts.Value();
+    const auto product = std::ranges::find(products, config.CatalogItemPlayFabId, &StoreProduct::PlayFabId);
+    if (product == products.end()) {
+        Log.Error("Unable to find associated StoreProduct {}, for PrivateOffer {}.", config.CatalogItemPlayFabId,
+                  config.PrivateOfferId);
+        return std::nullopt;
+    }
+    return PrivateOffer{config, *state, *product, *trigger};
+}
+
+std::optional<PrivateOfferState> PrivateOffersController::ComputeState(const PrivateOfferConfig& config) {
+    const PrivateOfferRules rules{_configs, *_player.PrivateOffersHistory.Value(), _statistics, _time.UtcNow()};
+    auto state = rules.CreatePrivateOfferState(config);
+    if (state && state->Phase == PrivateOfferPhase::RunOut) {
+        _service.DeactivatePrivateOffer(config.PrivateOfferId, state->Since);
+        state->Phase = PrivateOfferPhase::PassedOn;
+    }
+    return state;
+}
+
+void PrivateOffersController::RecomputeStates() {
+    Log.Info("Recomputing state of private offers...");
+    for (PrivateOffer& offer : _offers) offer.State = ComputeState(offer.Config).value_or(offer.State);
+}
+
+void PrivateOffersController::UpdateStore() {
+    StoreProducts products = _store.RealMoneyStoreProducts.Value();
+    for (const GenericStoreProductPtr& product : *_preconditions.PrivateOffersStoreProducts.Value())
+        std::erase(products, product);
+    for (const PrivateOffer& offer : _offers) {
+        if (offer.State.Phase != PrivateOfferPhase::InProgress) continue;
+        offer.StoreProduct->ExpirationDateTime = offer.Config.EndsAt(offer.State.Since);
+        if (std::ranges::count(products, StoreProductPtr(offer.StoreProduct)) == 0)
+            products.push_back(offer.StoreProduct);
+    }
+    _store.RealMoneyStoreProducts.ForceSet(std::move(products));
+}
+
+} // namespace qd

@@ -1,0 +1,52 @@
+#include "services/offers/private_offers_service.h"
+
+#include "domain/player/player_model.h"
+#include "foundation/analytics/analytics.h"
+#include "services/player/player_data_creator.h"
+
+namespace qd {
+namespace {
+const Logger Log = Logging::GetLog("PrivateOffers");
+}
+
+ServiceTask<> PrivateOffersService::ActivatePrivateOffer(PrivateOfferConfig offer, DateTime activation) {
+    Log.Info("Activating PrivateOffer {}", offer.PrivateOfferId);
+    History().InProgressPrivateOffers.push_back({offer.PrivateOfferId, activation});
+    const auto result = co_await UpdateUserData();
+    if (result)
+        _analytics.SendPrivateOfferTriggered(offer.PrivateOfferId, offer.CatalogItemPlayFabId, offer.OfferLevel);
+    co_return result;
+}
+
+ServiceTask<> PrivateOffersService::DeactivatePrivateOffer(const std::string& offerId, DateTime passedAt) {
+    Log.Info("Deactivating PrivateOffer {}", offerId);
+    History().PassedPrivateOffers.push_back({offerId, passedAt});
+    RemoveInProgress(offerId);
+    return UpdateUserData();
+}
+
+ServiceTask<> PrivateOffersService::RecordPrivateOfferPurchase(const std::string& offerId) {
+    Log.Info("Recording PrivateOffer purchase... {}", offerId);
+    History().PurchasedPrivateOffers.push_back(offerId);
+    RemoveInProgress(offerId);
+    return UpdateUserData();
+}
+
+PrivateOffersHistory& PrivateOffersService::History() {
+    return _player.PrivateOffersHistory.EditSilently().value();
+}
+
+void PrivateOffersService::RemoveInProgress(const std::string& offerId) {
+    std::erase_if(History().InProgressPrivateOffers,
+                  [&](const auto& record) { return record.PrivateOfferId == offerId; });
+}
+
+ServiceTask<> PrivateOffersService::UpdateUserData() {
+    const auto result =
+        co_await _backend.UpdateUserData({{PlayerDataCreator::PrivateOfferHistoryKey, ToJsonText(History())}});
+    if (result) _player.PrivateOffersHistory.Notify();
+    co_return LogOutcome(Log, result, "Successfully recorded PrivateOffersHistory to PlayFab",
+                         "Failed to record PrivateOffersHistory to PlayFab. ");
+}
+
+} // namespace qd

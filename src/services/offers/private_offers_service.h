@@ -1,0 +1,32 @@
+#pragma once
+
+#include "services/offers/private_offers_config.h"
+#include "services/service_result.h"
+
+namespace qd {
+
+class IAnalytics;
+struct PlayerModel;
+struct PrivateOffersHistory;
+
+/// Writes the offers' history. Each change is made at once, and published when the backend has stored it.
+class PrivateOffersService : public Owner {
+public:
+    PrivateOffersService(PlayerModel& player, IAnalytics& analytics, IHostedBackend& backend)
+        : _player(player), _analytics(analytics), _backend(backend) {}
+
+    ServiceTask<> ActivatePrivateOffer(PrivateOfferConfig offer, DateTime activation);
+    ServiceTask<> DeactivatePrivateOffer(const std::string& offerId, DateTime passedAt);
+    ServiceTask<> RecordPrivateOfferPurchase(const std::string& offerId);
+
+private:
+    PrivateOffersHistory& History();
+    void RemoveInProgress(const std::string& offerId);
+    ServiceTask<> UpdateUserData();
+
+    PlayerModel& _player;
+    IAnalytics& _analytics;
+    IHostedBackend& _backend;
+};
+
+} // namespace qd

@@ -1,0 +1,43 @@
+#include "services/player/player_data_creator.h"
+
+#include "foundation/errors/service_exception.h"
+
+namespace qd {
+namespace {
+
+/// Nothing for a stored null.
+template <class Record>
+std::optional<Record> Read(const UserData& userData, const std::string& key) {
+    const auto stored = userData.find(key);
+    return stored == userData.end() ? Record{} : FromJsonText<std::optional<Record>>(stored->second);
+}
+
+template <class Record>
+void ReadInto(Record& record, const UserData& userData, const std::string& key) {
+    record = Read<Record>(userData, key).value_or(Record{});
+}
+
+} // namespace
+
+void LevelData::MapJson(JsonMap& map) {
+    map("xp", Xp);
+    map("level", Level);
+}
+
+PlayerData PlayerDataCreator::CreatePlayerData(const UserData& userData) {
+    const auto levelData = Read<LevelData>(userData, LevelDataKey);
+    if (!levelData) throw CommonServiceException::ParsingError(LevelDataKey, "json string", "LevelData");
+
+    PlayerData data;
+    data.LevelData = *levelData;
+    ReadInto(data.PurchaseHistory, userData, PurchaseHistoryKey);
+    ReadInto(data.RewardHistory, userData, RewardsHistoryKey);
+    ReadInto(data.TutorialData, userData, TutorialDataKey);
+    ReadInto(data.PrivateOffersHistory, userData, PrivateOfferHistoryKey);
+    ReadInto(data.GuideHistory, userData, GuideHistoryKey);
+    ReadInto(data.TeamPreferences, userData, TeamPreferencesKey);
+    std::erase(data.TeamPreferences.Teams, nullptr);
+    return data;
+}
+
+} // namespace qd

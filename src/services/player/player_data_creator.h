@@ -1,0 +1,42 @@
+#pragma once
+
+#include "domain/player/player_data.h"
+#include "domain/teams/team.h"
+#include "platform/services/hosted/hosted_records.h"
+
+namespace qd {
+
+struct LevelData {
+    int Xp = 0;
+    int Level = 1;
+
+    void MapJson(JsonMap& map);
+};
+
+/// The player's stored records.
+struct PlayerData {
+    qd::LevelData LevelData;
+    std::vector<PurchaseRecord> PurchaseHistory;
+    std::vector<RewardRecord> RewardHistory;
+    qd::PrivateOffersHistory PrivateOffersHistory;
+    qd::TutorialData TutorialData;
+    qd::TeamPreferences TeamPreferences;
+    qd::GuideHistory GuideHistory;
+};
+
+namespace PlayerDataCreator {
+
+/// Only the backend writes this one.
+inline constexpr const char* LevelDataKey = "levelData";
+inline constexpr const char* PurchaseHistoryKey = "purchaseHistory";
+inline constexpr const char* RewardsHistoryKey = "rewardsHistory";
+inline constexpr const char* TutorialDataKey = "tutorialData";
+inline constexpr const char* PrivateOfferHistoryKey = "privateOffersHistory";
+inline constexpr const char* GuideHistoryKey = "guideHistory";
+inline constexpr const char* TeamPreferencesKey = "teamPreferences";
+
+/// An absent record is a new player's. Throws when one cannot be read.
+PlayerData CreatePlayerData(const UserData& userData);
+
+} // namespace PlayerDataCreator
+} // namespace qd

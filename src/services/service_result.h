@@ -1,0 +1,39 @@
+#pragma once
+
+#include <expected>
+
+#include "foundation/errors/qd_error.h"
+#include "foundation/logging/logger.h"
+#include "platform/services/hosted/hosted_backend.h"
+
+namespace qd {
+
+template <class T = void>
+using ServiceResult = std::expected<T, QDError>;
+template <class T = void>
+using ServiceTask = Task<ServiceResult<T>>;
+
+/// Logs `failure` followed by the error's description, and gives the error as a result.
+std::unexpected<QDError> LogFailure(const Logger& log, std::string_view failure, QDError error);
+
+/// Logs one of the two texts, and hands the result on.
+ServiceResult<> LogOutcome(const Logger& log, const HostedResult<>& result, std::string_view success,
+                           std::string_view failure);
+/// A cloud function has failed also when it ran and refused.
+ServiceResult<> LogOutcome(const Logger& log, const HostedResult<CloudFunctionResult>& result, std::string_view success,
+                           std::string_view failure);
+
+/// Hands a successful answer to `apply`. One that cannot be applied is a failure like any other.
+template <class Answer, class Apply>
+ServiceResult<> ApplyAnswer(const Logger& log, const HostedResult<Answer>& answer, std::string_view failure,
+                            Apply apply) {
+    if (!answer) return LogFailure(log, failure, QDError(answer.error()));
+    try {
+        apply(*answer);
+        return {};
+    } catch (const std::exception& error) {
+        return LogFailure(log, failure, QDError(error.what()));
+    }
+}
+
+} // namespace qd

@@ -1,0 +1,115 @@
+#include "services/store/cards_store_unit.h"
+
+#include <cmath>
+
+#include "domain/cards/card_configurations.h"
+#include "domain/cards/game_card_getter_service.h"
+#include "domain/cards/inventory_model.h"
+#include "domain/player/player_model.h"
+#include "foundation/logging/logger.h"
+#include "foundation/time/time_provider.h"
+#include "platform/runtime/random.h"
+#include "services/store/store_card_price_computer.h"
+
+namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("CardsStoreUnit");
+
+constexpr int MaxDrawsPerSlot = 100;
+
+std::chrono::sys_days LatestMidnight(DateTime now) {
+    return std::chrono::floor<std::chrono::days>(now);
+}
+
+unsigned SeedOf(std::chrono::year_month_day date) {
+    return unsigned{date.day()} + unsigned{date.month()} + static_cast<unsigned>(int{date.year()});
+}
+
+int DefaultQuantityForCardRarity(CardRarity rarity) {
+    constexpr std::array quantities{400, 200, 100, 50, 20};
+    return quantities.at(std::to_underlying(rarity));
+}
+
+bool Allows(const StoreCardCalculationConfig& rule, const GameCardConfiguration& card) {
+    if (!rule.SpecificCardPlayFabId.empty()) return card.PlayfabId == rule.SpecificCardPlayFabId;
+    const bool isInRange = !rule.TierRange || (card.Tier >= rule.TierRange->Min && card.Tier <= rule.TierRange->Max);
+    return isInRange && rule.CardRarity().value_or(card.Rarity) == card.Rarity &&
+           rule.CardType().value_or(card.CardType()) == card.CardType();
+}
+
+std::string BasicInfo(const GameCardConfiguration& card) {
+    return fmt::format("{}, tier: {}, rarity: {}, type: {}", card.PlayfabId, card.Tier, card.Rarity, card.CardType());
+}
+
+} // namespace
+
+CardsStoreUnit::CardsStoreUnit(StoreModel& store, const PlayerModel& player, const StoreCardsConfig& config,
+                               const CardConfigurations& catalogue, const OnLoanCardsModel& onLoan,
+                               const GameCardGetterService& cards, const StoreCardPriceComputer& prices,
+                               ITimeProvider& time)
+    : _store(store), _player(player), _config(config), _catalogue(catalogue), _onLoan(onLoan), _cards(cards),
+      _prices(prices), _time(time) {}
+
+void CardsStoreUnit::RefreshStoreOffer() {
+    Log.Info("Calculating card cards for store...");
+    StoreProducts products;
+    for (const GameCardConfiguration* card : PickCards()) products.push_back(CreateStoreCard(*card));
+    _store.StoreCards.ForceSet(std::move(products));
+}
+
+CardsStoreUnit::Cards CardsStoreUnit::PickCards() const {
+    Random random(SeedOf(LatestMidnight(_time.UtcNow())));
+    Cards remaining = _catalogue.AllGameCardConfigurations();
+    Cards picked;
+    for (std::size_t slot = 0; slot < CardsPerDay; ++slot) {
+        const GameCardConfiguration* card = nullptr;
+        if (slot < _config.StoreCardCalculationConfigs.size()) {
+            const StoreCardCalculationConfig& rule = _config.StoreCardCalculationConfigs[slot];
+            Cards allowed = remaining;
+            std::erase_if(allowed, [&](const GameCardConfiguration* candidate) { return !Allows(rule, *candidate); });
+            card = Draw(allowed, random);
+            if (card) Log.Info("Card for config {}: {}", rule.Description(), BasicInfo(*card));
+            else Log.Info("Card for config {} not available (non left), use random card instead", rule.Description());
+        }
+        if (!card) {
+            card = Draw(remaining, random);
+            if (!card) break;
+            Log.Info("Random card {}", BasicInfo(*card));
+        }
+        picked.push_back(card);
+        std::erase(remaining, card);
+    }
+    return picked;
+}
+
+const GameCardConfiguration* CardsStoreUnit::Draw(const Cards& candidates, Random& random) const {
+    for (int draw = 0; draw < MaxDrawsPerSlot && !candidates.empty(); ++draw) {
+        // The last of several candidates is never drawn; changing that would change every day's offer.
+        const GameCardConfiguration* const card = candidates[random.Range(0, static_cast<int>(candidates.size()) - 1)];
+        if (!CardIsUnfitForStore(*card)) return card;
+    }
+    return nullptr;
+}
+
+bool CardsStoreUnit::CardIsUnfitForStore(const GameCardConfiguration& card) const {
+    return _onLoan.GetCard(card.CardId) || card.PlayfabId.empty();
+}
+
+StoreCardPtr CardsStoreUnit::CreateStoreCard(const GameCardConfiguration& card) const {
+    const bool tierIsLocked = card.Tier > std::max(_player.Tier.Value(), 1);
+    return std::make_shared<StoreCard>(_cards.GetGameCard(card.CardId), _prices.CalculatePrice(card.CardId, 1),
+                                       tierIsLocked, CalculateAvailableQuantity(card));
+}
+
+int CardsStoreUnit::CalculateAvailableQuantity(const GameCardConfiguration& card) const {
+    const DateTime midnight = LatestMidnight(_time.UtcNow());
+    int bought = 0;
+    for (const PurchaseRecord& record : _player.PurchaseHistory.Value())
+        if (record.PurchaseRecordId == card.PlayfabId && record.PurchaseDateTime > midnight) bought += record.Quantity;
+    const auto multiplier =
+        static_cast<int>(std::floor(MultiplierFor(_config.CardQuantityRarityMultipliers, card.Rarity)));
+    return multiplier * DefaultQuantityForCardRarity(card.Rarity) - bought;
+}
+
+} // namespace qd

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "services/store/store_units.h"
+
+namespace qd {
+
+class GameCardGetterService;
+class ITimeProvider;
+class Random;
+class StoreCardPriceComputer;
+struct CardConfigurations;
+struct OnLoanCardsModel;
+struct StoreCardCalculationConfig;
+struct StoreCardsConfig;
+
+/// Offers six cards a day, the same ones to everybody, chosen from the UTC date.
+class CardsStoreUnit final : public StoreUnit {
+public:
+    static constexpr std::size_t CardsPerDay = 6;
+
+    CardsStoreUnit(StoreModel& store, const PlayerModel& player, const StoreCardsConfig& config,
+                   const CardConfigurations& catalogue, const OnLoanCardsModel& onLoan,
+                   const GameCardGetterService& cards, const StoreCardPriceComputer& prices, ITimeProvider& time);
+
+    void InitializeStoreUnit() override { RefreshStoreOffer(); }
+    void RefreshStoreOffer() override;
+
+private:
+    using Cards = std::vector<const GameCardConfiguration*>;
+
+    Cards PickCards() const;
+    /// Null when none of the candidates is fit for the store.
+    const GameCardConfiguration* Draw(const Cards& candidates, Random& random) const;
+    bool CardIsUnfitForStore(const GameCardConfiguration& card) const;
+    StoreCardPtr CreateStoreCard(const GameCardConfiguration& card) const;
+    int CalculateAvailableQuantity(const GameCardConfiguration& card) const;
+
+    StoreModel& _store;
+    const PlayerModel& _player;
+    const StoreCardsConfig& _config;
+    const CardConfigurations& _catalogue;
+    const OnLoanCardsModel& _onLoan;
+    const GameCardGetterService& _cards;
+    const StoreCardPriceComputer& _prices;
+    ITimeProvider& _time;
+};
+
+} // namespace qd

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <variant>
+
+#include "foundation/errors/qd_error.h"
+#include "platform/services/hosted/hosted_records.h"
+#include "services/store/store_product.h"
+
+namespace qd {
+
+enum class PurchaseOrigin { StorePage, ProductDetail, WatchingAd };
+
+struct GenericProductRequest {
+    GenericStoreProductPtr Product;
+};
+
+struct RealMoneyProductRequest {
+    qd::PurchaseOrigin PurchaseOrigin;
+    StoreProductPtr Product;
+};
+
+struct StoreCardProductRequest {
+    StoreCardPtr StoreCard;
+    int Quantity = 1;
+};
+
+using PurchaseRequest = std::variant<GenericProductRequest, RealMoneyProductRequest, StoreCardProductRequest>;
+
+struct PurchaseError {
+    QDError QdError;
+};
+
+struct SuccessfulFacebookLoginRewardPurchase {
+    std::vector<ItemInstance> RewardItems;
+};
+
+struct SuccessfulGenericStoreProductPurchase {
+    GenericStoreProductPtr StoreProduct;
+    std::vector<ItemInstance> PurchasedItems;
+};
+
+struct SuccessfulStoreCardPurchase {
+    int GameCardId = 0;
+    int Quantity = 0;
+};
+
+using PurchaseResult = std::variant<PurchaseError, SuccessfulFacebookLoginRewardPurchase,
+                                    SuccessfulGenericStoreProductPurchase, SuccessfulStoreCardPurchase>;
+
+inline bool DisplaysPurchaseCompleteScreen(const PurchaseResult& result) {
+    return !std::holds_alternative<PurchaseError>(result);
+}
+
+} // namespace qd

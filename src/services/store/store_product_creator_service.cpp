@@ -1,0 +1,129 @@
+#include "services/store/store_product_creator_service.h"
+
+#include "domain/containers/catalog_model.h"
+#include "domain/containers/drop_container.h"
+#include "domain/content/content_item_creator_service.h"
+#include "foundation/logging/logger.h"
+#include "platform/runtime/json.h"
+#include "platform/services/billing/platform_store.h"
+#include "services/store/currency_extensions.h"
+#include "services/store/store_exception.h"
+
+namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("Store");
+
+template <class Enum>
+Enum ParseExactName(const std::string& name, const std::string& key) {
+    const auto value = ParseEnum<Enum>(name);
+    if (!value || ToString(*value) != name) throw StoreException::InvalidStoreItemData(key);
+    return *value;
+}
+
+struct StoreCustomData : StoreItemData {
+    void MapJson(JsonMap& map) {
+        map("title", Title);
+        map("expirationDateTime", ExpiresAt);
+        map("purchaseGroupId", PurchaseGroupId);
+        map("watchAdToPurchase", WatchAdToPurchase);
+        map("appendDiscountToTitle", AppendDiscountToTitle);
+        map("discountPercentage", DiscountPercentage);
+        map("Label", Label);
+        map("DisplayContentOnCell", DisplayContentOnCell);
+        map("RechargePeriodInHours", RechargePeriodInHours);
+        map("storeCategory", Category);
+        map("storeProductWidth", Width);
+    }
+
+    std::string Category;
+    std::string Width;
+};
+
+struct CatalogCustomData : CatalogItemData {
+    void MapJson(JsonMap& map) {
+        map("contentItems", Contents);
+        map("isDropContainer", IsDropContainer);
+        map("dropRevealType", RevealType);
+        map("backgroundImageAssetAddress", BackgroundImageAssetAddress);
+        map("tier", Tier);
+        map("isWelcomeBundle", IsWelcomeBundle);
+        map("isPackBundle", IsPackBundle);
+        map("valueMultiplier", ValueMultiplier);
+    }
+
+    std::vector<CustomDataContentItem> Contents;
+    bool IsDropContainer = false;
+    std::string RevealType;
+};
+
+StoreItemData CreateStoreItemData(const StoreItem& item) {
+    if (item.CustomData.empty()) throw StoreException::InvalidStoreItemData();
+    auto data = FromJsonText<StoreCustomData>(item.CustomData);
+    data.StoreCategory = ParseExactName<StoreCategory>(data.Category, "storeCategory");
+    data.StoreProductWidth = ParseExactName<StoreProductWidth>(data.Width, "storeProductWidth");
+    return data;
+}
+
+/// In the first currency that the item has a price in.
+PurchasePrice PriceInVirtualCurrency(const StoreItem& item) {
+    for (const Currency currency : CurrencyExtensions::AllCurrencies) {
+        const auto price = item.VirtualCurrencyPrices.find(CurrencyExtensions::ToPlayFabCurrencyCode(currency));
+        if (price != item.VirtualCurrencyPrices.end())
+            return VirtualCurrencyPrice{price->second, currency, std::nullopt};
+    }
+    throw StoreException::NoCurrencySetForProduct();
+}
+
+std::nullptr_t LogSkipped(std::string_view kind, const StoreItem& item, const std::string& storeId,
+                          const std::exception& error) {
+    Log.Error("Unable to create {} StoreProduct from PlayFab StoreItem {} from store {}. {}", kind, item.ItemId,
+              storeId, error.what());
+    return nullptr;
+}
+
+} // namespace
+
+GenericStoreProductPtr StoreProductCreatorService::CreateVirtualCurrencyProduct(const StoreItem& item,
+                                                                                const std::string& storeId) const {
+    try {
+        const StoreItemData offer = CreateStoreItemData(item);
+        const CatalogItemData data = CreateCatalogItemData(item);
+        const PurchasePrice price = offer.WatchAdToPurchase ? WatchAdPrice{} : PriceInVirtualCurrency(item);
+        const GenericStoreProduct product(item.ItemId, price, offer, data, storeId);
+        if (!data.IsPackBundle) return std::make_shared<GenericStoreProduct>(product);
+        if (!data.Tier) throw CommonServiceException::InvalidCatalogItemData("tier");
+        return std::make_shared<PackBundle>(product, *data.Tier);
+    } catch (const std::exception& error) {
+        return LogSkipped("VirtualCurrency", item, storeId, error);
+    }
+}
+
+GenericStoreProductPtr StoreProductCreatorService::CreateRealMoneyCurrencyProduct(const StoreItem& item,
+                                                                                  const LocalizedPrice& price,
+                                                                                  const std::string& storeId) const {
+    try {
+        const StoreItemData offer = CreateStoreItemData(item);
+        const CatalogItemData data = CreateCatalogItemData(item);
+        const GenericStoreProduct product(item.ItemId, RealMoneyPrice{price.Text, price.Value, price.IsoCurrencyCode},
+                                          offer, data, storeId);
+        if (!data.IsWelcomeBundle) return std::make_shared<GenericStoreProduct>(product);
+        return std::make_shared<WelcomeBundle>(product, data.ValueMultiplier.value_or(0));
+    } catch (const std::exception& error) {
+        return LogSkipped("RealMoney", item, storeId, error);
+    }
+}
+
+CatalogItemData StoreProductCreatorService::CreateCatalogItemData(const StoreItem& item) const {
+    const CatalogItem* const catalogItem = _catalog.FindByPlayFabId(item.ItemId);
+    if (!catalogItem) throw CommonServiceException::UnavailableCatalogItem(item.ItemId);
+    if (catalogItem->CustomData.empty()) throw CommonServiceException::InvalidCatalogItemData();
+    auto data = FromJsonText<CatalogCustomData>(catalogItem->CustomData);
+    if (data.Contents.empty()) throw CommonServiceException::InvalidCatalogItemData();
+    if (data.IsDropContainer && !DropRevealTypeExtensions::FromString(data.RevealType))
+        throw CommonServiceException::InvalidCatalogItemData("dropRevealType");
+    data.ContentItems = _contentItems.CreateFrom(data.Contents);
+    return data;
+}
+
+} // namespace qd

@@ -1,0 +1,51 @@
+#include "services/store/store_units.h"
+
+#include <QOperatingSystemVersion>
+
+#include "domain/player/player_model.h"
+#include "foundation/logging/logger.h"
+#include "services/store/platform_purchasing_service.h"
+#include "services/store/store_unit_helper.h"
+
+namespace qd {
+namespace {
+const Logger Log = Logging::GetLog("Store");
+}
+
+void PlayFabStoreUnit::RefreshStoreOffer() {
+    _products.ForceSet(_helper.RefreshProducts(_products.Value()));
+}
+
+Task<> PlayFabStoreUnit::Load() {
+    const std::string storeId = StoreUnitPlayFabId();
+    const auto items = co_await _backend.GetStoreItems(storeId);
+    if (!items)
+        co_return Log.Error("Requesting {} items from PlayFab failed. Reason {}", _name, items.error().Report());
+    Log.Info("Requesting {} items from PlayFab successful", _name);
+    // When the tier has changed meanwhile, its own store is on the way.
+    if (storeId == StoreUnitPlayFabId()) OnLoaded(*items);
+}
+
+void PlayFabStoreUnit::OnLoaded(const std::vector<StoreItem>& items) {
+    _products.Set(_helper.CreateStoreProducts(items, StoreUnitPlayFabId()));
+}
+
+void TierStore::InitializeStoreUnit() {
+    Release();
+    _player.Tier.Subscribe(*this, [this] { Load(); });
+}
+
+std::string TierStore::StoreUnitPlayFabId() const {
+    return fmt::format("T{}Store", std::max(_player.Tier.Value(), 1));
+}
+
+std::string RealMoneyStore::StoreUnitPlayFabId() const {
+    const bool isAndroid = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Android;
+    return isAndroid ? "AndroidRealMoneyStore" : "IOSRealMoneyStore3";
+}
+
+void RealMoneyStore::OnLoaded(const std::vector<StoreItem>& items) {
+    _purchasing.UpdateStoreOfferWithRealMoneyItems(StoreUnitPlayFabId(), items);
+}
+
+} // namespace qd
