@@ -26,8 +26,10 @@ function(qd_add_qml_module target uri folder)
     endforeach()
 
     string(REPLACE "." "/" uri_path ${uri})
-    set(dependencies QtQuick Quendrel.Platform)
-    list(REMOVE_ITEM dependencies ${uri})
+    # The modules that hold presenter bases, as far as they lie below this one.
+    set(dependencies QtQuick Quendrel.Platform Quendrel.Foundation)
+    list(FIND dependencies ${uri} count)
+    list(SUBLIST dependencies 0 ${count} dependencies)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${uri_path}
