@@ -6,22 +6,12 @@ import Quendrel.Platform
 Item {
     id: root
 
-    readonly property var slides: [
-        [{ card: 107, rarity: "gold" }, { card: 3, rarity: "silver" }, { card: 108, rarity: "diamond" }],
-        [{ card: 114, rarity: "green" }, { card: 7, rarity: "diamond" }, { card: 112, rarity: "gold" }],
-        [{ card: 126, rarity: "silver" }, { card: 11, rarity: "gold" }, { card: 124, rarity: "diamond" }],
-        [{ card: 143, rarity: "diamond" }, { card: 16, rarity: "green" }, { card: 138, rarity: "gold" }]
-    ]
-    readonly property real cardHeight: Math.min(height - 24, 200)
+    readonly property real cardHeight: Math.min(height - 24, 184)
 
-    BackgroundSlideshowPresenter {
-        id: presenter
-
-        count: root.slides.length
-    }
+    BackgroundSlideshowPresenter { id: presenter }
 
     Repeater {
-        model: root.slides.length
+        model: presenter.slides.length
 
         Item {
             id: slide
@@ -41,9 +31,9 @@ Item {
                 NumberAnimation { duration: 650; easing.type: Easing.OutBack }
             }
 
-            ShownCard { face: root.slides[slide.index][0]; side: -slide.spread; scale: 0.84 }
-            ShownCard { face: root.slides[slide.index][1]; side: slide.spread; scale: 0.84 }
-            ShownCard { face: root.slides[slide.index][2] }
+            ShownCard { face: presenter.slides[slide.index][0]; side: -slide.spread; scale: 0.8 }
+            ShownCard { face: presenter.slides[slide.index][1]; side: slide.spread; scale: 0.8 }
+            ShownCard { face: presenter.slides[slide.index][2] }
         }
     }
 
@@ -54,7 +44,7 @@ Item {
         // -1 to 1: how far the card has fanned out to the left or right
         property real side: 0
 
-        x: width * (side * 0.66 - 0.5)
+        x: width * (side * 0.72 - 0.5)
         y: height * (Math.abs(side) * 0.05 - 0.5)
         width: height / 1.3
         height: root.cardHeight
@@ -66,11 +56,20 @@ Item {
             y: parent.height * 0.1
             width: parent.width * 0.9
             height: width
-            address: `portraits/${card.face.card}_player`
+            address: card.face.portrait
         }
         Picture {
             anchors.fill: parent
             address: "cards/frame_" + card.face.rarity
+        }
+        Heading {
+            x: parent.width * 0.18
+            y: parent.height * 0.73
+            width: parent.width * 0.64
+            height: parent.height * 0.125
+            size: Math.max(9, height * 0.85)
+            horizontalAlignment: Text.AlignHCenter
+            text: card.face.name
         }
     }
 }

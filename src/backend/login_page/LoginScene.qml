@@ -43,6 +43,11 @@ StadiumBackdrop {
         anchors.bottomMargin: root.height * 0.035
         width: parent.width - 72
         spacing: Theme.gap
+        opacity: terms.covering ? 0 : 1
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.normal }
+        }
 
         Heading {
             width: parent.width
@@ -89,7 +94,7 @@ StadiumBackdrop {
             onActivated: presenter.signInWithApple()
         }
     }
-    TermsOfUsePopup {}
+    TermsOfUsePopup { id: terms }
 
     component ProviderButton: TextButton {
         property string provider

@@ -7,6 +7,7 @@ import Quendrel.Platform
 InputBlocker {
     id: root
 
+    readonly property bool covering: presenter.active && !presenter.leaving
     property real entered: 0
 
     objectName: "termsOfUse"
@@ -18,22 +19,9 @@ InputBlocker {
     NumberAnimation { target: root; property: "entered"; running: !presenter.leaving; to: 1; duration: 420; easing.type: Easing.OutCubic }
     NumberAnimation { target: root; property: "entered"; running: presenter.leaving; to: 0; duration: 250; easing.type: Easing.InCubic }
 
-    Rectangle {
-        anchors.fill: parent
-        opacity: root.entered
-        gradient: Gradient {
-            GradientStop { position: 0.3; color: "#00070d24" }
-            GradientStop { position: panel.restingY / root.height; color: "#b0070d24" }
-            GradientStop { position: (panel.restingY + 20) / root.height; color: Theme.night }
-        }
-    }
     Panel {
-        id: panel
-
-        readonly property real restingY: root.height * 0.965 - height
-
         x: Theme.margin
-        y: restingY - (1 - root.entered) * 140
+        y: root.height * 0.965 - height - (1 - root.entered) * 140
         width: parent.width - 2 * Theme.margin
         height: content.height + 40
         cut: 20

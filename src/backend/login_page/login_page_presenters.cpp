@@ -7,9 +7,16 @@ namespace {
 
 constexpr Seconds TermsSlideTime = 0.25s;
 constexpr Seconds TimePerSlide = 4s;
+constexpr int SlideCardIds[][3]{{112, 3, 108}, {114, 7, 107}, {126, 11, 124}, {143, 16, 138}};
 
 QString Translated(const std::string& term) {
     return QString::fromStdString(Localization::GetTranslation(term));
+}
+
+QVariantMap FaceOf(const GameCardConfiguration& card) {
+    return {{"name", ToView<QString>(card.LastName)},
+            {"rarity", ToView<QString>(card.Rarity).toLower()},
+            {"portrait", ToView<QString>(card.PlayerImageAddress)}};
 }
 
 } // namespace
@@ -63,8 +70,17 @@ void TermsOfUsePopupPresenter::openTerms() {
 }
 
 void BackgroundSlideshowPresenter::OnCreate() {
-    _current = _random->Range(0, count());
-    Every(*this, TimePerSlide, [this] { _current = (current() + 1) % count(); });
+    QVariantList hands;
+    for (const auto& cardIds : SlideCardIds) {
+        QVariantList hand;
+        for (const int cardId : cardIds) hand.append(FaceOf(*_cards->GameCardConfigurationByCardId(cardId)));
+        hands.append(QVariant(hand));
+    }
+
+    constexpr int count = std::size(SlideCardIds);
+    _current = _random->Range(0, count);
+    _slides = hands;
+    Every(*this, TimePerSlide, [this] { _current = (current() + 1) % count; });
 }
 
 } // namespace qd

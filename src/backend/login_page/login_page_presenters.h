@@ -2,6 +2,7 @@
 
 #include "app/environment/environment_setup_data.h"
 #include "backend/login_page/login_page_model.h"
+#include "domain/cards/card_configurations.h"
 #include "foundation/presenters/ui_presenters.h"
 #include "platform/engine/application.h"
 #include "platform/runtime/random.h"
@@ -62,12 +63,14 @@ private:
 class BackgroundSlideshowPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
-    QD_INPUT(int, count)
+    /// Each is a list of three cards, the left, the right and the middle one, with `name`, `rarity` and `portrait`.
+    QD_OUTPUT(QVariantList, slides)
     QD_OUTPUT(int, current)
 
 private:
     void OnCreate() override;
 
+    Inject<CardConfigurations> _cards{this};
     Inject<Random> _random{this};
 };
 
