@@ -13,5 +13,6 @@ Item {
 
         IdentityChooser {}
         FoundationOverlays {}
+        RewardedVideoScreen {}
     }
 }

@@ -1,6 +1,7 @@
 #include "composition/scenes.h"
 
 #include "backend/backend_installers.h"
+#include "services/services_installer.h"
 
 namespace qd {
 
@@ -12,7 +13,7 @@ std::vector<SceneDefinition> AllScenes() {
         {.Name = "Diagnostics", .View = "App/DiagnosticsScene", .Layer = 200, .KeptAlive = true},
         {"RequiredUpdate", {}, {}, "App/RequiredUpdateScene", 10},
         {"Login", {"Boot"}, InstallLoginPage, "Backend/LoginScene", 10},
-        {"AuthorisedUser", {"Boot"}},
+        {.Name = "AuthorisedUser", .Parents = {"Boot"}, .Install = InstallAuthorisedUserServices},
     };
 }
 

@@ -37,8 +37,12 @@ TEST(Json, ReadsLenientlyAndWritesInDeclaredOrder) {
 }
 
 TEST(Json, RefusesWhatDoesNotFitTheRecord) {
-    for (const char* text : {"", "{", "[]", "{}", R"({"id":null})", R"({"id":1.5})", R"({"id":18446744073709551615})",
-                             R"({"id":1,"strong":"head"})", R"({"id":1,"signed":"soon"})", R"({"id":1,"goals":[]})"})
+    for (const char* text :
+         {"", "{", "[]", "{}", R"({"id":null,"signed":"2026-03-01 10:00:00"})",
+          R"({"id":1.5,"signed":"2026-03-01 10:00:00"})",
+          R"({"id":18446744073709551615,"signed":"2026-03-01 10:00:00"})",
+          R"({"id":1,"strong":"head","signed":"2026-03-01 10:00:00"})", R"({"id":1,"signed":"soon"})",
+          R"({"id":1,"goals":[],"signed":"2026-03-01 10:00:00"})", R"({"id":1})"})
         EXPECT_THROW(FromJsonText<Footballer>(text), JsonError) << text;
 }
 

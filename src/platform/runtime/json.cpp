@@ -179,7 +179,7 @@ JsonMap JsonMap::Writing(Json& object) {
 }
 
 void JsonMap::StoredDate(std::string_view name, DateTime& field) {
-    if (IsReading()) (*this)(name, field);
+    if (IsReading()) Required(name, field);
     else detail::AddMember(*_target, name) = FormatDateTime(field);
 }
 

@@ -1,11 +1,11 @@
 #include "services/campaign/campaign_reward_service.h"
 
+#include "domain/player/currency_codes.h"
 #include "domain/player/player_model.h"
 #include "foundation/text/localization.h"
 #include "foundation/toasts/toast_message_service.h"
 #include "services/player/player_rewards_model.h"
 #include "services/player/player_rewards_service.h"
-#include "services/store/currency_extensions.h"
 #include "services/store/store_exception.h"
 
 namespace qd {
@@ -32,7 +32,7 @@ struct ErrorResponse {
 
 std::string RefusalText(const std::string& functionResult) {
     try {
-        return FromJsonText<ErrorResponse>(functionResult).Error;
+        return Localization::GetTranslation(FromJsonText<ErrorResponse>(functionResult).Error);
     } catch (const JsonError&) {
         return LocalizedTerms::Something_went_wrong();
     }
@@ -70,14 +70,11 @@ void CampaignRewardService::CountUnclaimedRewards() {
 
 void CampaignRewardService::AddCurrency(const CampaignRewardConfig& reward) {
     const auto add = [&](Property<int>& balance) { balance.Set(balance.Value() + reward.Amount); };
-    try {
-        const Currency currency = CurrencyExtensions::CreateCurrencyFromPlayFabCode(reward.ItemReward);
-        if (currency == Currency::GlintCoins) add(_player.GlintCoins);
-        else if (currency == Currency::GlintGems) add(_player.Gems);
-        else if (currency == Currency::Energy) add(_player.Energy);
-    } catch (const StoreException::InvalidCurrencyCode& error) {
-        Log.Error(error.Description());
-    }
+    const auto currency = ParseCurrencyCode(reward.ItemReward);
+    if (!currency) Log.Error(StoreException::InvalidCurrencyCode(reward.ItemReward).Description());
+    else if (currency == Currency::GlintCoins) add(_player.GlintCoins);
+    else if (currency == Currency::GlintGems) add(_player.Gems);
+    else if (currency == Currency::Energy) add(_player.Energy);
 }
 
 } // namespace qd

@@ -1,11 +1,11 @@
 #include "services/player/player_service.h"
 
+#include "domain/player/currency_codes.h"
 #include "domain/preconditions/preconditions.h"
 #include "domain/session/user_session_model.h"
 #include "foundation/errors/service_exception.h"
 #include "foundation/time/time_provider.h"
 #include "services/player/player_data_creator.h"
-#include "services/store/currency_extensions.h"
 #include "services/store/store_product.h"
 
 namespace qd {
@@ -15,7 +15,7 @@ const Logger Log = Logging::GetLog("Player");
 
 template <class Value>
 const Value& EntryOf(const std::map<std::string, Value>& byCode, Currency currency) {
-    const auto entry = byCode.find(CurrencyExtensions::ToPlayFabCurrencyCode(currency));
+    const auto entry = byCode.find(CodeOf(currency));
     if (entry == byCode.end()) throw std::runtime_error(fmt::format("The answer lacks the currency {}", currency));
     return entry->second;
 }

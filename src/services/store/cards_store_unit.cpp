@@ -1,7 +1,5 @@
 #include "services/store/cards_store_unit.h"
 
-#include <cmath>
-
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/game_card_getter_service.h"
 #include "domain/cards/inventory_model.h"
@@ -24,11 +22,6 @@ std::chrono::sys_days LatestMidnight(DateTime now) {
 
 unsigned SeedOf(std::chrono::year_month_day date) {
     return unsigned{date.day()} + unsigned{date.month()} + static_cast<unsigned>(int{date.year()});
-}
-
-int DefaultQuantityForCardRarity(CardRarity rarity) {
-    constexpr std::array quantities{400, 200, 100, 50, 20};
-    return quantities.at(std::to_underlying(rarity));
 }
 
 bool Allows(const StoreCardCalculationConfig& rule, const GameCardConfiguration& card) {
@@ -107,9 +100,7 @@ int CardsStoreUnit::CalculateAvailableQuantity(const GameCardConfiguration& card
     int bought = 0;
     for (const PurchaseRecord& record : _player.PurchaseHistory.Value())
         if (record.PurchaseRecordId == card.PlayfabId && record.PurchaseDateTime > midnight) bought += record.Quantity;
-    const auto multiplier =
-        static_cast<int>(std::floor(MultiplierFor(_config.CardQuantityRarityMultipliers, card.Rarity)));
-    return multiplier * DefaultQuantityForCardRarity(card.Rarity) - bought;
+    return _config.DailyQuantity(card.Rarity) - bought;
 }
 
 } // namespace qd

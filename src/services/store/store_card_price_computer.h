@@ -19,7 +19,4 @@ private:
     const CardConfigurations& _cards;
 };
 
-/// The first entry for the rarity, or 1 when there is none.
-float MultiplierFor(const std::vector<CardRarityMultiplier>& multipliers, CardRarity rarity);
-
 } // namespace qd

@@ -1,8 +1,8 @@
 #include "services/store/store_checkout.h"
 
+#include "domain/player/currency_codes.h"
 #include "foundation/text/localization.h"
 #include "services/player/player_service.h"
-#include "services/store/currency_extensions.h"
 #include "services/store/store_card_price_computer.h"
 #include "services/store/store_purchase_tracker.h"
 
@@ -32,9 +32,9 @@ int PriceInGems(const PurchasePrice& price) {
 Task<PurchaseResult> StoreCheckout::Buy(GenericProductRequest request) {
     const GenericStoreProductPtr product = request.Product;
     Log.Info("Purchasing {} ...", product->PlayFabId);
-    const auto items = co_await _backend.PurchaseItem({product->StoreUnitPlayFabId, product->PlayFabId,
-                                                       CurrencyExtensions::ToPlayFabCurrencyCode(Currency::GlintGems),
-                                                       PriceInGems(product->PurchasePrice)});
+    const auto items =
+        co_await _backend.PurchaseItem({product->StoreUnitPlayFabId, product->PlayFabId, CodeOf(Currency::GlintGems),
+                                        PriceInGems(product->PurchasePrice)});
     if (!items) {
         Log.Error("Failed to purchase product: {}. Reason: {}", product->PlayFabId, items.error().Report());
         co_return PurchaseError{QDError(items.error())};

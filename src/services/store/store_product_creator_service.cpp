@@ -3,10 +3,10 @@
 #include "domain/containers/catalog_model.h"
 #include "domain/containers/drop_container.h"
 #include "domain/content/content_item_creator_service.h"
+#include "domain/player/currency_codes.h"
 #include "foundation/logging/logger.h"
 #include "platform/runtime/json.h"
 #include "platform/services/billing/platform_store.h"
-#include "services/store/currency_extensions.h"
 #include "services/store/store_exception.h"
 
 namespace qd {
@@ -67,11 +67,10 @@ StoreItemData CreateStoreItemData(const StoreItem& item) {
 
 /// In the first currency that the item has a price in.
 PurchasePrice PriceInVirtualCurrency(const StoreItem& item) {
-    for (const Currency currency : CurrencyExtensions::AllCurrencies) {
-        const auto price = item.VirtualCurrencyPrices.find(CurrencyExtensions::ToPlayFabCurrencyCode(currency));
-        if (price != item.VirtualCurrencyPrices.end())
-            return VirtualCurrencyPrice{price->second, currency, std::nullopt};
-    }
+    for (const std::string_view code : CurrencyCodes)
+        if (const auto price = item.VirtualCurrencyPrices.find(std::string(code));
+            price != item.VirtualCurrencyPrices.end())
+            return VirtualCurrencyPrice{price->second, *ParseCurrencyCode(code), std::nullopt};
     throw StoreException::NoCurrencySetForProduct();
 }
 
