@@ -1,0 +1,92 @@
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/analytics/game_analytics.h"
+#include "app/debug/circle_gesture_detector.h"
+#include "app/debug/debug_panel.h"
+#include "app/languages/languages_controller.h"
+#include "domain/player/player_model.h"
+#include "foundation/preferences/game_preferences_repository.h"
+#include "platform/engine/application.h"
+#include "platform/engine/translations.h"
+#include "platform/services/analytics/event_log.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+TEST(Languages, TheSavedOneIsAppliedAndRequestsStepThroughAll) {
+    Simulation time;
+    Application application(time.Folder("profile"));
+    DeviceKeyValuePreferencesRepository store(application);
+    GamePreferencesRepository preferences(store);
+    const struct {
+        std::string Saved, Applied, Next, NextCode;
+    } cases[] = {{"", "English", "Español", "es"}, {"xx", "English", "Español", "es"}, {"es", "Español", "English", "en"}};
+
+    for (const auto& [saved, applied, next, nextCode] : cases) {
+        preferences.LanguageCode.Set(saved);
+        LanguagesModel model;
+        LanguagesController controller(preferences, model);
+        controller.Initialize();
+        time.Step(9);
+        EXPECT_EQ(model.CurrentAppLanguage.Value(), "");
+        time.Step();
+        EXPECT_EQ(model.CurrentAppLanguage.Value(), applied);
+        model.RequestLanguageChange.Execute();
+        EXPECT_EQ(model.CurrentAppLanguage.Value(), next);
+        EXPECT_EQ(preferences.LanguageCode.Value(), nextCode);
+        EXPECT_EQ(Translations::Language().Value(), nextCode);
+    }
+}
+
+TEST(Analytics, EventsReachTheFileWhenFocusIsLost) {
+    Simulation time;
+    Application application(time.Folder("profile"));
+    EventLog log(application);
+    PlayerModel player;
+    GameAnalytics analytics(player, log, log, application);
+    analytics.Initialize();
+
+    player.Fans.Set(7);
+    analytics.SendCurrencyEvent(AnalyticsResourceFlowType::Source, Currency::GlintCoins, 50, "MatchFinish");
+    analytics.SendPageOpenEvent("Home");
+    analytics.SendTransactionFailed("Gems_1", "t1", "USD", 99, {});
+    application.Focused.Set(false);
+
+    std::vector<Json> events;
+    std::ifstream file(application.ProfileFolder() / "events.jsonl");
+    for (std::string line; std::getline(file, line);) events.push_back(Json::parse(line));
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0]["event"], "currencySource");
+    EXPECT_EQ(events[0]["parameters"],
+              Json::parse(R"({"playerFans": 7, "currency": "GlintCoins", "amount": 50, "flowSource": "MatchFinish"})"));
+    EXPECT_EQ(events[1]["parameters"]["pageName"], "Home");
+    EXPECT_EQ(events[2]["service"], "attribution");
+    EXPECT_EQ(events[2]["name"], "Home");
+    EXPECT_EQ(events[3]["parameters"]["failureReason"], "cancelled");
+    EXPECT_EQ(events[3]["parameters"]["productsSpent"]["realCurrency"]["amount"], 99);
+}
+
+TEST(DebugPanel, AScribbleIsNoCircle) {
+    CircleGestureDetector detector;
+    for (int step = 0; step < 400; ++step)
+        EXPECT_FALSE(detector.UpdateCircleGesture({20.0 * std::abs(step % 16 - 8), 100}, {375, 812}));
+}
+
+TEST(DebugPanel, AnOptionLastsAsLongAsItsOwner) {
+    DebugPanel panel;
+    panel.Enable();
+    int difficulty = 50;
+    {
+        Owner scene;
+        panel.AddNumber(scene, "Match", "Difficulty", difficulty, 5);
+        panel.Options().Items().at(0)->Press(-1);
+        EXPECT_EQ(panel.Options().Items().at(0)->Read(), "45");
+    }
+    EXPECT_TRUE(panel.Options().Items().empty());
+}
+
+} // namespace
+} // namespace qd
