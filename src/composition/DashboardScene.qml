@@ -1,0 +1,8 @@
+import QtQuick
+import Quendrel.Dashboard
+
+DashboardShell {
+    pages: [
+        PlayPage {}
+    ]
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Quendrel.Dashboard
+import Quendrel.Platform
+
+// The coins and gems, for a screen that covers the currencies bar.
+Row {
+    spacing: Theme.margin
+
+    PlayerCurrenciesBarPresenter { id: presenter }
+
+    Heading { rich: presenter.coinsWithIcon; size: 20 }
+    Heading { rich: presenter.gemsWithIcon; size: 20 }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dashboard/bars/currencies_bar_model.h"
+#include "platform/engine/presenter.h"
+#include "platform/runtime/message_broker.h"
+
+namespace qd {
+
+class PlayerCurrenciesBarPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_OUTPUT(int, coins)
+    QD_OUTPUT(int, gems)
+    QD_OUTPUT(int, energy)
+    QD_OUTPUT(QString, coinsWithIcon)
+    QD_OUTPUT(QString, gemsWithIcon)
+
+public:
+    Q_INVOKABLE void openCoins() { OpenStoreAt(StoreCategory::GlintCoins); }
+    Q_INVOKABLE void openGems() { OpenStoreAt(StoreCategory::Gems); }
+    Q_INVOKABLE void openEnergy() { OpenStoreAt(StoreCategory::Energy); }
+
+private:
+    void OnCreate() override;
+    void OpenStoreAt(StoreCategory category);
+
+    Inject<PlayerCurrenciesBarModel> _model{this};
+};
+
+class PlayerCurrenciesEmitterPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+
+Q_SIGNALS:
+    /// Once for each icon.
+    void emitted(QString currency, QPointF origin);
+
+private:
+    void OnCreate() override;
+
+    Inject<MessageBroker> _messages{this};
+};
+
+} // namespace qd

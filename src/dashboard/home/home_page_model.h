@@ -1,0 +1,20 @@
+#pragma once
+
+#include "domain/containers/drop_container.h"
+#include "foundation/presenters/ui_models.h"
+
+namespace qd {
+
+struct HomePageModel : PageModel {
+    /// A duel of the player's is still running.
+    Property<bool> GameInProgress;
+    Property<std::vector<LockableContainerPtr>> DropContainers;
+    Command<DropContainerPtr> OpenUnlockedDropContainer;
+    Command<LockableContainerPtr> DropDetailRequested;
+    /// A slot's countdown reached zero.
+    Command<> UnlockingFinished;
+    Command<> PlayButtonClicked;
+    Command<> CampaignButtonClicked;
+};
+
+} // namespace qd

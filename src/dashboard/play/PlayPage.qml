@@ -1,0 +1,95 @@
+import QtQuick
+import Quendrel.Dashboard
+import Quendrel.Platform
+
+Item {
+    id: root
+
+    objectName: "playPage"
+    anchors.fill: parent
+    visible: presenter.active
+
+    PlayPagePresenter { id: presenter }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.alpha(Theme.night, 0.6)
+    }
+    IconButton {
+        objectName: "back"
+        x: 12
+        y: 10
+        icon: "back"
+        onActivated: presenter.close()
+    }
+    Heading {
+        x: 60
+        y: 10
+        height: 40
+        text: Tr.text("play/title")
+        size: 32
+    }
+    EnergyBar {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: 11
+        width: 160
+    }
+    DuelOpenMatchTile {
+        id: duel
+
+        x: Theme.margin
+        y: 62
+        width: parent.width - 2 * Theme.margin
+        height: eventsHeading.y - y - 14
+        buttonText: presenter.playMatchText
+        winText: presenter.winText
+        loading: presenter.duelLoading
+        onActivated: presenter.playDuel()
+    }
+    Heading {
+        id: eventsHeading
+
+        anchors.bottom: events.top
+        anchors.bottomMargin: 4
+        x: Theme.margin
+        text: Tr.text("play/liveEvents")
+        size: 22
+    }
+    ListView {
+        id: events
+
+        objectName: "events"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        width: parent.width
+        height: Math.min(190, root.height * 0.28)
+        orientation: ListView.Horizontal
+        spacing: Theme.gap
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        preferredHighlightBegin: Theme.margin
+        preferredHighlightEnd: width - Theme.margin
+        model: presenter.events
+        delegate: EventOpenMatchTile {
+            width: duel.width
+            height: events.height
+            loading: presenter.eventLoading
+        }
+    }
+    Panel {
+        objectName: "noEvents"
+        anchors.fill: events
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+        visible: events.count === 0
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 12
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "live"; size: 40; tint: Theme.mutedText }
+            Paragraph { width: 250; text: Tr.text("play/noEvents") }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+#include "dashboard/play/play_page_presenters.h"
+
+#include "dashboard/entry/game_entry_service.h"
+#include "foundation/text/formatting.h"
+#include "foundation/text/localization.h"
+#include "foundation/text/text_icons.h"
+
+namespace qd {
+
+void PlayPagePresenter::Initialize() {
+    _matchStart->Args.Skip(1).Subscribe(*this, [this] {
+        _duelLoading = _matchStart->ArgsAs<DuelMatch>() != nullptr;
+        _eventLoading = _matchStart->ArgsAs<MultiplayerEventMatchStartArgs>() != nullptr;
+    });
+    _matchStart->MatchStartInProgress.Where(std::logical_not()).Subscribe(*this, [this] {
+        _duelLoading = false;
+        _eventLoading = false;
+    });
+    _model->Active.WhereTrue().First().Subscribe(
+        *this, [this] { _model->EventGames.Subscribe(*this, &PlayPagePresenter::SetEvents); });
+}
+
+void PlayPagePresenter::UpdateTexts() {
+    _playMatchText = fmt::format("{}  {}{}", Localization::GetTranslation("PLAY MATCH"),
+                                 QuendrelTextIcons::EnergyCircle, GameEntryService::DuelEnergyCost);
+    _winText = Localization::GetTranslation("Win") + " " + QuendrelTextIcons::Fans;
+}
+
+void PlayPagePresenter::SetEvents(const std::vector<EventGame>& games) {
+    std::vector<Row> rows;
+    for (const EventGame& game : games) rows.push_back({QVariant::fromValue(game)});
+    _events.Set(std::move(rows));
+}
+
+void PlayPagePresenter::Close() {
+    if (!_matchStart->MatchStartInProgress.Value())
+        _navigation->Navigate.Execute(DashboardNavigationTrigger::ReturnToHome);
+}
+
+void PlayPagePresenter::playDuel() {
+    Handle([&] { _model->PlayDuel.Execute(); });
+}
+
+void EventOpenMatchTilePresenter::OnCreate() {
+    _game.Subscribe(*this, &EventOpenMatchTilePresenter::InitEvent);
+}
+
+void EventOpenMatchTilePresenter::OnEnable() {
+    EveryFrame(WhileEnabled, [this] { UpdateState(); });
+}
+
+void EventOpenMatchTilePresenter::InitEvent(const QVariant& game) {
+    if (!game.isValid()) return;
+    _event = game.value<EventGame>();
+    _reward = QuendrelTextIcons::GlintCoins + NumberFormatter::Format(_event.MaxReward);
+    _startsAt = _event.StartsAt;
+    UpdateState();
+
+    const EventConfig* const found = _configs->GetConfig(_event.EventType);
+    if (!found) Logging::GetLog("EventOpenMatchTile").Error("No config found for event type: " + _event.EventType);
+    const EventConfig config = found ? *found : EventConfig();
+    _titleTerm = config.TitleKey;
+    _background = config.BackgroundAssetAddress;
+    _icon = config.IconAssetAddress;
+    _mainColor = config.MainColor;
+}
+
+void EventOpenMatchTilePresenter::UpdateState() {
+    const DateTime now = _time->UtcNow();
+    _open = _event.OpensAt < now;
+    _started = _open.Value() && _event.StartsAt < now;
+}
+
+void EventOpenMatchTilePresenter::select() {
+    Handle([&] { _model->PlayEvent.Execute(_event.EventId); });
+}
+
+} // namespace qd

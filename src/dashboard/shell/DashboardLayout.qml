@@ -1,0 +1,12 @@
+pragma Singleton
+import QtQuick
+
+// The heights that the bars take from the canvas.
+QtObject {
+    // At the top of every page
+    readonly property int currenciesBar: 52
+    // Under the currencies, on the home page only
+    readonly property int infoBar: 68
+    // At the bottom of every page
+    readonly property int tabBar: 68
+}

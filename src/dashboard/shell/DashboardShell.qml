@@ -1,0 +1,44 @@
+import QtQuick
+import Quendrel.Dashboard
+import Quendrel.Foundation
+import Quendrel.Platform
+
+// From the bottom up: the stadium, the pages, the pages that are scenes of their own, the bars, the popups.
+Item {
+    id: root
+
+    // Each gets the room between the currencies bar and the tab bar.
+    property alias pages: pages.data
+    // Each gets the whole canvas, over the bars and under the general popups.
+    property alias popups: popups.data
+
+    objectName: "dashboard"
+
+    SoundFeedback { sound: "menu_music"; playOnEnable: true; stopOnDisable: true }
+
+    DashboardBackground {}
+    Item {
+        id: pages
+
+        anchors.fill: parent
+        anchors.topMargin: DashboardLayout.currenciesBar
+        anchors.bottomMargin: DashboardLayout.tabBar
+    }
+    SceneLayer {
+        scene: root
+        z: 20
+
+        PlayerInfoBar { y: DashboardLayout.currenciesBar }
+        CurrenciesBar { id: currencies }
+        TabBar { anchors.bottom: parent.bottom }
+        Item {
+            id: popups
+
+            anchors.fill: parent
+        }
+        LeaderboardGroupPopup {}
+        GeneralPopupLoader {}
+        CurrenciesEmitter { bar: currencies }
+        DashboardTransition {}
+    }
+}

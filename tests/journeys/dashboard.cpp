@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include "app/debug/debug_panel.h"
+#include "app/navigation/core_navigation_model.h"
+#include "dashboard/bars/currencies_bar_model.h"
+#include "dashboard/entry/game_entry_service.h"
+#include "dashboard/navigation/dashboard_navigation_model.h"
+#include "dashboard/play/play_page_model.h"
+#include "domain/config/game_start_configuration.h"
+#include "domain/config/tutorial_config.h"
+#include "domain/containers/drop_containers_model.h"
+#include "domain/leaderboard/leaderboards_model.h"
+#include "domain/player/player_model.h"
+#include "domain/teams/teams_model.h"
+#include "foundation/preferences/game_preferences_repository.h"
+#include "foundation/records/feedback_popup_history.h"
+#include "foundation/widgets/general_popup_model.h"
+#include "journeys/support/client.h"
+#include "platform/runtime/message_broker.h"
+
+namespace qd {
+namespace {
+
+using testing::HasSubstr;
+using Path = DashboardNavigationPath;
+
+struct Dashboard : testing::Test {
+    void Enter() {
+        Time.SkipTutorial();
+        Player.emplace(Time);
+        Player->SignInAsGuest();
+        Player->WaitForScene("Dashboard");
+        Time.Run(1s);
+    }
+
+    template <class T>
+    T& Get() {
+        return Player->Get<T>("Dashboard");
+    }
+
+    Path CurrentPage() { return Get<DashboardNavigationModel>().CurrentPath.Value(); }
+    void OpenPlayPage() { Get<DashboardNavigationModel>().Navigate.Execute(DashboardNavigationTrigger::OpenPlay); }
+    void RequestPopup(GeneralPopupType kind) { Get<GeneralPopupModel>().RequestPopup.Execute(kind); }
+
+    World Time;
+    std::optional<Client> Player;
+};
+
+TEST_F(Dashboard, BarsShowThePlayerAndLeadToThePages) {
+    Time.OverrideConfig("dashboardPagesConfig", R"({"league": {"show": true}})");
+    Enter();
+    EXPECT_EQ(CurrentPage(), Path::Home);
+    EXPECT_EQ(Player->TextOf("currenciesBar > energy"), "100/100");
+    Get<PlayerModel>().Level.Set(3);
+    Get<PlayerModel>().Experience.Set(250);
+    EXPECT_EQ(Player->TextOf("infoBar > xp"), "250/300XP");
+    EXPECT_TRUE(Player->Shows("tabStore > badge"));
+    Player->Save("dashboard_bars");
+
+    Player->Press("tabLeague");
+    Player->WaitFor("toast");
+    EXPECT_EQ(CurrentPage(), Path::Home);
+    Player->Press("currenciesBar > gems");
+    EXPECT_EQ(CurrentPage(), Path::Store);
+    Player->Press("tabMyCards");
+    EXPECT_EQ(CurrentPage(), Path::MyCards);
+    EXPECT_TRUE(Time.RunUntil([&] { return Player->Scenes().IsLoaded("Store"); }));
+
+    Get<MessageBroker>().Publish(EmitCurrenciesEvent{Currency::GlintCoins, 250, {187, 400}});
+    Player->Save("dashboard_flying_coins", 1.2s);
+    EXPECT_EQ(Player->FindAll("flyingCurrency").size(), 50u);
+    Player->WaitUntilGone("flyingCurrency", 1.4s);
+}
+
+TEST_F(Dashboard, EnergyRechargesPointByPointAndRestsWhenFull) {
+    Enter();
+    OpenPlayPage();
+    Property<int>& energy = Get<PlayerModel>().Energy;
+    energy.Set(98);
+    Get<PlayerModel>().NextEnergyRechargeInSeconds.Set(5);
+    Time.Run(1.1s);
+    EXPECT_EQ(Player->TextOf("energyCountdown"), "0:05");
+    Time.Run(5.2s);
+    EXPECT_EQ(energy.Value(), 99);
+    const auto pass = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) Time.Skip(1s);
+    };
+    pass(358);
+    EXPECT_EQ(energy.Value(), 99);
+    pass(10);
+    EXPECT_EQ(energy.Value(), 100);
+    EXPECT_FALSE(Player->Shows("energyCountdown"));
+
+    energy.Set(88);
+    pass(3);
+    EXPECT_EQ(energy.Value(), 88);
+    EXPECT_THAT(Player->TextOf("energyCountdown"), testing::StartsWith("5:5"));
+}
+
+TEST_F(Dashboard, GameEntryChecksThePlayerAndChoosesTheMatch) {
+    using Trigger = CoreNavigationTrigger;
+    Enter();
+    auto& player = Get<PlayerModel>();
+    auto& matchStart = Get<MatchStartModel>();
+    CoreNavigationModel navigation;
+    GeneralPopupModel popups;
+    const auto entry = Get<Container>().Create<GameEntryService>(player, navigation, popups);
+    std::string outcome;
+    navigation.Navigate.Subscribe(*entry, [&](Trigger trigger) { outcome += ToString(trigger); });
+    popups.RequestPopup.Subscribe(*entry, [&](GeneralPopupType kind) { outcome += ToString(kind); });
+    const auto enter = [&](int energy, int fans) {
+        outcome.clear();
+        matchStart.MatchStartInProgress.Set(false);
+        player.Energy.Set(energy);
+        player.Fans.Set(fans);
+        entry->RequestGameEntrance();
+        return outcome;
+    };
+    Get<GameStartConfiguration>() = {true, true, 0, 50, {{0, 10}, {100, 20}, {100, 30}}};
+
+    EXPECT_EQ(enter(11, 0), "LowOnEnergy");
+    EXPECT_FALSE(matchStart.MatchStartInProgress.Value());
+    EXPECT_EQ(enter(12, 49), "StartOfflineMatch");
+    EXPECT_TRUE(matchStart.ArgsAs<LocalDuel>()->CanDropContainer);
+    EXPECT_EQ(matchStart.Args.Value()->KeeperCardAttributes.Level, 5);
+    EXPECT_EQ(matchStart.Args.Value()->StrikerCardAttributes.size(), 3u);
+    entry->RequestGameEntrance();
+    EXPECT_EQ(outcome, "StartOfflineMatch") << "a second tap starts nothing";
+    EXPECT_EQ(enter(12, 50), "StartOnlineMatch");
+    EXPECT_EQ(enter(12, 120), "StartOnlineMatch");
+    EXPECT_EQ(matchStart.ArgsAs<OnlineDuel>()->BotDifficulty, 30);
+    Get<TutorialConfig>().Matches = {{"late", 100, 120}};
+    EXPECT_EQ(enter(12, 120), "StartTutorialMatch");
+
+    Get<TeamsModel>().CurrentTeam.Value()->KeeperId.reset();
+    EXPECT_EQ(enter(12, 0), "ChooseYourTeam");
+    EXPECT_EQ(enter(0, 0), "LowOnEnergy");
+    entry->RequestEventEntrance("cup", "KeeperChallenge");
+    EXPECT_THAT(outcome, HasSubstr("StartEventMatch"));
+    EXPECT_GT(matchStart.Args.Value()->KeeperCardAttributes.Power, 0);
+}
+
+TEST_F(Dashboard, ThePlayPageListsEventsThatOpenOnTime) {
+    Enter();
+    OpenPlayPage();
+    Get<PlayPageModel>().EventGames.Set({});
+    Player->WaitFor("noEvents");
+    Player->Save("play_without_events");
+
+    const DateTime now = qd::Time::UtcNow();
+    Get<PlayPageModel>().EventGames.Set({{"soon", "KeeperChallenge", 2500, now + 3s, now + 6s},
+                                         {"later", "KeeperChallenge", 900, now + 26h, now + 27h}});
+    Player->Save("play");
+    EXPECT_FALSE(Player->CanPress("playEvent"));
+    Player->WaitFor("eventLive", 3s);
+    EXPECT_TRUE(Player->CanPress("playEvent"));
+    Player->Resize(375, 667);
+    Player->Save("play_event_open");
+
+    Get<MatchStartModel>().MatchStartInProgress.Set(true);
+    Player->PressBack();
+    EXPECT_EQ(CurrentPage(), Path::Play);
+    Get<MatchStartModel>().MatchStartInProgress.Set(false);
+    Player->Press("playPage > back");
+    EXPECT_EQ(CurrentPage(), Path::Home);
+}
+
+TEST_F(Dashboard, GeneralPopupsReplaceEachOtherAndRecordFeedback) {
+    using enum GeneralPopupType;
+    Enter();
+    for (const auto kind : {LowOnGems, GetNotifications, PlayerAttributes, HighestOvr, SendUsFeedback,
+                            AreYouEnjoyingGame, ChooseYourTeam, LowOnCoins}) {
+        RequestPopup(kind);
+        Player->Save("popup_" + ToString(kind));
+        EXPECT_EQ(Player->FindAll("accept").size(), 1u) << ToString(kind);
+    }
+    Player->Press("StoreRedirectPopup > accept");
+    EXPECT_EQ(CurrentPage(), Path::Store);
+    EXPECT_FALSE(Get<GeneralPopupModel>().Active.Value());
+    EXPECT_EQ(std::ranges::count_if(Player->AnalyticsEvents("pageOpened"),
+                                    [](const std::string& event) { return event.contains("StoreRedirectPopup"); }),
+              2);
+
+    const auto history = [&] {
+        return FromJsonText<FeedbackPopupHistory>(Get<GamePreferencesRepository>().FeedbackPopupHistory.Value());
+    };
+    RequestPopup(AreYouEnjoyingGame);
+    Player->Press("AreYouEnjoyingGamePopup > close");
+    EXPECT_FALSE(history().PlayerFeedbackProvided);
+    RequestPopup(AreYouEnjoyingGame);
+    Player->Press("decline");
+    Player->Press("SendFeedbackPopup > accept");
+    EXPECT_THAT(Time.OpenedUrls(), testing::ElementsAre(testing::EndsWith("/feedback")));
+    EXPECT_TRUE(history().PlayerFeedbackProvided);
+    RequestPopup(AreYouEnjoyingGame);
+    Player->Press("AreYouEnjoyingGamePopup > accept");
+    Player->WaitUntilGone("AreYouEnjoyingGamePopup");
+    EXPECT_EQ(Player->AnalyticsEvents("appReviewRedirect").size(), 1u);
+    EXPECT_EQ(history().DismissedFeedbackPopups.size(), 1u);
+}
+
+TEST_F(Dashboard, AWeeklyGroupIsAnnouncedOnce) {
+    Enter();
+    Get<LeaderboardsModel>().WeeklyGroupId.Set("week-1");
+    Player->Save("popup_weekly_group");
+    Player->PressBack();
+    Player->WaitUntilGone("weeklyGroupPopup");
+    Get<LeaderboardsModel>().WeeklyGroupId.Notify();
+    Time.Run(1s);
+    EXPECT_FALSE(Player->Shows("weeklyGroupPopup"));
+    Get<LeaderboardsModel>().WeeklyGroupId.Set("week-2");
+    Player->Press("openLeaderboard");
+    EXPECT_EQ(CurrentPage(), Path::Leaderboard);
+}
+
+TEST_F(Dashboard, DebugOptionsWorkAndEndWithTheScene) {
+    Enter();
+    auto& panel = Get<DebugPanel>();
+    panel.Visible.Set(true);
+    Player->Press("Grant Premium St Pack");
+    EXPECT_TRUE(Time.RunUntil([&] { return !Get<DropContainersModel>().AllDropContainers().empty(); }));
+    Player->ScrollTo("debugOptions", "Bots enabled");
+    Get<GameStartConfiguration>().BotsEnabled = true;
+    Player->Press("Bots enabled");
+    EXPECT_FALSE(Get<GameStartConfiguration>().BotsEnabled);
+    Player->Save("debug_options");
+
+    Time.Await(Player->Scenes().Unload("Dashboard"));
+    EXPECT_TRUE(std::ranges::none_of(panel.Options().Items(),
+                                     [](const DebugOptionPtr& option) { return option->Category == "Dashboard"; }));
+}
+
+} // namespace
+} // namespace qd
