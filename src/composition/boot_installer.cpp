@@ -2,6 +2,7 @@
 #include "backend/backend_installers.h"
 #include "composition/scenes.h"
 #include "domain/domain_installers.h"
+#include "domain/leaderboard/leaderboards_model.h"
 #include "domain/session/user_session_model.h"
 #include "foundation/foundation_installer.h"
 #include "platform/runtime/container.h"
@@ -16,6 +17,7 @@ void InstallBoot(Container& boot) {
     InstallStartUp(boot);
     boot.Bind<UserDataModel>();
     InstallPlayerServices(boot);
+    boot.Bind<LeaderboardsModel>();
     InstallMatchEssentials(boot);
     InstallContentItems(boot);
     InstallRemoteConfig(boot);

@@ -14,6 +14,10 @@ std::vector<SceneDefinition> AllScenes() {
         {"RequiredUpdate", {}, {}, "App/RequiredUpdateScene", 10},
         {"Login", {"Boot"}, InstallLoginPage, "Backend/LoginScene", 10},
         {.Name = "AuthorisedUser", .Parents = {"Boot"}, .Install = InstallAuthorisedUserServices},
+        {"Dashboard", {"AuthorisedUser"}, InstallDashboard, "Composition/DashboardScene", 10},
+        {"Store", {"Dashboard"}, {}, "", 11},
+        {"Leaderboard", {"Dashboard"}, {}, "", 12},
+        {"Campaign", {"Dashboard"}, {}, "", 12},
     };
 }
 

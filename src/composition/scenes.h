@@ -7,5 +7,6 @@ namespace qd {
 std::vector<SceneDefinition> AllScenes();
 
 void InstallBoot(Container& boot);
+void InstallDashboard(Container& dashboard);
 
 } // namespace qd

@@ -23,7 +23,8 @@ TEST(Languages, TheSavedOneIsAppliedAndRequestsStepThroughAll) {
     GamePreferencesRepository preferences(store);
     const struct {
         std::string Saved, Applied, Next, NextCode;
-    } cases[] = {{"", "English", "Español", "es"}, {"xx", "English", "Español", "es"}, {"es", "Español", "English", "en"}};
+    } cases[] = {
+        {"", "English", "Español", "es"}, {"xx", "English", "Español", "es"}, {"es", "Español", "English", "en"}};
 
     for (const auto& [saved, applied, next, nextCode] : cases) {
         preferences.LanguageCode.Set(saved);

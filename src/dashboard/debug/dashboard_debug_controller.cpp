@@ -28,7 +28,8 @@ void DashboardDebugController::AddDashboardOptions() {
     const auto grant = [&](DropRevealType pack) {
         return [this, &debug, pack] { RefreshAfter(debug.GrantLockedDropContainerToThePlayer(pack)); };
     };
-    add("Grant The First Pack", [this, &debug] { RefreshAfter(debug.GrantLockedDropContainerToThePlayer("Onboarding_Pack_A")); });
+    add("Grant The First Pack",
+        [this, &debug] { RefreshAfter(debug.GrantLockedDropContainerToThePlayer("Onboarding_Pack_A")); });
     add("Grant Standard GK Pack", grant(DropRevealType::StandardPack));
     add("Grant Premium GK Pack", grant(DropRevealType::PremiumPack));
     add("Grant Standard St Pack", grant(DropRevealType::StandardPack));

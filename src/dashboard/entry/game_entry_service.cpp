@@ -122,7 +122,8 @@ void GameEntryService::AssignTeam(MatchStartArgs& arguments) {
     const int keeperId = team->KeeperId.value();
     arguments.KeeperCardAttributes = AttributesOf(_cards.KeeperCardConfigurationByCardId(keeperId), LevelOf(keeperId));
     for (const int id : {team->FirstStrikerId.value(), team->SecondStrikerId.value(), team->ThirdStrikerId.value()})
-        arguments.StrikerCardAttributes.push_back(AttributesOf(_cards.StrikerCardConfigurationByCardId(id), LevelOf(id)));
+        arguments.StrikerCardAttributes.push_back(
+            AttributesOf(_cards.StrikerCardConfigurationByCardId(id), LevelOf(id)));
 }
 
 int GameEntryService::LevelOf(int cardId) const {

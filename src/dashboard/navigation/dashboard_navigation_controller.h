@@ -8,8 +8,7 @@ namespace qd {
 class SceneManager;
 
 /// Moves between the dashboard's pages. The leaderboard and the campaign are scenes that last while they show.
-class DashboardNavigationController
-    : public NavigationController<DashboardNavigationPath, DashboardNavigationTrigger> {
+class DashboardNavigationController : public NavigationController<DashboardNavigationPath, DashboardNavigationTrigger> {
 public:
     DashboardNavigationController(DashboardNavigationModel& model, SceneManager& scenes);
 

@@ -50,8 +50,7 @@ class AppLifeCycleController : public Owner {
 public:
     AppLifeCycleController(Application& application, PlayerService& player, StoreModel& store,
                            PrivateOffersModel& offers, RemoteConfigModel& remoteConfig)
-        : _application(application), _player(player), _store(store), _offers(offers),
-          _remoteConfig(remoteConfig) {}
+        : _application(application), _player(player), _store(store), _offers(offers), _remoteConfig(remoteConfig) {}
 
     void Initialize();
 
