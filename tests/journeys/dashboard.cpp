@@ -17,6 +17,11 @@
 #include "foundation/widgets/general_popup_model.h"
 #include "journeys/support/client.h"
 #include "platform/runtime/message_broker.h"
+#include "domain/cards/card_configurations.h"
+#include "domain/backend/backend_clients.h"
+#include "services/teams/teams_service.h"
+#include "domain/cards/inventory_model.h"
+#include "domain/backend/connections.h"
 
 namespace qd {
 namespace {
