@@ -7,7 +7,7 @@ namespace {
 
 constexpr Seconds TermsSlideTime = 0.25s;
 constexpr Seconds TimePerSlide = 4s;
-constexpr int SlideCardIds[][3]{{112, 3, 108}, {114, 7, 107}, {126, 11, 124}, {143, 16, 138}};
+constexpr int SlideCardIds[][3]{{138, 3, 108}, {123, 6, 116}, {126, 11, 124}, {135, 16, 112}};
 
 QString Translated(const std::string& term) {
     return QString::fromStdString(Localization::GetTranslation(term));
