@@ -29,6 +29,10 @@ QImage CustomPlaylistMediaPlayer::Frame() {
     return CurrentPlayer().MediaPlayer->Frame();
 }
 
+QSize CustomPlaylistMediaPlayer::FrameSize() const {
+    return CurrentPlayer().MediaPlayer->FrameSize();
+}
+
 bool CustomPlaylistMediaPlayer::IsPlaying() const {
     const IMediaPlayer& player = *CurrentPlayer().MediaPlayer;
     return player.IsFinished() ? !NextPlayer().WaitingForFirstFrameThenImmediatelySwap : player.IsPlaying();

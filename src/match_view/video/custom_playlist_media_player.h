@@ -37,6 +37,7 @@ public:
     Property<VideoFormat> Format;
 
     QImage Frame() override;
+    QSize FrameSize() const override;
     Observable<Unit> FrameChanged() const override { return _frameChanged; }
 
     const MediaItem* PlaylistItem() const { return Playlist.ItemAt(PlaylistIndex); }

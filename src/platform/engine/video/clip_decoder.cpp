@@ -1,6 +1,7 @@
 #include "platform/engine/video/clip_decoder.h"
 
 #include <QBuffer>
+#include <array>
 #include <stdexcept>
 
 extern "C" {
@@ -115,17 +116,25 @@ QImage ClipDecoder::Convert() {
                                           static_cast<AVPixelFormat>(_frame->format), width, height, AV_PIX_FMT_RGB32,
                                           SWS_BILINEAR, nullptr, nullptr, nullptr));
 
-    // The converter writes whole blocks of pixels, so it needs the library's padded rows.
-    Owned<AVFrame> rgb(av_frame_alloc());
-    if (!_converter || sws_scale_frame(_converter.get(), rgb.get(), _frame.get()) < 0) return {};
-    AVFrame* const pixels = rgb.release();
-    return {pixels->data[0],
-            width,
-            height,
-            pixels->linesize[0],
-            QImage::Format_RGB32,
-            [](void* frame) { Release()(static_cast<AVFrame*>(frame)); },
-            pixels};
+    if (!_converter) return {};
+
+    QImage& picture = SparePicture({width, height});
+    const std::array<std::uint8_t*, 4> planes{picture.bits()};
+    const std::array<int, 4> strides{static_cast<int>(picture.bytesPerLine())};
+    if (sws_scale(_converter.get(), _frame->data, _frame->linesize, 0, height, planes.data(), strides.data()) < 0)
+        return {};
+    return picture;
+}
+
+QImage& ClipDecoder::SparePicture(QSize size) {
+    std::erase_if(_pictures, [&](const QImage& picture) { return picture.size() != size; });
+    for (QImage& picture : _pictures)
+        if (picture.isDetached()) return picture;
+
+    // The converter writes whole blocks of pixels, so the rows are padded.
+    const int stride = FFALIGN(size.width(), 32) * 4;
+    auto* const pixels = static_cast<uchar*>(av_malloc_array(size.height(), stride));
+    return _pictures.emplace_back(pixels, size.width(), size.height(), stride, QImage::Format_RGB32, av_free, pixels);
 }
 
 } // namespace qd

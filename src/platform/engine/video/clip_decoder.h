@@ -43,12 +43,15 @@ private:
     void ReadVideoStream(AVFormatContext& file);
     bool DecodeNext();
     QImage Convert();
+    QImage& SparePicture(QSize size);
 
     std::vector<Owned<AVPacket>> _packets;
     Seconds _duration{};
     Owned<AVCodecContext> _codec;
     Owned<AVFrame> _frame;
     Owned<SwsContext> _converter;
+    /// Pictures handed out earlier, used again once nobody else holds them.
+    std::vector<QImage> _pictures;
     std::size_t _packetsSent = 0;
     int _framesDecoded = 0;
 };

@@ -23,6 +23,10 @@ QImage ClipPlayer::Frame() {
     return _clip ? _clip->Frame(_clip->IndexAt(_position)) : QImage();
 }
 
+QSize ClipPlayer::FrameSize() const {
+    return _clip ? _clip->FrameSize() : QSize();
+}
+
 Seconds ClipPlayer::Duration() const {
     return _clip ? _clip->Duration() : Seconds::zero();
 }

@@ -14,6 +14,7 @@ public:
     explicit ClipPlayer(IWebClient& web);
 
     QImage Frame() override;
+    QSize FrameSize() const override;
     Observable<Unit> FrameChanged() const override { return _frameChanged; }
     Observable<MediaEventType> Events() const override { return _events; }
 

@@ -14,6 +14,7 @@ public:
     explicit ClipReader(std::string_view bytes);
 
     Seconds Duration() const { return _decoder.Duration(); }
+    QSize FrameSize() const { return _first.Image.size(); }
     int IndexAt(Seconds time) const;
 
     /// Never null: in place of a damaged frame it gives the last good one.

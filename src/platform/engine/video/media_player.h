@@ -5,6 +5,7 @@
 #include "platform/runtime/observable.h"
 
 class QImage;
+class QSize;
 
 namespace qd {
 
@@ -18,6 +19,7 @@ public:
     /// The picture for the present moment; null when there is none. It is decoded when asked for, so a video
     /// that nobody draws costs nothing.
     virtual QImage Frame() = 0;
+    virtual QSize FrameSize() const = 0;
     virtual Observable<Unit> FrameChanged() const = 0;
 };
 

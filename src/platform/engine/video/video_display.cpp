@@ -1,14 +1,13 @@
 #include "platform/engine/video/video_display.h"
 
-#include <QQuickWindow>
-#include <QSGImageNode>
+#include <QPainter>
 
 #include "platform/engine/video/media_player.h"
 
 namespace qd {
 
-VideoDisplay::VideoDisplay(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
+VideoDisplay::VideoDisplay(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setOpaquePainting(true);
 }
 
 void VideoDisplay::Show(Owner& owner, IVideoSource& source) {
@@ -18,28 +17,20 @@ void VideoDisplay::Show(Owner& owner, IVideoSource& source) {
         ticket.Withdraw();
         _source = nullptr;
     });
-    source.FrameChanged().Subscribe(_following, [this] { update(); });
-    update();
+    const auto redraw = [this] {
+        setTextureSize(_source->FrameSize());
+        update();
+    };
+    source.FrameChanged().Subscribe(_following, redraw);
+    redraw();
 }
 
 // Runs only for a frame that is really drawn, and while the main thread waits, so it may ask the source.
-QSGNode* VideoDisplay::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGImageNode*>(old);
-    const QImage frame = _source ? _source->Frame() : QImage();
-    if (!frame.isNull() && (!node || frame.cacheKey() != _shownFrame)) {
-        _shownFrame = frame.cacheKey();
-        if (!node) node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setTexture(window()->createTextureFromImage(frame));
-        node->setFiltering(QSGTexture::Linear);
-    }
-    if (node) node->setRect(boundingRect());
-    return node;
-}
-
-void VideoDisplay::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickItem::geometryChange(now, before);
-    update();
+void VideoDisplay::paint(QPainter* painter) {
+    if (!_source) return;
+    // Pixel for pixel; the scene graph does the scaling.
+    painter->resetTransform();
+    painter->drawImage(0, 0, _source->Frame());
 }
 
 } // namespace qd

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QtQml/qqml.h>
 
 #include "platform/runtime/owner.h"
@@ -9,8 +9,9 @@ namespace qd {
 
 class IVideoSource;
 
-/// Fills itself with a video's picture, as one opaque texture. It redraws only when the picture changes.
-class VideoDisplay : public QQuickItem {
+/// Fills itself with a video's picture, as one opaque texture that it keeps from frame to frame. It redraws only when
+/// the picture changes.
+class VideoDisplay : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -20,13 +21,10 @@ public:
     /// Shows the source until `owner` ends.
     void Show(Owner& owner, IVideoSource& source);
 
-protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void paint(QPainter* painter) override;
 
 private:
     IVideoSource* _source = nullptr;
-    qint64 _shownFrame = 0;
     Owner _following;
 };
 
