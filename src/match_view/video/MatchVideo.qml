@@ -23,8 +23,8 @@ Item {
     VideoDisplay {
         id: video
         objectName: "video"
-        anchors.centerIn: parent
-        anchors.alignWhenCentered: false
+        // Not anchored: anchors round to whole units, and the goal would slip from under the grid.
+        y: (root.height - height) / 2
         width: presenter.pictureSize.width
         height: presenter.pictureSize.height
         visible: still.opacity < 1
