@@ -6,6 +6,10 @@
 #include "dashboard/entry/game_entry_service.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "dashboard/play/play_page_model.h"
+#include "domain/backend/backend_clients.h"
+#include "domain/backend/connections.h"
+#include "domain/cards/card_configurations.h"
+#include "domain/cards/inventory_model.h"
 #include "domain/config/game_start_configuration.h"
 #include "domain/config/tutorial_config.h"
 #include "domain/containers/drop_containers_model.h"
@@ -17,11 +21,7 @@
 #include "foundation/widgets/general_popup_model.h"
 #include "journeys/support/client.h"
 #include "platform/runtime/message_broker.h"
-#include "domain/cards/card_configurations.h"
-#include "domain/backend/backend_clients.h"
 #include "services/teams/teams_service.h"
-#include "domain/cards/inventory_model.h"
-#include "domain/backend/connections.h"
 
 namespace qd {
 namespace {

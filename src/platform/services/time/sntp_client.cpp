@@ -17,6 +17,8 @@ using Outcome = std::expected<NetworkTimeReply, std::string>;
 
 constexpr int StandardPort = 123;
 constexpr auto TimeOut = 3s;
+constexpr int MostExchanges = 8;
+constexpr Seconds GoodRoundTrip = 10ms;
 
 /// Right also across the wrap of the seconds in 2036.
 Seconds Between(Timestamp from, Timestamp to) {
@@ -44,8 +46,8 @@ Outcome ReadReply(const QByteArray& packet, Timestamp sentAt) {
 class SntpQuery final : public QUdpSocket {
 public:
     SntpQuery(const QUrl& server, QObject* parent) : QUdpSocket(parent) {
-        connect(this, &QUdpSocket::connected, this, [this] { write(RequestPacket(_sentAt = Now())); });
-        connect(this, &QUdpSocket::readyRead, this, [this] { Finish(ReadReply(receiveDatagram().data(), _sentAt)); });
+        connect(this, &QUdpSocket::connected, this, &SntpQuery::Ask);
+        connect(this, &QUdpSocket::readyRead, this, &SntpQuery::Receive);
         connect(
             this, &QUdpSocket::errorOccurred, this, [this] { Finish(std::unexpected(errorString().toStdString())); },
             Qt::QueuedConnection);
@@ -56,14 +58,34 @@ public:
     Task<Outcome> Result() const { return _result.GetTask(); }
 
 private:
-    void Finish(Outcome outcome) {
+    void Ask() {
+        ++_exchanges;
+        _sentAt = Now();
+        write(RequestPacket(_sentAt));
+    }
+
+    /// A reply that waited for a busy frame is off by half that wait, so the quickest of a few exchanges counts.
+    void Receive() {
+        const Outcome reply = ReadReply(receiveDatagram().data(), _sentAt);
+        if (const Seconds roundTrip = Between(_sentAt, Now()); reply && roundTrip < _bestRoundTrip) {
+            _best = *reply;
+            _bestRoundTrip = roundTrip;
+        }
+        if (reply && _bestRoundTrip > GoodRoundTrip && _exchanges < MostExchanges) Ask();
+        else Finish(reply);
+    }
+
+    void Finish(const Outcome& last) {
         deleteLater();
-        Guarded([&] { _result.Complete(std::move(outcome)); });
+        Guarded([&] { _result.Complete(_best ? *_best : last); });
     }
 
     const Completion<Outcome> _result;
     const PendingWork _pending;
+    int _exchanges = 0;
     Timestamp _sentAt = 0;
+    std::optional<NetworkTimeReply> _best;
+    Seconds _bestRoundTrip = Seconds::max();
 };
 
 } // namespace

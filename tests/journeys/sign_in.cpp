@@ -1,0 +1,216 @@
+#include <fstream>
+#include <gmock/gmock.h>
+
+#include "backend/auth/login_service.h"
+#include "foundation/logging/logging_facade.h"
+#include "journeys/support/client.h"
+#include "local_backend/services.h"
+
+namespace qd {
+namespace {
+
+void ChooseIdentity(Client& client, const std::string& name) {
+    client.Press("identityName");
+    client.Type(name);
+    client.Press("chooseIdentity");
+    client.WaitUntilGone("identityChooser");
+}
+
+/// The next login goes through, and the backend is gone before the tokens are fetched.
+void LoseBackendAfterLogin(World& world, Client& client) {
+    world.AllowError("GetRefreshedAuthenticationState failed");
+    world.AllowError("GetChatToken");
+    client.Get<PlayerModel>().PlayerId.Skip(1).First().Subscribe(world, [&world] { world.StopBackend(); });
+}
+
+std::vector<std::string> CredentialsOf(Client& client) {
+    const auto state = client.Get<UserSessionModel>().AuthenticationState.Value().value();
+    return {client.Get<Device>().Id(), state.PlayfabSessionTicket, state.AccessToken, state.FirebaseToken};
+}
+
+void ExpectNotLogged(World& world, Client& client, const std::vector<std::string>& credentials) {
+    std::ifstream file(client.Get<LoggingFacade>().GetLogFilePath());
+    const std::string log(std::istreambuf_iterator<char>(file), {});
+    ASSERT_TRUE(log.contains(client.PlayerId()));
+    for (const std::string& credential : credentials) {
+        EXPECT_FALSE(log.contains(credential));
+        EXPECT_EQ(world.CountMessages(credential), 0);
+    }
+}
+
+TEST(Journey, SignIn) {
+    World world;
+    world.SkipTutorial();
+    std::string player;
+    {
+        SCOPED_TRACE("A fresh profile signs in as a guest");
+        Client client(world);
+        client.WaitFor("termsOfUse");
+        client.Save("sign_in_terms", 1s);
+        EXPECT_FALSE(client.CanPress("guest"));
+        client.PressBack();
+        client.Press("readTerms");
+        EXPECT_THAT(world.OpenedUrls(), testing::ElementsAre(testing::EndsWith("/terms-and-conditions")));
+        EXPECT_FALSE(client.Get<Application>().IsQuitting());
+
+        client.Press("confirmTerms");
+        client.WaitUntilGone("termsOfUse");
+        client.Save("sign_in_login_page");
+        client.Press("guest");
+        client.WaitForScene("Dashboard");
+        EXPECT_FALSE(client.Shows("loginPage"));
+
+        player = client.PlayerId();
+        EXPECT_TRUE(world.Backend().Parts().UserData.Get(player, "userInstallVersion"));
+        EXPECT_EQ(client.Get<IPersistentBackendConnection>().ConnectionState().Value(), ConnectionState::Connected);
+        ExpectNotLogged(world, client, CredentialsOf(client));
+    }
+    {
+        SCOPED_TRACE("The next start signs in by itself, and outlives its access token");
+        Client client(world);
+        client.WaitForScene("Dashboard");
+        EXPECT_EQ(client.PlayerId(), player);
+
+        const auto expired = CredentialsOf(client);
+        world.Skip(61min);
+        EXPECT_TRUE(world.Await(client.Get<IPlayerBackendClient>().JoinGroupLeaderboard()));
+        EXPECT_TRUE(world.Await(client.Get<IPlayerBackendClient>().JoinGroupLeaderboard()));
+        EXPECT_EQ(world.CountMessages("after refreshing tokens"), 1);
+        ExpectNotLogged(world, client, expired);
+        ExpectNotLogged(world, client, CredentialsOf(client));
+    }
+    {
+        SCOPED_TRACE("Started while the backend is down");
+        world.StopBackend();
+        world.AllowError("Gaming services failed to initialize");
+        Client client(world);
+        client.WaitFor("No internet connection. Retrying in 5 seconds.");
+        client.Save("sign_in_offline");
+        world.Run(7s);
+        EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
+
+        world.StartBackend();
+        client.WaitForScene("Dashboard");
+        EXPECT_EQ(client.PlayerId(), player);
+    }
+    {
+        SCOPED_TRACE("An outdated game");
+        world.OverrideConfig("requiredVersion", R"({"requiredVersion": "99.0.0"})");
+        Client client(world);
+        client.WaitForScene("RequiredUpdate");
+        client.Save("sign_in_required_update", 2s);
+        EXPECT_FALSE(client.Scenes().IsLoaded("Boot"));
+    }
+}
+
+TEST(Journey, SignInFailuresFreeTheLoginPage) {
+    World world;
+    world.SkipTutorial();
+    Client client(world);
+    client.Resize(375, 667);
+    client.Press("confirmTerms");
+    client.Save("sign_in_login_page_short");
+
+    client.Press("signInWithGoogle");
+    client.WaitFor("identityChooser");
+    client.Save("sign_in_identity_chooser");
+    client.PressBack();
+    client.WaitUntilGone("identityChooser");
+    EXPECT_FALSE(client.Get<Application>().IsQuitting());
+
+    world.StopBackend();
+    client.Press("signInWithApple");
+    ChooseIdentity(client, "Ada");
+    client.WaitFor("No internet connection");
+
+    world.StartBackend();
+    LoseBackendAfterLogin(world, client);
+    client.Press("guest");
+    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("GetRefreshedAuthenticationState failed"); }));
+    EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
+
+    world.StartBackend();
+    client.Press("signInWithApple");
+    ChooseIdentity(client, "Ada");
+    client.WaitForScene("Dashboard");
+    EXPECT_TRUE(client.Get<PlayerModel>().AppleLoggedIn.Value());
+    EXPECT_EQ(client.Get<PlayerModel>().DisplayName.Value(), "Ada");
+}
+
+TEST(Journey, SignInRetriesByItself) {
+    World world;
+    world.SkipTutorial();
+    Client(world).SignInAsGuest();
+
+    Client client(world);
+    client.WaitForScene("Boot");
+    LoseBackendAfterLogin(world, client);
+    client.WaitFor("No internet connection", 4s);
+
+    world.StartBackend();
+    ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
+}
+
+TEST(Journey, SignInLinksAndSwitchesAccounts) {
+    World world;
+    world.SkipTutorial();
+    std::string owner;
+    {
+        Client client(world, {.Profile = "first"});
+        client.SignInAsGuest();
+        owner = client.PlayerId();
+        auto& login = client.Get<LoginService>();
+        const auto& player = client.Get<PlayerModel>();
+
+        login.LinkExistingGuestAccountWithFacebook();
+        ChooseIdentity(client, "Ada");
+        client.WaitFor("Account linked successfully");
+        EXPECT_TRUE(player.FacebookLoggedIn.Value());
+        EXPECT_EQ(player.DisplayName.Value(), "Ada");
+        EXPECT_NE(player.AvatarUrl.Value(), "");
+    }
+    {
+        Client client(world, {.Profile = "second"});
+        client.SignInAsGuest();
+        const std::string guest = client.PlayerId();
+        auto& login = client.Get<LoginService>();
+        const auto& player = client.Get<PlayerModel>();
+
+        login.LinkExistingGuestAccountWithApple();
+        ChooseIdentity(client, "Bo");
+        login.LinkExistingGuestAccountWithGoogle();
+        ChooseIdentity(client, "Cy");
+        ASSERT_TRUE(world.RunUntil([&] { return player.GoogleLoggedIn.Value(); }));
+        world.Run(1s);
+        EXPECT_TRUE(player.AppleLoggedIn.Value());
+        EXPECT_EQ(player.DisplayName.Value(), "Bo");
+
+        login.LinkExistingGuestAccountWithFacebook();
+        ChooseIdentity(client, "Ada");
+        client.WaitFor("Switch accounts");
+        client.Save("sign_in_switch_accounts");
+        client.Press("Cancel");
+        client.WaitUntilGone("Switch accounts");
+        EXPECT_EQ(client.PlayerId(), guest);
+
+        login.LinkExistingGuestAccountWithFacebook();
+        ChooseIdentity(client, "Ada");
+        client.Press("Switch accounts");
+        ASSERT_TRUE(world.RunUntil([&] { return player.DisplayName.Value() == "Ada"; }));
+        EXPECT_EQ(client.PlayerId(), owner);
+        EXPECT_FALSE(player.AppleLoggedIn.Value());
+    }
+
+    Client client(world, {.Profile = "second"});
+    client.WaitForScene("Dashboard");
+    EXPECT_EQ(client.PlayerId(), owner);
+
+    ASSERT_TRUE(world.Await(client.Get<IPlayerBackendClient>().DeleteAccount()));
+    client.Get<LoginService>().LogOut();
+    client.SignInAsGuest();
+    EXPECT_NE(client.PlayerId(), owner);
+    EXPECT_FALSE(client.Get<PlayerModel>().FacebookLoggedIn.Value());
+}
+
+} // namespace
+} // namespace qd
