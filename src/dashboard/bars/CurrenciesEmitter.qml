@@ -44,7 +44,6 @@ Item {
 
             SequentialAnimation {
                 running: true
-                onFinished: icon.destroy()
 
                 ParallelAnimation {
                     PropertyAnimation { target: icon; property: "centre"; to: icon.burst; duration: 500; easing.type: Easing.OutCubic }
@@ -56,6 +55,7 @@ Item {
                     NumberAnimation { target: icon; property: "rotation"; to: 0; duration: root.between(1000, 1500) }
                     PauseAnimation { duration: 1500 }
                 }
+                ScriptAction { script: icon.destroy() }
             }
         }
     }

@@ -24,14 +24,24 @@ UIButton {
         borderColor: root.leagueColor
         borderWidth: 1.5
     }
+    // The grass under the picture's goal line, at any size of the tile
+    Rectangle {
+        anchors.bottom: bottomPanel.top
+        x: 1.5
+        width: parent.width - 3
+        height: goal.height * 62 / 240
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#159066" }
+            GradientStop { position: 1; color: "#083a36" }
+        }
+    }
     Picture {
-        anchors.fill: parent
-        anchors.margins: 2
-        anchors.topMargin: 92
-        anchors.bottomMargin: bottomPanel.height
+        id: goal
+
+        anchors.bottom: bottomPanel.top
+        width: parent.width
+        height: Math.min(240, bottomPanel.y - 76)
         address: "dashboard/duel"
-        fillMode: Image.PreserveAspectFit
-        verticalAlignment: Image.AlignBottom
     }
     LeagueIcon {
         anchors.right: parent.right
@@ -63,8 +73,10 @@ UIButton {
         width: parent.width
         height: 56
         points: [Qt.point(0, 0), Qt.point(width, 0), Qt.point(width, height - 20), Qt.point(width - 20, height), Qt.point(0, height)]
-        color: root.leagueColor
-        bottomColor: Qt.darker(root.leagueColor, 1.5)
+        color: Qt.darker(root.leagueColor, 1.2)
+        bottomColor: Qt.darker(root.leagueColor, 2.1)
+        borderColor: root.leagueColor
+        borderWidth: 1.5
 
         Heading {
             id: button

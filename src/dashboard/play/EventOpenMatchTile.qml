@@ -29,6 +29,14 @@ UIButton {
         address: presenter.background
         fillMode: Image.PreserveAspectCrop
     }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 1.5
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.night, 0.9) }
+            GradientStop { position: 0.7; color: Qt.alpha(root.mainColor, 0.2) }
+        }
+    }
     Picture { x: 12; y: 12; width: 52; height: 52; address: presenter.icon }
     Column {
         x: 74

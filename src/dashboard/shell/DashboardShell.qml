@@ -14,7 +14,7 @@ Item {
 
     objectName: "dashboard"
 
-    SoundFeedback { sound: "menu_music"; playOnEnable: true; stopOnDisable: true }
+    SoundFeedback { sound: ["menu_music"]; playOnEnable: true; stopOnDisable: true }
 
     DashboardBackground {}
     Item {

@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "app/chat/chat_model.h"
+#include "backend/auth/login_service.h"
+#include "journeys/support/client.h"
+
+namespace qd {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Journey, Chat) {
+    World world;
+    world.SkipTutorial();
+    Client ana(world, {.Profile = "ana"});
+    Client bo(world, {.Profile = "bo"});
+    ana.WaitForScene("Login");
+    bo.WaitForScene("Login");
+    auto& anaChat = ana.Get<ChatModel>();
+    auto& boChat = bo.Get<ChatModel>();
+
+    // Asked for before there is a connection, or even a player.
+    anaChat.SubscribeToChannel.Execute("duel");
+    boChat.SubscribeToChannel.Execute("duel");
+    boChat.SendMessage.Execute({"duel", "hello"});
+    ana.SignInAsGuest();
+    bo.SignInAsGuest();
+    world.Run(1s);
+    const ChatMessage hello{bo.PlayerId(), "duel", "hello"};
+    EXPECT_THAT(anaChat.OtherMessages.Items(), ElementsAre(hello));
+    EXPECT_THAT(boChat.PlayerMessages.Items(), ElementsAre(hello));
+
+    // Another account on the same device speaks as itself.
+    bo.Get<LoginService>().LogOut();
+    bo.Press("signInWithFacebook");
+    if (world.RunUntil([&] { return bo.CanPress("confirmTerms"); }, 1s)) bo.Press("confirmTerms");
+    bo.Press("identityName");
+    bo.Type("Bo");
+    bo.Press("chooseIdentity");
+    bo.WaitForScene("Dashboard");
+    ASSERT_NE(bo.PlayerId(), hello.PlayerId);
+    boChat.SubscribeToChannel.Execute("duel");
+    boChat.SendMessage.Execute({"duel", "again"});
+    world.Run(1s);
+    EXPECT_THAT(anaChat.OtherMessages.Items(), ElementsAre(hello, ChatMessage{bo.PlayerId(), "duel", "again"}));
+}
+
+} // namespace
+} // namespace qd
