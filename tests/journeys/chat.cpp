@@ -32,8 +32,8 @@ TEST(Journey, Chat) {
 
     // Another account on the same device speaks as itself.
     bo.Get<LoginService>().LogOut();
+    bo.Press("confirmTerms");
     bo.Press("signInWithFacebook");
-    if (world.RunUntil([&] { return bo.CanPress("confirmTerms"); }, 1s)) bo.Press("confirmTerms");
     bo.Press("identityName");
     bo.Type("Bo");
     bo.Press("chooseIdentity");

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QVariantAnimation>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -18,7 +19,13 @@ namespace {
 
 class SteppedAnimations final : public QAnimationDriver {
 public:
-    explicit SteppedAnimations(const IClock& clock) : _clock(clock) { install(); }
+    explicit SteppedAnimations(const IClock& clock) : _clock(clock) {
+        install();
+        _heartbeat.setStartValue(0);
+        _heartbeat.setEndValue(1);
+        _heartbeat.setLoopCount(-1);
+        _heartbeat.start();
+    }
 
     qint64 elapsed() const override { return std::chrono::round<TimeSpan>(_clock.Elapsed() - _startedAt).count(); }
 
@@ -30,6 +37,8 @@ private:
 
     const IClock& _clock;
     Seconds _startedAt{};
+    /// With only pauses and `Timer`s running, Qt would stop the driver and wait for them in real time.
+    QVariantAnimation _heartbeat;
 };
 
 bool IsFault(LogType type, const std::string& message) {
