@@ -27,7 +27,7 @@ function(qd_add_qml_module target uri folder)
 
     string(REPLACE "." "/" uri_path ${uri})
     # The modules that hold presenter bases, as far as they lie below this one.
-    set(dependencies QtQuick Quendrel.Platform Quendrel.Foundation)
+    set(dependencies QtQuick Quendrel.Platform Quendrel.Foundation Quendrel.Domain)
     list(FIND dependencies ${uri} count)
     list(SUBLIST dependencies 0 ${count} dependencies)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)

@@ -1,6 +1,8 @@
 #include "composition/scenes.h"
 
 #include "backend/backend_installers.h"
+#include "composition/match_ui_context.h"
+#include "match/match_installers.h"
 #include "services/services_installer.h"
 
 namespace qd {
@@ -18,6 +20,9 @@ std::vector<SceneDefinition> AllScenes() {
         {"Store", {"Dashboard"}, {}, "", 11},
         {"Leaderboard", {"Dashboard"}, {}, "", 12},
         {"Campaign", {"Dashboard"}, {}, "", 12},
+        {"OfflineMatch", {"AuthorisedUser"}, InstallLocalDuelScene, "Match/MatchLoadingScene", 10},
+        {"NetworkedMatch", {"AuthorisedUser"}, InstallOnlineDuelScene, "Match/MatchLoadingScene", 10},
+        {"MatchUI", {"OfflineMatch", "NetworkedMatch"}, InstallMatchUIContext, "Composition/MatchUIScene", 11},
     };
 }
 

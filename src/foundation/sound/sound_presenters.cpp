@@ -4,7 +4,7 @@ namespace qd {
 
 void SoundFeedback::play(float offset, float extraDelay) {
     Handle([&] {
-        if (const QStringList& names = _sound.Value(); !names.empty()) {
+        if (const QStringList names = _sound.Value().toStringList(); !names.empty()) {
             const QString& name = names.size() == 1 ? names.front() : _random->Pick(names);
             _sounds->PlaySound(name.toStdString(), _delay.Value() + extraDelay, offset);
         }
@@ -25,7 +25,7 @@ void SoundFeedback::OnDisable() {
 }
 
 void SoundFeedback::Stop() {
-    for (const QString& name : _sound.Value()) _sounds->StopAllSoundsOfType(name.toStdString());
+    for (const QString& name : _sound.Value().toStringList()) _sounds->StopAllSoundsOfType(name.toStdString());
     for (const QString& name : _pauses.Value()) _sounds->ResumeAllSoundsOfType(name.toStdString());
 }
 

@@ -10,7 +10,7 @@ class SoundFeedback : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     /// A name from data/sounds.json, or several of which each play picks one.
-    QD_INPUT(QStringList, sound)
+    QD_INPUT(QVariant, sound)
     /// In seconds.
     QD_INPUT(float, delay)
     /// The sounds that are paused from `play` to `stop`.

@@ -13,7 +13,9 @@ namespace {
 std::string NameOf(std::type_index type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
-    return name ? name.get() : type.name();
+    std::string text = name ? name.get() : type.name();
+    if (text.ends_with('*')) text.pop_back();
+    return text;
 }
 
 } // namespace

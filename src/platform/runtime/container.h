@@ -44,21 +44,27 @@ public:
     /// The same, made by a function that returns a `std::unique_ptr<T>`.
     template <class T, class... Interfaces, class Factory>
     Options Bind(Factory factory) {
-        Binding& binding = Add(typeid(T), StepsOf<T>(), [factory] { return std::shared_ptr<T>(factory()); });
-        (Expose(typeid(Interfaces), binding, &Upcast<T, Interfaces>), ...);
+        Binding& binding = Add(KeyOf<T>(), StepsOf<T>(), [factory] { return std::shared_ptr<T>(factory()); });
+        (Expose(KeyOf<Interfaces>(), binding, &Upcast<T, Interfaces>), ...);
         return Options(binding);
+    }
+
+    /// A record that is ready made.
+    template <class T>
+    void BindValue(T value) {
+        Add(KeyOf<T>(), {}, [object = std::make_shared<T>(std::move(value))] { return object; });
     }
 
     /// An object that somebody else owns and steps, and that outlives this container.
     template <class T>
     void BindInstance(T& instance) {
-        Add(typeid(T), {}, [&instance] { return std::shared_ptr<void>(std::shared_ptr<void>(), &instance); });
+        Add(KeyOf<T>(), {}, [&instance] { return std::shared_ptr<void>(std::shared_ptr<void>(), &instance); });
     }
 
     /// Runs the steps of a parent's dormant object as part of this context.
     template <class T>
     void Wake() {
-        Add(typeid(T), StepsOf<T>(),
+        Add(KeyOf<T>(), StepsOf<T>(),
             [this] { return std::shared_ptr<void>(std::shared_ptr<void>(), &_parent->Resolve<T>()); });
     }
 
@@ -67,13 +73,13 @@ public:
     /// Throws, naming the type and who asked, when nothing is bound.
     template <class T>
     T& Resolve(const std::type_info& asker = typeid(Container)) {
-        return *static_cast<T*>(Resolve(typeid(T), asker));
+        return *static_cast<T*>(Resolve(KeyOf<T>(), asker));
     }
 
     /// For a dependency that only some scenes have.
     template <class T>
     T* TryResolve() {
-        return static_cast<T*>(TryResolve(typeid(T)));
+        return static_cast<T*>(TryResolve(KeyOf<T>()));
     }
 
     /// A new object for the caller to own: `arguments` come first, the remaining parameters are resolved.
@@ -121,6 +127,12 @@ private:
             return From.Resolve<std::remove_const_t<T>>(typeid(Asker));
         }
     };
+
+    /// Through a pointer, so that a dependency need only be declared where it is handed on.
+    template <class T>
+    static std::type_index KeyOf() {
+        return typeid(T*);
+    }
 
     template <class T, class Interface>
     static void* Upcast(void* object) {

@@ -41,6 +41,12 @@ public:
         });
     }
 
+    /// Sets `target`, a property, to every value.
+    template <class Target>
+    void Mirror(Owner& owner, Target& target) const {
+        Subscribe(owner, [&target](const T& value) { target.Set(value); });
+    }
+
     /// The first value that a subscriber would get now, a property's current one included.
     Task<T> Wait(Owner& owner) const {
         const Completion<T> completion;
@@ -53,6 +59,10 @@ public:
         return Chain<T>([predicate](Owner&, const T& value, const Next& next) {
             if (detail::CallWith(predicate, value)) (*next)(&value);
         });
+    }
+
+    Observable WhereEquals(T wanted) const {
+        return Where([wanted](const T& value) { return value == wanted; });
     }
 
     /// Only true values, present optionals and non-null pointers.

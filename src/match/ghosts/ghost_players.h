@@ -1,0 +1,43 @@
+#pragma once
+
+#include "domain/cards/card_attributes.h"
+
+namespace qd {
+
+class Random;
+struct CardConfigurations;
+
+/// A designed team that a bot plays with.
+struct PlayerGhostData {
+    std::string Name;
+    /// An address of shipped art.
+    std::string AvatarSprite;
+    KeeperCardAttributes Keeper;
+    std::vector<StrikerCardAttributes> Strikers;
+
+    int GetTeamOverall() const;
+};
+
+struct GhostPlayersModel {
+    std::vector<PlayerGhostData> TutorialPlayers;
+    /// The pool that opponents are picked from.
+    std::vector<PlayerGhostData> GhostPlayers;
+
+    /// The shipped ghosts, with their cards' stats looked up.
+    static GhostPlayersModel Load(const CardConfigurations& cards);
+};
+
+class GhostPlayersService {
+public:
+    GhostPlayersService(const GhostPlayersModel& model, Random& random) : _model(model), _random(random) {}
+
+    const PlayerGhostData& GetAnyGhost() const;
+    /// One with another keeper and an overall strictly between the bounds; without any, the nearest to the player.
+    const PlayerGhostData& GetRandomOpponent(int playerOverall, int keeperId, int minBotPower, int maxBotPower) const;
+
+private:
+    const GhostPlayersModel& _model;
+    Random& _random;
+};
+
+} // namespace qd

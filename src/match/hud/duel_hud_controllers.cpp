@@ -1,0 +1,127 @@
+#include "match/hud/duel_hud_controllers.h"
+
+#include "domain/grid/hexagon_grid_model.h"
+#include "foundation/time/time_provider.h"
+#include "match/session/match_kind.h"
+
+namespace qd {
+
+void DuelActionTimerController::Initialize() {
+    _session.RoundState.Subscribe(*this, [this](RoundState state) {
+        _timer.Active.Set(state == RoundState::Preparation);
+        _timer.CurrentTime = static_cast<float>(TotalSeconds(_session.StateEndsAt - _time.UtcNow()));
+        _timer.TimerDuration = _session.StateDuration;
+        _timer.SoundEnabled.Set(state == RoundState::Preparation);
+    });
+}
+
+void DuelCardsPanelController::Initialize() {
+    _session.RoundState.Subscribe(*this, &DuelCardsPanelController::RefreshCards);
+    _session.MatchState.Subscribe(*this, &DuelCardsPanelController::RefreshCards);
+    Follow(_session.PlayerModel, _panel.PlayerStats);
+    Follow(_session.OpponentModel, _panel.OpponentStats);
+    _session.IsInitialized.Subscribe(*this, &DuelCardsPanelController::RefreshCards);
+    _session.RoundState.Mirror(*this, _panel.RoundState);
+    _session.MatchState.Mirror(*this, _panel.MatchState);
+}
+
+void DuelCardsPanelController::RefreshCards() {
+    if (!_session.IsInitialized.Value()) return;
+    _panel.PlayerStats.Card.Set(_session.CardOf(_session.PlayerModel));
+    _panel.OpponentStats.Card.Set(_session.CardOf(_session.OpponentModel));
+}
+
+void DuelCardsPanelController::Follow(const PlayerDuelModel& side, PlayerStats& slot) {
+    side.Power.Mirror(*this, slot.Power);
+    side.HypeCount.Mirror(*this, slot.HypeCount);
+    side.PlayerRole.Mirror(*this, slot.PlayerRole);
+}
+
+void DuelHypeBonusIndicatorController::Initialize() {
+    _session.RoundState.Mirror(*this, _indicators.RoundState);
+    _session.PlayerModel.HypeCount.Mirror(*this, _indicators.PlayerBonus);
+    _session.OpponentModel.HypeCount.Mirror(*this, _indicators.OpponentBonus);
+}
+
+void DuelHypeEmitterController::OnRoundStateChanged(RoundState state) {
+    if (!_session.IsInitialized.Value()) return;
+    _emitter.Player.Card.Set(_session.CardOf(_session.PlayerModel));
+    _emitter.Opponent.Card.Set(_session.CardOf(_session.OpponentModel));
+    if (state == RoundState::Shooting) return After(*this, MatchConstants::ShotResultDelay, [this] { EmitHype(); });
+    _emitter.Player.Hype.Set(_session.PlayerModel.Hype.Value());
+    _emitter.Opponent.Hype.Set(_session.OpponentModel.Hype.Value());
+}
+
+void DuelHypeEmitterController::EmitHype() {
+    const ShotResultType result = _session.ShotResult.Value();
+    if (result != ShotResultType::Goal && result != ShotResultType::Save) return;
+    const bool favoursPlayer = (result == ShotResultType::Goal) == _session.PlayerModel.IsStriker();
+    HypeEmitterModel::Side& side = favoursPlayer ? _emitter.Player : _emitter.Opponent;
+    side.EmitHype.Execute(side.Card.Value()->Hype);
+}
+
+void DuelScorePanelController::Initialize() {
+    _panel.Active.Set(true);
+    _session.CurrentRound.Mirror(*this, _panel.CurrentRound);
+    _session.MatchState.Mirror(*this, _panel.MatchState);
+}
+
+void DuelShotResultTextController::OnRoundStateChanged(RoundState state) {
+    const bool showing = state == RoundState::Shooting || state == RoundState::ShotReplay;
+    if (!showing) _text.Visible.Set(false);
+    _text.Active.Set(showing);
+    if (showing && !_text.Visible.Value())
+        After(_resultTimer, MatchConstants::ShotResultDelay, [this] { ShowResult(); });
+    else _resultTimer.Release();
+}
+
+void DuelShotResultTextController::ShowResult() {
+    const ShotResultType result = _session.ShotResult.Value();
+    _text.PlayerWonRound.Set(result != ShotResultType::None &&
+                             (result == ShotResultType::Goal) == _session.PlayerModel.IsStriker());
+    _text.ResultType.Set(result);
+    _text.Visible.Set(true);
+}
+
+void DuelZoneSelectorController::Initialize() {
+    _session.MatchState.WhereEquals(MatchState::InProgress).First().Subscribe(*this, [this] {
+        _selector.Active.Set(true);
+    });
+    _session.RoundState.Subscribe(*this, &DuelZoneSelectorController::OnRoundStateChanged);
+    _session.RoundState.WhereEquals(RoundState::Preparation).Subscribe(*this, [this] {
+        _selector.HintActive.Set(true);
+    });
+    _selector.PlayerPosition.Subscribe(*this, &DuelZoneSelectorController::OnPositionChanged);
+    _session.PlayerModel.PlayerRole.Mirror(*this, _selector.PlayerRole);
+}
+
+void DuelZoneSelectorController::OnRoundStateChanged(RoundState state) {
+    if (_session.MatchState.Value() != MatchState::InProgress) return;
+    _selector.SelectionEnabled.Set(state == RoundState::Preparation);
+    if (state == RoundState::Boosting && !_session.PlayerModel.SelectedZone.Value()) {
+        // Online, a choice of the last moment may not have come back yet.
+        _selector.PlayerPosition.ForceSet(_selector.PlayerPosition.Value().value_or(RandomOpenPosition()));
+    } else if (state == RoundState::Anticipation) {
+        _selector.PlayerPosition.Set(std::nullopt);
+        for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel}) {
+            side->SelectedZone.Set(std::nullopt);
+            side->SectorId.Set(std::nullopt);
+        }
+        _grid.KeeperPosition.Set(std::nullopt);
+        _grid.StrikerPosition.Set(std::nullopt);
+    }
+    if (state != RoundState::Preparation) _selector.HintActive.Set(false);
+}
+
+void DuelZoneSelectorController::OnPositionChanged(std::optional<GridPosition> position) {
+    _session.PlayerModel.SelectedZone.Set(position);
+    if (!position) return;
+    _processor.SetActionSegment(_session.PlayerModel, HexagonGridUtils::GetIdFromPosition(*position));
+    _selector.HintActive.Set(false);
+}
+
+GridPosition DuelZoneSelectorController::RandomOpenPosition() {
+    return HexagonGridUtils::GetPositionFromId(DuelRules::RandomOpenCell(_session.LockedSegments.Value(), _random));
+}
+
+} // namespace qd

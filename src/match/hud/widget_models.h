@@ -1,0 +1,101 @@
+#pragma once
+
+#include "domain/cards/card_attributes.h"
+#include "domain/grid/hexagon_grid_utils.h"
+#include "domain/match/match_enums.h"
+#include "foundation/presenters/ui_models.h"
+#include "platform/runtime/collection.h"
+
+namespace qd {
+
+// What the match's controllers tell the presenters of its screen.
+
+enum class ActionTimerPosition { Default, Bottom };
+
+struct ActionTimerModel : UIWidgetModel {
+    /// In seconds; the writer lowers the first every frame.
+    float CurrentTime = 0;
+    float TimerDuration = 0;
+    Property<bool> SoundEnabled;
+    Property<ActionTimerPosition> TimerPosition;
+    Property<std::string> TimerLabel;
+
+    void CountDown(float seconds) {
+        if (CurrentTime > 0) CurrentTime -= seconds;
+        else Active.Set(false);
+    }
+};
+
+/// One slot of the cards panel.
+struct PlayerStats {
+    Property<int> Power;
+    Property<int> HypeCount;
+    Property<std::optional<CardAttributes>> Card;
+    Property<qd::PlayerRole> PlayerRole;
+};
+
+struct CardsPanelModel {
+    Property<bool> Active{true};
+    Property<qd::RoundState> RoundState;
+    Property<qd::MatchState> MatchState;
+    qd::PlayerStats PlayerStats;
+    qd::PlayerStats OpponentStats;
+};
+
+struct HypeBonusIndicatorsModel {
+    Property<qd::RoundState> RoundState;
+    Property<int> PlayerBonus;
+    Property<int> OpponentBonus;
+};
+
+struct HypeEmitterModel {
+    struct Side {
+        Property<int> Hype;
+        /// Sends that many hype icons flying into the bar.
+        Command<int> EmitHype;
+        /// Its hype is what the next success would add.
+        Property<std::optional<CardAttributes>> Card;
+    };
+
+    Side Player;
+    Side Opponent;
+};
+
+struct ShotResultTextModel {
+    /// The text may be shown.
+    Property<bool> Active;
+    /// The result is known; the other two are set first.
+    Property<bool> Visible;
+    Property<bool> PlayerWonRound;
+    Property<ShotResultType> ResultType;
+};
+
+struct ZoneSelectorModel {
+    Property<bool> Active;
+    Property<bool> SelectionEnabled;
+    Property<bool> HintActive;
+    Property<std::optional<GridPosition>> PlayerPosition;
+    Property<qd::PlayerRole> PlayerRole;
+};
+
+struct DuelScorePanelModel : UIWidgetModel {
+    Property<qd::MatchState> MatchState;
+    Property<int> CurrentRound;
+};
+
+struct TutorialScoreBarModel : UIWidgetModel {
+    Property<qd::PlayerRole> PlayerRole;
+    Property<int> PlayerShootingRoundsCount;
+    Property<int> OpponentShootingRoundsCount;
+};
+
+struct EmojiChatModel {
+    Property<bool> Active;
+    Property<bool> ChatWindowOpen;
+    /// These three carry emoji keys.
+    Command<std::string> SendMessage;
+    Collection<std::string> PlayerMessages;
+    Collection<std::string> OpponentMessages;
+};
+
+} // namespace qd

@@ -1,0 +1,100 @@
+#include "match/local_duel/local_duel_controllers.h"
+
+#include "foundation/logging/logger.h"
+#include "match/session/duel_reporter.h"
+#include "platform/runtime/random.h"
+
+namespace qd {
+
+namespace {
+const Logger Log = Logging::GetLog("LocalDuelShotController");
+constexpr float CountdownSeconds = 3;
+constexpr Seconds LongestUnrewardedMatch = 10s;
+} // namespace
+
+Task<> LocalDuelGameLoopController::PlayMatch() {
+    _session.MatchState.Set(MatchState::Initilized);
+    _session.CurrentRound.Set(1);
+    SwitchRoles(true);
+
+    _session.MatchStart = Time::UtcNow();
+    _session.MatchState.Set(MatchState::Start);
+    _reporter.ReportStart();
+    _session.StateTimer = CountdownSeconds;
+    co_await WaitUntil(*this, [this] { return _session.StateTimer <= 0; });
+
+    _session.MatchState.Set(MatchState::InProgress);
+    while (true) {
+        co_await PlayPart(1);
+        if (_session.IsMatchFinished()) break;
+        co_await PlayPart(2);
+        if (_session.IsMatchFinished()) break;
+        _session.RoundPart.Set(1);
+        _session.CurrentRound.Set(_session.CurrentRound.Value() + 1);
+    }
+    co_await OnMatchFinished();
+}
+
+Task<> LocalDuelGameLoopController::PlayPart(int part) {
+    _session.RoundPart.Set(part);
+    SwitchRoles(part == 1);
+    return _rounds.RoundRoutine();
+}
+
+void LocalDuelGameLoopController::SwitchRoles(bool playerStrikes) {
+    _session.PlayerModel.PlayerRole.Set(playerStrikes ? PlayerRole::Striker : PlayerRole::Keeper);
+    _session.OpponentModel.PlayerRole.Set(playerStrikes ? PlayerRole::Keeper : PlayerRole::Striker);
+    _session.PlayerModel.Power.Set(0);
+    _session.OpponentModel.Power.Set(0);
+    _session.ShotResult.Set(ShotResultType::None);
+}
+
+Task<> LocalDuelGameLoopController::OnMatchFinished() {
+    _session.MatchState.Set(MatchState::Finished);
+    _session.MatchEnd = Time::UtcNow();
+    if (_session.MatchEnd - _session.MatchStart <= LongestUnrewardedMatch) co_return;
+    // An empty reward ends the result page's wait.
+    _session.GameFinishedReward.Set((co_await _reporter.ReportFinish()).value_or(GameFinishedReward()));
+}
+
+void LocalDuelShotController::Initialize() {
+    _session.RoundState.Subscribe(*this, &LocalDuelShotController::OnRoundStateChanged);
+    _session.PlayerModel.Power.Subscribe(*this, &LocalDuelShotController::PredictShot);
+    _session.OpponentModel.Power.Subscribe(*this, &LocalDuelShotController::PredictShot);
+    // A player who chose no cell is given one only after the first prediction was due.
+    _session.PlayerModel.SelectedZone.Subscribe(*this, &LocalDuelShotController::PredictShot);
+}
+
+void LocalDuelShotController::OnRoundStateChanged(RoundState state) {
+    if (state == RoundState::Boosting) {
+        _shotDecisionOpen = true;
+        PredictShot();
+    } else if (state == RoundState::Shooting) {
+        _shotDecisionOpen = false;
+        const ShotResultType result = _session.PredictedShot.Value();
+        _session.ShotResultIndex.Set(_random.Range(0, 1000));
+        _session.ShotResult.Set(result);
+        _session.StrikingSide().AddShot(result == ShotResultType::Goal);
+    }
+}
+
+void LocalDuelShotController::PredictShot() {
+    const PlayerDuelModel& striker = _session.StrikingSide();
+    if (!_shotDecisionOpen || !striker.SelectedZone.Value()) return;
+    const int accuracy = HexagonGridUtils::GetShotAccuracy(*striker.SelectedZone.Value(),
+                                                           striker.GetStriker(_session.CurrentRound.Value()));
+    const DuelRules::ShotPowers powers = _session.Powers();
+    const ShotResultType result = DuelRules::DecideShot(powers, accuracy, _config.AccuracyEnabled, _random);
+    _session.PredictedShot.ForceSet(result);
+    Log.Info("SHOT CALCULATED: STRIKER POWER: {} KEEPER POWER {} RESULT {}", powers.Striker, powers.Keeper, result);
+}
+
+void BotActionHexagonController::Initialize() {
+    _session.RoundState.Subscribe(*this, [this](RoundState state) {
+        auto& zone = _session.OpponentModel.SelectedZone;
+        if (state == RoundState::Preparation) zone.Set(HexagonGridUtils::GetRandomPosition(_random));
+        else if (state == RoundState::Anticipation) zone.Set(std::nullopt);
+    });
+}
+
+} // namespace qd

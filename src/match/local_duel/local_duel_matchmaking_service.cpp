@@ -1,0 +1,41 @@
+#include "match/local_duel/local_duel_matchmaking_service.h"
+
+#include "match/ghosts/ghost_players.h"
+#include "match/pages/page_models.h"
+#include "match/session/duel_session_model.h"
+#include "platform/runtime/random.h"
+
+namespace qd {
+
+void LocalDuelMatchmakingService::StartMatchmaking() {
+    if (_page.InMatchmaking.Value()) return;
+    const PlayerGhostData& team = _ghosts.GetAnyGhost();
+    _session.PlayerModel.PlayerId.Set("LOCAL_PLAYER_ID");
+    _session.PlayerModel.Keeper.Set(team.Keeper);
+    _session.PlayerModel.Strikers.Set(team.Strikers);
+    _page.PlayerTeamOverall.Set(team.GetTeamOverall());
+    _page.InMatchmaking.Set(true);
+    After(*this, Seconds(_random.Range(2.0f, 4.0f)), [this] { LoadOpponent(_ghosts.GetAnyGhost(), _session, _page); });
+}
+
+void LocalDuelMatchmakingService::StopMatchmaking() {
+    Release();
+    _page.InMatchmaking.Set(false);
+}
+
+void LoadOpponent(const PlayerGhostData& ghost, DuelSessionModel& session, DuelMatchmakingPageModel& page) {
+    page.OpponentData.Set(PlayerMatchmakingData{.PlayerName = ghost.Name, .SpriteAvatar = ghost.AvatarSprite});
+    PlayerDuelModel& opponent = session.OpponentModel;
+    opponent.PlayerId.Set("LOCAL_BOT_ID");
+    opponent.PlayerName.Set(ghost.Name);
+    opponent.PlayerAvatarSprite.Set(ghost.AvatarSprite);
+    opponent.Keeper.Set(ghost.Keeper);
+    opponent.Strikers.Set(ghost.Strikers);
+    page.OpponentTeamOverall.Set(ghost.GetTeamOverall());
+    session.IsInitialized.Set(true);
+    page.IsConnecting.Set(false);
+    page.InMatchmaking.Set(false);
+    page.OnGameConnected.Execute();
+}
+
+} // namespace qd

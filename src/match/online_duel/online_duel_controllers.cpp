@@ -1,0 +1,132 @@
+#include "match/online_duel/online_duel_controllers.h"
+
+#include "domain/backend/backend_clients.h"
+#include "domain/leaderboard/leaderboards_model.h"
+#include "foundation/logging/logger.h"
+#include "foundation/preferences/game_preferences_repository.h"
+#include "foundation/text/localization.h"
+#include "foundation/time/time_provider.h"
+#include "foundation/toasts/toast_message_service.h"
+#include "match/navigation/match_exit.h"
+#include "match/session/duel_reporter.h"
+
+namespace qd {
+
+namespace {
+
+const Logger Log = Logging::GetLog("OnlineDuelLoopController");
+
+int ToVideoIndex(std::int64_t scaled) {
+    return static_cast<int>(scaled / DuelRules::VideoIndexScale);
+}
+
+void MirrorHype(PlayerDuelModel& side, const GameStatePlayerModel& state, RoundState roundState) {
+    for (int count = side.HypeCount.Value(); count < state.HypeCount; ++count) side.OnBonusClaimed.Execute();
+    side.HypeCount.Set(state.HypeCount);
+    if (roundState == RoundState::Anticipation) side.Hype.Set(state.Hype);
+}
+
+} // namespace
+
+void OnlineActionSegmentProcessor::SetActionSegment(PlayerGameModel&, int segmentId) {
+    if (const GameStateConnectionPtr& connection = _connections.GameConnection.Value())
+        connection->SetActionSector(segmentId);
+}
+
+void GameStateFollower::Initialize() {
+    _connections.GameConnection.Subscribe(*this, [this](const GameStateConnectionPtr& connection) {
+        _stateListener.Release();
+        if (!connection) return;
+        connection->GameState().Subscribe(_stateListener, [this](const GameStateModelPtr& state) {
+            if (state && state->State != RoundState::Failed) OnGameStateChanged(*state);
+            else if (_session.IsInitialized.Value()) OnGameLost();
+        });
+    });
+}
+
+void OnlineDuelHypeController::OnGameStateChanged(const GameStateModel& state) {
+    MirrorHype(_session.PlayerModel, state.Player, state.State);
+    MirrorHype(_session.OpponentModel, state.Opponent, state.State);
+}
+
+void OnlineDuelLoopController::OnGameStateChanged(const GameStateModel& state) {
+    if (!_session.IsInitialized.Value() || _session.MatchState.Value() == MatchState::Finished) return;
+    MirrorRound(state);
+    MirrorSide(_session.OpponentModel, state.Opponent, state.State);
+    MirrorSide(_session.PlayerModel, state.Player, state.State);
+
+    // The backend has no replay state: the device makes one of the shooting's last seconds.
+    if (state.State != RoundState::Shooting) _replayTimer.Release();
+    else if (_session.RoundState.Value() != RoundState::Shooting)
+        After(_replayTimer, 6s, [this] { _session.RoundState.Set(RoundState::ShotReplay); });
+
+    // Before the round state, so that a player who comes back in time to choose can do so.
+    if (state.State != RoundState::Finished)
+        _session.MatchState.Set(state.State == RoundState::Starting ? MatchState::Start : MatchState::InProgress);
+    _session.RoundState.Set(state.State);
+    if (state.State == RoundState::Finished) OnGameFinished();
+}
+
+void OnlineDuelLoopController::OnGameLost() {
+    if (_session.MatchState.Value() != MatchState::Finished && _exit.ReturnToDashboard())
+        _toasts.ShowNew(Localization::GetTranslation("match/game_lost"));
+}
+
+void OnlineDuelLoopController::MirrorRound(const GameStateModel& state) {
+    _session.RoundPart.Set(state.Part);
+    if (state.WaitingVideoIndex) _session.WaitingVideoIndex = ToVideoIndex(*state.WaitingVideoIndex);
+    if (state.NextWaitingVideoIndex) _session.NextWaitingVideoIndex = ToVideoIndex(*state.NextWaitingVideoIndex);
+    _session.CurrentRound.Set(state.Round);
+    _session.PlayerModel.PlayerRole.Set(state.Player.Role);
+    _session.OpponentModel.PlayerRole.Set(state.Opponent.Role);
+    _session.StateDuration = state.StateDuration.value_or(0) / 1000;
+    _session.StateEndsAt = state.StateEndsAt;
+    _session.LockedSegments.Set(state.LockedSectorIds);
+}
+
+void OnlineDuelLoopController::MirrorSide(PlayerDuelModel& side, const GameStatePlayerModel& state,
+                                          RoundState roundState) {
+    const bool isFirstState = _session.MatchState.Value() == MatchState::None;
+    if (roundState == RoundState::Anticipation || isFirstState)
+        side.Power.Set(DuelRules::PowerWithHype(_session.CardOf(side), side.HypeCount.Value()));
+    side.SectorId.Set(state.SectorId);
+    side.SelectedZone.Set(state.SectorId.transform(HexagonGridUtils::GetPositionFromId));
+    // The score would give the shot away.
+    if (roundState == RoundState::ShotStats) return;
+    side.Score.Set(state.Score);
+    if (side.ScoreHistory.Value() != state.ScoreHistory) side.ScoreHistory.Set(state.ScoreHistory);
+}
+
+Task<> OnlineDuelLoopController::OnGameFinished() {
+    _session.MatchState.Set(MatchState::Finished);
+    // Stored before the report, so that no game is ever rewarded twice.
+    const bool wasReported = _preferences.LastGameId.Value() == _connections.GameId.Value();
+    _preferences.LastGameId.Set(_connections.GameId.Value());
+    std::optional<GameFinishedReward> reward;
+    if (!wasReported) reward = co_await _reporter.ReportFinish();
+    _session.GameFinishedReward.Set(reward.value_or(GameFinishedReward()));
+
+    const bool won = _session.PlayerModel.Score.Value() > _session.OpponentModel.Score.Value();
+    if (reward && won && !_leaderboards.IsPlayerInGroupWeeklyLeaderboard.Value()) co_await JoinLeaderboard();
+}
+
+Task<> OnlineDuelLoopController::JoinLeaderboard() {
+    const auto joined = co_await _playerBackend.JoinGroupLeaderboard();
+    if (joined) _leaderboards.IsPlayerInGroupWeeklyLeaderboard.Set(true);
+    else Log.Error("Failed to join leaderboard{}", joined.error());
+}
+
+void OnlineDuelShotController::OnGameStateChanged(const GameStateModel& state) {
+    _session.ShotResultIndex.Set(ToVideoIndex(state.ShotIndex));
+    _session.ShotResult.Set(state.ShotResultType);
+}
+
+void OnlineDuelTimerController::OnGameStateChanged(const GameStateModel& state) {
+    _stateEndsAt = state.StateDuration ? std::optional(state.StateEndsAt) : std::nullopt;
+}
+
+void OnlineDuelTimerController::Tick() {
+    if (_stateEndsAt) _session.StateTimer = static_cast<float>(TotalSeconds(*_stateEndsAt - _time.UtcNow()));
+}
+
+} // namespace qd

@@ -1,0 +1,124 @@
+#include "match/online_duel/online_duel_matchmaking_service.h"
+
+#include "domain/backend/backend_clients.h"
+#include "domain/match/match_start_model.h"
+#include "foundation/logging/logger.h"
+#include "match/ghosts/ghost_players.h"
+#include "match/pages/page_models.h"
+#include "match/session/duel_reporter.h"
+#include "match/session/duel_session_model.h"
+
+namespace qd {
+
+namespace {
+
+const Logger Log = Logging::GetLog("OnlineDuelMatchmakingService");
+
+void Seat(PlayerDuelModel& side, const GameStatePlayerModel& state) {
+    side.Keeper.Set(state.KeeperCard);
+    side.Strikers.Set(state.StrikerCards);
+    side.PlayerId.Set(state.PlayerId);
+    side.PlayerName.Set(state.PlayerName);
+    side.PlayerAvatar.Set(state.AvatarUrl);
+    side.PlayerRole.Set(state.Role);
+}
+
+} // namespace
+
+void OnlineDuelMatchmakingService::Initialize() {
+    _connections.PlayerConnection.Subscribe(*this, [this](const PlayerStateConnectionPtr& connection) {
+        _playerStateListener.Release();
+        if (connection)
+            connection->PlayerState().Subscribe(_playerStateListener,
+                                                [this](const auto& state) { OnPlayerStateChanged(state); });
+    });
+}
+
+void OnlineDuelMatchmakingService::Dispose() {
+    StopMatchmaking();
+    Disconnect();
+}
+
+void OnlineDuelMatchmakingService::StartMatchmaking() {
+    const PlayerStateConnectionPtr& connection = _connections.PlayerConnection.Value();
+    const auto state = connection ? connection->PlayerState().Value() : std::nullopt;
+    if (state && !state->GameId.empty()) ConnectToGame(state->GameId);
+    else RequestNewGame();
+}
+
+void OnlineDuelMatchmakingService::StopMatchmaking() {
+    if (!_page.InMatchmaking.Value()) return;
+    _page.InMatchmaking.Set(false);
+    _backend.CancelMatchmaking();
+}
+
+void OnlineDuelMatchmakingService::OnPlayerStateChanged(const std::optional<PlayerStateModel>& state) {
+    if (state && !state->GameId.empty() && !_page.IsConnecting.Value() && _page.InMatchmaking.Value())
+        ConnectToGame(state->GameId);
+}
+
+Task<> OnlineDuelMatchmakingService::RequestNewGame() {
+    const auto duel = _matchStart.ArgsAs<OnlineDuel>();
+    const KeeperCardAttributes& keeper = duel->KeeperCardAttributes;
+    const int overall = DuelRules::TeamOverall(keeper, duel->StrikerCardAttributes);
+    _page.PlayerTeamOverall.Set(overall);
+    _page.InMatchmaking.Set(true);
+
+    while (_page.InMatchmaking.Value() && !_page.IsConnecting.Value()) {
+        const PlayerGhostData& bot =
+            _ghosts.GetRandomOpponent(overall, keeper.Id, duel->MinBotPower, duel->MaxBotPower);
+        const auto request =
+            co_await _backend.StartMatchmaking(keeper, duel->StrikerCardAttributes, duel->BotDifficulty,
+                                               duel->MaximumMatchmakingTime, bot.Keeper, bot.Strikers);
+        if (request) co_return;
+        Log.Error(request.error().Message);
+        co_await Delay(2s);
+    }
+}
+
+Task<> OnlineDuelMatchmakingService::ConnectToGame(std::string gameId) {
+    _page.IsConnecting.Set(true);
+    const auto connection = co_await _backend.CreateGameStateConnection(gameId);
+    if (connection) {
+        _connections.GameConnection.Set(*connection);
+        (*connection)
+            ->GameState()
+            .WhereTrue()
+            .First()
+            .Subscribe(_gameChangedListener, [this](const GameStateModelPtr& state) { OnGameChanged(*state); });
+        _connections.GameId.Set(gameId);
+        _page.InMatchmaking.Set(false);
+        if (const auto started = co_await (*connection)->Start(); !started) Log.Error(started.error().ToString());
+    } else {
+        Log.Error(connection.error().ToString());
+    }
+    _page.IsConnecting.Set(false);
+}
+
+void OnlineDuelMatchmakingService::OnGameChanged(const GameStateModel& state) {
+    if (state.State == RoundState::Finished) {
+        // Not from inside the connection's own notification.
+        AfterFrames(*this, 1, [this] {
+            Disconnect();
+            RequestNewGame();
+        });
+        return;
+    }
+    _page.OpponentData.Set(PlayerMatchmakingData{state.Opponent.PlayerName, state.Opponent.AvatarUrl});
+    Seat(_session.PlayerModel, state.Player);
+    Seat(_session.OpponentModel, state.Opponent);
+    _page.PlayerTeamOverall.Set(_session.PlayerModel.GetTeamPower());
+    _page.OpponentTeamOverall.Set(_session.OpponentModel.GetTeamPower());
+    if (state.State == RoundState::Starting) _reporter.ReportStart();
+    _session.IsInitialized.Set(true);
+    _page.OnGameConnected.Execute();
+}
+
+void OnlineDuelMatchmakingService::Disconnect() {
+    _gameChangedListener.Release();
+    if (const GameStateConnectionPtr connection = _connections.GameConnection.Value()) connection->Stop();
+    _connections.GameConnection.Set(nullptr);
+    _connections.GameId.Set({});
+}
+
+} // namespace qd

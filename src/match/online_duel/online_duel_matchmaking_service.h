@@ -1,0 +1,48 @@
+#pragma once
+
+#include "domain/backend/connections.h"
+#include "match/session/match_kind.h"
+
+namespace qd {
+
+class DuelReporter;
+class GhostPlayersService;
+class IGameBackendClient;
+struct DuelMatchmakingPageModel;
+struct DuelSessionModel;
+struct MatchStartModel;
+
+/// Resumes the game that the player is in, or asks for a new one; then connects to it and seats both sides.
+class OnlineDuelMatchmakingService final : public IMatchmakingService, public Owner {
+public:
+    OnlineDuelMatchmakingService(GameConnectionModel& connections, DuelSessionModel& session,
+                                 const GhostPlayersService& ghosts, DuelReporter& reporter,
+                                 DuelMatchmakingPageModel& page, IGameBackendClient& backend,
+                                 MatchStartModel& matchStart)
+        : _connections(connections), _session(session), _ghosts(ghosts), _reporter(reporter), _page(page),
+          _backend(backend), _matchStart(matchStart) {}
+
+    void Initialize();
+    void Dispose();
+    void StartMatchmaking() override;
+    void StopMatchmaking() override;
+
+private:
+    void OnPlayerStateChanged(const std::optional<PlayerStateModel>& state);
+    Task<> RequestNewGame();
+    Task<> ConnectToGame(std::string gameId);
+    void OnGameChanged(const GameStateModel& state);
+    void Disconnect();
+
+    GameConnectionModel& _connections;
+    DuelSessionModel& _session;
+    const GhostPlayersService& _ghosts;
+    DuelReporter& _reporter;
+    DuelMatchmakingPageModel& _page;
+    IGameBackendClient& _backend;
+    MatchStartModel& _matchStart;
+    Owner _playerStateListener;
+    Owner _gameChangedListener;
+};
+
+} // namespace qd

@@ -1,0 +1,89 @@
+#include "match/pages/page_controllers.h"
+
+#include "domain/player/game_events.h"
+#include "domain/player/player_model.h"
+#include "domain/player/player_statistics.h"
+#include "domain/session/user_session_model.h"
+#include "match/navigation/game_navigation.h"
+#include "match/navigation/match_exit.h"
+#include "match/session/duel_session_model.h"
+#include "match/session/match_kind.h"
+
+namespace qd {
+
+void DuelPagesController::Initialize() {
+    _navigation.CurrentPath.Subscribe(*this, [this](GameNavigationPath path) {
+        _match.Active.Set(path == GameNavigationPath::Match);
+        _result.Active.Set(path == GameNavigationPath::MatchResults);
+        _matchmaking.Active.Set(path == GameNavigationPath::Matchmaking && _config.MatchmakingPageEnabled);
+    });
+}
+
+void DuelMatchmakingPageController::Initialize() {
+    _page.Active.Subscribe(*this, [this](bool active) {
+        if (active) return _matchmaking.StartMatchmaking();
+        _matchmaking.StopMatchmaking();
+        _page.OpponentData.Set(std::nullopt);
+    });
+    _page.CancelMatchmaking.Subscribe(*this, [this] {
+        _matchmaking.StopMatchmaking();
+        _exit.ReturnToDashboard();
+    });
+    _page.OnGameConnected.Delay(2s).Subscribe(
+        *this, [this] { _navigation.Navigate.Execute(GameNavigationTrigger::GameFound); });
+    _page.CancelButtonEnabled.Set(_config.CancelMatchmakingEnabled);
+}
+
+void MatchPageController::Initialize() {
+    CombineLatest(_page.Active, _user.LoggedIn)
+        .Where([](bool active, bool loggedIn) { return active && loggedIn; })
+        .First()
+        .Subscribe(*this, [this] { _session.PlayAgain.Execute(); });
+    _page.CloseMatch.Subscribe(*this, [this] { _exit.ReturnToDashboard(); });
+    _session.ShotResult.Mirror(*this, _page.ShotResult);
+    _session.RoundState.Mirror(*this, _page.RoundState);
+    _session.CurrentRound.Mirror(*this, _page.CurrentRound);
+}
+
+void MatchResultPageController::Initialize() {
+    _page.Continue.Subscribe(*this, [this] {
+        if (_exit.ReturnToDashboard()) _events.NewEvent.Execute(QDEvent::PlayerReturnedToDashboardFromFinishedMatch);
+    });
+    _session.MatchState.WhereEquals(MatchState::Finished).Subscribe(*this, &MatchResultPageController::ShowResult);
+    _session.GameFinishedReward.Subscribe(*this, &MatchResultPageController::OnReward);
+}
+
+void MatchResultPageController::ShowResult() {
+    if (!_session.IsInitialized.Value()) return;
+    const PlayerDuelModel& player = _session.PlayerModel;
+    const PlayerDuelModel& opponent = _session.OpponentModel;
+    const int lead = player.Score.Value() - opponent.Score.Value();
+    _page.PlayerData.Set(
+        PlayerResultData{{_player.GetPlayerName(), _player.AvatarUrl.Value(), player.PlayerAvatarSprite.Value()},
+                         player.Score.Value(),
+                         lead > 0});
+    _page.OpponentData.Set(PlayerResultData{
+        {opponent.PlayerName.Value(), opponent.PlayerAvatar.Value(), opponent.PlayerAvatarSprite.Value()},
+        opponent.Score.Value(),
+        lead < 0});
+    _navigation.Navigate.Execute(GameNavigationTrigger::GameFinished);
+}
+
+void MatchResultPageController::OnReward(const std::optional<GameFinishedReward>& reward) {
+    const GameFinishedReward shown = reward.value_or(GameFinishedReward());
+    _page.XpReward.Set(shown.XpGain);
+    _page.SoftCurrencyReward.Set(shown.SoftCurrencyGain);
+    _page.CardRewardId.Set(shown.CardRewardItemId);
+    _page.FansReward.Set(shown.FansGain);
+    _page.ContainerRewardId.Set(shown.ContainerRewardItemId);
+    _page.MatchResultLoading.Set(!reward);
+    if (!reward) return;
+
+    const auto add = [](Property<int>& value, int gain) { value.Set(value.Value() + gain); };
+    add(_player.Experience, reward->XpGain);
+    add(_player.Fans, reward->FansGain);
+    add(_player.GlintCoins, reward->SoftCurrencyGain);
+    add(_statistics.MatchesPlayed, 1);
+}
+
+} // namespace qd

@@ -1,0 +1,122 @@
+#include "match/pages/page_presenters.h"
+
+#include "domain/cards/game_card_model.h"
+#include "domain/content/content_item.h"
+#include "domain/teams/team_overall_state.h"
+#include "platform/runtime/json.h"
+
+namespace qd {
+
+namespace {
+
+QVariantMap SideOf(const PlayerMatchmakingData& side) {
+    return {{"name", ToView<QString>(side.PlayerName)},
+            {"avatarUrl", ToView<QString>(side.AvatarUrl)},
+            {"avatarSprite", ToView<QString>(side.SpriteAvatar)}};
+}
+
+QVariantMap ResultOf(const std::optional<PlayerResultData>& result) {
+    const PlayerResultData data = result.value_or(PlayerResultData());
+    QVariantMap side = SideOf(data);
+    side["score"] = data.Score;
+    side["isWinner"] = data.IsWinner;
+    return side;
+}
+
+TeamOverallState BadgeOf(int overall) {
+    if (overall <= 0) return TeamOverallState::Empty;
+    return overall < 30 ? TeamOverallState::Talent : TeamOverallState::Pro;
+}
+
+} // namespace
+
+void DuelMatchmakingPagePresenter::Initialize() {
+    _player = SideOf({_playerModel->GetPlayerName(), _playerModel->AvatarUrl.Value()});
+    _fans = _playerModel->Fans.Value();
+    _playerBadge = TeamOverallStateOf(_playerModel->League.Value());
+    Bind(_playerOverall, _model->PlayerTeamOverall);
+    _model->OpponentData.Subscribe(*this, [this](const std::optional<PlayerMatchmakingData>& opponent) {
+        _opponent = SideOf(opponent.value_or(PlayerMatchmakingData()));
+        _opponentFound = opponent.has_value();
+    });
+    Bind(_opponentOverall, _model->OpponentTeamOverall);
+    Bind(_opponentBadge, _model->OpponentTeamOverall.Select(BadgeOf));
+    Bind(_canCancel, CombineLatest(_model->CancelButtonEnabled, _model->IsConnecting, _model->OpponentData)
+                         .Select([](bool enabled, bool connecting, const auto& opponent) {
+                             return enabled && !connecting && !opponent;
+                         }));
+}
+
+void DuelMatchmakingPagePresenter::Close() {
+    if (_canCancel.Value()) _model->CancelMatchmaking.Execute();
+}
+
+void MatchPagePresenter::leaveMatch() {
+    Handle([this] { _model->CloseMatch.Execute(); });
+}
+
+void MatchPagePresenter::Initialize() {
+    Bind(_roundState, _model->RoundState);
+    _model->RoundState.WhereEquals(RoundState::Anticipation).Subscribe(*this, [this] { Q_EMIT roundStarted(); });
+    _model->RoundState.WhereEquals(RoundState::Shooting).Subscribe(*this, &MatchPagePresenter::OnShooting);
+}
+
+void MatchPagePresenter::Close() {
+    Console::Write(LogType::Warning, "Cannot close match page");
+}
+
+void MatchPagePresenter::OnShooting() {
+    Q_EMIT shotStarted();
+    _resultSound.Release();
+    After(_resultSound, 2s, [this] {
+        const std::optional<ShotResultType> result = _model->ShotResult.Value();
+        const int round = _model->CurrentRound.Value();
+        if (result && round > 0) Q_EMIT shotEnded(result == ShotResultType::Goal, std::min(round, 3));
+    });
+}
+
+void MatchSettingsPresenter::open() {
+    Handle([this] { _model->Active.Set(true); });
+}
+
+void MatchResultPagePresenter::Initialize() {
+    Bind(_player, _model->PlayerData.Select(ResultOf));
+    Bind(_opponent, _model->OpponentData.Select(ResultOf));
+    Bind(_loading, _model->MatchResultLoading);
+    Bind(_experience, _model->XpReward);
+    Bind(_coins, _model->SoftCurrencyReward);
+    Bind(_fans, _model->FansReward);
+    Bind(_card, _model->CardRewardId.Select([this](const std::string& id) { return CardTileOf(id); }));
+    Bind(_packAddress, _model->ContainerRewardId.Select([this](const std::string& id) { return PackAddressOf(id); }));
+}
+
+void MatchResultPagePresenter::Close() {
+    _leaving = true;
+    _model->Continue.Execute();
+}
+
+QVariant MatchResultPagePresenter::CardTileOf(const std::string& itemId) const {
+    const GameCardConfiguration* const configuration =
+        itemId.empty() ? nullptr : _cards->GameCardConfigurationByPlayFabId(itemId);
+    if (!configuration) return {};
+    const GameCardPtr card = _cardCreator->CreateUnownedCardByCardId(configuration->CardId, 0, 0);
+    return QVariant::fromValue(
+        GameCardModelCreator::CreateFromGameCard(*card, configuration->LastName, false, true, true));
+}
+
+std::string MatchResultPagePresenter::PackAddressOf(const std::string& itemId) const {
+    if (itemId.empty()) return {};
+    // A pack whose look is unknown was won all the same.
+    const std::string plainPack = "T1_matchPack_standard_pack";
+    const CatalogItem* const item = _catalog->FindByPlayFabId(itemId);
+    if (!item) return plainPack;
+    try {
+        const auto config = _unlockingConfigs->GetUnlockingConfig(
+            FromJsonText<ContainerCustomData>(item->CustomData).UnlockingConfigId);
+        return config ? config->IconAssetAddress : plainPack;
+    } catch (const JsonError&) {
+        return plainPack;
+    }
+}
+
+} // namespace qd

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "domain/backend/backend_results.h"
+#include "match/session/player_game_model.h"
+
+namespace qd {
+
+struct PlayerDuelModel : PlayerGameModel {
+    Property<int> Score;
+    Property<int> Hype;
+    /// The hype bonuses earned.
+    Property<int> HypeCount;
+    /// For each own shot, whether it scored.
+    Property<std::vector<bool>> ScoreHistory;
+    /// In this round part.
+    Property<int> Power;
+    Property<std::optional<GridPosition>> SelectedZone;
+    Command<> OnBonusClaimed;
+
+    int GetTeamPower() const { return DuelRules::TeamOverall(GetKeeper(), Strikers.Value()); }
+
+    void AddShot(bool scored) {
+        ScoreHistory.EditSilently().push_back(scored);
+        ScoreHistory.Notify();
+    }
+};
+
+/// All the state of one duel on this device, whatever its kind. A new duel has a new scene and a new model.
+struct DuelSessionModel {
+    /// Counts from 1.
+    Property<int> CurrentRound;
+    Property<int> RoundPart{1};
+    Property<qd::MatchState> MatchState;
+    Property<qd::RoundState> RoundState;
+    PlayerDuelModel PlayerModel;
+    PlayerDuelModel OpponentModel;
+    Property<std::vector<int>> LockedSegments;
+
+    // The timing of the round state, in seconds; it is written before the state is announced.
+    float StateDuration = 0;
+    float StateTimer = 0;
+    DateTime StateEndsAt;
+    float TimeScale = 1;
+
+    int WaitingVideoIndex = 0;
+    int NextWaitingVideoIndex = 0;
+    DateTime MatchStart;
+    DateTime MatchEnd;
+
+    Property<std::optional<qd::GameFinishedReward>> GameFinishedReward;
+    Property<ShotResultType> PredictedShot;
+    Property<ShotResultType> ShotResult;
+    Property<int> ShotResultIndex;
+    /// Starts the match.
+    Command<> PlayAgain;
+    /// Both sides have their cards.
+    Property<bool> IsInitialized;
+
+    PlayerDuelModel& StrikingSide() { return PlayerModel.IsStriker() ? PlayerModel : OpponentModel; }
+    PlayerDuelModel& KeepingSide() { return PlayerModel.IsStriker() ? OpponentModel : PlayerModel; }
+    DuelRules::ShotPowers Powers() { return {StrikingSide().Power.Value(), KeepingSide().Power.Value()}; }
+
+    const CardAttributes& CardOf(const PlayerDuelModel& side) const {
+        return side.GetCurrentCardAttributes(CurrentRound.Value());
+    }
+
+    bool IsMatchFinished() const {
+        return DuelRules::IsMatchFinished(CurrentRound.Value(), RoundPart.Value(), PlayerModel.Score.Value(),
+                                          OpponentModel.Score.Value());
+    }
+};
+
+} // namespace qd

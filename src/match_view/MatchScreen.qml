@@ -1,0 +1,109 @@
+import QtQuick
+import Quendrel.Foundation
+import Quendrel.Match
+import Quendrel.MatchView
+import Quendrel.Platform
+
+// What the screens of all kinds of match share: the stadium, the grid, the cards, the sounds and the way out.
+// Its children are the kind's own widgets, shown while the match page is.
+Item {
+    id: root
+
+    default property alias widgets: widgets.data
+    property alias dimmed: video.dimmed
+    property alias opponentHasHype: cards.opponentHasHype
+    // The top of the two corner buttons, under the kind's header
+    property real buttonsY: 76
+
+    readonly property alias goalMouth: video.goalMouth
+    readonly property alias ballSpot: video.ballSpot
+    readonly property alias grid: selector.grid
+    readonly property alias cardsPanel: cards
+    readonly property bool shooting: page.roundState === "Shooting" || page.roundState === "ShotReplay"
+
+    anchors.fill: parent
+
+    data: [
+        MatchPagePresenter {
+            id: page
+
+            onRoundStarted: whistle.play()
+            onShotStarted: kick.play(0, 1)
+            onShotEnded: (scored, loudness) => {
+                reaction.sound = (scored ? "goal_" : "save_") + loudness;
+                reaction.play();
+            }
+        },
+        MatchSettingsPresenter { id: settings },
+        SoundFeedback { sound: "crowd"; playOnEnable: true; stopOnDisable: true },
+        SoundFeedback { id: whistle; sound: "whistle" },
+        SoundFeedback { id: kick; sound: "kick" },
+        SoundFeedback { id: reaction },
+
+        InputBlocker { anchors.fill: parent },
+        MatchVideo { id: video; anchors.fill: parent },
+        Item {
+            objectName: "matchPage"
+            anchors.fill: parent
+            visible: page.active
+
+            ZoneSelector {
+                id: selector
+
+                anchors.fill: parent
+                goalMouth: video.goalMouth
+                ballSpot: video.ballSpot
+                faded: root.shooting
+            }
+            ActionTimer {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: video.goalMouth.top - height - 22
+                position: "Default"
+                ticks: true
+            }
+            CardsPanel {
+                id: cards
+
+                anchors.bottom: parent.bottom
+                width: parent.width
+                hypeOrigin: Qt.point(width / 2, video.goalMouth.bottom - y)
+            }
+            ShotResultBanner {
+                y: video.goalMouth.bottom + 40
+                width: parent.width
+            }
+            IconButton {
+                objectName: "matchSettings"
+                x: 10
+                y: root.buttonsY
+                width: 36
+                height: 36
+                icon: "settings"
+                onActivated: settings.open()
+            }
+            IconButton {
+                objectName: "leaveMatch"
+                x: parent.width - width - 10
+                y: root.buttonsY
+                width: 36
+                height: 36
+                icon: "close"
+                onActivated: page.leaveMatch()
+            }
+            Item { id: widgets; anchors.fill: parent }
+            PopupFrame {
+                objectName: "matchSettingsPage"
+                shown: settings.active
+                title: Tr.text("match/settings")
+                onCloseRequested: settings.close()
+
+                SoundControls { width: parent.width }
+                TextButton {
+                    width: parent.width
+                    text: Tr.text("match/resume")
+                    onActivated: settings.close()
+                }
+            }
+        }
+    ]
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "domain/cards/game_card_creator_service.h"
+#include "match/hud/widget_models.h"
+#include "match/session/match_page_config.h"
+#include "platform/engine/presenter.h"
+
+namespace qd {
+
+class CardsPanelPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_OUTPUT(bool, active)
+    /// The slots step back while the shot is taken.
+    QD_OUTPUT(bool, small)
+    /// The player's card gathers hype.
+    QD_OUTPUT(bool, hypeShown)
+
+Q_SIGNALS:
+    void roleAnnounced(QString role);
+
+private:
+    void OnCreate() override;
+    void AdjustSize(RoundState state);
+
+    Inject<CardsPanelModel> _model{this};
+    Inject<MatchPageConfig> _config{this};
+};
+
+/// One side's slot.
+class CardContainer : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_INPUT(bool, isPlayer)
+    QD_OUTPUT(bool, hasCard)
+    QD_OUTPUT(QVariant, card)
+    QD_OUTPUT(QVariant, stats)
+    QD_OUTPUT(int, power)
+    QD_OUTPUT(QString, role)
+
+Q_SIGNALS:
+    void powerRose();
+    void powerFell();
+    /// The contest of the cells took all of it.
+    void powerFailed();
+    void bonusGiven();
+
+private:
+    void OnCreate() override;
+    void ConfigureGameCard(const CardAttributes& attributes);
+    void SetPower(int power);
+
+    Inject<CardsPanelModel> _model{this};
+    Inject<GameCardCreatorService> _cardCreator{this};
+    std::optional<int> _cardId;
+};
+
+} // namespace qd

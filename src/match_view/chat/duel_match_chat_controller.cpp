@@ -1,0 +1,35 @@
+#include "match_view/chat/duel_match_chat_controller.h"
+
+#include "app/chat/chat_model.h"
+#include "domain/backend/connections.h"
+#include "match/hud/widget_models.h"
+#include "match/session/duel_session_model.h"
+
+namespace qd {
+
+void DuelMatchChatController::Initialize() {
+    _connections.GameId.Subscribe(*this, &DuelMatchChatController::SwitchChannel);
+    _emojiChat.SendMessage.Subscribe(*this, &DuelMatchChatController::OnSendMessage);
+    _chat.OtherMessages.Added().Subscribe(*this, [this](const ChatMessage& message) {
+        if (message.ChannelId == _channel) _emojiChat.OpponentMessages.Add(message.Message);
+    });
+    CombineLatest(_session.MatchState, _chat.IsChatConnected)
+        .Subscribe(*this, [this](MatchState state, bool connected) {
+            _emojiChat.Active.Set(connected && (state == MatchState::InProgress || state == MatchState::Finished));
+        });
+}
+
+void DuelMatchChatController::SwitchChannel(const std::string& channel) {
+    if (!_channel.empty()) _chat.UnSubscribeFromChannel.Execute(_channel);
+    _channel = channel;
+    if (!_channel.empty()) _chat.SubscribeToChannel.Execute(_channel);
+}
+
+void DuelMatchChatController::OnSendMessage(const std::string& emojiKey) {
+    if (!_limit.TrySend()) return;
+    _chat.SendMessage.Execute({_channel, emojiKey});
+    _emojiChat.PlayerMessages.Add(emojiKey);
+    _emojiChat.ChatWindowOpen.Set(false);
+}
+
+} // namespace qd

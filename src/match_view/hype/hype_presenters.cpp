@@ -1,0 +1,30 @@
+#include "match_view/hype/hype_presenters.h"
+
+namespace qd {
+
+void HypeEmitterPresenter::OnCreate() {
+    const HypeEmitterModel::Side& side = _isPlayer.Value() ? _model->Player : _model->Opponent;
+    const auto cardId = side.Card.WhereTrue().Select([](const auto& card) { return card->Id; }).DistinctUntilChanged();
+    CombineLatest(side.Hype, cardId).Subscribe(*this, [this, &side] {
+        _hype = side.Hype.Value();
+        _range = side.Card.Value()->Hype;
+        Q_EMIT refreshed();
+    });
+    side.EmitHype.Subscribe(*this, [this](int gained) {
+        const int count = std::min(gained, NodeCount() - _hype.Value());
+        if (count > 0 && IsEnabled()) Q_EMIT emitted(_hype.Value(), count);
+    });
+}
+
+void HypeBonusIndicator::OnCreate() {
+    _model->RoundState.WhereEquals(RoundState::Anticipation).Subscribe(*this, &HypeBonusIndicator::OnAnticipation);
+}
+
+void HypeBonusIndicator::OnAnticipation() {
+    const int shown = _count.Value();
+    const int earned = (_isPlayer.Value() ? _model->PlayerBonus : _model->OpponentBonus).Value();
+    if (std::exchange(_isInitialized, true) && earned > shown) Q_EMIT gained(shown, earned - shown);
+    _count = std::max(shown, earned);
+}
+
+} // namespace qd

@@ -1,0 +1,31 @@
+#include "match_view/match_ui_installer.h"
+
+#include "match/hud/duel_bot_chat_controller.h"
+#include "match/hud/duel_hud_controllers.h"
+#include "match/match_installers.h"
+#include "match/pages/page_controllers.h"
+#include "match_view/chat/duel_match_chat_controller.h"
+#include "match_view/video/video_installers.h"
+#include "platform/runtime/container.h"
+
+namespace qd {
+
+void InstallMatchUI(Container& scene) {
+    InstallWidgetModels(scene);
+    InstallVideoPlayer(scene);
+}
+
+void InstallDuelMatchUI(Container& scene) {
+    scene.Bind<DuelCardsPanelController>();
+    scene.Bind<DuelMatchChatController>();
+    scene.Bind<DuelZoneSelectorController>();
+    scene.Bind<DuelShotResultTextController>();
+    scene.Bind<DuelScorePanelController>();
+    scene.Bind<DuelHypeEmitterController>();
+    scene.Bind<DuelActionTimerController>();
+    scene.Bind<DuelHypeBonusIndicatorController>();
+    scene.Bind<DuelPagesController>();
+    scene.Bind<DuelBotChatController>();
+}
+
+} // namespace qd
