@@ -20,6 +20,7 @@ void InstallDuelMatchUI(Container& scene) {
     scene.Bind<DuelMatchChatController>();
     scene.Bind<DuelZoneSelectorController>();
     scene.Bind<DuelShotResultTextController>();
+    InstallDuelVideos(scene);
     scene.Bind<DuelScorePanelController>();
     scene.Bind<DuelHypeEmitterController>();
     scene.Bind<DuelActionTimerController>();

@@ -5,7 +5,11 @@
 #include "domain/config/config_records.h"
 #include "domain/video/video_model.h"
 #include "foundation/analytics/analytics.h"
+#include "match/navigation/game_navigation.h"
+#include "match/session/duel_session_model.h"
 #include "match_view/video/card_videos_loader.h"
+#include "match_view/video/duel_video_director.h"
+#include "match_view/video/duel_video_preloader.h"
 #include "match_view/video/video_player_debug_text.h"
 #include "match_view/video/video_playlist_model.h"
 #include "match_view/video/video_playlist_presenter.h"
@@ -25,6 +29,11 @@ void InstallVideoPlayer(Container& scene) {
     scene.Bind<VideoQualityAdjuster>();
     scene.Bind<VideoPlaylistPresenter>();
     scene.Bind<VideoPlayerDebugText>();
+}
+
+void InstallDuelVideos(Container& scene) {
+    scene.Bind<DuelVideoDirector>();
+    scene.Bind<DuelVideoPreloader>();
 }
 
 } // namespace qd

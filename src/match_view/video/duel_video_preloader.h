@@ -1,0 +1,33 @@
+#pragma once
+
+#include "domain/video/video_model.h"
+
+namespace qd {
+
+class CardVideosLoader;
+struct DuelSessionModel;
+struct VideoConfig;
+struct VideoPlaylistModel;
+
+/// Fetches both keepers' clip documents, and again whenever the preferred quality changes.
+class DuelVideoPreloader : public Owner {
+public:
+    DuelVideoPreloader(VideoModel& videos, const DuelSessionModel& session, const VideoConfig& config,
+                       CardVideosLoader& loader, VideoPlaylistModel& playlist)
+        : _videos(videos), _session(session), _config(config), _loader(loader), _playlist(playlist) {}
+
+    void Initialize();
+
+private:
+    enum class Side { Player, Opponent };
+
+    Task<> LoadConfig(Side side, VideoQuality quality);
+
+    VideoModel& _videos;
+    const DuelSessionModel& _session;
+    const VideoConfig& _config;
+    CardVideosLoader& _loader;
+    VideoPlaylistModel& _playlist;
+};
+
+} // namespace qd

@@ -1,0 +1,119 @@
+#include "match/navigation/game_navigation.h"
+#include "match/session/duel_session_model.h"
+#include "match_view/video/custom_playlist_media_player.h"
+#include "match_view/video/keeper_clips.h"
+#include "match_view/video_scene.h"
+
+namespace qd {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class VideoDuel : public VideoScene {
+protected:
+    VideoDuel() {
+        config.DefaultQuality = VideoQuality::Low;
+        config.UseDynamicQuality = false;
+        Install(scene);
+        scene.BindInstance(session);
+        scene.BindInstance(navigation);
+        InstallDuelVideos(scene);
+        scene.Start();
+    }
+
+    void DealKeeper(PlayerDuelModel& side) {
+        KeeperCardAttributes keeper;
+        keeper.Id = cards.Keepers[0].CardId;
+        side.Keeper.Set(keeper);
+    }
+
+    void StartDuel(PlayerRole role) {
+        DealKeeper(session.PlayerModel);
+        DealKeeper(session.OpponentModel);
+        session.PlayerModel.PlayerRole.Set(role);
+        session.ShotResult.Set(ShotResultType::None);
+        session.IsInitialized.Set(true);
+        simulation.Step(2);
+        session.MatchState.Set(MatchState::InProgress);
+        navigation.CurrentPath.Set(GameNavigationPath::Match);
+    }
+
+    std::vector<std::string> Queue() {
+        std::vector<std::string> names;
+        for (const MediaItem& item : scene.Resolve<VideoPlaylistModel>().CurrentQueue.Value())
+            names.push_back(std::filesystem::path(item.MediaPath).stem());
+        return names;
+    }
+
+    DuelSessionModel session;
+    GameNavigationModel navigation;
+    Container scene{"MatchUI"};
+};
+
+TEST_F(VideoDuel, APartPlaysThroughWithEachClipFetchedOnce) {
+    StartDuel(PlayerRole::Striker);
+    session.NextWaitingVideoIndex = 3;
+    session.PlayerModel.SectorId.Set(6);
+    const auto& player = scene.Resolve<CustomPlaylistMediaPlayer>();
+    int stalledFrames = 0;
+    simulation.FrameEnded.Subscribe(simulation, [&] { stalledFrames += !player.IsPlaying(); });
+
+    using enum RoundState;
+    for (const auto& [state, duration] : {std::pair{Anticipation, 2s},
+                                          {Preparation, 10s},
+                                          {Boosting, 2s},
+                                          {ShotStats, 2s},
+                                          {Shooting, 6s},
+                                          {ShotReplay, 4s}}) {
+        if (state == Shooting) session.ShotResult.Set(ShotResultType::Save);
+        session.RoundState.Set(state);
+        simulation.Run(duration);
+    }
+    session.PlayerModel.PlayerRole.Set(PlayerRole::Keeper);
+    session.WaitingVideoIndex = 3;
+    session.RoundState.Set(Anticipation);
+    simulation.Run(1s);
+
+    EXPECT_EQ(stalledFrames, 0);
+    EXPECT_THAT(host.Requested,
+                ElementsAre("keeper_low.json", "keeper_low.json", "low/red_waiting_0.mp4", "low/red_save_6.mp4",
+                            "low/red_save_6_replay.mp4", "low/blue_waiting_1.mp4"));
+}
+
+TEST_F(VideoDuel, ABotsShotComesFromItsZoneOnceTheResultIsKnown) {
+    StartDuel(PlayerRole::Keeper);
+    session.PlayerModel.SectorId.Set(3);
+    session.OpponentModel.SelectedZone.Set(HexagonGridUtils::GetPositionFromId(12));
+    session.RoundState.Set(RoundState::Shooting);
+    EXPECT_THAT(Queue(), ElementsAre("blue_waiting_0"));
+    session.ShotResult.Set(ShotResultType::Goal);
+    EXPECT_THAT(Queue(), ElementsAre("blue_goal_12", "blue_goal_12_replay"));
+
+    session.OpponentModel.SelectedZone.Set(std::nullopt);
+    session.RoundState.Set(RoundState::ShotReplay);
+    EXPECT_THAT(Queue(), ElementsAre("red_waiting_0")) << "no cell, no replay";
+
+    session.MatchState.Set(MatchState::Finished);
+    session.RoundState.Set(RoundState::Anticipation);
+    EXPECT_THAT(Queue(), ElementsAre("red_waiting_0"));
+}
+
+TEST_F(VideoDuel, NothingIsQueuedUntilBothSidesHaveADocument) {
+    simulation.AllowError("Failed to download card videos");
+    DealKeeper(session.PlayerModel);
+    simulation.Step(2);
+    EXPECT_THAT(host.Requested, ElementsAre("keeper_low.json"));
+
+    host.Replaced["keeper_low.json"] = "";
+    StartDuel(PlayerRole::Keeper);
+    EXPECT_THAT(Queue(), IsEmpty());
+
+    scene.Resolve<VideoModel>().PrefferedQuality.Set(VideoQuality::Medium);
+    simulation.Step(2);
+    session.RoundState.Set(RoundState::Anticipation);
+    EXPECT_EQ(host.Requested.back(), "medium/blue_waiting_0.mp4");
+}
+
+} // namespace
+} // namespace qd
