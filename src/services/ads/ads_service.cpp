@@ -43,8 +43,16 @@ void AdsService::Play(const AdRequest& request) {
 
 void AdsService::OnVideoEvent(RewardedVideoEvent event) {
     Log.Debug("rewarded video {} event", event);
-    if (event == RewardedVideoEvent::Ready || event == RewardedVideoEvent::Available) _model.AdLoaded.Set(true);
-    if (event == RewardedVideoEvent::Rewarded) _isRewardPending = true;
+    switch (event) {
+        using enum RewardedVideoEvent;
+    case Ready:
+    case Available: _model.AdLoaded.Set(true); break;
+    case Opened: _closeButton.Listeners.Add(this); break;
+    case Closed: _closeButton.Listeners.Remove(this); break;
+    case Rewarded: _isRewardPending = true; break;
+    case Unavailable:
+    case ShowFailed: break;
+    }
 }
 
 AdButtonState AdButtonStateComputer::ComputeFrom(const std::string& placementName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/presenters/close_button_model.h"
 #include "platform/services/ads/rewarded_video.h"
 #include "services/ads/ads_model.h"
 
@@ -9,23 +10,29 @@ class Application;
 struct AdsPreconditions;
 
 /// Plays the videos that pages ask for, and hands their rewards back.
-class AdsService : public Owner {
+class AdsService : public Owner, private ICloseButtonListener {
 public:
-    AdsService(AdsModel& model, AdsPreconditions& preconditions, IRewardedVideo& video, Application& application)
-        : _model(model), _preconditions(preconditions), _video(video), _application(application) {}
+    AdsService(AdsModel& model, AdsPreconditions& preconditions, IRewardedVideo& video, CloseButtonModel& closeButton,
+               Application& application)
+        : _model(model), _preconditions(preconditions), _video(video), _closeButton(closeButton),
+          _application(application) {}
 
     void Initialize();
     void Tick();
+    void Dispose() { _closeButton.Listeners.Remove(this); }
 
     bool IsAdCapped(const std::string& placementName) const;
 
 private:
+    /// The back key ends the video, not the page under it.
+    void Close() override { _video.Close(); }
     void Play(const AdRequest& request);
     void OnVideoEvent(RewardedVideoEvent event);
 
     AdsModel& _model;
     AdsPreconditions& _preconditions;
     IRewardedVideo& _video;
+    CloseButtonModel& _closeButton;
     Application& _application;
     std::optional<AdReward> _requestedReward;
     bool _isRewardPending = false;

@@ -19,10 +19,8 @@ public:
     bool IsAvailable() const override { return _isLoaded && !_showing.Value(); }
     bool IsPlacementCapped(const std::string& placement) const override;
     void Show(const std::string& placement) override;
+    void Close() override;
     void SetApplicationPaused(bool paused) override { _isPaused = paused; }
-
-    /// Ends the film early, without a reward.
-    void Close();
 
     const Property<bool>& Showing() const { return _showing; }
     const Property<Seconds>& Watched() const { return _watched; }

@@ -21,6 +21,8 @@ public:
     /// Whether the placement has paid out as often as it may for now.
     virtual bool IsPlacementCapped(const std::string& placement) const = 0;
     virtual void Show(const std::string& placement) = 0;
+    /// Ends the video early, without a reward.
+    virtual void Close() = 0;
     virtual void SetApplicationPaused(bool paused) = 0;
 };
 

@@ -1,0 +1,86 @@
+#include "domain/containers/unlocking_configs_model.h"
+#include "domain/match/match_start_model.h"
+#include "foundation/errors/service_exception.h"
+#include "services/campaign/campaign_config.h"
+#include "services/campaign/campaign_service.h"
+#include "services/packs/drop_container_creator_service.h"
+#include "services/player/player_data_creator.h"
+#include "services/store/store_service_preconditions.h"
+#include "services_fixture.h"
+
+namespace qd {
+namespace {
+
+using PlayerDataCreator::CreatePlayerData;
+
+TEST(PlayerData, AbsentAndNullRecordsAreANewPlayers) {
+    const PlayerData data = CreatePlayerData({{"purchaseHistory", "null"}, {"teamPreferences", R"({"Teams":[null]})"}});
+    EXPECT_EQ(data.LevelData.Level, 1);
+    EXPECT_TRUE(data.PurchaseHistory.empty());
+    EXPECT_TRUE(data.TeamPreferences.Teams.empty());
+}
+
+TEST(PlayerData, ABrokenRecordFailsTheWhole) {
+    EXPECT_THROW(CreatePlayerData({{"levelData", "null"}}), CommonServiceException::ParsingError);
+    EXPECT_THROW(CreatePlayerData({{"purchaseHistory", R"([{"quantity":2}])"}}), JsonError);
+    EXPECT_THROW(CreatePlayerData({{"rewardsHistory", R"([{"claimDate":"2026-01-01 00:00:00"}])"}}), JsonError);
+}
+
+using Containers = ServicesTest;
+
+TEST_F(Containers, AreBuiltFromTheirCatalogItems) {
+    Sim.AllowError("Unable to");
+    Sim.AllowError("must be set as OpenReady");
+    UnlockingConfigsModel configs;
+    configs.LoadConfigs({UnlockingConfigCreator::Create({"slow", 3600, 25, "standard", "StandardPack"})});
+    const DropContainerCreatorService creator(Catalog, configs, ContentItems, Clock);
+
+    const struct {
+        std::string CustomData;
+        bool IsStackable;
+        std::size_t Count;
+    } cases[]{
+        {R"({"dropRevealType":"PremiumPack","tier":1,"openReady":true})", true, 3},
+        {R"({"dropRevealType":"PremiumPack","tier":1,"openReady":true,"unlockingConfigId":"slow"})", true, 1},
+        {R"({"dropRevealType":"PremiumPack","tier":1,"openReady":true})", false, 0},
+        {R"({"dropRevealType":"PremiumPack","tier":1,"unlockingConfigId":"unknown"})", false, 0},
+        {R"({"dropRevealType":"PremiumPack","tier":1})", true, 0},
+        {R"({"dropRevealType":"premiumPack","tier":1,"openReady":true})", true, 0},
+        {R"({"dropRevealType":"PremiumPack","openReady":true})", true, 0},
+        {"", true, 0},
+    };
+    for (const auto& [customData, isStackable, count] : cases) {
+        Catalog.CatalogItems = {{.ItemId = "pack", .IsStackable = isStackable, .CustomData = customData}};
+        EXPECT_EQ(creator.CreateOwnedDropContainers({.ItemId = "pack", .RemainingUses = 3}).size(), count)
+            << customData;
+    }
+
+    Catalog.CatalogItems = {{.ItemId = "coins", .CustomData = R"({"contentItems":[]})"}};
+    EXPECT_FALSE(creator.GetDropRevealTypeIfAny("coins"));
+}
+
+using Campaign = ServicesTest;
+
+TEST_F(Campaign, FansDecideTierLeagueAndEntryCost) {
+    const CampaignConfig config{
+        {{1, 10, League::Talent, 0, -5}, {10, 200, League::Pro, 0, 30}, {11, 500, League::Legend, 0, -99}}, {}};
+    MatchStartModel matchStart;
+    const PlayerDataUsingPreconditions playerData;
+    const EntityCreatingServicePreconditions catalog;
+    const RemoteConfigModel remoteConfig;
+    StoreServicePreconditions store(playerData, catalog, remoteConfig);
+    CampaignService campaign(Player, matchStart, config, store);
+    campaign.Initialize();
+    EXPECT_FALSE(store.CalculatedTierForPlayer.Value());
+
+    for (const auto [fans, tier, cost] : {std::tuple(199, 1, 5), {200, 10, 30}, {9000, 10, 30}, {10, 1, 5}}) {
+        Player.Fans.Set(fans);
+        EXPECT_EQ(Player.Tier.Value(), tier) << fans;
+        EXPECT_EQ(Player.League.Value(), tier == 1 ? League::Talent : League::Pro) << fans;
+        EXPECT_EQ(matchStart.DuelFansEntryCost.Value(), cost) << fans;
+    }
+    EXPECT_TRUE(store.CalculatedTierForPlayer.Value());
+}
+
+} // namespace
+} // namespace qd

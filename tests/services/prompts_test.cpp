@@ -1,0 +1,162 @@
+#include "domain/config/config_records.h"
+#include "domain/preconditions/preconditions.h"
+#include "domain/session/user_session_model.h"
+#include "foundation/foundation_installer.h"
+#include "foundation/preferences/game_preferences_repository.h"
+#include "foundation/records/feedback_popup_history.h"
+#include "foundation/widgets/general_popup_model.h"
+#include "platform/engine/application.h"
+#include "platform/runtime/container.h"
+#include "platform/services/ads/local_rewarded_video.h"
+#include "services/ads/ads_service.h"
+#include "services/feedback/feedback_popup_controller.h"
+#include "services/offers/private_offer_rules.h"
+#include "services_fixture.h"
+
+namespace qd {
+namespace {
+
+using PrivateOffers = ServicesTest;
+
+TEST_F(PrivateOffers, TheFirstRuleThatAppliesDecides) {
+    using enum PrivateOfferPhase;
+    const DateTime now = Clock.Now;
+    const std::vector<PrivateOfferConfig> offers{
+        {"offer", "", 0, "group", "", 30, {{"earlier", 60}}, {{"PacksOpened", 3}}},
+        {"sibling", "", 0, "group", "", 30, {}, {}},
+    };
+    const struct {
+        PrivateOffersHistory History;
+        int PacksOpened;
+        PrivateOfferPhase Phase;
+    } cases[]{
+        {{{}, {{"offer", now}}, {"sibling", "offer"}}, 3, OfferAlreadyPurchased},
+        {{{{"offer", now}}, {}, {"sibling"}}, 3, GroupAlreadyPurchased},
+        {{{{"offer", now}}, {{"offer", now}}, {"unknown"}}, 3, PassedOn},
+        {{{{"offer", now - 30min}}, {}, {}}, 0, InProgress},
+        {{{{"offer", now - 30min - 1s}}, {}, {}}, 0, RunOut},
+        {{}, 2, WaitingForPlayerStatsPreconditions},
+        {{}, 3, WaitingForPassedOfferPreconditions},
+        {{{}, {{"earlier", now - 60min + 1s}}, {}}, 3, WaitingForPassedOfferPreconditions},
+        {{{}, {{"earlier", now - 60min}}, {}}, 3, WaitingForTrigger},
+    };
+    PlayerStatistics statistics;
+    for (const auto& [history, packsOpened, phase] : cases) {
+        statistics.PacksOpened.Set(packsOpened);
+        const PrivateOfferRules rules{offers, history, statistics, now};
+        EXPECT_EQ(ToString(rules.CreatePrivateOfferState(offers[0])->Phase), ToString(phase));
+    }
+
+    Sim.AllowError("Invalid player statistic");
+    const PrivateOffersHistory empty;
+    EXPECT_FALSE((PrivateOfferRules{offers, empty, statistics, now}.CreatePrivateOfferState(
+        {"typo", "", 0, "", "", 30, {}, {{"packsOpened", 0}}})));
+}
+
+using FeedbackPopup = ServicesTest;
+
+TEST_F(FeedbackPopup, AsksOnlyWhenEveryRuleAllows) {
+    Application application(Sim.Folder("profile"));
+    Container ui("Ui");
+    ui.BindInstance(application);
+    InstallCommonUi(ui);
+    ui.Start();
+    auto& popups = ui.Resolve<GeneralPopupModel>();
+    auto& preferences = ui.Resolve<GamePreferencesRepository>();
+
+    const DateTime now = Clock.Now;
+    const FeedbackPopupConfig config{now, "PlayerReturnedToDashboardFromFinishedMatch", {{"MatchesPlayed", 3}}, 2, 24};
+    FeedbackPopupPreconditions gate;
+    gate.FeedbackPopupConfig.Set(&config);
+    QDEventsModel events;
+    PlayerStatistics statistics;
+    UserDataModel user;
+    FeedbackPopupController controller(popups, gate, events, statistics, user, preferences, Clock);
+    controller.Initialize();
+
+    const struct {
+        const char* Name;
+        int MatchesPlayed;
+        DateTime AccountCreated;
+        FeedbackPopupHistory History;
+        bool Asks;
+    } cases[]{
+        {"never asked", 3, now + 1s, {}, true},
+        {"too few matches", 2, now + 1s, {}, false},
+        {"an old account", 3, now, {}, false},
+        {"answered", 3, now + 1s, {true, {}}, false},
+        {"dismissed lately", 3, now + 1s, {false, {now - 23h - 30min}}, false},
+        {"dismissed a day ago", 3, now + 1s, {false, {now - 24h}}, true},
+        {"dismissed twice", 3, now + 1s, {false, {now - 900h, now - 800h}}, false},
+    };
+    for (const auto& each : cases) {
+        statistics.MatchesPlayed.Set(each.MatchesPlayed);
+        user.PlayFabAccountCreatedAt = each.AccountCreated;
+        preferences.FeedbackPopupHistory.Set(ToJsonText(each.History));
+        Owner listening;
+        const auto request = popups.RequestPopup.Wait(listening);
+        events.NewEvent.Execute(QDEvent::PlayerReturnedToDashboardFromFinishedMatch);
+        Sim.Run(4.5s);
+        EXPECT_FALSE(request.IsDone());
+        Sim.Run(1s);
+        EXPECT_EQ(request.IsDone(), each.Asks) << each.Name;
+    }
+}
+
+struct Ads : ServicesTest {
+    Ads() {
+        Service.Initialize();
+        EveryFrame(Sim, [this] { Service.Tick(); });
+        Model.GrantPlayerReward.Subscribe(Sim, [this] { ++Rewards; });
+    }
+
+    void Load() {
+        Gate.AdsConfig.Set(&Config);
+        Sim.Step(2);
+    }
+
+    Application App{Sim.Folder("profile")};
+    AdsConfig Config;
+    AdsPreconditions Gate;
+    AdsModel Model;
+    LocalRewardedVideo Video;
+    CloseButtonModel CloseButton;
+    AdsService Service{Model, Gate, Video, CloseButton, App};
+    const AdButtonStateComputer Button{Model, Service};
+    const AdRequest Request{AdPlacements::EnergyRefill, EnergyAdReward{}};
+    int Rewards = 0;
+};
+
+TEST_F(Ads, AreOfferedFromTheirConfigurationUntilThePlacementsCap) {
+    EXPECT_EQ(Button.ComputeFrom(AdPlacements::EnergyRefill), AdButtonState::NoAdAvailable);
+    Load();
+    for (int video = 0; video <= LocalRewardedVideo::RewardsPerHour; ++video) {
+        Model.RequestAd.Execute(Request);
+        Sim.Run(6s);
+    }
+    EXPECT_EQ(Rewards, LocalRewardedVideo::RewardsPerHour);
+    EXPECT_EQ(Button.ComputeFrom(AdPlacements::EnergyRefill), AdButtonState::NoAdAvailable);
+    EXPECT_EQ(Button.ComputeFrom(AdPlacements::PackSpeedUp), AdButtonState::AdAvailable);
+    Sim.Skip(1h);
+    EXPECT_EQ(Button.ComputeFrom(AdPlacements::EnergyRefill), AdButtonState::AdAvailable);
+}
+
+TEST_F(Ads, NeitherPlayNorPayWhileTheGameIsPaused) {
+    Load();
+    Model.RequestAd.Execute(Request);
+    App.Paused.Set(true);
+    Sim.Run(10s);
+    EXPECT_TRUE(Video.Showing().Value());
+
+    App.Paused.Set(false);
+    ASSERT_TRUE(Sim.RunUntil([&] { return !Video.Showing().Value(); }));
+    App.Paused.Set(true);
+    Sim.Run(1s);
+    EXPECT_EQ(Rewards, 0);
+    App.Paused.Set(false);
+    Sim.Step(2);
+    EXPECT_EQ(Rewards, 1);
+}
+
+} // namespace
+} // namespace qd

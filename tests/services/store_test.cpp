@@ -1,0 +1,158 @@
+#include <set>
+
+#include "domain/cards/card_configurations.h"
+#include "domain/cards/game_card_getter_service.h"
+#include "services/inventory/on_loan_cards_service.h"
+#include "services/store/cards_store_unit.h"
+#include "services/store/store_card_price_computer.h"
+#include "services/store/store_product_creator_service.h"
+#include "services/store/store_unit_helper.h"
+#include "services_fixture.h"
+
+namespace qd {
+namespace {
+
+constexpr const char* Coins = R"("contentItems":[{"contentItem":"GC","min":5,"max":5}])";
+constexpr const char* Cell = R"("storeCategory":"Gems","storeProductWidth":"Wide")";
+
+struct StoreProductsTest : ServicesTest {
+    /// The texts are the members of the two custom-data objects.
+    StoreItem Item(const std::string& id, const std::string& offer, const std::string& catalog = Coins,
+                   CurrencyAmounts prices = {{"GG", 0}}) {
+        Catalog.CatalogItems.push_back({.ItemId = id, .CustomData = "{" + catalog + "}"});
+        return {id, std::move(prices), "{" + offer + "}"};
+    }
+
+    GenericStoreProductPtr Offer(const std::string& members) {
+        const auto products = Helper.CreateStoreProducts({Item("coins", Cell + members)}, "MainStore");
+        return std::dynamic_pointer_cast<GenericStoreProduct>(products.at(0));
+    }
+
+    const StoreProductCreatorService Creator{Catalog, ContentItems};
+    const StoreUnitHelper Helper{Creator, Player, Clock};
+};
+
+TEST_F(StoreProductsTest, ABrokenItemCostsOnlyItself) {
+    Sim.AllowError("Unable to");
+    Sim.AllowError("Failed to load CatalogItem");
+    const std::string coins = Coins;
+    const std::vector<StoreItem> items{
+        Item("lower case", R"("storeCategory":"gems","storeProductWidth":"Wide")"),
+        Item("no width", R"("storeCategory":"Gems")"),
+        Item("malformed", "oops"),
+        Item("no content", Cell, ""),
+        Item("no price", Cell, coins, {{"XX", 1}}),
+        Item("no tier", Cell, coins + R"(,"isPackBundle":true)"),
+        Item("no reveal", Cell, coins + R"(,"isDropContainer":true,"dropRevealType":"Crate")"),
+        {"not in the catalog", {{"GG", 1}}, std::string("{") + Cell + "}"},
+        Item("two prices", Cell, coins + R"(,"isPackBundle":true,"tier":3)", {{"GG", 10}, {"GC", 100}}),
+        Item("video", std::string(Cell) + R"(,"watchAdToPurchase":true)", coins, {}),
+    };
+    const StoreProducts products = Helper.CreateStoreProducts(items, "MainStore");
+
+    ASSERT_EQ(products.size(), 2u);
+    EXPECT_EQ(Sim.CountMessages("Unable to create VirtualCurrency StoreProduct"), 8);
+    EXPECT_EQ(std::dynamic_pointer_cast<PackBundle>(products[0])->Tier, 3);
+    EXPECT_TRUE(products[0]->PurchasePrice == PurchasePrice(VirtualCurrencyPrice{100, Currency::GlintCoins, {}}));
+    EXPECT_TRUE(std::holds_alternative<WatchAdPrice>(products[1]->PurchasePrice));
+    EXPECT_FALSE(products[1]->IsFreeAndCurrentlyAvailable());
+}
+
+TEST_F(StoreProductsTest, RechargesAfterTheLatestPurchaseInTheSameStore) {
+    const auto product = Offer(R"(,"RechargePeriodInHours":24)");
+    Player.PurchaseHistory.Set({{{}, Clock.Now - 24h, "coins_MainStore"},
+                                {{}, Clock.Now - 72h, "coins_MainStore"},
+                                {{}, Clock.Now, "coins_T1Store"}});
+    Helper.RefreshProducts({product});
+    EXPECT_EQ(std::get<OnCooldown>(*product->RechargeState).RechargedAt, Clock.Now);
+
+    Clock.Now += 1s;
+    Helper.RefreshProducts({product});
+    EXPECT_TRUE(product->IsFreeAndCurrentlyAvailable());
+}
+
+TEST_F(StoreProductsTest, OffersGoWhenTheyExpireOrTheirGroupIsBought) {
+    const StoreProducts products{Offer(R"(,"expirationDateTime":"2026-12-20T10:00:00Z")"),
+                                 Offer(R"(,"purchaseGroupId":"g")"), Offer("")};
+    Player.PurchaseHistory.Set({{std::nullopt, Clock.Now, "other"}});
+    EXPECT_EQ(Helper.RefreshProducts(products), products);
+
+    Clock.Now += 1s;
+    Player.PurchaseHistory.EditSilently().push_back({"g", Clock.Now, "other"});
+    EXPECT_THAT(Helper.RefreshProducts(products), testing::ElementsAre(products[2]));
+}
+
+struct DailyCardsTest : ServicesTest {
+    DailyCardsTest() { OnLoanCardsService(OnLoan, Creator).Initialize(); }
+
+    std::vector<std::string> Offered() {
+        Unit.RefreshStoreOffer();
+        std::vector<std::string> ids;
+        for (const StoreProductPtr& product : Store.StoreCards.Value()) ids.push_back(product->PlayFabId);
+        return ids;
+    }
+
+    StoreCardPtr FirstCard() {
+        Unit.RefreshStoreOffer();
+        return std::dynamic_pointer_cast<StoreCard>(Store.StoreCards.Value().at(0));
+    }
+
+    CardConfigurations Cards = CardConfigurations::Load();
+    const LevelRequirementsConfiguration Requirements = LevelRequirementsConfiguration::Load();
+    const GameCardCreatorService Creator{Requirements, Cards};
+    InventoryModel Inventory;
+    OnLoanCardsModel OnLoan;
+    const GameCardGetterService Getter{Inventory, OnLoan, Cards, Creator};
+    StoreCardsConfig Config;
+    const StoreCardPriceComputer Prices{Config, Cards};
+    StoreModel Store;
+    CardsStoreUnit Unit{Store, Player, Config, Cards, OnLoan, Getter, Prices, Clock};
+};
+
+TEST_F(DailyCardsTest, FollowTheDateAlone) {
+    const auto today = Offered();
+    Clock.Now += 13h;
+    EXPECT_EQ(Offered(), today);
+    Clock.Now += 1h;
+    EXPECT_NE(Offered(), today);
+}
+
+TEST_F(DailyCardsTest, ARuleThatCannotBeMetGivesARandomCard) {
+    Cards.Strikers.at(0).PlayfabId = "first";
+    OnLoan.OnBoardingCards.EditSilently().push_back(Creator.CreateOnboardingCardByCardId(Cards.Strikers.at(0).CardId));
+    Config.StoreCardCalculationConfigs = {
+        {{}, "", "", "Striker_105"}, {{}, "", "", "Striker_105"},     {{}, "", "", "first"},
+        {{}, "", "", "unknown"},     {TierRange{90, 99}, "", "", ""}, {TierRange{1, 10}, "Keeper", "", ""},
+    };
+    for (int day = 0; day < 20; ++day, Clock.Now += 24h) {
+        const auto ids = Offered();
+        EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 6u);
+        EXPECT_EQ(ids.at(0), "Striker_105");
+        EXPECT_THAT(ids.at(5), testing::StartsWith("Keeper"));
+        EXPECT_THAT(ids, testing::Each(testing::Not(testing::AnyOf("", "first"))));
+    }
+}
+
+TEST_F(DailyCardsTest, ACatalogueWithoutFitCardsGivesNone) {
+    for (auto& card : Cards.Strikers) card.PlayfabId.clear();
+    for (auto& card : Cards.Keepers) card.PlayfabId.clear();
+    EXPECT_TRUE(Offered().empty());
+}
+
+TEST_F(DailyCardsTest, AreCappedSinceMidnightAndLockedAboveThePlayersTier) {
+    Config.StoreCardCalculationConfigs = {{TierRange{3, 3}, "", "", ""}};
+    Player.Tier.Set(2);
+    const StoreCardPtr before = FirstCard();
+    EXPECT_TRUE(before->TierIsLocked);
+
+    Player.Tier.Set(3);
+    Player.PurchaseHistory.Set({{{}, Clock.Now - 10h - 1min, before->PlayFabId, 7},
+                                {{}, Clock.Now - 1h, before->PlayFabId, 2},
+                                {{}, Clock.Now, before->PlayFabId, 3},
+                                {{}, Clock.Now, "other", 11}});
+    EXPECT_FALSE(FirstCard()->TierIsLocked);
+    EXPECT_EQ(FirstCard()->AvailableQuantity, before->AvailableQuantity - 5);
+}
+
+} // namespace
+} // namespace qd
