@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/debug/debug_panel.h"
+#include "app/languages/languages_model.h"
 #include "app/navigation/core_navigation_model.h"
 #include "dashboard/bars/currencies_bar_model.h"
+#include "dashboard/drop_rates/drop_rates_button_controller.h"
 #include "dashboard/entry/game_entry_service.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "dashboard/play/play_page_model.h"
-#include "domain/backend/backend_clients.h"
-#include "domain/backend/connections.h"
-#include "domain/cards/card_configurations.h"
-#include "domain/cards/inventory_model.h"
 #include "domain/config/game_start_configuration.h"
 #include "domain/config/tutorial_config.h"
 #include "domain/containers/drop_containers_model.h"
@@ -21,7 +19,6 @@
 #include "foundation/widgets/general_popup_model.h"
 #include "journeys/support/client.h"
 #include "platform/runtime/message_broker.h"
-#include "services/teams/teams_service.h"
 
 namespace qd {
 namespace {
@@ -202,6 +199,31 @@ TEST_F(Dashboard, GeneralPopupsReplaceEachOtherAndRecordFeedback) {
     Player->WaitUntilGone("AreYouEnjoyingGamePopup");
     EXPECT_EQ(Player->AnalyticsEvents("appReviewRedirect").size(), 1u);
     EXPECT_EQ(history().DismissedFeedbackPopups.size(), 1u);
+}
+
+TEST_F(Dashboard, DropRatesAreOnTheWebSite) {
+    Enter();
+    Get<DropRatesButtonModel>().RequestDropRates.Execute();
+    Player->Press("dialog > right");
+    Player->WaitUntilGone("dialog");
+    Get<DropRatesButtonModel>().RequestDropRates.Execute();
+    Player->Save("dialog_drop_rates");
+    Player->Press("dialog > left");
+    EXPECT_THAT(Time.OpenedUrls(), testing::ElementsAre(testing::EndsWith("/drop-rates")));
+}
+
+TEST_F(Dashboard, SpeaksSpanish) {
+    Enter();
+    Get<LanguagesModel>().RequestLanguageChange.Execute();
+    EXPECT_EQ(Player->TextOf("tabStore"), "Tienda");
+    Player->Save("dashboard_spanish");
+    OpenPlayPage();
+    const DateTime now = qd::Time::UtcNow();
+    Get<PlayPageModel>().EventGames.Set({{"open", "KeeperChallenge", 2500, now, now + 1min}});
+    Player->Save("play_spanish");
+    EXPECT_TRUE(Player->ShowsText("JUGAR PARTIDO"));
+    RequestPopup(GeneralPopupType::PlayerAttributes);
+    Player->Save("popup_attributes_spanish");
 }
 
 TEST_F(Dashboard, AWeeklyGroupIsAnnouncedOnce) {
