@@ -35,6 +35,7 @@ struct LocalBackend::Running {
         AddEconomyRoutes(Routes, Parts);
         AddCloudFunctions(Routes, Parts);
         AddLeaderboardRoutes(Routes, Parts);
+        AddDuelRoutes(Routes, Parts);
         Http.AcceptWebSockets("/realtime", std::bind_front(&SocketService::Accept, &Parts.Realtime));
         Http.AcceptWebSockets("/chat", std::bind_front(&SocketService::Accept, &Parts.Chat));
     }

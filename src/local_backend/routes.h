@@ -8,6 +8,7 @@ struct Services;
 
 void AddAccountRoutes(Router& router, Services& services);
 void AddCloudFunctions(Router& router, Services& services);
+void AddDuelRoutes(Router& router, Services& services);
 void AddEconomyRoutes(Router& router, Services& services);
 void AddLeaderboardRoutes(Router& router, Services& services);
 

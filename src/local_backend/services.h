@@ -7,6 +7,7 @@
 #include "local_backend/backend_options.h"
 #include "local_backend/core/database.h"
 #include "local_backend/core/remote_config.h"
+#include "local_backend/duels/duels.h"
 #include "local_backend/economy/campaign.h"
 #include "local_backend/economy/catalog.h"
 #include "local_backend/economy/claims.h"
@@ -56,6 +57,7 @@ struct Services {
 
     RealtimeDatabase Realtime{Tokens};
     ChatService Chat{Tokens};
+    server::Duels Duels{*this};
 };
 
 } // namespace qd::server

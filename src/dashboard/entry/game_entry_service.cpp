@@ -84,10 +84,8 @@ void GameEntryService::RequestEventEntrance(const std::string& eventId, const st
 }
 
 bool GameEntryService::HasSufficientEnergy() const {
-    const GameStateConnectionPtr& connection = _connections.GameConnection.Value();
-    const GameStateModelPtr game = connection ? connection->GameState().Value() : nullptr;
-    const bool isPaidFor = game && game->State != RoundState::Starting && game->State != RoundState::Finished;
-    return isPaidFor || _player.Energy.Value() >= DuelEnergyCost;
+    // A duel that the player goes back to has been paid for.
+    return !_connections.CurrentDuelId().empty() || _player.Energy.Value() >= DuelEnergyCost;
 }
 
 bool GameEntryService::HasProperlyConfiguredTeam() const {

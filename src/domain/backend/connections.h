@@ -93,6 +93,12 @@ struct GameConnectionModel {
     Property<EventGameConnectionPtr> EventConnection;
     Property<EventPlayerStateConnectionPtr> EventPlayerStateConnection;
     Property<EventPlayerBadgesConnectionPtr> EventBadgesConnection;
+
+    /// The duel that the backend has the player in; empty for none.
+    std::string CurrentDuelId() const {
+        const auto state = PlayerConnection.Value() ? PlayerConnection.Value()->PlayerState().Value() : std::nullopt;
+        return state ? state->GameId : std::string();
+    }
 };
 
 } // namespace qd

@@ -55,6 +55,7 @@ public:
     /// Refuses an unknown id.
     const CatalogItem& Get(const std::string& itemId) const;
 
+    const CardConfigurations& Cards() const { return _cards; }
     const DropTable& Table(const std::string& name) const { return _dropTables.at(name); }
     const RewardTables& Rewards() const { return _rewards; }
     const LevelRequirementsConfiguration& LevelRequirements() const { return _levelRequirements; }

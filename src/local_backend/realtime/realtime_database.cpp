@@ -29,6 +29,10 @@ void RealtimeDatabase::AllowWrite(std::string_view pattern, WriteRule rule) {
     _writeRules.emplace_back(SplitPath(pattern), std::move(rule));
 }
 
+void RealtimeDatabase::Redact(std::string_view pattern, Redaction redaction) {
+    _redactions.emplace_back(SplitPath(pattern), std::move(redaction));
+}
+
 const Json& RealtimeDatabase::Get(std::string_view path) const {
     static const Json absent;
     const Json* node = &_root;
@@ -50,9 +54,9 @@ void RealtimeDatabase::Set(std::string_view path, Json value) {
 
     for (Session& session : _sessions) {
         for (const auto& [followed, delivered] : session.Topics) {
-            if (Overlap(segments, SplitPath(followed)) && Get(followed) != delivered) {
-                Deliver(session, followed);
-            }
+            if (!Overlap(segments, SplitPath(followed))) continue;
+            if (Json view = ViewOf(session.Player, followed); view != delivered)
+                Deliver(session, followed, std::move(view));
         }
     }
 }
@@ -61,12 +65,12 @@ Json RealtimeDatabase::Handle(Session& session, const std::string& operation, co
     const std::string path = request.Text("path");
     if (operation == "get") {
         RequireReadable(session.Player, path);
-        return Get(path);
+        return ViewOf(session.Player, path);
     }
     if (operation == "listen") {
         RequireReadable(session.Player, path);
         session.Follow(path);
-        Deliver(session, path);
+        Deliver(session, path, ViewOf(session.Player, path));
     } else if (operation == "unlisten") {
         session.Topics.erase(path);
     } else {
@@ -98,9 +102,16 @@ void RealtimeDatabase::Update(const std::string& player, const std::string& path
     throw Refusal(Reason::Forbidden, "The node may not be written");
 }
 
-void RealtimeDatabase::Deliver(Session& session, const std::string& path) {
-    const Json& value = session.Topics.at(path) = Get(path);
+Json RealtimeDatabase::ViewOf(const std::string& player, const std::string& path) const {
+    Json node = Get(path);
+    for (const auto& [pattern, redact] : _redactions)
+        if (!node.is_null() && MatchPath(pattern, SplitPath(path))) redact(player, node);
+    return node;
+}
+
+void RealtimeDatabase::Deliver(Session& session, const std::string& path, Json value) {
     session.Send({{"op", "value"}, {"path", path}, {"value", value}});
+    session.Topics.at(path) = std::move(value);
 }
 
 } // namespace qd::server

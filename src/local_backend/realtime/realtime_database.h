@@ -16,11 +16,15 @@ public:
     /// Acts on the value, or throws a Refusal.
     using WriteRule = std::function<void(const std::string& player, const PathSegments& wildcards, const Json& value)>;
 
+    /// Takes out of a node what that player may not see.
+    using Redaction = std::function<void(const std::string& player, Json& node)>;
+
     /// Starts with an empty "eventList" that everyone reads, and lets players read their own node.
     explicit RealtimeDatabase(Tokens& tokens);
 
     void AllowRead(std::string_view pattern, ReadRule rule);
     void AllowWrite(std::string_view pattern, WriteRule rule);
+    void Redact(std::string_view pattern, Redaction redaction);
 
     /// Null when the node is absent. The reference holds until the next Set.
     const Json& Get(std::string_view path) const;
@@ -31,11 +35,13 @@ private:
     Json Handle(Session& session, const std::string& operation, const Fields& request) override;
     void RequireReadable(const std::string& player, const std::string& path) const;
     void Update(const std::string& player, const std::string& path, const Fields& values);
-    void Deliver(Session& session, const std::string& path);
+    Json ViewOf(const std::string& player, const std::string& path) const;
+    void Deliver(Session& session, const std::string& path, Json value);
 
     Json _root = Json::object();
     std::vector<std::pair<PathSegments, ReadRule>> _readRules;
     std::vector<std::pair<PathSegments, WriteRule>> _writeRules;
+    std::vector<std::pair<PathSegments, Redaction>> _redactions;
 };
 
 } // namespace qd::server

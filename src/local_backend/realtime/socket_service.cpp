@@ -26,6 +26,10 @@ SocketService::~SocketService() {
     for (const Session& session : _sessions) session.Socket->disconnect(this);
 }
 
+void SocketService::DropConnections() {
+    for (QWebSocket* socket : findChildren<QWebSocket*>()) socket->abort();
+}
+
 void SocketService::Accept(std::unique_ptr<QWebSocket> accepted) {
     QWebSocket* socket = accepted.release();
     socket->setParent(this);

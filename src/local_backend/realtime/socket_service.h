@@ -18,6 +18,8 @@ namespace qd::server {
 class SocketService : public QObject {
 public:
     void Accept(std::unique_ptr<QWebSocket> socket);
+    /// Cuts every socket off, as a failing network would.
+    void DropConnections();
 
 protected:
     struct Session {

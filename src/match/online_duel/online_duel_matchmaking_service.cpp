@@ -40,9 +40,7 @@ void OnlineDuelMatchmakingService::Dispose() {
 }
 
 void OnlineDuelMatchmakingService::StartMatchmaking() {
-    const PlayerStateConnectionPtr& connection = _connections.PlayerConnection.Value();
-    const auto state = connection ? connection->PlayerState().Value() : std::nullopt;
-    if (state && !state->GameId.empty()) ConnectToGame(state->GameId);
+    if (const std::string gameId = _connections.CurrentDuelId(); !gameId.empty()) ConnectToGame(gameId);
     else RequestNewGame();
 }
 

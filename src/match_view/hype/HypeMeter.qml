@@ -23,7 +23,7 @@ Item {
         enabled: root.visible
         onRefreshed: {
             for (let i = 0; i < nodes.count; ++i)
-                (nodes.itemAt(i) as HypeNode).flyer.settle();
+                (nodes.itemAt(i) as HypeNode)?.flyer.settle();
         }
         onEmitted: (first, count) => {
             sound.play();
@@ -41,20 +41,6 @@ Item {
         }
     }
     SoundFeedback { id: sound; sound: "hype" }
-
-    component HypeNode: Hexagon {
-        property bool inRange
-        property alias earned: icon.earned
-        readonly property FlyingIcon flyer: icon
-
-        width: 14
-        height: 16
-        color: inRange ? "#e0503000" : "#b0070d24"
-        borderColor: inRange ? Theme.orange : Theme.line
-        borderWidth: 1
-
-        FlyingIcon { id: icon; x: 0; y: 1; size: 14; name: "hype"; tint: Theme.yellow }
-    }
 
     Repeater {
         id: bonuses

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "local_backend/duels/duel.h"
+
+namespace qd::server {
+
+struct Services;
+
+/// Matchmaking and the duels under way. They live in memory only, so a restart leaves nobody in a game.
+class Duels : public Owner {
+public:
+    explicit Duels(Services& services);
+
+    /// Pairs the player with one who is waiting, or else, after `patience`, with the bot.
+    /// Nothing changes for a player who is in a duel.
+    void Search(Contestant player, Contestant bot, Seconds patience);
+    void CancelSearch(const std::string& player);
+
+private:
+    struct Waiting {
+        Contestant Player;
+        Owner BotTimer;
+    };
+
+    Duel* RunningDuelOf(const std::string& player) const;
+    Task<> Host(Contestant first, Contestant second);
+
+    Services& _services;
+    /// At most one: the next to search takes the other seat.
+    std::optional<Waiting> _waiting;
+    std::map<std::string, std::unique_ptr<Duel>> _duels;
+};
+
+} // namespace qd::server

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "domain/player/player_model.h"
+#include "journeys/support/duel_player.h"
+#include "local_backend/services.h"
+#include "platform/engine/translations.h"
+
+namespace qd {
+namespace {
+
+using testing::ElementsAre;
+
+struct BotDuel {
+    BotDuel() {
+        Time.SkipTutorial();
+        Time.OverrideConfig("gameStartConfiguration", R"({"useNetworking": false})");
+        Player.emplace(Time);
+        Player->SignInAsGuest();
+        Duel.emplace(Time, *Player);
+    }
+
+    int Balance(Currency currency) { return Time.Backend().Parts().Wallet.Balance(Player->PlayerId(), currency); }
+
+    World Time;
+    std::optional<Client> Player;
+    std::optional<DuelPlayer> Duel;
+};
+
+TEST(Journey, BotDuel) {
+    BotDuel game;
+    Client& player = *game.Player;
+    DuelPlayer& duel = *game.Duel;
+    const int coins = game.Balance(Currency::GlintCoins);
+
+    duel.Start();
+    player.Save("duel_01_searching");
+    player.WaitFor("matchmakingPage > opponent");
+    player.Save("duel_02_opponent_found");
+
+    duel.WaitForState(RoundState::Anticipation);
+    EXPECT_EQ(game.Balance(Currency::Energy), 88);
+    player.Save("duel_03_anticipation", 0.8s);
+    duel.WaitForState(RoundState::Preparation);
+    player.Save("duel_04_aim");
+    EXPECT_FALSE(player.Shows("videoFallback"));
+    const int target = duel.CellThat(true);
+    duel.PressCell(target);
+    EXPECT_EQ(duel.Session().PlayerModel.SectorId.Value(), target);
+    player.Press("playerSlot > toggleStats");
+    player.Save("duel_05_preparation", 1s);
+    duel.WaitForState(RoundState::Boosting);
+    player.Save("duel_06_boosting", 1s);
+    duel.WaitForState(RoundState::ShotStats);
+    player.Save("duel_07_shot_stats", 1s);
+    EXPECT_EQ(player.TextOf("opponentSlot > power"), "0 DEFENSE");
+    duel.WaitForState(RoundState::Shooting);
+    player.Save("duel_08_shooting", 1.8s);
+    EXPECT_EQ(player.TextOf("playerPanel > score"), "0") << "the score waits for the ball";
+    player.WaitFor("shotResult > GOAL!");
+    player.Save("duel_09_goal");
+    EXPECT_EQ(player.TextOf("playerPanel > score"), "1");
+    duel.WaitForState(RoundState::ShotReplay);
+    player.Save("duel_10_replay", 2s);
+
+    // The first keeping is left to the timer.
+    duel.WaitForState(RoundState::Preparation);
+    player.Save("duel_11_keep", 7.5s);
+    duel.WaitForState(RoundState::ShotStats);
+    EXPECT_TRUE(duel.Session().PlayerModel.SectorId.Value());
+    player.Save("duel_12_keeper_stats", 1s);
+    duel.WaitForState(RoundState::Shooting);
+    player.Save("duel_13_bot_shoots", 2s);
+
+    duel.PlayToResult([&] { return duel.CellThat(true); });
+    player.Save("duel_14_victory", 1s);
+    EXPECT_EQ(player.TextOf("outcome"), "Victory");
+    EXPECT_TRUE(player.Shows("rewards > pack"));
+    EXPECT_GT(game.Balance(Currency::Fans), 0);
+    EXPECT_EQ(player.TextOf("rewards > fans"), fmt::format("+{}", game.Balance(Currency::Fans)));
+    EXPECT_EQ(player.TextOf("rewards > coins"), fmt::format("+{}", game.Balance(Currency::GlintCoins) - coins));
+
+    player.PressBack();
+    player.PressBack();
+    player.WaitForScene("Dashboard");
+    EXPECT_EQ(player.Get<PlayerModel>().GlintCoins.Value(), game.Balance(Currency::GlintCoins));
+}
+
+TEST(Journey, BotDuelGoesToSuddenDeath) {
+    BotDuel game;
+    DuelPlayer& duel = *game.Duel;
+    game.Player->Resize(375, 667);
+    Translations::SetLanguage("es");
+    duel.Start();
+    game.Player->Save("duel_small_searching");
+    duel.PlayToResult([&] {
+        const DuelSessionModel& session = duel.Session();
+        const bool isLastShot = session.CurrentRound.Value() == 4 && session.RoundPart.Value() == 2;
+        if (isLastShot) game.Player->Save("duel_small_sudden_death");
+        // Every shot is saved, until the bot's fourth.
+        return duel.CellThat(!session.PlayerModel.IsStriker() && !isLastShot);
+    });
+    EXPECT_THAT(duel.Session().OpponentModel.ScoreHistory.Value(), ElementsAre(false, false, false, true));
+    EXPECT_EQ(game.Player->TextOf("finalScore"), "0 - 1");
+    game.Player->Save("duel_small_defeat", 1s);
+    Translations::SetLanguage("en");
+}
+
+TEST(Journey, BotDuelLeftHalfWay) {
+    BotDuel game;
+    Client& player = *game.Player;
+    game.Duel->Start();
+    game.Duel->WaitForState(RoundState::Shooting);
+    player.Press("matchSettings");
+    player.Save("duel_settings");
+    player.PressBack();
+    player.Press("leaveMatch");
+    player.WaitForScene("Dashboard");
+    game.Time.Run(30s);
+    EXPECT_FALSE(player.Scenes().IsLoaded("MatchUI"));
+    EXPECT_EQ(game.Balance(Currency::Fans), 0);
+
+    game.Duel->Start();
+    player.Press("cancelSearch");
+    player.WaitForScene("Dashboard");
+    game.Time.Run(10s);
+    EXPECT_EQ(game.Balance(Currency::Energy), 88) << "only the duel that began is paid for";
+}
+
+} // namespace
+} // namespace qd

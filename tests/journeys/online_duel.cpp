@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "domain/backend/connections.h"
+#include "journeys/support/duel_player.h"
+#include "local_backend/services.h"
+
+namespace qd {
+namespace {
+
+int EnergyOf(World& world, Client& client) {
+    return world.Backend().Parts().Wallet.Balance(client.PlayerId(), Currency::Energy);
+}
+
+TEST(Journey, OnlineDuel) {
+    World world;
+    world.SkipTutorial();
+    Client ada(world, {.Profile = "ada"});
+    Client ben(world, {.Profile = "ben", .Seed = 2});
+    ada.SignInAsGuest();
+    ben.SignInAsGuest();
+    DuelPlayer first(world, ada);
+    DuelPlayer second(world, ben);
+    first.Start();
+    second.Start();
+
+    first.WaitForState(RoundState::Preparation);
+    EXPECT_EQ(first.Session().OpponentModel.PlayerId.Value(), ben.PlayerId());
+    first.PressCell(3);
+    world.Run(1s);
+    EXPECT_EQ(first.Session().PlayerModel.SectorId.Value(), 3);
+    EXPECT_EQ(second.Session().OpponentModel.SectorId.Value(), std::nullopt) << "the cell is secret until both are in";
+
+    ada.Press("openChat");
+    ada.Save("online_emoji_selector");
+    ada.Press("/emoji-9");
+    EXPECT_EQ(ben.TextOf("opponentEmoji"), "😎");
+    for (int sent = 0; sent < 3; ++sent) {
+        ada.Press("openChat");
+        ada.Press("/emoji-10");
+    }
+    ada.WaitFor("Too many reactions");
+    ada.Press("closeChat");
+    EXPECT_EQ(ben.FindAll("opponentEmoji").size(), 3u);
+    second.PressCell(13);
+    ben.Save("online_keeper");
+
+    first.WaitForState(RoundState::ShotStats);
+    EXPECT_EQ(second.Session().OpponentModel.SectorId.Value(), 3);
+    first.WaitForState(RoundState::ShotReplay);
+    first.PlayToResult([&] {
+        second.PressCell(second.AnyOpenCell());
+        if (first.Session().CurrentRound.Value() == 2 && first.Session().RoundPart.Value() == 1) {
+            EXPECT_EQ(first.Session().LockedSegments.Value(), std::vector{3});
+            EXPECT_GT(first.Session().PlayerModel.Hype.Value(), 0);
+            ada.Save("online_locked_cell");
+        }
+        return first.AnyOpenCell();
+    });
+    ben.WaitFor("rewards");
+    ada.Save("online_result", 1s);
+
+    EXPECT_EQ(first.Session().PlayerModel.ScoreHistory.Value(), second.Session().OpponentModel.ScoreHistory.Value());
+    EXPECT_EQ(first.Session().OpponentModel.ScoreHistory.Value(), second.Session().PlayerModel.ScoreHistory.Value());
+    EXPECT_NE(ada.TextOf("outcome"), ben.TextOf("outcome"));
+    EXPECT_EQ(EnergyOf(world, ada), 88);
+    EXPECT_EQ(EnergyOf(world, ben), 88);
+    first.Leave();
+    EXPECT_EQ(ada.Get<GameConnectionModel>().CurrentDuelId(), "");
+}
+
+TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
+    World world;
+    world.SkipTutorial();
+    std::optional<Client> player(std::in_place, world);
+    player->SignInAsGuest();
+    DuelPlayer duel(world, *player);
+
+    duel.Start();
+    player->Press("cancelSearch");
+    player->WaitForScene("Dashboard");
+    world.Run(10s);
+    EXPECT_EQ(player->Get<GameConnectionModel>().CurrentDuelId(), "");
+    EXPECT_EQ(EnergyOf(world, *player), 100);
+
+    duel.Start();
+    duel.WaitForState(RoundState::Preparation);
+    EXPECT_TRUE(duel.Session().OpponentModel.IsBot());
+    const std::string gameId = player->Get<GameConnectionModel>().GameId.Value();
+
+    world.Backend().Parts().Realtime.DropConnections();
+    duel.WaitForState(RoundState::Shooting);
+
+    player.emplace(world);
+    player->WaitForScene("Dashboard");
+    duel.Start();
+    duel.WaitForState(RoundState::Preparation);
+    EXPECT_EQ(player->Get<GameConnectionModel>().GameId.Value(), gameId);
+    player->Save("online_rejoined", 2s);
+    duel.PlayToResult();
+    EXPECT_EQ(EnergyOf(world, *player), 88) << "coming back is free";
+    duel.Leave();
+
+    duel.Start();
+    duel.WaitForState(RoundState::Preparation);
+    world.StopBackend();
+    world.StartBackend();
+    player->WaitFor("The match was interrupted");
+    player->WaitForScene("Dashboard");
+    EXPECT_EQ(player->Get<GameConnectionModel>().CurrentDuelId(), "");
+}
+
+} // namespace
+} // namespace qd

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "domain/cards/card_configurations.h"
+#include "domain/config/config_records.h"
+#include "domain/config/game_start_configuration.h"
+#include "match/ghosts/ghost_players.h"
+#include "match/hud/duel_bot_chat_controller.h"
+#include "match/hud/widget_models.h"
+#include "platform/engine/art_provider.h"
+#include "platform/runtime/assets.h"
+#include "platform/runtime/random.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+PlayerGhostData Ghost(std::string name, int keeperId, int overall) {
+    return {.Name = std::move(name), .Keeper = {{.Id = keeperId, .Power = overall * 4}}};
+}
+
+TEST(Ghosts, OpponentLiesStrictlyWithinTheBoundsOrElseNearestToThePlayer) {
+    const GhostPlayersModel model{.GhostPlayers = {Ghost("low", 1, 100), Ghost("same keeper", 2, 110),
+                                                   Ghost("fit", 1, 119), Ghost("high", 1, 120)}};
+    Random random(1);
+    const GhostPlayersService ghosts(model, random);
+    for (int pick = 0; pick < 20; ++pick) EXPECT_EQ(ghosts.GetRandomOpponent(0, 2, 100, 120).Name, "fit");
+    EXPECT_EQ(ghosts.GetRandomOpponent(105, 1, 0, 0).Name, "low");
+}
+
+TEST(Ghosts, EveryShippedDifficultyHasSeveralWithAvatars) {
+    const auto model = GhostPlayersModel::Load(CardConfigurations::Load());
+    for (const PlayerGhostData& ghost : model.GhostPlayers) EXPECT_TRUE(FindArt(ghost.AvatarSprite)) << ghost.Name;
+    const auto start = FromJsonText<GameStartConfiguration>(Assets::ReadText("config/gameStartConfiguration.json"));
+    for (const MatchDifficultyStep& step : start.MatchDifficulties) {
+        const auto fits = [&](const PlayerGhostData& ghost) {
+            return ghost.GetTeamOverall() > step.MinBotPower && ghost.GetTeamOverall() < step.MaxBotPower;
+        };
+        EXPECT_GE(std::ranges::count_if(model.GhostPlayers, fits), 3) << step.MinFans;
+    }
+}
+
+TEST(BotChat, OnlyTheBackendsBotAnswersAndItsCooldownSparesTheLastWord) {
+    for (const auto& [opponentId, answers] : {std::pair{"LOCAL_BOT_ID", 0u}, {"R1:bot", 2u}}) {
+        Simulation simulation;
+        DuelSessionModel session;
+        EmojiChatModel chat;
+        Random random(1);
+        const ChatBotConfig config{true, 1, 100, 100, 1, 1, 1, -1};
+        DuelBotChatController bot(session, chat, config, random);
+        bot.Initialize();
+        session.OpponentModel.PlayerId.Set(opponentId);
+        session.MatchState.Set(MatchState::InProgress);
+
+        session.RoundState.Set(RoundState::Shooting);
+        simulation.Run(7s);
+        chat.PlayerMessages.Add("/emoji-1");
+        simulation.Run(4s);
+        session.OpponentModel.Score.Set(1);
+        session.MatchState.Set(MatchState::Finished);
+        simulation.Run(6s);
+        ASSERT_EQ(chat.OpponentMessages.Items().size(), answers);
+        if (answers > 0) EXPECT_THAT(chat.OpponentMessages.Items().back(), testing::MatchesRegex("/emoji-([5-9]|10)"));
+    }
+}
+
+} // namespace
+} // namespace qd
