@@ -8,6 +8,7 @@
 #include "platform/runtime/container.h"
 #include "platform/services/outside_services_installer.h"
 #include "services/services_installer.h"
+#include "tutorial/guide/guide_installers.h"
 
 namespace qd {
 
@@ -28,6 +29,7 @@ void InstallBoot(Container& boot) {
     InstallAuth(boot);
     InstallPreconditions(boot);
     InstallChat(boot);
+    InstallGuide(boot);
 }
 
 } // namespace qd

@@ -4,6 +4,7 @@
 #include "composition/match_ui_context.h"
 #include "match/match_installers.h"
 #include "services/services_installer.h"
+#include "tutorial/guide/guide_installers.h"
 
 namespace qd {
 
@@ -14,6 +15,7 @@ std::vector<SceneDefinition> AllScenes() {
         {"Boot", {}, InstallBoot, "Composition/BootScene", 0},
         {.Name = "Diagnostics", .View = "App/DiagnosticsScene", .Layer = 200, .KeptAlive = true},
         {"RequiredUpdate", {}, {}, "App/RequiredUpdateScene", 10},
+        {"Guide", {"Boot"}, InstallGuideScene, "Tutorial/GuideScene", 50},
         {"Login", {"Boot"}, InstallLoginPage, "Backend/LoginScene", 10},
         {.Name = "AuthorisedUser", .Parents = {"Boot"}, .Install = InstallAuthorisedUserServices},
         {"Dashboard", {"AuthorisedUser"}, InstallDashboard, "Composition/DashboardScene", 10},

@@ -9,6 +9,7 @@
 namespace qd {
 
 World::World() {
+    std::ofstream(Folder("backend/config") / "guideConfig.json") << "{}";
     StartBackend();
 }
 
@@ -21,6 +22,10 @@ void World::OverrideConfig(const std::string& key, const std::string& patch) {
     Json value = Json::parse(Assets::ReadText("config/" + key + ".json"));
     value.merge_patch(Json::parse(patch));
     std::ofstream(Folder("backend/config") / (key + ".json")) << value;
+}
+
+void World::EnableGuides() {
+    OverrideConfig("guideConfig", "{}");
 }
 
 void World::SkipTutorial() {

@@ -24,6 +24,8 @@ public:
     void OverrideConfig(const std::string& key, const std::string& patch);
     /// New players go straight to the dashboard, and their first duel is a real one.
     void SkipTutorial();
+    /// Without this the backend serves no guide configuration, so no first-time guide interrupts a journey.
+    void EnableGuides();
 
     /// What any client asked the browser to open.
     const std::vector<std::string>& OpenedUrls() const { return _browser.Urls; }

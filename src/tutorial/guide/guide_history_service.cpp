@@ -1,0 +1,46 @@
+#include "tutorial/guide/guide_history_service.h"
+
+#include "domain/player/player_model.h"
+#include "platform/services/hosted/hosted_backend.h"
+#include "services/player/player_data_creator.h"
+
+namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("Guide");
+
+} // namespace
+
+GuideHistory GuideHistoryService::History() const {
+    return _player.GuideHistory.Value().value_or(GuideHistory{});
+}
+
+ServiceTask<> GuideHistoryService::RecordDidStartUnlockingFirstPackEver() {
+    return Record(&GuideHistory::PlayerDidStartUnlockingPack, "PlayerDidStartUnlockingPack");
+}
+
+ServiceTask<> GuideHistoryService::RecordDidOpenFirstPackEver() {
+    return Record(&GuideHistory::PlayerDidOpenUnlockedPack, "PlayerDidOpenUnlockedPack");
+}
+
+ServiceTask<> GuideHistoryService::RecordDidUpgradeFirstCardEver() {
+    return Record(&GuideHistory::PlayerDidUpgradeCard, "PlayerDidUpgradeCard");
+}
+
+ServiceTask<> GuideHistoryService::RecordDidAssignFirstCardEver() {
+    return Record(&GuideHistory::PlayerDidAssignCard, "PlayerDidAssignCard");
+}
+
+ServiceTask<> GuideHistoryService::Record(bool GuideHistory::* flag, const char* name) {
+    Log.Info("GuideHistory: {}", name);
+    GuideHistory history = History();
+    history.*flag = true;
+    _player.GuideHistory.Set(history);
+    const auto result = co_await _backend.UpdateUserData({{PlayerDataCreator::GuideHistoryKey, ToJsonText(history)}});
+    // A refresh of the player may have brought the older record back in the meantime.
+    if (result) _player.GuideHistory.Set(history);
+    co_return LogOutcome(Log, result, "Successfully recorded GuideHistory to PlayFab",
+                         "Failed to record GuideHistory to PlayFab. ");
+}
+
+} // namespace qd

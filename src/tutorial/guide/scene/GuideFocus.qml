@@ -1,0 +1,106 @@
+import QtQuick
+import Quendrel.Platform
+import Quendrel.Tutorial
+
+// A pulsing hole in a dark screen, and a hand that points at it.
+Item {
+    id: root
+
+    // Kept on the screen, since nothing else may take a press
+    readonly property point centre: Qt.point(Math.max(16, Math.min(width - 16, presenter.area.x + presenter.area.width / 2)),
+                                             Math.max(16, Math.min(height - 16, presenter.area.y + presenter.area.height / 2)))
+    property real zoom: 10
+    property real darkness: 0
+
+    anchors.fill: parent
+    visible: presenter.active
+
+    FocusPresenter {
+        id: presenter
+
+        view: root
+    }
+
+    // The dark is the border of a rectangle far larger than the screen.
+    Rectangle {
+        anchors.fill: hole
+        anchors.margins: -border.width
+        visible: presenter.showFocusHole
+        radius: border.width + hole.radius
+        color: "transparent"
+        border.width: 1000
+        border.color: Qt.alpha("#040818", root.darkness)
+    }
+    Rectangle {
+        id: hole
+
+        objectName: "focusHole"
+        x: root.centre.x - width / 2
+        y: root.centre.y - height / 2
+        width: tapArea.width * root.zoom
+        height: tapArea.height * root.zoom
+        visible: presenter.focusScale > 0
+        opacity: root.darkness / 0.9
+        radius: Theme.radius * root.zoom
+        color: "transparent"
+        border.width: 3
+        border.color: Theme.yellow
+    }
+
+    UIButton {
+        id: tapArea
+
+        objectName: "guideFocus"
+        x: root.centre.x - width / 2
+        y: root.centre.y - height / 2
+        width: Math.max(44, presenter.area.width + 8)
+        height: Math.max(44, presenter.area.height + 8)
+        visible: presenter.blockInteraction
+        onActivated: {
+            interactable = false;
+            appear.stop();
+            dismiss.start();
+        }
+    }
+    InputBlocker {
+        anchors.fill: parent
+        visible: presenter.blockInteraction
+        containmentMask: QtObject {
+            function contains(point: point): bool {
+                return !tapArea.contains(tapArea.mapFromItem(root, point));
+            }
+        }
+    }
+
+    GuideHand {
+        x: root.centre.x
+        y: root.centre.y
+        visible: presenter.showHand && tapArea.interactable
+        fromAbove: y > root.height - 110
+    }
+
+    ParallelAnimation {
+        id: appear
+
+        running: presenter.active
+
+        NumberAnimation { target: root; property: "darkness"; to: 0.9; duration: 600 }
+        SequentialAnimation {
+            NumberAnimation { target: root; property: "zoom"; to: presenter.focusScale; duration: 600 }
+            SequentialAnimation {
+                loops: Animation.Infinite
+
+                NumberAnimation { target: root; property: "zoom"; to: presenter.focusScale + 0.1; duration: 400; easing.type: Easing.OutQuad }
+                NumberAnimation { target: root; property: "zoom"; to: presenter.focusScale; duration: 400; easing.type: Easing.InQuad }
+            }
+        }
+    }
+    ParallelAnimation {
+        id: dismiss
+
+        onFinished: presenter.dismissAnimationFinished()
+
+        NumberAnimation { target: root; property: "zoom"; to: 10; duration: 200 }
+        NumberAnimation { target: root; property: "darkness"; to: 0; duration: 200 }
+    }
+}

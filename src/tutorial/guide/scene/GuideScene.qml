@@ -1,0 +1,10 @@
+import QtQuick
+import Quendrel.Tutorial
+
+Item {
+    objectName: "guide"
+    clip: true
+
+    GuideFocus {}
+    GuideNarrator {}
+}
