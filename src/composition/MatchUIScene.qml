@@ -1,10 +1,12 @@
 import QtQuick
 import Quendrel.Composition
 import Quendrel.MatchView
+import Quendrel.Tutorial
 
 Loader {
-    sourceComponent: ({Duel: duel})[presenter.kind] ?? null
+    sourceComponent: ({Duel: duel, Tutorial: tutorial})[presenter.kind] ?? null
 
     MatchUIScenePresenter { id: presenter }
     Component { id: duel; DuelScreen {} }
+    Component { id: tutorial; TutorialScreen {} }
 }

@@ -1,6 +1,7 @@
 #include "composition/match_ui_context.h"
 
 #include "match_view/match_ui_installer.h"
+#include "tutorial/match/tutorial_installers.h"
 
 namespace qd {
 
@@ -8,10 +9,12 @@ void InstallMatchUIContext(Container& scene) {
     const auto& matchStart = scene.Resolve<MatchStartModel>();
     InstallMatchUI(scene);
     if (matchStart.ArgsAs<DuelMatch>()) InstallDuelMatchUI(scene);
+    if (matchStart.ArgsAs<TutorialDuel>()) InstallTutorialMatchUI(scene);
 }
 
 void MatchUIScenePresenter::OnCreate() {
-    if (_matchStart->ArgsAs<DuelMatch>()) _kind = "Duel";
+    if (_matchStart->ArgsAs<TutorialDuel>()) _kind = "Tutorial";
+    else if (_matchStart->ArgsAs<DuelMatch>()) _kind = "Duel";
 }
 
 } // namespace qd

@@ -5,6 +5,7 @@
 #include "match/match_installers.h"
 #include "services/services_installer.h"
 #include "tutorial/guide/guide_installers.h"
+#include "tutorial/match/tutorial_installers.h"
 
 namespace qd {
 
@@ -24,7 +25,8 @@ std::vector<SceneDefinition> AllScenes() {
         {"Campaign", {"Dashboard"}, {}, "", 12},
         {"OfflineMatch", {"AuthorisedUser"}, InstallLocalDuelScene, "Match/MatchLoadingScene", 10},
         {"NetworkedMatch", {"AuthorisedUser"}, InstallOnlineDuelScene, "Match/MatchLoadingScene", 10},
-        {"MatchUI", {"OfflineMatch", "NetworkedMatch"}, InstallMatchUIContext, "Composition/MatchUIScene", 11},
+        {"TutorialMatch", {"AuthorisedUser"}, InstallTutorialMatchScene, "Match/MatchLoadingScene", 10},
+        {"MatchUI", {"OfflineMatch", "NetworkedMatch", "TutorialMatch"}, InstallMatchUIContext, "Composition/MatchUIScene", 11},
     };
 }
 

@@ -14,6 +14,8 @@ struct PlayerGhostData {
     std::string AvatarSprite;
     KeeperCardAttributes Keeper;
     std::vector<StrikerCardAttributes> Strikers;
+    /// A picture on the web, shown in place of the sprite; mostly empty.
+    std::string AvatarUrl;
 
     int GetTeamOverall() const;
 };

@@ -42,8 +42,7 @@ Task<> LocalDuelGameLoopController::PlayPart(int part) {
 }
 
 void LocalDuelGameLoopController::SwitchRoles(bool playerStrikes) {
-    _session.PlayerModel.PlayerRole.Set(playerStrikes ? PlayerRole::Striker : PlayerRole::Keeper);
-    _session.OpponentModel.PlayerRole.Set(playerStrikes ? PlayerRole::Keeper : PlayerRole::Striker);
+    _session.AssignRoles(playerStrikes ? PlayerRole::Striker : PlayerRole::Keeper);
     _session.PlayerModel.Power.Set(0);
     _session.OpponentModel.Power.Set(0);
     _session.ShotResult.Set(ShotResultType::None);

@@ -24,10 +24,11 @@ void LocalDuelMatchmakingService::StopMatchmaking() {
 }
 
 void LoadOpponent(const PlayerGhostData& ghost, DuelSessionModel& session, DuelMatchmakingPageModel& page) {
-    page.OpponentData.Set(PlayerMatchmakingData{.PlayerName = ghost.Name, .SpriteAvatar = ghost.AvatarSprite});
+    page.OpponentData.Set(PlayerMatchmakingData{ghost.Name, ghost.AvatarUrl, ghost.AvatarSprite});
     PlayerDuelModel& opponent = session.OpponentModel;
     opponent.PlayerId.Set("LOCAL_BOT_ID");
     opponent.PlayerName.Set(ghost.Name);
+    opponent.PlayerAvatar.Set(ghost.AvatarUrl);
     opponent.PlayerAvatarSprite.Set(ghost.AvatarSprite);
     opponent.Keeper.Set(ghost.Keeper);
     opponent.Strikers.Set(ghost.Strikers);

@@ -43,7 +43,7 @@ Task<> LocalDuelRoundAdapter::RoundRoutine() {
 
 void LocalDuelRoundAdapter::BeginPart() {
     for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel})
-        side->Power.Set(_session.CardOf(*side).Power);
+        side->Power.Set(DuelRules::PowerWithHype(_session.CardOf(*side), side->HypeCount.Value()));
     _session.WaitingVideoIndex = std::exchange(_session.NextWaitingVideoIndex, _random.Range(0, WaitingVideoCount));
 }
 

@@ -56,6 +56,12 @@ struct DuelSessionModel {
     /// Both sides have their cards.
     Property<bool> IsInitialized;
 
+    /// The opponent gets the other role.
+    void AssignRoles(PlayerRole playerRole) {
+        PlayerModel.PlayerRole.Set(playerRole);
+        OpponentModel.PlayerRole.Set(PlayerModel.IsStriker() ? PlayerRole::Keeper : PlayerRole::Striker);
+    }
+
     PlayerDuelModel& StrikingSide() { return PlayerModel.IsStriker() ? PlayerModel : OpponentModel; }
     PlayerDuelModel& KeepingSide() { return PlayerModel.IsStriker() ? OpponentModel : PlayerModel; }
     DuelRules::ShotPowers Powers() { return {StrikingSide().Power.Value(), KeepingSide().Power.Value()}; }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quendrel.Domain
+import Quendrel.Foundation
 import Quendrel.MatchView
 import Quendrel.Platform
 
@@ -72,6 +73,7 @@ Item {
         borderColor: Qt.lighter(color, 1.4)
         borderWidth: 1
 
+        GuideTarget { targetId: root.isPlayer ? "playerPower" : "opponentPower" }
         Heading {
             id: power
 
@@ -132,5 +134,7 @@ Item {
         objectName: "toggleStats"
         anchors.fill: card
         onActivated: root.statsVisible = !root.statsVisible
+
+        GuideTarget { targetId: root.isPlayer ? "playerCard" : "opponentCard" }
     }
 }

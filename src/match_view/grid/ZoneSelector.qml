@@ -51,6 +51,8 @@ Item {
             x: root.goalMouth.x
             y: root.goalMouth.y
             width: root.goalMouth.width
+
+            GuideTarget { targetId: "goal" }
         }
     }
 

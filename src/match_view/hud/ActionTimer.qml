@@ -29,6 +29,7 @@ Item {
         }
         onSecondsChanged: if (seconds <= 3) beat.restart()
     }
+    GuideTarget { targetId: "timer" }
     SoundFeedback { id: sound; sound: "timer" }
     onVisibleChanged: if (!visible) sound.stop()
 

@@ -40,6 +40,7 @@ Item {
                 (bonuses.itemAt(first + i) as FlyingIcon).flyIn({item: root, x: root.width / 2, y: root.height}, i * 300);
         }
     }
+    GuideTarget { targetId: root.objectName }
     SoundFeedback { id: sound; sound: "hype" }
 
     Repeater {

@@ -1,4 +1,5 @@
 import QtQuick
+import Quendrel.Foundation
 import Quendrel.MatchView
 import Quendrel.Platform
 
@@ -22,6 +23,7 @@ SlantPanel {
     borderWidth: 1
 
     PlayerPanelPresenter { id: presenter; onScoreChanged: pop.restart() }
+    GuideTarget { targetId: "score" }
     NumberAnimation { id: pop; target: score; property: "scale"; from: 2; to: 1; duration: 500; easing.type: Easing.OutBack }
 
     Label {

@@ -1,0 +1,46 @@
+#include "tutorial/match/session/tutorial_matchmaking_service.h"
+
+#include "domain/match/match_start_model.h"
+#include "match/ghosts/ghost_players.h"
+#include "match/local_duel/local_duel_matchmaking_service.h"
+#include "match/pages/page_models.h"
+#include "match/session/duel_session_model.h"
+#include "tutorial/match/session/tutorial_team.h"
+#include "tutorial/match/steps/tutorial_model.h"
+
+namespace qd {
+
+void TutorialMatchmakingService::StartMatchmaking() {
+    if (_page.InMatchmaking.Value()) return;
+    SeatPlayer();
+    _page.InMatchmaking.Set(true);
+    After(*this, 2s, [this] { SeatOpponent(); });
+}
+
+void TutorialMatchmakingService::StopMatchmaking() {
+    Release();
+    _page.InMatchmaking.Set(false);
+}
+
+void TutorialMatchmakingService::SeatPlayer() {
+    const TutorialTeam team = TutorialTeam::Of(_tutorial.MatchConfig, _cards).value();
+    MatchStartArgs& arguments = *_matchStart.Args.Value();
+    arguments.KeeperCardAttributes = team.Keeper;
+    arguments.StrikerCardAttributes = team.Strikers;
+
+    PlayerDuelModel& player = _session.PlayerModel;
+    player.PlayerId.Set("LOCAL_PLAYER_ID");
+    player.PlayerName.Set("YOU");
+    player.Keeper.Set(team.Keeper);
+    player.Strikers.Set(team.Strikers);
+    _page.PlayerTeamOverall.Set(player.GetTeamPower());
+}
+
+void TutorialMatchmakingService::SeatOpponent() {
+    PlayerGhostData opponent = _ghosts.TutorialPlayers.at(0);
+    opponent.Name = _tutorial.MatchConfig.OpponentName;
+    opponent.AvatarUrl = _tutorial.MatchConfig.OpponentPictureUrl;
+    LoadOpponent(opponent, _session, _page);
+}
+
+} // namespace qd

@@ -1,0 +1,162 @@
+#include <QQuickItem>
+#include <gmock/gmock.h>
+
+#include "domain/player/player_model.h"
+#include "journeys/support/duel_player.h"
+#include "local_backend/services.h"
+#include "platform/engine/translations.h"
+
+namespace qd {
+namespace {
+
+using testing::ElementsAre;
+
+/// Plays a tutorial match by doing only what the screen asks, and takes a picture of each thing it is asked.
+class Pupil {
+public:
+    Pupil(World& world, Client& client, std::string album)
+        : _world(world), _client(client), _duel(world, client), _album(std::move(album)) {}
+
+    void PlayToResult() {
+        _client.WaitFor("matchPage");
+        Owner referee;
+        _duel.Session().RoundState.WhereEquals(RoundState::Shooting).Subscribe(referee, [this] { CheckShot(); });
+        while (!_client.Shows("resultPage")) FollowDirection();
+        _client.WaitFor("rewards");
+        TakePicture();
+    }
+
+    void FollowDirection() {
+        if (!_world.RunUntil([this] { return IsAskedSomething(); })) throw std::runtime_error("The script stalled");
+        if (_client.Shows("resultPage")) return;
+        TakePicture();
+        if (_client.Shows("gridKey")) Dismiss("gridKey > continue");
+        else if (_client.Shows("guideFocus")) Dismiss("guideFocus");
+        else if (_client.Shows("tapToContinue")) _client.Press("tapToContinue");
+        else if (_client.Shows("guideHand")) PressWhereTheHandPoints();
+        // The first clock is left to run out, and a cell is then chosen for the player.
+        else if (_client.Shows("actionTimer")) _client.WaitUntilGone("actionTimer");
+        else _duel.PressCell(12);
+    }
+
+private:
+    bool IsAskedSomething() const {
+        return _client.CanPress("tapToContinue") || _client.CanPress("goalTouchArea") || _client.Shows("guideHand") ||
+               _client.Shows("gridKey") || _client.Shows("resultPage");
+    }
+
+    void Dismiss(const std::string& button) {
+        _client.Press(button);
+        _client.WaitUntilGone(button);
+    }
+
+    void PressWhereTheHandPoints() {
+        _client.PressAt(_client.CentreOf(*_client.WaitFor("guideHand").parentItem()));
+        _client.WaitUntilGone("guideHand");
+    }
+
+    /// A scripted result that the rules would not allow teaches the wrong thing.
+    void CheckShot() {
+        DuelSessionModel& session = _duel.Session();
+        EXPECT_TRUE(session.PlayerModel.SelectedZone.Value() && session.OpponentModel.SelectedZone.Value());
+        const DuelRules::ShotPowers powers = session.Powers();
+        EXPECT_GT(session.ShotResult.Value() == ShotResultType::Goal ? powers.Striker : powers.Keeper, 0);
+    }
+
+    void TakePicture() {
+        _client.Save(fmt::format("{}_{:02}", _album, ++_pictures), 1s);
+        EXPECT_FALSE(_client.ShowsText("tutorial/")) << "a hint has no text";
+    }
+
+    World& _world;
+    Client& _client;
+    DuelPlayer _duel;
+    const std::string _album;
+    int _pictures = 0;
+};
+
+std::vector<std::string> CompletedMatches(Client& client) {
+    return client.Get<PlayerModel>().TutorialData.Value().MatchesCompleted;
+}
+
+void PlayFirstMatch(World& world, Client& player, const std::string& album) {
+    player.WaitFor("tutorialIntro");
+    player.Save(album + "_00", 2s);
+    Pupil(world, player, album).PlayToResult();
+    EXPECT_EQ(player.TextOf("finalScore"), "2 - 0");
+    EXPECT_TRUE(player.Shows("rewards > pack"));
+    DuelPlayer(world, player).Leave();
+}
+
+void PlaySecondMatch(World& world, Client& player, const std::string& album) {
+    DuelPlayer duel(world, player);
+    duel.Start();
+    Pupil(world, player, album).PlayToResult();
+    EXPECT_EQ(player.TextOf("finalScore"), "3 - 1");
+    const PlayerDuelModel& side = duel.Session().PlayerModel;
+    EXPECT_EQ(side.Power.Value(), side.GetStriker(3).Power + side.GetStriker(3).HypeBonus) << "one star, counted once";
+    duel.Leave();
+}
+
+TEST(Journey, FirstRun) {
+    World world;
+    std::optional<Client> player(std::in_place, world);
+    player->SignInAsGuest();
+    PlayFirstMatch(world, *player, "tutorial_1");
+    PlaySecondMatch(world, *player, "tutorial_2");
+    EXPECT_EQ(world.Backend().Parts().Wallet.Balance(player->PlayerId(), Currency::Energy), 100) << "lessons are free";
+
+    player.emplace(world);
+    player->WaitForScene("Dashboard");
+    EXPECT_THAT(CompletedMatches(*player), ElementsAre("first_steps", "power_and_hype"));
+    DuelPlayer(world, *player).Start();
+    EXPECT_FALSE(player->Scenes().IsLoaded("TutorialMatch"));
+}
+
+TEST(Journey, FirstRunOnASmallSpanishPhone) {
+    World world;
+    Client player(world);
+    player.Resize(375, 667);
+    player.WaitForScene("Login");
+    Translations::SetLanguage("es");
+    player.SignInAsGuest();
+    PlayFirstMatch(world, player, "tutorial_small_1");
+    PlaySecondMatch(world, player, "tutorial_small_2");
+    Translations::SetLanguage("en");
+}
+
+TEST(Journey, FirstRunBrokenOff) {
+    World world;
+    std::optional<Client> player(std::in_place, world);
+    player->SignInAsGuest();
+    player->Press("tapToContinue");
+    player->WaitFor("guideHand");
+
+    player.emplace(world);
+    player->Press("tapToContinue");
+    player->WaitFor("guideHand");
+    DuelPlayer(world, *player).PressCell(0);
+    world.Run(5s);
+    EXPECT_TRUE(player->Shows("guideHand")) << "another cell than the one asked for does not count";
+
+    player->Press("leaveMatch");
+    player->WaitForScene("Dashboard");
+    player->WaitUntilGone("guideHand");
+    EXPECT_THAT(CompletedMatches(*player), ElementsAre());
+    player->Press("play");
+    player->Press("playDuel");
+    player->WaitFor("tutorialIntro");
+}
+
+TEST(Journey, FirstRunWithAMatchThatCannotBePlayed) {
+    World world;
+    world.AllowError("No tutorial match found for player fans: 0");
+    world.OverrideConfig("tutorialConfig", R"({"matches": [{"matchId": "first_steps", "rounds": [{}]}]})");
+    Client player(world);
+    player.SignInAsGuest();
+    player.WaitForScene("Dashboard");
+    EXPECT_EQ(world.CountMessages("No tutorial match found"), 1);
+}
+
+} // namespace
+} // namespace qd
