@@ -26,7 +26,11 @@ std::vector<SceneDefinition> AllScenes() {
         {"OfflineMatch", {"AuthorisedUser"}, InstallLocalDuelScene, "Match/MatchLoadingScene", 10},
         {"NetworkedMatch", {"AuthorisedUser"}, InstallOnlineDuelScene, "Match/MatchLoadingScene", 10},
         {"TutorialMatch", {"AuthorisedUser"}, InstallTutorialMatchScene, "Match/MatchLoadingScene", 10},
-        {"MatchUI", {"OfflineMatch", "NetworkedMatch", "TutorialMatch"}, InstallMatchUIContext, "Composition/MatchUIScene", 11},
+        {"MatchUI",
+         {"OfflineMatch", "NetworkedMatch", "TutorialMatch"},
+         InstallMatchUIContext,
+         "Composition/MatchUIScene",
+         11},
     };
 }
 

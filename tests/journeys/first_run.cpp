@@ -34,7 +34,7 @@ public:
         else if (_client.Shows("guideFocus")) Dismiss("guideFocus");
         else if (_client.Shows("tapToContinue")) _client.Press("tapToContinue");
         else if (_client.Shows("guideHand")) PressWhereTheHandPoints();
-        // The first clock is left to run out, and a cell is then chosen for the player.
+        // A clock is left to run out; without a choice by then, a cell is chosen for the player.
         else if (_client.Shows("actionTimer")) _client.WaitUntilGone("actionTimer");
         else _duel.PressCell(12);
     }
@@ -117,11 +117,11 @@ TEST(Journey, FirstRunOnASmallSpanishPhone) {
     World world;
     Client player(world);
     player.Resize(375, 667);
-    player.WaitForScene("Login");
-    Translations::SetLanguage("es");
     player.SignInAsGuest();
+    Translations::SetLanguage("es");
     PlayFirstMatch(world, player, "tutorial_small_1");
     PlaySecondMatch(world, player, "tutorial_small_2");
+    EXPECT_EQ(Translations::Language().Value(), "es");
     Translations::SetLanguage("en");
 }
 

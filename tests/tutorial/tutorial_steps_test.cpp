@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "foundation/time/time_provider.h"
 #include "match/local_duel/local_duel_controllers.h"
 #include "platform/runtime/container.h"
 #include "platform/runtime/random.h"
 #include "support/mock_analytics.h"
 #include "support/simulation.h"
-#include "foundation/time/time_provider.h"
 #include "tutorial/match/session/tutorial_match_controllers.h"
 #include "tutorial/match/session/tutorial_round_adapter.h"
 #include "tutorial/match/steps/duel_step_processors.h"
@@ -128,7 +128,8 @@ TEST_F(Script, HypeWrapsAboveTenAndRaisesThePowerFromThePartAfter) {
              {"playerRole": "striker", "shotResult": "Goal"}])");
     ASSERT_TRUE(Finishes());
     using Part = std::tuple<int, int>;
-    EXPECT_THAT(hypeAndPower, ElementsAre(Part(0, 10), Part(5, 10), Part(10, 10), Part(5, 10), Part(5, 13), Part(5, 13)))
+    EXPECT_THAT(hypeAndPower,
+                ElementsAre(Part(0, 10), Part(5, 10), Part(10, 10), Part(5, 10), Part(5, 13), Part(5, 13)))
         << "the lead after three rounds ends the match before the script does";
     EXPECT_EQ(Session.PlayerModel.Score.Value(), 2);
     EXPECT_EQ(Session.OpponentModel.Hype.Value(), 5);

@@ -29,7 +29,7 @@ DuelScreen {
         },
         TutorialOverlays { anchors.fill: parent },
         TutorialHint {
-            y: root.screen.cardsPanel.y - height - 6
+            y: root.screen.cardsPanel.y - height - 14
             promptsTap: tapButton.ready
         },
         TapButton { id: tapButton },

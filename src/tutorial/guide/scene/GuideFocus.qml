@@ -10,7 +10,7 @@ Item {
     readonly property point centre: Qt.point(Math.max(16, Math.min(width - 16, presenter.area.x + presenter.area.width / 2)),
                                              Math.max(16, Math.min(height - 16, presenter.area.y + presenter.area.height / 2)))
     property real zoom: 10
-    property real darkness: 0
+    property real presence: 0
 
     anchors.fill: parent
     visible: presenter.active
@@ -21,30 +21,16 @@ Item {
         view: root
     }
 
-    // The dark is the border of a rectangle far larger than the screen.
-    Rectangle {
-        anchors.fill: hole
-        anchors.margins: -border.width
-        visible: presenter.showFocusHole
-        radius: border.width + hole.radius
-        color: "transparent"
-        border.width: 1000
-        border.color: Qt.alpha("#040818", root.darkness)
-    }
-    Rectangle {
-        id: hole
-
+    FocusHole {
         objectName: "focusHole"
         x: root.centre.x - width / 2
         y: root.centre.y - height / 2
         width: tapArea.width * root.zoom
         height: tapArea.height * root.zoom
         visible: presenter.focusScale > 0
-        opacity: root.darkness / 0.9
+        opacity: root.presence
         radius: Theme.radius * root.zoom
-        color: "transparent"
-        border.width: 3
-        border.color: Theme.yellow
+        darkness: presenter.showFocusHole ? 0.9 : 0
     }
 
     UIButton {
@@ -84,7 +70,7 @@ Item {
 
         running: presenter.active
 
-        NumberAnimation { target: root; property: "darkness"; to: 0.9; duration: 600 }
+        NumberAnimation { target: root; property: "presence"; to: 1; duration: 600 }
         SequentialAnimation {
             NumberAnimation { target: root; property: "zoom"; to: presenter.focusScale; duration: 600 }
             SequentialAnimation {
@@ -101,6 +87,6 @@ Item {
         onFinished: presenter.dismissAnimationFinished()
 
         NumberAnimation { target: root; property: "zoom"; to: 10; duration: 200 }
-        NumberAnimation { target: root; property: "darkness"; to: 0; duration: 200 }
+        NumberAnimation { target: root; property: "presence"; to: 0; duration: 200 }
     }
 }

@@ -17,8 +17,8 @@ public:
     TutorialMatchmakingService(DuelMatchmakingPageModel& page, DuelSessionModel& session,
                                const GhostPlayersModel& ghosts, const CardConfigurations& cards,
                                MatchStartModel& matchStart, const TutorialModel& tutorial)
-        : _page(page), _session(session), _ghosts(ghosts), _cards(cards), _matchStart(matchStart),
-          _tutorial(tutorial) {}
+        : _page(page), _session(session), _ghosts(ghosts), _cards(cards), _matchStart(matchStart), _tutorial(tutorial) {
+    }
 
     void StartMatchmaking() override;
     void StopMatchmaking() override;

@@ -15,7 +15,8 @@ struct TutorialTooltipDialogModel;
 
 class WaitForScreenTapProcessor : public StepProcessor {
 public:
-    WaitForScreenTapProcessor(TutorialModel& tutorial, TapButtonModel& button) : StepProcessor(tutorial), _button(button) {}
+    WaitForScreenTapProcessor(TutorialModel& tutorial, TapButtonModel& button)
+        : StepProcessor(tutorial), _button(button) {}
 
     void Initialize();
 
@@ -37,7 +38,8 @@ private:
 
 class ToggleOverlayProcessor : public StepProcessor {
 public:
-    ToggleOverlayProcessor(TutorialModel& tutorial, TutorialOverlaysModel& overlays) : StepProcessor(tutorial), _overlays(overlays) {}
+    ToggleOverlayProcessor(TutorialModel& tutorial, TutorialOverlaysModel& overlays)
+        : StepProcessor(tutorial), _overlays(overlays) {}
 
     void Initialize();
 
@@ -47,7 +49,8 @@ private:
 
 class TapOnElementProcessor : public StepProcessor {
 public:
-    TapOnElementProcessor(TutorialModel& tutorial, GuideTriggerModel& guide, GuideTargetManager& targets) : StepProcessor(tutorial), _guide(guide), _targets(targets) {}
+    TapOnElementProcessor(TutorialModel& tutorial, GuideTriggerModel& guide, GuideTargetManager& targets)
+        : StepProcessor(tutorial), _guide(guide), _targets(targets) {}
 
     void Initialize();
     /// Takes the guide away with the match, whichever step called it up.
@@ -62,7 +65,8 @@ private:
 
 class TutorialTooltipDialogProcessor : public StepProcessor {
 public:
-    TutorialTooltipDialogProcessor(TutorialModel& tutorial, TutorialTooltipDialogModel& dialog) : StepProcessor(tutorial), _dialog(dialog) {}
+    TutorialTooltipDialogProcessor(TutorialModel& tutorial, TutorialTooltipDialogModel& dialog)
+        : StepProcessor(tutorial), _dialog(dialog) {}
 
     void Initialize();
 
@@ -72,7 +76,8 @@ private:
 
 class TutorialElementFocusStepsProcessor : public StepProcessor {
 public:
-    TutorialElementFocusStepsProcessor(TutorialModel& tutorial, GuideTriggerModel& guide, GuideTargetManager& targets) : StepProcessor(tutorial), _guide(guide), _targets(targets) {}
+    TutorialElementFocusStepsProcessor(TutorialModel& tutorial, GuideTriggerModel& guide, GuideTargetManager& targets)
+        : StepProcessor(tutorial), _guide(guide), _targets(targets) {}
 
     void Initialize();
 

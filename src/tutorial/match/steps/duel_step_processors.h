@@ -20,7 +20,8 @@ public:
 
 class SetStateProcessor : public StepProcessor {
 public:
-    SetStateProcessor(TutorialModel& tutorial, DuelSessionModel& session) : StepProcessor(tutorial), _session(session) {}
+    SetStateProcessor(TutorialModel& tutorial, DuelSessionModel& session)
+        : StepProcessor(tutorial), _session(session) {}
 
     void Initialize();
 
@@ -30,7 +31,8 @@ private:
 
 class WaitForActionProcessor : public StepProcessor {
 public:
-    WaitForActionProcessor(TutorialModel& tutorial, DuelSessionModel& session) : StepProcessor(tutorial), _session(session) {}
+    WaitForActionProcessor(TutorialModel& tutorial, DuelSessionModel& session)
+        : StepProcessor(tutorial), _session(session) {}
 
     void Initialize();
 
@@ -40,7 +42,8 @@ private:
 
 class OpponentActionProcessor : public StepProcessor {
 public:
-    OpponentActionProcessor(TutorialModel& tutorial, DuelSessionModel& session, IActionSegmentProcessor& segments) : StepProcessor(tutorial), _session(session), _segments(segments) {}
+    OpponentActionProcessor(TutorialModel& tutorial, DuelSessionModel& session, IActionSegmentProcessor& segments)
+        : StepProcessor(tutorial), _session(session), _segments(segments) {}
 
     void Initialize();
 
@@ -51,7 +54,9 @@ private:
 
 class OpponentReactionProcessor : public StepProcessor {
 public:
-    OpponentReactionProcessor(TutorialModel& tutorial, DuelSessionModel& session, IActionSegmentProcessor& segments, Random& random) : StepProcessor(tutorial), _session(session), _segments(segments), _random(random) {}
+    OpponentReactionProcessor(TutorialModel& tutorial, DuelSessionModel& session, IActionSegmentProcessor& segments,
+                              Random& random)
+        : StepProcessor(tutorial), _session(session), _segments(segments), _random(random) {}
 
     void Initialize();
 

@@ -17,9 +17,17 @@ Item {
 
     TutorialButtonPanel { id: presenter }
 
+    Rectangle {
+        width: parent.width
+        height: 200
+        gradient: Gradient {
+            GradientStop { position: 0.25; color: Qt.alpha(Theme.night, 0.85) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
     Heading {
         x: Theme.margin
-        y: 48
+        y: 28
         width: parent.width - 2 * x
         horizontalAlignment: Text.AlignHCenter
         size: 48
