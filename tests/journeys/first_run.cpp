@@ -1,6 +1,7 @@
 #include <QQuickItem>
 #include <gmock/gmock.h>
 
+#include "dashboard/navigation/dashboard_navigation_model.h"
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
@@ -143,7 +144,7 @@ TEST(Journey, FirstRunBrokenOff) {
     player->WaitForScene("Dashboard");
     player->WaitUntilGone("guideHand");
     EXPECT_THAT(CompletedMatches(*player), ElementsAre());
-    player->Press("play");
+    player->Get<DashboardNavigationModel>("Dashboard").Navigate.Execute(DashboardNavigationTrigger::OpenPlay);
     player->Press("playDuel");
     player->WaitFor("tutorialIntro");
 }

@@ -48,7 +48,7 @@ Item {
         borderColor: root.hidden ? "transparent"
             : root.cell.activeShot ? "white"
             : root.active || root.highlighted ? Qt.lighter(root.paint, 1.45)
-            : Qt.alpha(root.paint, root.cell.segment === "Default" ? 0.38 : 0.9)
+            : Qt.alpha(root.paint, root.cell.segment === "Default" ? 0.62 : 0.9)
         borderWidth: Math.max(0.5, root.unit * (root.active || root.cell.activeShot ? 2.6 : root.highlighted ? 1.8 : 1.1))
     }
 
