@@ -1,6 +1,7 @@
 #include "app/app_installers.h"
 #include "backend/backend_installers.h"
 #include "composition/scenes.h"
+#include "dashboard/home_installers.h"
 #include "domain/domain_installers.h"
 #include "domain/leaderboard/leaderboards_model.h"
 #include "domain/session/user_session_model.h"
@@ -29,6 +30,7 @@ void InstallBoot(Container& boot) {
     InstallAuth(boot);
     InstallPreconditions(boot);
     InstallChat(boot);
+    InstallNotifications(boot);
     InstallGuide(boot);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/backend_installers.h"
 #include "composition/match_ui_context.h"
+#include "dashboard/home_installers.h"
 #include "match/match_installers.h"
 #include "services/services_installer.h"
 #include "tutorial/guide/guide_installers.h"
@@ -23,6 +24,7 @@ std::vector<SceneDefinition> AllScenes() {
         {"Store", {"Dashboard"}, {}, "", 11},
         {"Leaderboard", {"Dashboard"}, {}, "", 12},
         {"Campaign", {"Dashboard"}, {}, "", 12},
+        {"DropReveal", {"Dashboard"}, InstallDropRevealPage, "Dashboard/DropRevealScene", 30},
         {"OfflineMatch", {"AuthorisedUser"}, InstallLocalDuelScene, "Match/MatchLoadingScene", 10},
         {"NetworkedMatch", {"AuthorisedUser"}, InstallOnlineDuelScene, "Match/MatchLoadingScene", 10},
         {"TutorialMatch", {"AuthorisedUser"}, InstallTutorialMatchScene, "Match/MatchLoadingScene", 10},

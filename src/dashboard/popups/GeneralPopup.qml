@@ -25,6 +25,7 @@ PopupFrame {
     Component.onCompleted: shown = true
 
     GeneralPopupPresenter { id: presenter; popupName: root.name }
+    BackKeyPresenter { onPressed: root.closeRequested() }
 
     PopupEmblem { id: emblem }
     Paragraph {

@@ -4,7 +4,7 @@ import Quendrel.Dashboard
 // Shows the general popup that was asked for last; each request makes a fresh one.
 Loader {
     readonly property var popups: ({
-        LowOnCoins: lowOnCoins, LowOnGems: lowOnGems, ChooseYourTeam: chooseYourTeam,
+        LowOnCoins: lowOnCoins, LowOnGems: lowOnGems, ChooseYourTeam: chooseYourTeam, LowOnEnergy: lowOnEnergy,
         GetNotifications: getNotifications, PlayerAttributes: playerAttributes, HighestOvr: highestOverall,
         AreYouEnjoyingGame: areYouEnjoyingGame, SendUsFeedback: sendFeedback
     })
@@ -44,6 +44,12 @@ Loader {
             onAccepted: actions.goToCards()
         }
     }
+    Component {
+        id: lowOnEnergy
+
+        LowOnEnergyPopup {}
+    }
+
     Component {
         id: getNotifications
 

@@ -9,6 +9,7 @@ PopupFrame {
     Component.onCompleted: shown = true
 
     GeneralPopupPresenter { id: presenter; popupName: "PlayerAttributesPopup" }
+    BackKeyPresenter { onPressed: presenter.dismiss() }
 
     Repeater {
         model: [

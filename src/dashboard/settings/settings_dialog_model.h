@@ -4,6 +4,20 @@
 
 namespace qd {
 
-struct SettingsDialogModel : UIDialogModel {};
+struct SettingsDialogModel : UIDialogModel {
+    Property<std::string> PlayerId;
+    Property<bool> SignedInWithApple;
+    Property<bool> SignedInWithGoogle;
+    Property<bool> SignedInWithFacebook;
+    Property<std::string> Language;
+    Property<bool> AppleSignInSupported;
+    Property<bool> GoogleSignInSupported;
+
+    Command<> SignInWithFacebook;
+    Command<> SignInWithApple;
+    Command<> SignInWithGoogle;
+    Command<> DeleteAccount;
+    Command<> ChangeOfLanguageRequested;
+};
 
 } // namespace qd

@@ -7,6 +7,8 @@
 #include "platform/services/chat/socket_chat_client.h"
 #include "platform/services/gaming/http_gaming_services.h"
 #include "platform/services/hosted/http_hosted_backend.h"
+#include "platform/services/notifications/desktop_notifications.h"
+#include "platform/services/notifications/push_messaging.h"
 #include "platform/services/realtime/socket_realtime_database.h"
 #include "platform/services/sign_in/device.h"
 #include "platform/services/sign_in/local_sign_in_providers.h"
@@ -25,6 +27,8 @@ void InstallOutsideServices(Container& container) {
     container.Bind<LocalSignInProviders, ISignInProviders>();
     container.Bind<LocalRewardedVideo, IRewardedVideo>();
     container.Bind<LocalPriceTable, IPlatformStore>();
+    container.Bind<DesktopNotifications, INotificationsProvider>();
+    container.Bind<LoggedPushMessaging, IPushMessaging>();
     container.Bind<Device>();
 }
 

@@ -2,13 +2,12 @@
 
 #include <QQuickItem>
 
-#include "dashboard/navigation/dashboard_navigation_model.h"
 #include "domain/grid/hexagon_grid_presenter.h"
 
 namespace qd {
 
 void DuelPlayer::Start() {
-    _client.Get<DashboardNavigationModel>("Dashboard").Navigate.Execute(DashboardNavigationTrigger::OpenPlay);
+    _client.Press("homePage > play");
     _client.Press("playDuel");
     _client.WaitFor("matchmakingPage");
 }

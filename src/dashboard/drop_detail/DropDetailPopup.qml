@@ -1,0 +1,118 @@
+import QtQuick
+import Quendrel.Dashboard
+import Quendrel.Foundation
+import Quendrel.Platform
+import Quendrel.Services
+
+PopupFrame {
+    id: root
+
+    property bool showsDropRates: false
+    readonly property bool isUnlocking: presenter.action === "SpeedUp"
+
+    objectName: "dropDetail"
+    shown: presenter.active
+    title: Tr.text(presenter.premium ? "Premium pack" : "Standard pack")
+    accent: presenter.premium ? Theme.orange : Theme.blue
+    spacing: 10
+    onShownChanged: if (shown) showsDropRates = false
+    onCloseRequested: presenter.dismiss()
+
+    DropDetailPresenter { id: presenter }
+    BackKeyPresenter { enabled: root.shown; onPressed: presenter.dismiss() }
+
+    Item {
+        width: parent.width
+        height: root.height < 760 ? 130 : 190
+        clip: true
+
+        Picture { anchors.fill: parent; address: presenter.picture; fillMode: Image.PreserveAspectCrop }
+
+        SlantPanel {
+            y: parent.height - height
+            width: Math.max(96, time.implicitWidth + 46)
+            height: 30
+            leftSlant: 0
+            color: Theme.night
+
+            Icon { x: 8; y: 7; name: "clock"; size: 16; tint: time.color }
+
+            Countdown {
+                id: time
+
+                x: 30
+                height: parent.height
+                endTime: root.shown ? presenter.unlocksAt : undefined
+                staticText: Display.countdown(presenter.deliverySeconds)
+                size: 21
+                color: root.isUnlocking ? Theme.green : Theme.text
+                onFinished: presenter.countdownFinished()
+            }
+        }
+
+        IconButton {
+            objectName: "showDropRates"
+            x: parent.width - width - 4
+            y: parent.height - height - 4
+            width: 32
+            height: 32
+            visible: !root.showsDropRates
+            icon: "cards"
+            onActivated: root.showsDropRates = true
+        }
+    }
+
+    DropRatesPage { width: parent.width; visible: root.showsDropRates; onBackRequested: root.showsDropRates = false }
+
+    Column {
+        width: parent.width
+        visible: !root.showsDropRates
+        spacing: 10
+
+        ContentItemsList { width: parent.width; items: presenter.content; tier: presenter.tier; header: "MINIMUM GUARANTEED:" }
+
+        Paragraph {
+            objectName: "anotherIsUnlocking"
+            width: parent.width
+            visible: presenter.action === "InstantUnlock"
+            text: Tr.text("dropDetail/anotherIsUnlocking")
+            size: 12
+            color: Theme.orange
+        }
+
+        TextButton {
+            objectName: "startUnlocking"
+            width: parent.width
+            visible: presenter.action === "StartUnlocking"
+            text: Tr.text("dropDetail/startUnlocking")
+            onActivated: presenter.startUnlocking()
+
+            GuideTarget { targetId: "StartUnlockingButton" }
+        }
+
+        AdButton {
+            width: parent.width
+            visible: root.isUnlocking
+            adState: presenter.adState
+            availableText: Tr.text("dropDetail/watchAd")
+            onActivated: presenter.watchAd()
+        }
+
+        TextButton {
+            objectName: "openForGems"
+            width: parent.width
+            visible: root.isUnlocking || presenter.action === "InstantUnlock"
+            rich: `${Tr.text("OPEN NOW")} ${Display.currency("GlintGems", presenter.price)}`
+            color: Theme.blue
+            onActivated: presenter.openForGems()
+        }
+
+        TextButton {
+            objectName: "openPack"
+            width: parent.width
+            visible: presenter.action === "Open"
+            text: Tr.text("home/open")
+            onActivated: presenter.open()
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "domain/containers/drop_container.h"
+#include "foundation/presenters/ui_models.h"
+#include "services/ads/ads_model.h"
+
+namespace qd {
+
+enum class DropDetailAction { StartUnlocking, SpeedUp, InstantUnlock, Open };
+
+struct DropDetailModel : UIDialogModel {
+    /// Published again whenever its state may have changed.
+    Property<LockableContainerPtr> CurrentDropContainer;
+    Property<int> InstantUnlockGemPrice;
+    Property<qd::DropDetailAction> DropDetailAction;
+    Property<qd::AdButtonState> AdButtonState;
+
+    Command<LockableContainerPtr> UnlockInstantlyDropContainerRequested;
+    Command<LockableContainerPtr> StartUnlockingDropContainer;
+    Command<LockableContainerPtr> OpenUnlockedDropContainer;
+    /// The countdown reached its end.
+    Command<> RequestDropContainerStateUpdate;
+    Command<> RequestAd;
+};
+
+} // namespace qd

@@ -1,0 +1,42 @@
+#include "dashboard/drop_detail/drop_detail_presenter.h"
+
+namespace qd {
+
+void DropDetailPresenter::Initialize() {
+    _model->CurrentDropContainer.WhereTrue().Subscribe(*this, &DropDetailPresenter::Show);
+    Bind(_price, _model->InstantUnlockGemPrice);
+    Bind(_action, _model->DropDetailAction);
+    Bind(_adState, _model->AdButtonState);
+}
+
+void DropDetailPresenter::Show(const LockableContainerPtr& container) {
+    using enum LockableContainer::State;
+    const auto state = container->DropContainerState();
+    _premium = container->DropRevealType != DropRevealType::StandardPack;
+    _tier = container->Tier;
+    _picture = container->UnlockingConfig.BackgroundAssetAddress;
+    _content = container->Content;
+    _deliverySeconds = state == Unlocked ? 0 : container->SecondsToUnlockFromLockedState();
+    _unlocksAt = state == Unlocking ? QVariant::fromValue(*container->UnlocksAt) : QVariant();
+}
+
+void DropDetailPresenter::dismiss() {
+    Handle([this] { _model->Active.Set(false); });
+}
+
+void DropDetailPresenter::watchAd() {
+    Handle([this] { _model->RequestAd.Execute(); });
+}
+
+void DropDetailPresenter::countdownFinished() {
+    Handle([this] { _model->RequestDropContainerStateUpdate.Execute(); });
+}
+
+void DropDetailPresenter::Request(Command<LockableContainerPtr> DropDetailModel::* command) {
+    Handle([&] {
+        if (const LockableContainerPtr& shown = _model->CurrentDropContainer.Value())
+            ((*_model).*command).Execute(shown);
+    });
+}
+
+} // namespace qd

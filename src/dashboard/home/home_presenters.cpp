@@ -1,0 +1,92 @@
+#include "dashboard/home/home_presenters.h"
+
+#include <fmt/format.h>
+
+#include "platform/runtime/timers.h"
+
+namespace qd {
+
+void HomePagePresenter::Initialize() {
+    Bind(_unclaimedRewards, _rewards->UnclaimedCapaignRewardCount);
+    Bind(_gameInProgress, _model->GameInProgress);
+    Bind(_league, _player->League);
+    Bind(_tier, _player->Tier);
+    _model->DropContainers.Subscribe(*this, &HomePagePresenter::ConfigureSlots);
+}
+
+void HomePagePresenter::play() {
+    Handle([this] { _model->PlayButtonClicked.Execute(); });
+}
+
+void HomePagePresenter::openCampaign() {
+    Handle([this] {
+        if (_pages->Campaign.Admit(*_toasts)) _model->CampaignButtonClicked.Execute();
+    });
+}
+
+void HomePagePresenter::ConfigureSlots(const std::vector<LockableContainerPtr>& containers) {
+    const std::vector<int> arrivals = _slots.Configure(containers);
+    std::vector<Row> rows;
+    for (const LockableContainerPtr& container : _slots.Contents()) rows.push_back({QVariant::fromValue(container)});
+    _chestSlots.Set(std::move(rows));
+    if (!std::exchange(_firstUpdateSkipped, true)) return;
+    for (const int slot : arrivals) Q_EMIT containerArrived(slot);
+}
+
+void DropContainerSlotPresenter::Configure(const QVariant& wrapped) {
+    const auto shown = wrapped.value<LockableContainerPtr>();
+    if (!shown) {
+        _state = QString("Empty");
+        _unlocksAt = QVariant();
+        return;
+    }
+    const auto current = shown->DropContainerState();
+    _tier = shown->Tier;
+    _picture = shown->UnlockingConfig.IconAssetAddress;
+    _secondsToUnlock = shown->SecondsToUnlockFromLockedState();
+    _unlocksAt = current == LockableContainer::State::Unlocking ? QVariant::fromValue(*shown->UnlocksAt) : QVariant();
+    _state = current;
+}
+
+void DropContainerSlotPresenter::tap() {
+    Handle([this] {
+        const auto shown = container().value<LockableContainerPtr>();
+        if (!shown) return;
+        if (shown->DropContainerState() == LockableContainer::State::Unlocked)
+            _model->OpenUnlockedDropContainer.Execute(shown);
+        else _model->DropDetailRequested.Execute(shown);
+    });
+}
+
+void DropContainerSlotPresenter::countdownFinished() {
+    Handle([this] { _model->UnlockingFinished.Execute(); });
+}
+
+void PlayButtonPresenter::OnEnable() {
+    Refresh();
+    Every(WhileEnabled, 0.5s, [this] { Refresh(); });
+}
+
+void PlayButtonPresenter::Refresh() {
+    const auto event = NextEvent();
+    const DateTime now = _time->UtcNow();
+    _eventIsLive = event && event->OpensAt < now;
+
+    const bool startIsNear = event && event->StartsAt > now && (eventIsLive() || event->StartsAt - now < 4h);
+    if (!startIsNear) {
+        _eventStartsIn = QString();
+        return;
+    }
+    const std::chrono::hh_mm_ss left(event->StartsAt - now);
+    _eventStartsIn =
+        fmt::format("{:02}:{:02}:{:02}", left.hours().count() % 24, left.minutes().count(), left.seconds().count());
+}
+
+std::optional<EventListItem> PlayButtonPresenter::NextEvent() const {
+    const auto& connection = _connections->EventListConnection.Value();
+    const EventListModelPtr list = connection ? connection->EventListState().Value() : nullptr;
+    if (!list || list->Events.empty()) return std::nullopt;
+    return std::ranges::min(list->Events, {}, &EventListItem::OpensAt);
+}
+
+} // namespace qd

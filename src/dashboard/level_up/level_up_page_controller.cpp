@@ -1,0 +1,82 @@
+#include "dashboard/level_up/level_up_page_controller.h"
+
+#include "backend/hosted/play_fab_service.h"
+#include "domain/backend/backend_clients.h"
+#include "domain/cards/card_configurations.h"
+#include "domain/player/player_model.h"
+#include "foundation/analytics/analytics.h"
+#include "foundation/logging/logger.h"
+#include "services/inventory/inventory_service.h"
+#include "services/player/level_xp_range_configuration.h"
+#include "services/player/player_service.h"
+
+namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("LevelUpPageController");
+
+} // namespace
+
+void LevelUpPageController::Initialize() {
+    _player.Experience.Subscribe(*this, &LevelUpPageController::CheckExperience);
+    _model.Active.Subscribe(*this, &LevelUpPageController::CheckExperience);
+}
+
+void LevelUpPageController::CheckExperience() {
+    if (_model.Active.Value() || _levelUpInProgress) return;
+    const int required = LevelXpRangeConfiguration::CalculateMaxXpForLevel(_player.Level.Value());
+    if (_player.Experience.Value() >= std::max(required, 1)) ProcessLevelUp(required);
+}
+
+Task<> LevelUpPageController::ProcessLevelUp(int requiredExperience) {
+    _levelUpInProgress = true;
+    const int nextLevel = _player.Level.Value() + 1;
+    const auto rewards = co_await _backend.LevelUp(nextLevel, _player.Fans.Value());
+    if (rewards) {
+        _model.NextLevel.Set(nextLevel);
+        TakeRewards(*rewards);
+        if (!rewards->ItemInstanceId.empty()) co_await ProcessItemReward(rewards->ItemInstanceId);
+        ShowLevelUpPage(requiredExperience);
+    } else {
+        Log.Error("Error while trying to level up: {}", rewards.error().Message);
+    }
+    _levelUpInProgress = false;
+}
+
+void LevelUpPageController::TakeRewards(const LevelUpRewards& rewards) {
+    _model.EnergyRefill.Set(rewards.EnergyRefill);
+    _model.SoftCurrencyReward.Set(rewards.CoinsReward);
+    _model.ItemRewardId.Set(std::nullopt);
+    _model.ItemRewardCount.Set(std::nullopt);
+    if (rewards.CoinsReward > 0)
+        _analytics.SendCurrencyEvent(AnalyticsResourceFlowType::Source, Currency::GlintCoins,
+                                     static_cast<float>(rewards.CoinsReward), "LevelUp");
+    if (!rewards.ItemIdReward.empty())
+        _analytics.SendCardEvent(AnalyticsResourceFlowType::Source, rewards.ItemIdReward, 1, "LevelUp");
+}
+
+Task<> LevelUpPageController::ProcessItemReward(std::string itemInstanceId) {
+    _inventory.RefreshPlayerInventory();
+    const auto contents = co_await _hosted.GetBundleContent(itemInstanceId);
+    if (!contents) co_return Log.Error(contents.error());
+    if (contents->empty()) co_return;
+    if (const auto* const card = _cards.GameCardConfigurationByPlayFabId(contents->front())) {
+        _model.ItemRewardId.Set(card->CardId);
+        _model.ItemRewardCount.Set(static_cast<int>(std::ranges::count(*contents, contents->front())));
+    }
+}
+
+void LevelUpPageController::ShowLevelUpPage(int requiredExperience) {
+    _model.Active.Set(true);
+    // A refresh may have brought the new level already, with the experience spent.
+    if (_player.Level.Value() < _model.NextLevel.Value()) {
+        _player.Level.Set(_model.NextLevel.Value());
+        _player.Experience.Set(_player.Experience.Value() - requiredExperience);
+    }
+    After(*this, 0.5s, [this] {
+        _players.RefreshPlayer();
+        _inventory.RefreshPlayerInventory();
+    });
+}
+
+} // namespace qd

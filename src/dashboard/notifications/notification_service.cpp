@@ -1,0 +1,91 @@
+#include "dashboard/notifications/notification_service.h"
+
+#include "domain/containers/drop_containers_model.h"
+#include "foundation/analytics/analytics.h"
+#include "foundation/logging/logger.h"
+#include "foundation/preferences/game_preferences_repository.h"
+#include "foundation/text/localization.h"
+#include "foundation/time/time_provider.h"
+#include "platform/runtime/random.h"
+#include "platform/services/notifications/notifications_provider.h"
+#include "platform/services/notifications/push_messaging.h"
+
+namespace qd {
+namespace {
+
+using Localization::GetTranslation;
+
+const Logger Log = Logging::GetLog("NotificationService");
+
+} // namespace
+
+void NotificationService::Initialize() {
+    CombineLatest(_containers.LockAbleContainers, _containers.OpenReadyContainers)
+        .Subscribe(*this, &NotificationService::RescheduleAll);
+    _connections.EventListConnection.WhereTrue().Subscribe(*this, &NotificationService::FollowEvents);
+    if (_preferences.NotificationsEnabled.Value()) RequestPermissions();
+}
+
+void NotificationService::RequestPermissions() {
+    AttachPushHandlers();
+    if (ArePermissionsGranted()) return;
+    _provider.RequestPermissions();
+    RescheduleAll();
+    _analytics.SendNotificationsPermissionGranted();
+}
+
+bool NotificationService::ArePermissionsGranted() const {
+    return _provider.ArePermissionsGranted();
+}
+
+void NotificationService::AttachPushHandlers() {
+    _pushHandlers.Release();
+    _push.TokenReceived.Subscribe(_pushHandlers, [] { Log.Debug("Received a registration token"); });
+    _push.MessageReceived.Subscribe(
+        _pushHandlers, [](const std::string& sender) { Log.Debug("Received a new message from: {}", sender); });
+    _push.RegisterToken();
+}
+
+void NotificationService::FollowEvents(const EventListConnectionPtr& connection) {
+    _eventListSubscription.Release();
+    connection->EventListState().WhereTrue().Debounce(1s).Subscribe(_eventListSubscription,
+                                                                    [this] { RescheduleAll(); });
+}
+
+void NotificationService::RescheduleAll() {
+    _provider.CancelAll();
+    const DateTime now = Time::UtcNow();
+    ScheduleNotification("InactiveDay1", now + 23h + 30min);
+    ScheduleNotification("InactiveDay3", now + std::chrono::days(3));
+    ScheduleNotification("InactiveDay7", now + std::chrono::days(7));
+    for (const LockableContainerPtr& container : _containers.LockAbleContainers.Value())
+        if (container->DropContainerState() == LockableContainer::State::Unlocking)
+            ScheduleNotification("PackOpened", ToDeviceTime(*container->UnlocksAt));
+    ScheduleLiveEvents();
+}
+
+void NotificationService::ScheduleLiveEvents() {
+    const EventListConnectionPtr& connection = _connections.EventListConnection.Value();
+    const EventListModelPtr list = connection ? connection->EventListState().Value() : nullptr;
+    if (!list) return;
+    for (const EventListItem& event : list->Events)
+        if (const DateTime reminder = event.StartsAt - 5min; reminder > _time.UtcNow())
+            _provider.ScheduleNew(GetTranslation("event_start_title"), GetTranslation("event_start_message"),
+                                  ToDeviceTime(reminder));
+}
+
+void NotificationService::ScheduleNotification(const std::string& notificationId, DateTime deliveryTime) {
+    if (!ArePermissionsGranted()) return;
+    const auto text = std::ranges::find(_settings.Texts, notificationId, &NotificationText::NotificationId);
+    if (text == _settings.Texts.end()) return Log.Warn("No text for notification {}", notificationId);
+    if (text->Messages.empty()) return;
+    const NotificationMessage& message = _random.Pick(text->Messages);
+    _provider.ScheduleNew(GetTranslation(message.TitleLocalizationTerm),
+                          GetTranslation(message.MessageLocalizationTerm), deliveryTime);
+}
+
+DateTime NotificationService::ToDeviceTime(DateTime trustedTime) const {
+    return Time::UtcNow() + (trustedTime - _time.UtcNow());
+}
+
+} // namespace qd

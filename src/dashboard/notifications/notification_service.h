@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dashboard/notifications/notifications_model.h"
+#include "domain/backend/connections.h"
+
+namespace qd {
+
+struct GamePreferencesRepository;
+class IAnalytics;
+class INotificationsProvider;
+class IPushMessaging;
+class ITimeProvider;
+class Random;
+struct DropContainersModel;
+
+/// Reminders of inactivity, unlocked packs and live events. The whole schedule is rebuilt when an input changes.
+class NotificationService : public Owner {
+public:
+    NotificationService(INotificationsProvider& provider, IPushMessaging& push, const NotificationsSettings& settings,
+                        DropContainersModel& containers, GameConnectionModel& connections,
+                        GamePreferencesRepository& preferences, IAnalytics& analytics, ITimeProvider& time,
+                        Random& random)
+        : _provider(provider), _push(push), _settings(settings), _containers(containers), _connections(connections),
+          _preferences(preferences), _analytics(analytics), _time(time), _random(random) {}
+
+    void Initialize();
+    void RequestPermissions();
+    bool ArePermissionsGranted() const;
+
+private:
+    void AttachPushHandlers();
+    void FollowEvents(const EventListConnectionPtr& connection);
+    void RescheduleAll();
+    void ScheduleLiveEvents();
+    void ScheduleNotification(const std::string& notificationId, DateTime deliveryTime);
+    DateTime ToDeviceTime(DateTime trustedTime) const;
+
+    INotificationsProvider& _provider;
+    IPushMessaging& _push;
+    const NotificationsSettings& _settings;
+    DropContainersModel& _containers;
+    GameConnectionModel& _connections;
+    GamePreferencesRepository& _preferences;
+    IAnalytics& _analytics;
+    ITimeProvider& _time;
+    Random& _random;
+    Owner _pushHandlers;
+    Owner _eventListSubscription;
+};
+
+} // namespace qd

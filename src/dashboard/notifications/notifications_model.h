@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/runtime/json.h"
+#include "platform/runtime/property.h"
+
+namespace qd {
+
+struct NotificationPermissionPromptSetting {
+    int MinMatchesPlayed = 0;
+    int MinSessionsStarted = 0;
+    int MinPacksOpened = 0;
+
+    void MapJson(JsonMap& map) {
+        map("minMatchesPlayed", MinMatchesPlayed);
+        map("minSessionsStarted", MinSessionsStarted);
+        map("minPacksOpened", MinPacksOpened);
+    }
+};
+
+struct NotificationMessage {
+    std::string TitleLocalizationTerm;
+    std::string MessageLocalizationTerm;
+
+    void MapJson(JsonMap& map) {
+        map("titleLocalizationTerm", TitleLocalizationTerm);
+        map("messageLocalizationTerm", MessageLocalizationTerm);
+    }
+};
+
+/// The messages of one kind of reminder; each reminder gets one of them at random.
+struct NotificationText {
+    std::string NotificationId;
+    std::vector<NotificationMessage> Messages;
+
+    void MapJson(JsonMap& map) {
+        map("notificationId", NotificationId);
+        map("messages", Messages);
+    }
+};
+
+struct NotificationsSettings {
+    /// Whether the permission prompt may be shown.
+    bool Enabled = false;
+    std::optional<NotificationPermissionPromptSetting> NotificationPermissionPrompt;
+    std::vector<NotificationText> Texts;
+
+    void MapJson(JsonMap& map) {
+        map("enabled", Enabled);
+        map("notificationsPermissionPrompt", NotificationPermissionPrompt);
+        map("texts", Texts);
+    }
+};
+
+struct NotificationsModel {
+    std::optional<NotificationPermissionPromptSetting> PermissionPromptSetting;
+    Property<bool> PromptEnabled;
+    /// The prompt shows once in a run at most.
+    bool PromptShown = false;
+};
+
+} // namespace qd

@@ -1,0 +1,87 @@
+import QtQuick
+import Quendrel.Dashboard
+import Quendrel.Foundation
+import Quendrel.Platform
+
+// A sheet that slides up from the bottom edge.
+InputBlocker {
+    id: root
+
+    // From 0, out of sight, to 1
+    property real raised: presenter.active ? 1 : 0
+
+    objectName: "playerProfile"
+    anchors.fill: parent
+    visible: raised > 0
+    onClicked: presenter.close()
+
+    Behavior on raised {
+        NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+    }
+
+    PlayerProfilePopupPresenter { id: presenter }
+    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.raised }
+
+    Panel {
+        y: root.height - (height - cut) * root.raised
+        width: root.width
+        height: content.height + 66
+        cut: 20
+
+        InputBlocker { anchors.fill: parent }
+
+        Column {
+            id: content
+
+            y: 16
+            width: root.width
+            spacing: 14
+
+            Heading { x: 24; height: 36; text: Tr.text("Profile").toUpperCase() + ":"; size: 30 }
+
+            PlayerPanelView {
+                objectName: "identity"
+                x: Theme.margin
+                width: root.width - 2 * Theme.margin
+                avatarUrl: presenter.avatarUrl
+                clubName: presenter.playerName
+            }
+
+            Row {
+                objectName: "team" + presenter.cardsState
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                Repeater {
+                    model: presenter.cards
+
+                    CardView {
+                        required property var item
+
+                        width: 80
+                        name: item.name
+                        avatar: item.portrait
+                        background: item.background
+                        uiState: presenter.cardsState === "Idle" && name === "" ? "Empty" : presenter.cardsState
+                    }
+                }
+            }
+
+            Paragraph {
+                width: root.width
+                visible: presenter.cardsState === "Error" || presenter.cardsState === "Empty"
+                text: Tr.text("profile/noTeam")
+            }
+        }
+
+        IconButton {
+            objectName: "close"
+            x: root.width - width - 14
+            y: 16
+            width: 36
+            height: 36
+            icon: "close"
+            onActivated: presenter.close()
+        }
+    }
+}

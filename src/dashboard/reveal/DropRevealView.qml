@@ -1,0 +1,194 @@
+import QtQuick
+import Quendrel.Dashboard
+import Quendrel.Foundation
+import Quendrel.Platform
+
+// One reveal: the pack, its cards one by one, and the summary.
+Page {
+    id: root
+
+    property bool premium: false
+    readonly property bool isSealed: course.phase === "PackNotOpenYet"
+    readonly property bool isSummary: course.phase === "Summary"
+    // The rarity of the card that was turned over last
+    property string rarity
+    readonly property color light: rarity && !isSummary ? effect.color : premium ? Theme.orange : Theme.blue
+
+    signal closeRequested
+
+    function stackCard(index) {
+        return deck.itemAt(index) as RevealStackCard;
+    }
+
+    function reveal(card) {
+        rarity = card.rarity;
+        effect.play(rarity);
+        card.turnOver(effect.color);
+        cardSound.play();
+        raritySound.play();
+        haptics.perform();
+        whiteOut.restart();
+    }
+
+    objectName: "dropReveal"
+
+    DropRevealViewPresenter {
+        id: course
+
+        onCardRevealed: index => root.reveal(root.stackCard(index))
+        onCardProgressStarted: index => root.stackCard(index).playProgressAnimation()
+        onCloseRequested: root.closeRequested()
+    }
+
+    SoundFeedback { sound: ["reveal_music"]; pauses: ["menu_music"]; playOnEnable: true; stopOnDisable: true }
+    SoundFeedback { id: packSound; sound: ["pack_open"] }
+    SoundFeedback { id: cardSound; sound: ["card_reveal"] }
+    SoundFeedback { id: raritySound; sound: ["reveal_" + (root.rarity || "Brown").toLowerCase()] }
+    HapticFeedback { id: haptics }
+
+    Picture { anchors.fill: parent; address: "stadium"; fillMode: Image.PreserveAspectCrop; opacity: 0.22 }
+
+    Item {
+        id: stage
+
+        x: root.width / 2
+        y: root.height * 0.45
+
+        LightRays { anchors.centerIn: parent; width: 820; color: root.light; opacity: root.isSummary ? 0.35 : 0.7 }
+        CardRevealEffect { id: effect; visible: !root.isSummary }
+
+        Item {
+            x: -100
+            y: -130
+            visible: root.rarity !== "" && !root.isSummary
+
+            Repeater {
+                id: deck
+
+                model: course.stack
+
+                RevealStackCard {
+                    required property int index
+                    required property var item
+
+                    card: item.card
+                    count: item.count
+                    depth: index - course.topCard
+                    countShown: course.topCardCountShown
+                }
+            }
+        }
+
+        RevealPack {
+            anchors.centerIn: parent
+            opacity: root.isSummary ? 0 : 1
+            address: root.premium ? "T1_matchPack_premium_pack" : "T1_matchPack_standard_pack"
+            open: !root.isSealed
+            onOpenChanged: packSound.play()
+            onLanded: course.allowTapping()
+            onTornOpen: course.displayTopCardCount()
+        }
+
+        Heading {
+            anchors.horizontalCenter: parent.horizontalCenter
+            objectName: "revealTitle"
+            y: -222
+            visible: !root.isSummary
+            text: root.rarity ? Tr.text("reveal/rarity" + root.rarity) : Tr.text(root.premium ? "Premium pack" : "Standard pack")
+            size: 42
+            color: root.rarity ? Qt.lighter(effect.color, 1.25) : Theme.text
+            style: Text.Outline
+            styleColor: Theme.night
+        }
+    }
+
+    RevealSummary {
+        id: summary
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -30
+        presenter: course
+        visible: root.isSummary
+    }
+
+    SequentialAnimation {
+        running: root.isSummary
+
+        NumberAnimation { target: summary; property: "opacity"; from: 0; to: 1; duration: Theme.normal }
+        ScriptAction { script: course.displaySummaryCards() }
+        PauseAnimation { duration: 150 * summary.cardCount + 300 }
+
+        ScriptAction {
+            script: {
+                course.allowTapping();
+                course.allowTapToClose();
+            }
+        }
+    }
+
+    Rectangle {
+        id: flash
+
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: 0
+
+        NumberAnimation { id: whiteOut; target: flash; property: "opacity"; from: 0.15 + 0.6 * effect.grandeur; to: 0; duration: 380 }
+    }
+
+    UIButton {
+        objectName: "revealTap"
+        anchors.fill: parent
+        interactable: course.tappingAllowed
+        clickSound: false
+        onActivated: course.tap()
+    }
+
+    Heading {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height - 128
+        visible: root.isSealed && course.tappingAllowed
+        text: Tr.text("reveal/tapToOpen")
+        size: 30
+
+        SequentialAnimation on opacity {
+            loops: Animation.Infinite
+
+            NumberAnimation { to: 0.45; duration: 600 }
+            NumberAnimation { to: 1; duration: 600 }
+        }
+    }
+
+    Row {
+        objectName: "cardsLeft"
+        x: Theme.margin + 4
+        y: root.height - 64
+        visible: course.phase === "PackIsOpen"
+        spacing: Theme.gap
+
+        Picture { width: 32; height: 42; address: "cards/back" }
+        Heading { height: 42; text: course.cardsLeft; size: 36 }
+    }
+
+    TextButton {
+        objectName: "skipReveal"
+        x: root.width - width - Theme.margin
+        y: root.height - 62
+        height: 40
+        visible: !root.isSummary
+        text: Tr.text("reveal/skip")
+        color: Theme.raised
+        onActivated: course.proceedToDropSummary()
+    }
+
+    TextButton {
+        objectName: "dismissReveal"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height - 84
+        width: 220
+        height: 54
+        visible: root.isSummary
+        text: Tr.text("common/continue")
+        onActivated: root.closeRequested()
+    }
+}

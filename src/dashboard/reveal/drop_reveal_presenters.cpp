@@ -1,0 +1,110 @@
+#include "dashboard/reveal/drop_reveal_presenters.h"
+
+#include "dashboard/bars/currencies_bar_model.h"
+#include "domain/player/currency_codes.h"
+#include "platform/runtime/timers.h"
+
+namespace qd {
+namespace {
+
+/// Equal rarities keep their order.
+std::vector<Row> RowsByRarity(const std::vector<GameCardModelPtr>& cards) {
+    std::multimap<CardRarity, GameCardModelPtr> ordered;
+    for (const GameCardModelPtr& card : cards) ordered.emplace(card->CardRarity, card);
+
+    std::vector<Row> rows;
+    for (const auto& [rarity, card] : ordered) {
+        const int count =
+            card->ProgressAnimation ? card->ProgressAnimation->IncreaseInQuantity : card->CurrentCardQuantity;
+        rows.push_back({QVariantMap{{"card", QVariant::fromValue(card)}, {"count", count}}});
+    }
+    return rows;
+}
+
+/// Those that the currencies bar shows.
+std::vector<std::pair<Currency, int>> BarCurrencies(const std::vector<DropCurrency>& dropped) {
+    std::vector<std::pair<Currency, int>> amounts;
+    for (const auto& [code, amount] : dropped) {
+        const auto currency = ParseCurrencyCode(code);
+        if (currency == Currency::GlintCoins || currency == Currency::GlintGems || currency == Currency::Energy)
+            amounts.emplace_back(*currency, amount);
+    }
+    return amounts;
+}
+
+} // namespace
+
+void DropRevealPagePresenter::Initialize() {
+    Bind(_premium, _model->PreloadDropRevealPageType.Select(
+                       [](DropRevealType type) { return type != DropRevealType::StandardPack; }));
+}
+
+void DropRevealPagePresenter::Close() {
+    if (!active()) return;
+    _model->ClosePage.Execute();
+    for (const auto& [currency, amount] : BarCurrencies(_model->CurrenciesContent.Value()))
+        _messages->Publish(EmitCurrenciesEvent{currency, amount, currenciesOrigin()});
+}
+
+void DropRevealViewPresenter::OnCreate() {
+    Bind(_phase, _currentPhase);
+    _stack.Set(RowsByRarity(_model->CardsForCardStack.Value()));
+    _cardsLeft = _stack.rowCount();
+    _summary.Set(RowsByRarity(_model->CardsForSummary.Value()));
+    for (const auto& [currency, amount] : BarCurrencies(_model->CurrenciesContent.Value()))
+        _currencies.Append({QVariantMap{{"currency", ToView<QString>(currency)}, {"amount", amount}}});
+    _model->ViewIsVisible.Set(true);
+}
+
+void DropRevealViewPresenter::tap() {
+    Handle([this] {
+        switch (_currentPhase.Value()) {
+        case RevealPhase::PackNotOpenYet:
+            _currentPhase.Set(cardsLeft() > 0 ? RevealPhase::PackIsOpen : RevealPhase::Summary);
+            CardRevealEffect();
+            break;
+        case RevealPhase::PackIsOpen:
+            // An impatient second tap would throw the first card away unseen.
+            if (_firstCardEffectPlayed) RemoveTopCard();
+            break;
+        case RevealPhase::Summary:
+            if (tapCloses()) Q_EMIT closeRequested();
+            break;
+        }
+    });
+}
+
+void DropRevealViewPresenter::proceedToDropSummary() {
+    Handle([this] { _currentPhase.Set(RevealPhase::Summary); });
+}
+
+void DropRevealViewPresenter::displaySummaryCards() {
+    Handle([this] { DisplaySummaryCards(); });
+}
+
+void DropRevealViewPresenter::RemoveTopCard() {
+    _topCard = topCard() + 1;
+    _cardsLeft = cardsLeft() - 1;
+    if (cardsLeft() == 0) _currentPhase.Set(RevealPhase::Summary);
+    else CardRevealEffect();
+}
+
+Task<> DropRevealViewPresenter::CardRevealEffect() {
+    const int index = topCard();
+    if (!_firstCardEffectPlayed) co_await Delay(350ms);
+    if (_currentPhase.Value() != RevealPhase::PackIsOpen) co_return;
+    _firstCardEffectPlayed = true;
+    Q_EMIT cardRevealed(index);
+
+    co_await Delay(200ms);
+    if (_config->ApplyProgressAnimation && index == topCard()) Q_EMIT cardProgressStarted(index);
+}
+
+Task<> DropRevealViewPresenter::DisplaySummaryCards() {
+    while (summaryCardsShown() < _summary.rowCount()) {
+        co_await Delay(150ms);
+        _summaryCardsShown = summaryCardsShown() + 1;
+    }
+}
+
+} // namespace qd

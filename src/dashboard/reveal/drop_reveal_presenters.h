@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QPointF>
+
+#include "dashboard/reveal/drop_reveal_model.h"
+#include "domain/config/config_records.h"
+#include "foundation/presenters/ui_presenters.h"
+#include "platform/runtime/message_broker.h"
+
+namespace qd {
+
+enum class RevealPhase { PackNotOpenYet, PackIsOpen, Summary };
+
+class DropRevealPagePresenter : public qd::PagePresenter {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Every type but the standard pack has the premium look.
+    QD_OUTPUT(bool, premium)
+    /// Where on the canvas the dropped currencies fly from when the page closes.
+    QD_INPUT(QPointF, currenciesOrigin)
+
+private:
+    PageModel& Model() override { return *_model; }
+    std::string AnalyticsPageName() const override { return "Drop Reveal"; }
+    void Initialize() override;
+    void Close() override;
+
+    Inject<DropRevealPageModel> _model{this};
+    Inject<MessageBroker> _messages{this};
+};
+
+/// The course of one reveal. The view's timelines call in at their key frames.
+class DropRevealViewPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    /// {card, count}, from the lowest rarity up.
+    QD_ROWS(stack)
+    QD_ROWS(summary)
+    /// {currency, amount}
+    QD_ROWS(currencies)
+    QD_OUTPUT(QString, phase)
+    /// The stack's rows before this one have been tapped away.
+    QD_OUTPUT(int, topCard)
+    /// The visible one included.
+    QD_OUTPUT(int, cardsLeft)
+    QD_OUTPUT(bool, topCardCountShown)
+    QD_OUTPUT(int, summaryCardsShown)
+    QD_OUTPUT(bool, tappingAllowed)
+    QD_OUTPUT(bool, tapCloses)
+
+public:
+    Q_INVOKABLE void tap();
+    Q_INVOKABLE void proceedToDropSummary();
+    Q_INVOKABLE void allowTapping() { _tappingAllowed = true; }
+    Q_INVOKABLE void allowTapToClose() { _tapCloses = true; }
+    Q_INVOKABLE void displayTopCardCount() { _topCardCountShown = true; }
+    Q_INVOKABLE void displaySummaryCards();
+
+Q_SIGNALS:
+    void cardRevealed(int index);
+    void cardProgressStarted(int index);
+    void closeRequested();
+
+private:
+    void OnCreate() override;
+    void RemoveTopCard();
+    Task<> CardRevealEffect();
+    Task<> DisplaySummaryCards();
+
+    Inject<DropRevealPageModel> _model{this};
+    Inject<ProgressAnimationConfig> _config{this};
+    Property<RevealPhase> _currentPhase;
+    bool _firstCardEffectPlayed = false;
+};
+
+} // namespace qd

@@ -1,0 +1,16 @@
+import QtQuick
+import Quendrel.Platform
+
+Hexagon {
+    id: root
+
+    property int tier
+
+    width: 24
+    height: 27
+    color: Theme.night
+    borderColor: Theme.lightBlue
+    borderWidth: 1
+
+    Heading { anchors.centerIn: parent; text: Tr.text("cards/tier", root.tier); size: 14 }
+}

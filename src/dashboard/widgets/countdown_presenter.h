@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/time/time_provider.h"
+#include "platform/engine/presenter.h"
+
+namespace qd {
+
+/// Counts down to a moment of the trusted clock.
+class CountdownPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    /// A `DateTime`; anything else stops the countdown.
+    QD_INPUT(QVariant, endTime)
+    QD_OUTPUT(bool, hasEnd)
+    QD_OUTPUT(int, secondsLeft)
+
+Q_SIGNALS:
+    /// Once for each end time, and never in the frame in which it was set.
+    void finished();
+
+private:
+    void OnCreate() override { _endTime.Subscribe(*this, &CountdownPresenter::Restart); }
+    void OnDestroy() override { _running.Release(); }
+    void Restart(const QVariant& endTime);
+    bool ShowTimeLeft(DateTime end);
+
+    Inject<ITimeProvider> _time{this};
+    Owner _running;
+};
+
+} // namespace qd

@@ -1,0 +1,330 @@
+#include <gmock/gmock.h>
+
+#include "app/languages/languages_model.h"
+#include "dashboard/pack_stack/open_ready_stack_model.h"
+#include "dashboard/purchases/purchase_models.h"
+#include "domain/player/player_model.h"
+#include "domain/player/player_statistics.h"
+#include "foundation/records/open_profile_request.h"
+#include "journeys/support/duel_player.h"
+#include "local_backend/services.h"
+#include "platform/engine/application.h"
+#include "platform/engine/translations.h"
+#include "platform/runtime/message_broker.h"
+#include "services/inventory/inventory_service.h"
+#include "services/store/store_model.h"
+
+namespace qd {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* HourPack = "Talent_T1_Match_R1_DropContainer";
+
+class HomeJourney : public testing::Test {
+protected:
+    void Enter() {
+        Time.SkipTutorial();
+        Player.emplace(Time);
+        Player->SignInAsGuest();
+        Player->WaitForScene("Dashboard");
+        Id = Player->PlayerId();
+    }
+
+    server::Services& Backend() { return Time.Backend().Parts(); }
+    int Balance(Currency currency) { return Backend().Wallet.Balance(Id, currency); }
+    PlayerModel& Model() { return Player->Get<PlayerModel>(); }
+
+    /// Brings in what the test has changed in the backend.
+    void Refresh() {
+        Model().RequestPlayerRefresh.Execute();
+        Player->Get<InventoryService>().RefreshPlayerInventory();
+        Time.Run(0.5s);
+    }
+
+    void SetBalance(Currency currency, int amount) {
+        Backend().Wallet.Spend(Id, currency, Balance(currency) - amount);
+        Refresh();
+    }
+
+    void PlayDuel() {
+        DuelPlayer duel(Time, *Player);
+        duel.Start();
+        duel.PlayToResult();
+        duel.Leave();
+    }
+
+    void WatchVideo() {
+        Player->Press("watchAd");
+        Player->WaitFor("rewardedVideo");
+        Player->WaitUntilGone("rewardedVideo");
+    }
+
+    /// Taps through every card, and gives their rarities as the reveal names them.
+    std::vector<std::string> WatchReveal(const std::string& pictures) {
+        Player->WaitFor("dropReveal");
+        Player->Save(pictures + "_pack", 1.2s);
+        Player->Press("revealTap");
+        std::vector<std::string> rarities;
+        for (int left = std::stoi(Player->TextOf("cardsLeft")); left > 0; --left) {
+            Time.Run(0.7s);
+            EXPECT_EQ(Player->TextOf("cardsLeft"), std::to_string(left));
+            rarities.push_back(Player->TextOf("revealTitle"));
+            if (left == 1) {
+                Player->Save(pictures + "_burst", 0s);
+                Player->Save(pictures + "_card", 3s);
+            }
+            Player->Press("revealTap");
+        }
+        Player->Press("revealTap");
+        Player->Save(pictures + "_summary", 2.5s);
+        EXPECT_EQ(Player->FindAll("summary > count").size(), rarities.size());
+        Player->Press("dismissReveal");
+        Player->WaitUntilGone("dropReveal");
+        return rarities;
+    }
+
+    World Time;
+    std::optional<Client> Player;
+    std::string Id;
+};
+
+using Journey = HomeJourney;
+using HomePage = HomeJourney;
+
+TEST_F(Journey, Home) {
+    // The first pack is made a slow one, so that there is time to speed it up.
+    Time.OverrideConfig("unlockingConfigs", R"({"unlockingConfigs": [
+        {"unlockingConfigId": "onboarding", "secondsToUnlock": 10800, "fullUnlockPriceInGems": 75,
+         "unlockingMedia": "standard", "dropRevealType": "StandardPack"}]})");
+    Enter();
+    EXPECT_EQ(Player->FindAll("slotEmpty").size(), 4U);
+    Player->Save("home_first", 1s);
+
+    PlayDuel();
+    Player->WaitFor("slotLocked");
+    Player->Save("home_new_pack", 1.2s);
+    Player->Press("slotLocked");
+    Player->Save("home_drop_detail");
+    Player->Press("showDropRates");
+    Player->Save("home_drop_rates");
+    Player->Press("backToContents");
+    Player->Press("startUnlocking");
+    Player->Press("slotUnlocking");
+    EXPECT_THAT(Player->TextOf("dropDetail > countdown"), HasSubstr("2h 59m"));
+    Player->Save("home_drop_detail_unlocking");
+    WatchVideo();
+    Player->WaitUntilGone("dropDetail");
+    EXPECT_THAT(Player->TextOf("slotUnlocking > countdown"), HasSubstr("2h 14m"));
+
+    const int gems = Balance(Currency::GlintGems);
+    const int coins = Balance(Currency::GlintCoins);
+    Player->Press("slotUnlocking");
+    Player->Press("openForGems");
+    EXPECT_EQ(WatchReveal("reveal").size(), 3U);
+    Time.Run(1s);
+    EXPECT_LT(Balance(Currency::GlintGems), gems);
+    EXPECT_GT(Balance(Currency::GlintGems), gems - 75) << "the price has fallen with the time";
+    EXPECT_EQ(Model().Gems.Value(), Balance(Currency::GlintGems));
+    EXPECT_EQ(Model().GlintCoins.Value(), coins + 120);
+    EXPECT_EQ(Player->FindAll("slotEmpty").size(), 4U);
+
+    // One more duel earns the level, whatever its result.
+    Backend().Progression.AddXp(Id, 99 - Model().Experience.Value());
+    PlayDuel();
+    Player->WaitFor("closeLevelUp");
+    EXPECT_EQ(Player->TextOf("newLevel"), "2");
+    Player->Save("home_level_up");
+    Player->Press("closeLevelUp");
+
+    SetBalance(Currency::Energy, 3);
+    Player->Press("homePage > play");
+    Player->Press("playDuel");
+    Player->WaitFor("LowOnEnergyPopup");
+    Player->Save("home_low_energy");
+    WatchVideo();
+    Player->WaitUntilGone("LowOnEnergyPopup");
+    EXPECT_TRUE(Time.RunUntil([&] { return Model().Energy.Value() >= 15; }));
+    Player->Press("tabHome");
+
+    Player->Press("settings");
+    Player->Save("home_settings");
+    Player->Press("privacyPolicy");
+    EXPECT_THAT(Time.OpenedUrls(), testing::ElementsAre(testing::EndsWith("/privacy-policy")));
+    Player->Press("language > button");
+    Player->WaitFor("Ajustes");
+    Player->PressBack();
+    Player->WaitUntilGone("settingsDialog");
+
+    Player->Get<MessageBroker>().Publish(OpenProfileRequest{Id, "Somebody"});
+    Player->WaitFor("teamIdle");
+    EXPECT_EQ(Player->TextOf("identity"), "Guest " + Id);
+    Player->Save("home_profile");
+
+    Player.emplace(Time);
+    Player->WaitForScene("Dashboard");
+    EXPECT_EQ(Player->PlayerId(), Id);
+    EXPECT_EQ(Model().Level.Value(), 2);
+    EXPECT_EQ(Player->TextOf("homePage > play"), "Jugar");
+
+    Player->Press("settings");
+    Player->Press("deleteAccount");
+    Player->Save("home_delete_account");
+    Player->Press("dialog > right");
+    Player->WaitUntilGone("dialog");
+    EXPECT_EQ(Backend().Database.Rows("SELECT id FROM players WHERE id = ?", Id).size(), 1U);
+    Player->Press("deleteAccount");
+    Player->Press("dialog > left");
+    Player->WaitForScene("Login");
+    EXPECT_TRUE(Backend().Database.Rows("SELECT id FROM players WHERE id = ?", Id).empty());
+}
+
+TEST_F(HomePage, OnePackUnlocksAtATimeOnASmallSpanishScreen) {
+    Enter();
+    Player->Resize(375, 667);
+    Player->Get<LanguagesModel>().RequestLanguageChange.Execute();
+    Backend().Inventory.Grant(Id, HourPack);
+    Backend().Inventory.Grant(Id, "Talent_T1_Match_R2_DropContainer", 2);
+    Backend().Inventory.Grant(Id, "T1_PremiumPack", 3);
+    SetBalance(Currency::GlintGems, 74);
+    Time.Run(3s);
+
+    const auto pressSlot = [&](const char* look, int index) {
+        Player->PressAt(Player->CentreOf(*Player->FindAll(look).at(index)));
+    };
+    pressSlot("slotLocked", 0);
+    Player->Press("startUnlocking");
+    Player->WaitFor("slotUnlocking");
+    Player->Save("home_small");
+    Player->Press("slotLocked");
+    Player->WaitFor("anotherIsUnlocking");
+    EXPECT_FALSE(Player->Shows("startUnlocking"));
+    Player->Save("home_small_detail");
+    Player->Press("openForGems");
+    Player->WaitFor("StoreRedirectPopup");
+    EXPECT_EQ(Balance(Currency::GlintGems), 74);
+    Player->PressBack();
+    EXPECT_FALSE(Player->Get<Application>().IsQuitting());
+
+    Player->Press("slotUnlocking");
+    Player->Save("home_small_unlocking");
+    Time.Skip(1h);
+    Player->WaitFor("openPack");
+    Player->Press("dropDetail > close");
+    Player->Save("home_small_unlocked");
+
+    Time.AllowError("Opening unlocked drop container failed");
+    Time.StopBackend();
+    Player->Press("slotUnlocked");
+    Player->WaitFor("toast");
+    Time.StartBackend();
+    Time.Run(4s);
+    Player->Press("slotUnlocked");
+    WatchReveal("reveal_small");
+    Player->Press("settings");
+    Player->Save("home_small_settings");
+}
+
+TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {
+    Enter();
+    auto& stack = Player->Get<OpenReadyStackModel>("Dashboard");
+    Backend().Inventory.Grant(Id, "T1_StandardPack");
+    Backend().Inventory.Grant(Id, "T5_PremiumPack");
+    Refresh();
+    EXPECT_EQ(Player->TextOf("packStack > badge"), "2");
+    Player->Press("tabMyCards");
+    Player->WaitUntilGone("packStack");
+    Player->Press("tabHome");
+
+    Player->Press("packStack");
+    Player->WaitFor("Premium pack");
+    EXPECT_EQ(stack.StackCount.Value(), 2) << "until the reveal has closed";
+    const std::vector<std::string> order{"Brown", "Green", "Silver", "Gold", "Diamond"};
+    EXPECT_TRUE(std::ranges::is_sorted(WatchReveal("reveal_premium"), {},
+                                       [&](const std::string& rarity) { return std::ranges::find(order, rarity); }));
+    EXPECT_EQ(stack.StackCount.Value(), 1);
+
+    Player->Press("packStack");
+    Player->WaitFor("Standard pack");
+    Player->Press("skipReveal");
+    Time.Run(3s);
+    Player->PressAt({20, 20});
+    Player->WaitUntilGone("dropReveal");
+    Player->WaitUntilGone("packStack");
+
+    Player->Get<PurchaseCompleteTriggerModel>("Dashboard").NotifyPrePurchase.Execute();
+    Player->Get<StoreModel>().PurchaseCompleted.Execute(PurchaseError{QDError("Refused")});
+    Backend().Inventory.Grant(Id, "T1_StandardPack");
+    Refresh();
+    EXPECT_EQ(Player->TextOf("packStack > badge"), "1");
+
+    stack.AnimateNewPremiumPacks.Execute({{187, 400}, 3});
+    Player->Save("home_packs_flying", 0.7s);
+    EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 4; }));
+    EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 1; })) << "settles on the inventory";
+}
+
+TEST_F(HomePage, SurplusExperienceBringsOneLevelAfterAnother) {
+    Enter();
+    Backend().Progression.AddXp(Id, 350);
+    Refresh();
+    for (const char* level : {"2", "3"}) {
+        Player->WaitFor("closeLevelUp");
+        EXPECT_EQ(Player->TextOf("newLevel"), level);
+        Player->Press("closeLevelUp");
+        Time.Run(0.2s);
+    }
+    Time.Run(2s);
+    EXPECT_FALSE(Player->Shows("levelUp"));
+    EXPECT_EQ(Model().Experience.Value(), 50);
+}
+
+TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
+    Time.AllowError("team preferences");
+    Time.AllowError("9999");
+    Enter();
+    const auto open = [&](const std::string& id) { Player->Get<MessageBroker>().Publish(OpenProfileRequest{id, "X"}); };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"{not json", "teamError"},
+        {R"({"Teams": []})", "teamEmpty"},
+        {R"({"Teams": [{"KeeperId": 9999, "FirstStrikerId": 105}]})", "teamIdle"},
+    };
+    for (const auto& [stored, look] : cases) {
+        Time.Await(Player->Get<IHostedBackend>().UpdateUserData({{"teamPreferences", stored}}));
+        // The answer about the player who was asked for first is dropped, and with it its error.
+        open("NOBODY");
+        open(Id);
+        Player->WaitFor(look);
+        Player->Save("home_profile_" + look);
+        Player->PressAt({187, 100});
+        Player->WaitUntilGone("playerProfile");
+    }
+}
+
+TEST_F(HomePage, RemindersArriveOnceThePromptWasAccepted) {
+    Time.OverrideConfig("notificationsConfig", R"({"notificationsPermissionPrompt":
+        {"minMatchesPlayed": 0, "minSessionsStarted": 0, "minPacksOpened": 1}})");
+    Enter();
+    Backend().Inventory.Grant(Id, HourPack, 2);
+    Refresh();
+    Player->Press("slotLocked");
+    Player->Press("startUnlocking");
+    Time.Run(1s);
+    EXPECT_FALSE(Player->Shows("EnableNotificationsPopup"));
+
+    Player->Get<PlayerStatistics>().PacksOpened.Set(1);
+    Player->Press("EnableNotificationsPopup > accept");
+    const std::string packReminder = "Notification: " + Translations::Get("reminders/pack_title");
+    Time.Skip(59min);
+    EXPECT_EQ(Time.CountMessages(packReminder), 0);
+    Time.Skip(2min);
+    EXPECT_EQ(Time.CountMessages(packReminder), 1);
+
+    Player.emplace(Time);
+    Player->WaitForScene("Dashboard");
+    Time.Run(1s);
+    EXPECT_FALSE(Player->Shows("EnableNotificationsPopup"));
+}
+
+} // namespace
+} // namespace qd
