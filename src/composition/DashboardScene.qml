@@ -1,14 +1,18 @@
 import QtQuick
 import Quendrel.Dashboard
+import Quendrel.DashboardPages
 
 DashboardShell {
     id: root
 
     pages: [
         HomePage {},
+        MyCardsPage {},
         PlayPage {}
     ]
     popups: [
+        CardDetailPage {},
+        CardUpgradeScreen {},
         DropDetailPopup {},
         SettingsDialog {},
         PlayerProfilePopup {},

@@ -1,12 +1,14 @@
 #include "composition/scenes.h"
 #include "dashboard/dashboard_shell_installer.h"
 #include "dashboard/home_installers.h"
+#include "dashboard_pages/card_pages_installer.h"
 
 namespace qd {
 
 void InstallDashboard(Container& dashboard) {
     InstallDashboardShell(dashboard);
     InstallHome(dashboard);
+    InstallCardPages(dashboard);
 }
 
 } // namespace qd

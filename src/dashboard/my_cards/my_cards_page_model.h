@@ -1,11 +1,9 @@
 #pragma once
 
-#include "domain/cards/game_card_model.h"
+#include "domain/cards/cards_sorter.h"
 #include "foundation/presenters/ui_models.h"
 
 namespace qd {
-
-enum class CardsFilter { Rarity, Level, Default };
 
 enum class MyCardsTab { Keepers, Strikers };
 
@@ -15,6 +13,8 @@ struct MyCardsPageModel : PageModel {
     Property<std::vector<GameCardModelPtr>> StrikerGameCardModels;
     Property<CardsFilter> ActiveFilter{CardsFilter::Default};
     Property<MyCardsTab> ActiveTab{MyCardsTab::Strikers};
+    /// The id of a guide target, a tile's or a tab's, that the list keeps in view; empty for none.
+    Property<std::string> GuideTargetInView;
 };
 
 } // namespace qd

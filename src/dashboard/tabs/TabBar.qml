@@ -1,5 +1,6 @@
 import QtQuick
 import Quendrel.Dashboard
+import Quendrel.Foundation
 import Quendrel.Platform
 
 InputBlocker {
@@ -27,7 +28,13 @@ InputBlocker {
     }
     Row {
         TabBarButton { width: root.tabWidth; page: "Home"; furtherPages: ["Play", "Campaign"]; icon: "home" }
-        TabBarButton { width: root.tabWidth; page: "MyCards"; icon: "cards" }
+        TabBarButton {
+            width: root.tabWidth
+            page: "MyCards"
+            icon: "cards"
+
+            GuideTarget { targetId: "MyTeamTabButton" }
+        }
         TabBarButton { width: root.tabWidth; page: "Store"; icon: "store"; callToAction: presenter.storeCallToAction }
         TabBarButton { id: leaderboard; width: root.tabWidth; page: "Leaderboard"; icon: "leaderboard" }
         TabBarButton { id: league; width: root.tabWidth; page: "League"; icon: "shield" }

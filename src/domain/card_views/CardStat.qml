@@ -5,8 +5,8 @@ import Quendrel.Platform
 Item {
     id: root
 
-    property string icon
-    property string caption
+    // "skill", "hype", "bonus", "accuracy" or "defence"
+    required property string stat
     property string value
     property color valueColor: Theme.text
     property bool stacked: false
@@ -19,7 +19,7 @@ Item {
         x: root.stacked ? (root.width - width - figure.width - 2) / 2 : 0
         anchors.verticalCenter: figure.verticalCenter
         anchors.verticalCenterOffset: -root.figureSize * 0.05
-        name: root.icon
+        name: ({skill: "power", hype: "hype", bonus: "star", accuracy: "target", defence: "shield"})[root.stat]
         size: Math.round(root.figureSize * 0.66)
         tint: Theme.lightBlue
     }
@@ -45,6 +45,6 @@ Item {
         size: Math.max(9, root.figureSize * (root.stacked ? 0.55 : 0.7))
         minimumPixelSize: 7
         color: Theme.mutedText
-        text: root.caption
+        text: Tr.text("stats/" + root.stat)
     }
 }

@@ -37,8 +37,7 @@ Item {
                 width: numbers.width / numbers.columns
                 height: numbers.height * numbers.columns / 4
                 stacked: root.wide
-                icon: ({skill: "power", hype: "hype", bonus: "star", accuracy: "target", defence: "shield"})[item.name]
-                caption: Tr.text("stats/" + item.name)
+                stat: item.name
                 value: item.text
                 valueColor: item.change > 0 ? Theme.lime : item.change < 0 ? "#ff0000" : Theme.text
             }

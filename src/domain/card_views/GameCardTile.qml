@@ -12,7 +12,11 @@ UIButton {
     property bool showPower: true
     property bool showProgressBar: presenter.showProgressBar
     readonly property alias cardId: presenter.cardId
+    readonly property alias name: presenter.name
     readonly property alias rarity: presenter.rarity
+    // The rarity's colour at full brightness, for whatever shines around the card
+    readonly property color glow: Qt.lighter(rarityColor, 1 / Math.max(0.1, rarityColor.hsvValue))
+    readonly property color rarityColor: Display.rarityColor(rarity)
     readonly property real faceHeight: width * 1.3
     // The card is designed 200 units wide
     readonly property real unit: width / 200

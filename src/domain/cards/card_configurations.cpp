@@ -16,6 +16,15 @@ void LogMissingCard(const std::string& unableToFindBy) {
     Log.Error("Unable to find GameCardConfiguration. {}. {}", error.Description(), error.Suggestion());
 }
 
+template <class Member, class Value>
+const GameCardConfiguration* Find(const CardConfigurations& cards, Member member, Value value) {
+    for (const GameCardConfiguration& striker : cards.Strikers)
+        if (striker.*member == value) return &striker;
+    for (const GameCardConfiguration& keeper : cards.Keepers)
+        if (keeper.*member == value) return &keeper;
+    return nullptr;
+}
+
 } // namespace
 
 void CountryConfig::MapJson(JsonMap& map) {
@@ -46,15 +55,14 @@ std::vector<const GameCardConfiguration*> CardConfigurations::AllGameCardConfigu
 }
 
 const GameCardConfiguration* CardConfigurations::GameCardConfigurationByPlayFabId(std::string_view playFabId) const {
-    for (const auto* card : AllGameCardConfigurations())
-        if (!playFabId.empty() && card->PlayfabId == playFabId) return card;
+    if (const auto* card = Find(*this, &GameCardConfiguration::PlayfabId, playFabId); card && !playFabId.empty())
+        return card;
     LogMissingCard(fmt::format("playFabId {}", playFabId));
     return nullptr;
 }
 
 const GameCardConfiguration* CardConfigurations::GameCardConfigurationByCardId(int cardId) const {
-    for (const auto* card : AllGameCardConfigurations())
-        if (card->CardId == cardId) return card;
+    if (const auto* card = Find(*this, &GameCardConfiguration::CardId, cardId)) return card;
     LogMissingCard(fmt::format("cardId {}", cardId));
     return nullptr;
 }

@@ -1,0 +1,80 @@
+import QtQuick
+import Quendrel.DashboardPages
+import Quendrel.Foundation
+import Quendrel.Platform
+
+CardDetailBar {
+    // A hidden field must not keep the keyboard.
+    onVisibleChanged: field.focus = false
+
+    CardDetailPurchasePresenter { id: presenter }
+
+    Row {
+        x: Theme.margin
+        y: 10
+        spacing: 4
+
+        IconButton {
+            objectName: "fewer"
+            icon: "minus"
+            interactable: presenter.quantity > 1
+            onActivated: presenter.choose(presenter.quantity - 1)
+        }
+        Rectangle {
+            width: 72
+            height: 40
+            radius: 6
+            color: Theme.night
+            border.color: field.activeFocus ? Theme.lightBlue : Theme.line
+
+            TextInput {
+                id: field
+
+                objectName: "quantity"
+                anchors.fill: parent
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                color: Theme.text
+                selectionColor: Theme.blue
+                font.family: Theme.headingFont
+                font.pixelSize: 26
+                font.bold: true
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: RegularExpressionValidator { regularExpression: /\d{0,9}/ }
+                text: presenter.quantity
+                onActiveFocusChanged: selectAll()
+                onTextEdited: {
+                    presenter.choose(Number(text));
+                    text = Qt.binding(() => presenter.quantity);
+                }
+            }
+        }
+        IconButton {
+            objectName: "more"
+            icon: "plus"
+            interactable: presenter.quantity < presenter.total
+            onActivated: presenter.choose(presenter.quantity + 1)
+        }
+    }
+    Label {
+        objectName: "copiesLeft"
+        x: Theme.margin
+        y: 53
+        width: 160
+        horizontalAlignment: Text.AlignHCenter
+        size: 12
+        color: Theme.mutedText
+        text: `×${presenter.total - presenter.quantity} ${Tr.text("left")}`
+    }
+    TextButton {
+        objectName: "buyCopies"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        width: 164
+        height: 52
+        interactable: presenter.quantity > 0
+        rich: Display.currency("GlintGems", presenter.price)
+        onActivated: presenter.purchase()
+    }
+}

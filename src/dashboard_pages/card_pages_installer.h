@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qd {
+
+class Container;
+
+/// The my-cards page with its line-up, the card detail and the upgrade screen.
+void InstallCardPages(Container& dashboard);
+
+} // namespace qd

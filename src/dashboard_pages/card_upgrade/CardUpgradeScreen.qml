@@ -1,0 +1,113 @@
+import QtQuick
+import Quendrel.Dashboard
+import Quendrel.DashboardPages
+import Quendrel.Domain
+import Quendrel.Foundation
+import Quendrel.Platform
+
+// Every upgrade gets a fresh view, whose timeline starts by itself.
+Loader {
+    anchors.fill: parent
+    active: presenter.active
+
+    CardUpgradePresenter { id: presenter }
+
+    sourceComponent: Page {
+        id: page
+
+        // Counts the four values as they are revealed, and then the goal
+        property real revealed: 0
+        property bool finished: false
+
+        objectName: "cardUpgrade"
+        clip: true
+
+        SoundFeedback { sound: "reveal_music"; pauses: ["menu_music"]; playOnEnable: true; stopOnDisable: true }
+        SoundFeedback { id: upgradeSound; sound: "upgrade" }
+
+        LightRays {
+            anchors.centerIn: tile
+            width: 560
+            color: tile.glow
+        }
+        CardRevealEffect { id: burst; anchors.centerIn: tile }
+        GameCardTile {
+            id: tile
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: (page.height - height - 380) / 2 + 8
+            width: Math.round(page.height * 0.27)
+            enabled: false
+            card: presenter.card
+        }
+        Column {
+            anchors.top: tile.bottom
+            anchors.topMargin: 6
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 5
+
+            Heading {
+                id: level
+
+                objectName: "newLevel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 54
+                size: 48
+                text: Tr.text("LEVEL") + " " + presenter.levelText
+            }
+            Repeater {
+                model: presenter.values
+
+                CardUpgradeValue {
+                    required property int index
+
+                    revealed: page.revealed > index
+                }
+            }
+            Item { width: 1; height: 4 }
+            CardGoal {
+                id: goal
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 220
+                reachOnly: true
+                stats: page.revealed >= 4 ? presenter.statsAfter : presenter.statsBefore
+            }
+        }
+        UIButton {
+            objectName: "closeUpgrade"
+            anchors.fill: parent
+            visible: page.finished
+            pressedScale: 1
+            onActivated: presenter.close()
+
+            Heading {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 18
+                size: 22
+                color: Theme.mutedText
+                text: Tr.text("cardUpgrade/tapToClose")
+            }
+        }
+
+        SequentialAnimation {
+            running: true
+
+            NumberAnimation { target: tile; property: "scale"; from: 0.5; to: 1; duration: 350; easing.type: Easing.OutBack }
+            NumberAnimation { target: tile; property: "scale"; to: 0.86; duration: 450; easing.type: Easing.InQuad }
+            ScriptAction {
+                script: {
+                    presenter.updateLevelText();
+                    level.color = Theme.yellow;
+                    burst.playInColor(tile.glow);
+                    upgradeSound.play();
+                }
+            }
+            NumberAnimation { targets: [tile, level]; property: "scale"; from: 1.3; to: 1; duration: 450; easing.type: Easing.OutBack }
+            NumberAnimation { target: page; property: "revealed"; to: 4; duration: 1500 }
+            NumberAnimation { target: goal; property: "scale"; from: 1.15; to: 1; duration: 350; easing.type: Easing.OutBack }
+            PropertyAction { target: page; property: "finished"; value: true }
+        }
+    }
+}

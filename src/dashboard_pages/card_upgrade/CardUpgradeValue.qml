@@ -1,0 +1,57 @@
+import QtQuick
+import Quendrel.Domain
+import Quendrel.Foundation
+import Quendrel.Platform
+
+// One of a card's numbers before the upgrade, and beside it the same number counting up to its new value.
+SlantPanel {
+    id: root
+
+    required property var item
+    property bool revealed
+    property int shown: revealed ? item.after : item.before
+
+    function format(value) {
+        return value === 0 ? "-" : value + (item.name === "accuracy" ? "%" : "");
+    }
+
+    objectName: item.name
+    width: 300
+    height: 40
+    color: Theme.panel
+    borderColor: revealed && item.after > item.before ? Theme.lime : Theme.line
+    borderWidth: 1
+    onRevealedChanged: tick.play()
+
+    Behavior on shown {
+        NumberAnimation { duration: 350 }
+    }
+
+    SoundFeedback { id: tick; sound: "summary_item" }
+
+    // The caption and the old value
+    CardStat {
+        anchors.verticalCenter: parent.verticalCenter
+        x: 18
+        width: 178
+        height: 30
+        stat: root.item.name
+        value: root.format(root.item.before)
+        valueColor: Theme.mutedText
+    }
+    Icon {
+        anchors.verticalCenter: parent.verticalCenter
+        x: 206
+        name: "chevron"
+        size: 16
+        tint: Theme.mutedText
+    }
+    Heading {
+        objectName: "after"
+        x: 232
+        height: parent.height
+        size: 30
+        color: !root.revealed ? Theme.mutedText : root.item.after > root.item.before ? Theme.lime : Theme.text
+        text: root.format(root.shown)
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dashboard_pages/card_upgrade/card_upgrade_controller.h"
+#include "foundation/presenters/close_button_model.h"
+#include "platform/engine/presenter.h"
+
+namespace qd {
+
+class CardUpgradePresenter : public qd::Presenter, public ICloseButtonListener {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_OUTPUT(bool, active)
+    /// These two show the card before the upgrade until `updateLevelText`.
+    QD_OUTPUT(QVariant, card)
+    QD_OUTPUT(QString, levelText)
+    QD_OUTPUT(QVariant, statsBefore)
+    QD_OUTPUT(QVariant, statsAfter)
+    /// Four, each with `name`, `before` and `after`.
+    QD_ROWS(values)
+
+public:
+    Q_INVOKABLE void updateLevelText();
+    Q_INVOKABLE void close();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override { _closeChain->Listeners.Remove(this); }
+    void Close() override { _model->Active.Set(false); }
+
+    void Draw(const CardUpgradeValues& values);
+    void ShowCard(const CardAtLevel& card);
+
+    Inject<CardUpgradeModel> _model{this};
+    Inject<CloseButtonModel> _closeChain{this};
+};
+
+} // namespace qd

@@ -1,0 +1,28 @@
+import QtQuick
+import Quendrel.DashboardPages
+import Quendrel.Domain
+import Quendrel.Foundation
+
+MyCardsCell {
+    id: root
+
+    height: 134
+
+    Repeater {
+        model: 4
+
+        GameCardTile {
+            id: tile
+
+            required property int index
+            readonly property var cell: root.item[index]
+
+            x: 12 + index * 89
+            width: 84
+            visible: cell !== undefined
+            card: cell?.card
+
+            GuideTarget { targetId: tile.cell && !root.pooled ? tile.cell.guideId : "" }
+        }
+    }
+}

@@ -1,0 +1,270 @@
+#include <QQuickItem>
+#include <ctime>
+#include <gmock/gmock.h>
+
+#include "dashboard_pages/card_detail/card_detail_model.h"
+#include "domain/cards/card_configurations.h"
+#include "domain/cards/game_card_getter_service.h"
+#include "domain/teams/teams_model.h"
+#include "foundation/guide/guide_target_manager.h"
+#include "foundation/widgets/overlay_loading_model.h"
+#include "journeys/support/client.h"
+#include "local_backend/services.h"
+#include "platform/engine/translations.h"
+#include "services/inventory/inventory_service.h"
+#include "services/store/store_card_price_computer.h"
+
+namespace qd {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+void EnterDashboard(World& world, Client& client) {
+    client.SignInAsGuest();
+    client.WaitForScene("Dashboard");
+    world.Run(1s);
+}
+
+/// A new player, with 100 coins, who has been given a few cards.
+struct Collector {
+    Collector() {
+        Time.SkipTutorial();
+        Player.emplace(Time);
+        EnterDashboard(Time, *Player);
+        for (const auto& [item, copies] : {std::pair{"Striker_105", 12}, {"Striker_108", 1}, {"Keeper_1", 1}})
+            Server().Inventory.Grant(Player->PlayerId(), item, copies);
+        EXPECT_TRUE(Time.Await(Player->Get<InventoryService>().RefreshPlayerInventory()));
+    }
+
+    server::Services& Server() { return Time.Backend().Parts(); }
+    int Balance(Currency currency) { return Server().Wallet.Balance(Player->PlayerId(), currency); }
+
+    void Open(const std::string& card) {
+        Player->WaitFor("myCards");
+        Time.Run(0.3s);
+        Player->ScrollTo("myCards", card);
+        Player->Press(card);
+        Player->WaitFor("cardDetail");
+    }
+
+    void Unlock(const std::string& card) {
+        Open(card);
+        Player->Press("showUpgrade");
+        Player->Press("upgrade");
+        Player->Press("closeUpgrade");
+        Player->Press("cardDetail > close");
+    }
+
+    /// Presses the sort button, and gives the first tile of the grid.
+    std::string SortAndReadFirst() {
+        Player->Press("sort");
+        Time.Run(0.3s);
+        for (QQuickItem* name : Player->FindAll("myCards > name"))
+            if (const QPointF at = Player->CentreOf(*name), bar = Player->CentreOf(Player->WaitFor("sort"));
+                at.x() < 100 && at.y() > bar.y() && at.y() < bar.y() + 160)
+                return name->property("text").toString().toStdString();
+        return {};
+    }
+
+    World Time;
+    std::optional<Client> Player;
+};
+
+TEST(Journey, Cards) {
+    Collector game;
+    Client& player = *game.Player;
+    player.Press("tabMyCards");
+    EXPECT_EQ(player.TextOf("cardCount"), "Collected 2 / 44");
+    EXPECT_EQ(player.TextOf("teamOverall > value"), "20");
+    player.Save("my_cards");
+    player.Press("showStats");
+    player.Save("my_cards_stats", 1s);
+    EXPECT_EQ(player.TextOf("slotKeeper > skill > value"), "20");
+    player.Press("showPlayers");
+
+    // A card at level 0 cannot play until its first upgrade.
+    game.Open("card105");
+    EXPECT_THAT(player.TextOf("notice"), HasSubstr("level 1"));
+    EXPECT_FALSE(player.Shows("assignFirstStriker"));
+    player.Save("card_detail_level_0");
+    player.Press("upgradeTab");
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
+    player.Save("card_detail_upgrade");
+    player.Press("upgrade");
+    EXPECT_EQ(player.TextOf("newLevel"), "Level -");
+    player.Save("card_upgrade_burst", 1.2s);
+    player.WaitFor("closeUpgrade");
+    EXPECT_EQ(player.TextOf("newLevel"), "Level 1");
+    EXPECT_EQ(player.TextOf("skill > after"), "23");
+    player.PressBack();
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2"));
+    player.Press("upgrade");
+    player.WaitFor("closeUpgrade");
+    player.Save("card_upgrade");
+    player.Press("closeUpgrade");
+    EXPECT_EQ(game.Balance(Currency::GlintCoins), 50);
+    EXPECT_THAT(player.AnalyticsEvents("cardUpgraded"), ElementsAre(HasSubstr(":1"), HasSubstr(":2")));
+
+    // Level 3 costs 150.
+    player.Press("upgrade");
+    player.WaitFor("StoreRedirectPopup");
+    EXPECT_FALSE(player.Shows("cardDetail"));
+    EXPECT_EQ(game.Balance(Currency::GlintCoins), 50);
+    player.Save("card_low_on_coins");
+    player.Press("StoreRedirectPopup > close");
+
+    game.Open("card105");
+    player.Press("assignSecondStriker");
+    game.Time.Run(0.3s);
+    player.ScrollTo("myCards", "lineUp");
+    EXPECT_EQ(player.TextOf("slotSecondStriker > name"), "Alvarenda");
+    player.Press("slotSecondStriker");
+    EXPECT_FALSE(player.CanPress("assignSecondStriker"));
+    EXPECT_TRUE(player.CanPress("assignFirstStriker"));
+    player.Save("card_detail_team");
+    player.Press("cardDetail > slotFirstStriker");
+    player.Press("upgradeTab");
+    EXPECT_THAT(player.TextOf("notice"), HasSubstr("highest level"));
+    player.Save("card_detail_max_level");
+    player.PressBack();
+
+    player.ScrollTo("myCards", "sort");
+    EXPECT_EQ(game.SortAndReadFirst(), "Alvarenda");
+    EXPECT_EQ(player.TextOf("sort"), "Level");
+    EXPECT_EQ(game.SortAndReadFirst(), "Okonwe");
+    EXPECT_EQ(player.TextOf("sort"), "Rarity");
+    player.Save("my_cards_by_rarity");
+    const QPointF switchPlace = player.CentreOf(player.WaitFor("keepersTab"));
+    player.Press("keepersTab");
+    EXPECT_THAT(game.SortAndReadFirst(), "Oosterlin");
+    EXPECT_EQ(player.CentreOf(player.WaitFor("keepersTab")), switchPlace);
+    EXPECT_EQ(player.TextOf("cardCount"), "Collected 1 / 21");
+
+    game.Open("card3");
+    EXPECT_THAT(player.TextOf("notice"), HasSubstr("don't have"));
+    player.Save("card_detail_unowned");
+    player.PressBack();
+    game.Unlock("card1");
+    player.Press("highestOverall");
+    player.Press("accept");
+    player.Save("my_cards_best_line_up", 1s);
+    EXPECT_EQ(player.TextOf("slotKeeper > name"), "Oosterlin");
+    EXPECT_EQ(player.TextOf("slotFirstStriker > name"), "Alvarenda");
+    EXPECT_EQ(player.TextOf("teamOverall > value"), "22");
+
+    const auto lineUp = player.Get<TeamsModel>().CurrentTeam.Value()->AllPlayers();
+    game.Player.emplace(game.Time);
+    game.Player->WaitForScene("Dashboard");
+    EXPECT_EQ(game.Player->Get<TeamsModel>().CurrentTeam.Value()->AllPlayers(), lineUp);
+}
+
+TEST(Journey, CardsInSpanishOnASmallScreen) {
+    Collector game;
+    Client& player = *game.Player;
+    player.Resize(375, 667);
+    Translations::SetLanguage("es");
+    player.Press("tabMyCards");
+    player.Save("my_cards_es");
+    game.Open("card105");
+    player.Save("card_detail_team_es");
+    player.Press("showUpgrade");
+    player.Save("card_detail_upgrade_es");
+    player.Press("cardDetail > close");
+    player.ScrollTo("myCards", "keepersTab");
+    player.Press("keepersTab");
+    game.Open("card1");
+    player.Press("showUpgrade");
+    player.Press("upgrade");
+    player.WaitFor("closeUpgrade");
+    player.Save("card_upgrade_es");
+    player.Press("closeUpgrade");
+    player.Press("yourTeamTab");
+    EXPECT_EQ(player.TextOf("assignKeeper"), "Poner aquí");
+    player.Save("card_detail_keeper_es");
+}
+
+TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
+    Collector game;
+    Client& player = *game.Player;
+    game.Time.AllowError("Upgrade of game card Striker_105 failed");
+    game.Server().Wallet.Spend(player.PlayerId(), Currency::GlintCoins, 100);
+    player.Press("tabMyCards");
+    game.Open("card105");
+    player.Press("showUpgrade");
+    player.Press("upgrade");
+    game.Time.Run(2s);
+    EXPECT_EQ(game.Time.CountMessages("Upgrade of game card Striker_105 failed"), 1);
+    EXPECT_FALSE(player.Shows("cardUpgrade"));
+    EXPECT_TRUE(player.CanPress("upgrade"));
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
+}
+
+TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
+    Collector game;
+    Client& player = *game.Player;
+    const auto offer = [&](int available) {
+        auto& detail = player.Get<CardDetailModel>("Dashboard");
+        detail.StoreCard.Set(
+            std::make_shared<StoreCard>(player.Get<GameCardGetterService>().GetGameCard(108), 1, false, available));
+        detail.CardDetailFromStoreRequested.Execute(108);
+        game.Time.Step();
+    };
+    offer(0);
+    EXPECT_FALSE(player.CanPress("buyCopies") || player.CanPress("more") || player.CanPress("fewer"));
+    offer(12);
+    EXPECT_FALSE(player.CanPress("fewer"));
+    player.Press("more");
+    EXPECT_EQ(player.TextOf("copiesLeft"), "×10 left");
+    player.Press("quantity");
+    player.Type("1x32");
+    EXPECT_EQ(player.TextOf("quantity"), "12");
+    EXPECT_FALSE(player.CanPress("more"));
+    EXPECT_EQ(player.TextOf("buyCopies"), std::to_string(player.Get<StoreCardPriceComputer>().CalculatePrice(108, 12)));
+    player.Save("card_detail_purchase");
+    player.Press("buyCopies");
+    player.WaitFor("StoreRedirectPopup");
+    EXPECT_FALSE(player.Get<OverlayLoadingModel>().Active.Value());
+    EXPECT_EQ(game.Balance(Currency::GlintGems), 150);
+}
+
+struct Opening {
+    /// Every tile that exists has one.
+    std::size_t GuideTargets;
+    double ProcessorSeconds;
+};
+
+/// Opens the list in a game whose catalogue has this many strikers.
+Opening OpenMyCardsWith(int strikers) {
+    std::vector<StrikerCardConfiguration> shipped; // the cards on loan keep pointing into it
+    World world;
+    world.SkipTutorial();
+    Client player(world);
+    player.WaitForScene("Login");
+    auto& catalogue = player.Get<CardConfigurations>().Strikers;
+    shipped = std::exchange(catalogue, auto(catalogue));
+    for (int id = 1000; id < 1000 + strikers - 44; ++id) {
+        catalogue.push_back(shipped[id % 40]);
+        catalogue.back().CardId = id;
+        catalogue.back().PlayfabId = "Striker_" + std::to_string(id);
+    }
+    EnterDashboard(world, player);
+
+    const std::clock_t start = std::clock();
+    player.Press("tabMyCards");
+    EXPECT_EQ(player.TextOf("cardCount"), "Collected 0 / " + std::to_string(strikers));
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    return {player.Get<GuideTargetManager>().RegisteredGuideTargets().size(), seconds};
+}
+
+TEST(Journey, ALargeCollectionOpensLikeASmallOne) {
+    OpenMyCardsWith(44); // whatever a process does only once
+    const Opening small = OpenMyCardsWith(44);
+    const Opening large = OpenMyCardsWith(2000);
+    std::cout << "44 cards: " << small.ProcessorSeconds << " s, 2,000 cards: " << large.ProcessorSeconds << " s\n";
+    EXPECT_EQ(large.GuideTargets, small.GuideTargets);
+    EXPECT_LT(large.ProcessorSeconds, 2 * small.ProcessorSeconds);
+}
+
+} // namespace
+} // namespace qd
