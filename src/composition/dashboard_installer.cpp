@@ -2,6 +2,7 @@
 #include "dashboard/dashboard_shell_installer.h"
 #include "dashboard/home_installers.h"
 #include "dashboard_pages/card_pages_installer.h"
+#include "tutorial/guide/guide_installers.h"
 
 namespace qd {
 
@@ -9,6 +10,7 @@ void InstallDashboard(Container& dashboard) {
     InstallDashboardShell(dashboard);
     InstallHome(dashboard);
     InstallCardPages(dashboard);
+    InstallDashboardGuideTriggers(dashboard);
 }
 
 } // namespace qd

@@ -1,6 +1,12 @@
 #include "tutorial/guide/guide_installers.h"
 
+#include "dashboard/drop_detail/drop_detail_model.h"
+#include "dashboard/my_cards/my_cards_page_model.h"
+#include "dashboard/navigation/dashboard_navigation_model.h"
+#include "domain/cards/inventory_model.h"
 #include "domain/player/player_model.h"
+#include "domain/player/player_statistics.h"
+#include "domain/teams/teams_model.h"
 #include "foundation/widgets/general_popup_model.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/container.h"
@@ -10,6 +16,8 @@
 #include "tutorial/guide/guide_scene_loader.h"
 #include "tutorial/guide/guide_trigger_model.h"
 #include "tutorial/guide/scene/guide_controller.h"
+#include "tutorial/guide/triggers/first_card_guide_trigger_processors.h"
+#include "tutorial/guide/triggers/first_pack_guide_trigger_processor.h"
 
 namespace qd {
 
@@ -26,6 +34,16 @@ void InstallGuideScene(Container& scene) {
     scene.Bind<GuideController>();
     scene.Bind<FocusModel>();
     scene.Bind<NarratorModel>();
+}
+
+void InstallDashboardGuideTriggers(Container& dashboard) {
+    dashboard.Bind<OnTopComponentObserver>();
+    dashboard.Bind<GuideButtons>();
+    dashboard.Bind<GuideTools>();
+    dashboard.Bind<GuideCardDetailNavigator>();
+    dashboard.Bind<FirstPackGuideTriggerProcessor>();
+    dashboard.Bind<FirstCardUpgradeGuideTriggerProcessor>();
+    dashboard.Bind<FirstCardAssignmentGuideTriggerProcessor>();
 }
 
 } // namespace qd

@@ -24,8 +24,8 @@ void World::OverrideConfig(const std::string& key, const std::string& patch) {
     std::ofstream(Folder("backend/config") / (key + ".json")) << value;
 }
 
-void World::EnableGuides() {
-    OverrideConfig("guideConfig", "{}");
+void World::EnableGuides(const std::string& configPatch) {
+    OverrideConfig("guideConfig", configPatch);
 }
 
 void World::SkipTutorial() {

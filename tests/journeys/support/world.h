@@ -25,7 +25,7 @@ public:
     /// New players go straight to the dashboard, and their first duel is a real one.
     void SkipTutorial();
     /// Without this the backend serves no guide configuration, so no first-time guide interrupts a journey.
-    void EnableGuides();
+    void EnableGuides(const std::string& configPatch = "{}");
 
     /// What any client asked the browser to open.
     const std::vector<std::string>& OpenedUrls() const { return _browser.Urls; }

@@ -1,0 +1,59 @@
+#include "tutorial/guide/triggers/first_pack_guide_trigger_processor.h"
+
+#include "dashboard/drop_detail/drop_detail_model.h"
+#include "dashboard/navigation/dashboard_navigation_model.h"
+#include "dashboard_pages/card_detail/card_detail_model.h"
+#include "domain/player/player_statistics.h"
+
+namespace qd {
+
+using State = LockableContainer::State;
+
+void FirstPackGuideTriggerProcessor::StartObservingConditionsForTrigger() {
+    _containers.LockAbleContainers.Debounce(300ms).Subscribe(*this, &FirstPackGuideTriggerProcessor::Check);
+}
+
+Task<> FirstPackGuideTriggerProcessor::Check(std::vector<LockableContainerPtr> containers) {
+    co_await Tools.OnTop.WaitForClearScreen();
+    const bool hadContainers = std::exchange(_hadContainers, !containers.empty());
+    if (_statistics.PacksOpened.Value() > 0) co_return;
+
+    const GuideHistory history = Tools.HistoryService.History();
+    const bool allLocked = std::ranges::all_of(
+        containers, [](const LockableContainerPtr& pack) { return pack->DropContainerState() == State::Locked; });
+    if (!hadContainers && allLocked && !history.PlayerDidStartUnlockingPack)
+        if (const GuideTargetPtr slot = FindSlot("LockedContainer", State::Locked)) GuideStartUnlocking(slot);
+    if (!history.PlayerDidOpenUnlockedPack)
+        if (const GuideTargetPtr slot = FindSlot("UnlockedContainer", State::Unlocked)) GuideOpening(slot);
+}
+
+Task<> FirstPackGuideTriggerProcessor::GuideStartUnlocking(GuideTargetPtr slot) {
+    ShowSlots();
+    co_await Tools.Requests.RequestButtonClick(slot, {.ClickActionAllowedDelayInSeconds = 2, .Scale = 1.1f});
+    Tools.Analytics.SendGuideEvent(GuideId::FirstPackStartUnlocking);
+    if (co_await Tools.Buttons.Click("StartUnlockingButton", {}))
+        Tools.HistoryService.RecordDidStartUnlockingFirstPackEver();
+}
+
+Task<> FirstPackGuideTriggerProcessor::GuideOpening(GuideTargetPtr slot) {
+    ShowSlots();
+    Tools.Analytics.SendGuideEvent(GuideId::FirstPackOpen);
+    co_await Tools.Requests.RequestButtonClick(slot, {.ClickActionAllowedDelayInSeconds = 1});
+    Tools.HistoryService.RecordDidOpenFirstPackEver();
+}
+
+GuideTargetPtr FirstPackGuideTriggerProcessor::FindSlot(std::string_view kind, State state) const {
+    for (const GuideTargetPtr& target : _targets.RegisteredGuideTargets()) {
+        const auto container = target->Subject.value<LockableContainerPtr>();
+        if (target->Kind == kind && container && container->DropContainerState() == state) return target;
+    }
+    return nullptr;
+}
+
+void FirstPackGuideTriggerProcessor::ShowSlots() {
+    _dropDetail.Active.Set(false);
+    _cardDetail.Active.Set(false);
+    _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome);
+}
+
+} // namespace qd

@@ -1,0 +1,49 @@
+#include "journeys/support/guide_steps.h"
+
+#include <QLineF>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace qd {
+
+void PressWherePointed(Client& client, const std::string& expected) {
+    const QQuickItem& hand = client.WaitFor("guideHand");
+    const QPointF tip = hand.parentItem()->position();
+    client.Save("guide_" + expected, 0.8s);
+    EXPECT_TRUE(
+        std::ranges::any_of(client.FindAll(expected),
+                            [&](const QQuickItem* item) { return QLineF(client.CentreOf(*item), tip).length() < 8; }))
+        << "The hand does not point at " << expected;
+    EXPECT_FALSE(client.CanPress("tabStore"));
+    client.PressAt(tip);
+    client.WaitUntilGone("guide");
+}
+
+void ListenToNarrator(Client& client) {
+    for (int text = 0; text < 3; ++text) client.Press("narrator");
+    client.WaitUntilGone("guide");
+}
+
+void FollowFirstPackGuide(Client& client) {
+    PressWherePointed(client, "slotLocked");
+    PressWherePointed(client, "startUnlocking");
+    PressWherePointed(client, "slotUnlocked");
+    client.Press("revealTap");
+    client.Press("skipReveal");
+    client.Press("dismissReveal");
+}
+
+void FollowCardUpgradeGuide(Client& client) {
+    client.WaitFor("narrator");
+    client.Save("guide_narrator", 2s);
+    ListenToNarrator(client);
+    for (const char* target : {"tabMyCards", "card105", "upgradeTab", "upgrade"}) PressWherePointed(client, target);
+    client.Press("closeUpgrade");
+}
+
+void FollowCardAssignmentGuide(Client& client) {
+    ListenToNarrator(client);
+    for (const char* target : {"yourTeamTab", "assignFirstStriker"}) PressWherePointed(client, target);
+}
+
+} // namespace qd
