@@ -6,7 +6,7 @@ DashboardShell {
     id: root
 
     pages: [
-        HomePage {},
+        HomePage { offer: PrivateOfferWidget {} },
         MyCardsPage {},
         PlayPage {}
     ]
@@ -16,6 +16,7 @@ DashboardShell {
         DropDetailPopup {},
         SettingsDialog {},
         PlayerProfilePopup {},
+        StoreProductDetail {},
         LevelUpPage {}
     ]
 

@@ -2,6 +2,7 @@
 #include "dashboard/dashboard_shell_installer.h"
 #include "dashboard/home_installers.h"
 #include "dashboard_pages/card_pages_installer.h"
+#include "dashboard_pages/store/store_installers.h"
 #include "tutorial/guide/guide_installers.h"
 
 namespace qd {
@@ -10,6 +11,7 @@ void InstallDashboard(Container& dashboard) {
     InstallDashboardShell(dashboard);
     InstallHome(dashboard);
     InstallCardPages(dashboard);
+    InstallPurchasing(dashboard);
     InstallDashboardGuideTriggers(dashboard);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/backend_installers.h"
 #include "composition/match_ui_context.h"
 #include "dashboard/home_installers.h"
+#include "dashboard_pages/store/store_installers.h"
 #include "match/match_installers.h"
 #include "services/services_installer.h"
 #include "tutorial/guide/guide_installers.h"
@@ -21,7 +22,8 @@ std::vector<SceneDefinition> AllScenes() {
         {"Login", {"Boot"}, InstallLoginPage, "Backend/LoginScene", 10},
         {.Name = "AuthorisedUser", .Parents = {"Boot"}, .Install = InstallAuthorisedUserServices},
         {"Dashboard", {"AuthorisedUser"}, InstallDashboard, "Composition/DashboardScene", 10},
-        {"Store", {"Dashboard"}, {}, "", 11},
+        {"Store", {"Dashboard"}, InstallStoreScene, "DashboardPages/StoreScene", 11},
+        {"PurchaseComplete", {"Dashboard"}, InstallPurchaseCompleteScene, "DashboardPages/PurchaseCompleteScene", 30},
         {"Leaderboard", {"Dashboard"}, {}, "", 12},
         {"Campaign", {"Dashboard"}, {}, "", 12},
         {"DropReveal", {"Dashboard"}, InstallDropRevealPage, "Dashboard/DropRevealScene", 30},

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "services/ads/ads_model.h"
+
+/// How a product is shown, in the store's cells and in its detail alike.
+namespace qd::ProductDisplay {
+
+enum class Template { CurrencyProduct, PackBundle, WelcomeBundle };
+enum class Gradient { NotClickable, PackBundle, Free, WatchAd };
+enum class PriceButton { Paying, Free, WatchAd, OnCooldown };
+
+Template TemplateFor(const GenericStoreProduct& product);
+Gradient GradientFor(const GenericStoreProduct& product, AdButtonState adState);
+PriceButton PriceButtonFor(const GenericStoreProduct& product);
+bool IsTappable(const GenericStoreProduct& product, AdButtonState adState);
+/// Nothing unless the product is on cooldown.
+std::optional<DateTime> RechargedAt(const GenericStoreProduct& product);
+
+bool IsFree(const PurchasePrice& price);
+/// Rich text; empty for a video.
+std::string PriceText(const PurchasePrice& price);
+
+/// Standard and premium ones together; a range counts as none.
+int CountPacks(const std::vector<ContentItem>& content);
+/// "5 PACKS", in the current language.
+std::string PacksText(const std::vector<ContentItem>& content);
+/// The more premium packs, the grander the picture.
+std::string WelcomeBundlePacksImage(const std::vector<ContentItem>& content);
+/// The square variant of a picture of packs; any other address stays as it is.
+std::string SmallImage(const std::string& address);
+
+} // namespace qd::ProductDisplay

@@ -1,0 +1,138 @@
+import QtQuick
+import Quendrel.Dashboard
+import Quendrel.DashboardPages
+import Quendrel.Foundation
+import Quendrel.Platform
+
+Page {
+    id: root
+
+    readonly property var looks: ({
+        GlintCoins: { color: Theme.gold, name: "content/glint_coins", sound: "coins" },
+        Gems: { color: Theme.lightBlue, name: "content/gems", sound: "gems" },
+        Energy: { color: Theme.green, name: "content/energy", sound: "summary_item" },
+        StandardPack: { color: Theme.blue, name: "content/standard_pack", sound: "pack_open" },
+        PremiumPack: { color: Theme.orange, name: "content/premium_pack", sound: "pack_open" },
+        GameCard: { color: Theme.blue, sound: "card_reveal" }
+    })
+    readonly property var look: looks[presenter.itemType] ?? { color: Theme.text, sound: "summary_item" }
+    readonly property bool showsCard: presenter.itemType === "GameCard"
+
+    objectName: "purchaseComplete"
+    opacity: 0
+
+    PurchaseCompletePresenter {
+        id: presenter
+
+        itemCentre: Qt.point(stage.x, stage.y)
+        onItemShown: {
+            arrival.restart();
+            burst.playInColor(root.look.color);
+            itemSound.play();
+        }
+        onProgressAnimationDue: card.playProgressAnimation()
+    }
+    BackKeyPresenter { onPressed: presenter.dismissPage() }
+    SoundFeedback { sound: "purchase"; playOnEnable: true }
+    SoundFeedback { id: itemSound; sound: root.look.sound }
+
+    SequentialAnimation {
+        running: true
+
+        NumberAnimation { target: root; property: "opacity"; to: 1; duration: Theme.normal }
+        NumberAnimation { target: ring; property: "scale"; to: 1; duration: 300; easing.type: Easing.OutBack }
+        ScriptAction { script: presenter.startAnimatingContent() }
+    }
+    SequentialAnimation {
+        running: presenter.proceedToDismiss
+
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: Theme.normal }
+        ScriptAction { script: presenter.dismissPage() }
+    }
+    SequentialAnimation {
+        id: arrival
+
+        PropertyAction { target: texts; property: "opacity"; value: 0 }
+        NumberAnimation { target: goods; property: "scale"; from: 0.2; to: 1; duration: 340; easing.type: Easing.OutBack }
+        NumberAnimation { target: texts; property: "opacity"; to: 1; duration: Theme.quick }
+    }
+
+    UIButton {
+        objectName: "next"
+        anchors.fill: parent
+        interactable: presenter.canProceed && !presenter.proceedToDismiss
+        onActivated: presenter.next()
+    }
+    Item {
+        id: stage
+
+        x: root.width / 2
+        y: root.height * 0.44
+
+        LightRays { anchors.centerIn: parent; width: 560; color: root.look.color; visible: presenter.itemType !== "" }
+        HoneyGridRing { id: ring; color: root.look.color; scale: 0 }
+        CardRevealEffect { id: burst }
+        Item {
+            id: goods
+
+            Picture {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: address.includes("packs") ? 0 : -28
+                width: 290
+                height: 232
+                address: presenter.picture
+            }
+            RevealedCard { id: card; anchors.centerIn: parent; width: 150; visible: root.showsCard; card: presenter.card; countShown: false }
+        }
+    }
+    Heading {
+        x: 60
+        y: Math.max(20, stage.y - 300)
+        width: parent.width - 2 * x
+        horizontalAlignment: Text.AlignHCenter
+        text: Tr.text("purchase/title")
+        size: 46
+    }
+    Column {
+        id: texts
+
+        x: Theme.margin
+        y: stage.y + 186
+        width: parent.width - 2 * x
+        opacity: 0
+
+        Heading {
+            objectName: "amount"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: presenter.valueText
+            size: 62
+            color: root.look.color
+        }
+        Heading {
+            objectName: "itemName"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.look.name ? Tr.text(root.look.name) : presenter.cardName
+            size: 28
+        }
+    }
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 48
+        text: Tr.text("purchase/continue")
+        color: Theme.mutedText
+        opacity: presenter.canProceed ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.normal }
+        }
+    }
+    IconButton {
+        objectName: "dismiss"
+        x: parent.width - width - 12
+        y: 12
+        icon: "close"
+        onActivated: presenter.dismissPage()
+    }
+}

@@ -1,0 +1,63 @@
+#include "dashboard_pages/store/store_page_controller.h"
+
+#include "dashboard/navigation/dashboard_navigation_model.h"
+#include "dashboard/purchases/purchase_models.h"
+#include "dashboard_pages/card_detail/card_detail_model.h"
+#include "foundation/text/localization.h"
+#include "foundation/widgets/overlay_loading_model.h"
+#include "platform/runtime/text.h"
+#include "services/ads/ads_service.h"
+#include "services/store/store_service.h"
+
+namespace qd {
+
+void StorePageController::Initialize() {
+    _navigation.IsAt(DashboardNavigationPath::Store).Mirror(*this, _model.Active);
+    _model.OnStoreProductClicked.Subscribe(*this, &StorePageController::HandleStoreProductClicked);
+    _model.CloseCommand.Subscribe(*this,
+                                  [this] { _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome); });
+    _model.OnStoreProductCountdownFinished.Subscribe(*this, [this] { _store.RequestStoreOfferUpdate.Execute(); });
+    // The first video may load after the products have.
+    CombineLatest(_store.StoreProductsStream(), _ads.AdLoaded)
+        .Subscribe(*this, [this](const StoreProducts& products, bool) { OrganizeStoreProducts(products); });
+}
+
+void StorePageController::HandleStoreProductClicked(const StoreProductPtr& product) {
+    if (const auto generic = std::dynamic_pointer_cast<GenericStoreProduct>(product)) OpenProduct(generic);
+    else if (const auto card = std::dynamic_pointer_cast<StoreCard>(product)) OpenCard(card);
+}
+
+void StorePageController::OpenProduct(const GenericStoreProductPtr& product) {
+    if (std::holds_alternative<RealMoneyPrice>(product->PurchasePrice)) {
+        _overlay.Active.Set(true);
+        _service.Purchase(RealMoneyProductRequest{PurchaseOrigin::StorePage, product});
+    } else if (std::holds_alternative<WatchAdPrice>(product->PurchasePrice)) {
+        _ads.RequestAd.Execute({AdPlacements::Store, PurchaseProductAdReward{product}});
+    } else {
+        _productDetail.RequestDetail.Execute(product);
+    }
+}
+
+void StorePageController::OpenCard(const StoreCardPtr& card) {
+    if (card->TierIsLocked) {
+        const std::string pattern = Localization::GetTranslation("ReachTierToUnlockKey", false);
+        _popupText.PopupText.Set(Format(pattern, card->GameCard->Tier()));
+        _popupText.ShowPopup.Execute();
+        return;
+    }
+    _cardDetail.StoreCard.ForceSet(card);
+    _cardDetail.CardDetailFromStoreRequested.Execute(card->GameCard->CardId());
+}
+
+void StorePageController::OrganizeStoreProducts(const StoreProducts& products) {
+    _model.AdButtonState.Set(_adStates.ComputeFrom(AdPlacements::Store));
+    std::vector<StoreSection> sections;
+    for (const StoreCategoryConfig& config : _categories.Configurations) {
+        StoreSection section{config, products};
+        std::erase_if(section.Products, [&](const auto& each) { return each->StoreCategory != config.StoreCategory; });
+        if (!section.Products.empty()) sections.push_back(std::move(section));
+    }
+    _model.StoreSections.Set(std::move(sections));
+}
+
+} // namespace qd

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "dashboard_pages/products/product_display.h"
+#include "dashboard_pages/purchase_complete/purchased_item_art.h"
+#include "dashboard_pages/store/store_rows.h"
+
+namespace qd {
+namespace {
+
+GenericStoreProduct Product(PurchasePrice price, const StoreItemData& offer = {}) {
+    return {"Item", std::move(price), offer, {}, "MainStore"};
+}
+
+TEST(StoreRows, AreFilledInOrder) {
+    const std::string letters = "CMW";
+    const std::pair<std::string, std::string> cases[]{
+        {"CCMWMCCCC", "CC|M|W|MC|CCC|"}, {"CMC", "CM|C|"}, {"CWMM", "C|W|M|M|"}, {"", ""}};
+    for (const auto& [widths, expected] : cases) {
+        StoreProducts products;
+        for (const char letter : widths) {
+            products.push_back(std::make_shared<GenericStoreProduct>(Product(WatchAdPrice())));
+            products.back()->Width = static_cast<StoreProductWidth>(letters.find(letter));
+        }
+        std::string rows;
+        for (const StoreProducts& row : PackIntoRows(products)) {
+            for (const StoreProductPtr& product : row) rows += letters[std::to_underlying(product->Width)];
+            rows += '|';
+        }
+        EXPECT_EQ(rows, expected);
+    }
+}
+
+TEST(ProductDisplay, FollowsThePriceTheCooldownAndTheAds) {
+    using namespace ProductDisplay;
+    using enum AdButtonState;
+    const VirtualCurrencyPrice free{0, Currency::GlintGems, {}};
+    const VirtualCurrencyPrice gems{250, Currency::GlintGems, {}};
+    const struct {
+        PurchasePrice Price;
+        RechargeState Recharge;
+        AdButtonState Ads;
+        PriceButton Button;
+        Gradient Ground;
+    } cases[]{
+        {gems, Recharged(), NoAdAvailable, PriceButton::Paying, Gradient::PackBundle},
+        {RealMoneyPrice(), Recharged(), NoAdAvailable, PriceButton::Paying, Gradient::PackBundle},
+        {free, Recharged(), NoAdAvailable, PriceButton::Free, Gradient::Free},
+        {gems, OnCooldown(), AdAvailable, PriceButton::OnCooldown, Gradient::NotClickable},
+        {WatchAdPrice(), Recharged(), AdAvailable, PriceButton::WatchAd, Gradient::WatchAd},
+        {WatchAdPrice(), Recharged(), NoAdAvailable, PriceButton::WatchAd, Gradient::NotClickable},
+        {WatchAdPrice(), OnCooldown(), AdAvailable, PriceButton::OnCooldown, Gradient::NotClickable},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        GenericStoreProduct product = Product(each.Price);
+        product.RechargePeriodInHours = 1;
+        product.RechargeState = each.Recharge;
+        EXPECT_EQ(PriceButtonFor(product), each.Button);
+        EXPECT_EQ(GradientFor(product, each.Ads), each.Ground);
+        EXPECT_EQ(IsTappable(product, each.Ads), each.Ground != Gradient::NotClickable);
+    }
+}
+
+TEST(ProductDisplay, CountsOnlyExactPacksAndPicturesThePremiumOnes) {
+    const auto content = [](ItemAmount standard, int premium) {
+        return std::vector<ContentItem>{{ContentItemType::StandardPack, standard, {}},
+                                        {ContentItemType::PremiumPack, {premium, premium}, {}}};
+    };
+    EXPECT_EQ(ProductDisplay::CountPacks(content({2, 2}, 3)), 5);
+    EXPECT_EQ(ProductDisplay::CountPacks(content({1, 4}, 3)), 3);
+    for (const auto& [premium, level] : {std::pair{3, '3'}, {4, '2'}, {7, '2'}, {8, '1'}})
+        EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage(content({9, 9}, premium)).back(), level) << premium;
+}
+
+TEST(PurchasedItemArt, GrowsWithTheAmount) {
+    using enum PurchasedItem::Type;
+    const std::pair<PurchasedItem, char> firstOfLevel[]{{{GlintCoins, 10'000}, '2'},  {{GlintCoins, 25'000}, '3'},
+                                                        {{GlintCoins, 100'000}, '4'}, {{Gems, 500}, '2'},
+                                                        {{Gems, 2'200}, '3'},         {{Gems, 10'000}, '4'}};
+    for (const auto& [item, level] : firstOfLevel) {
+        EXPECT_EQ(PictureOf(item).back(), level) << item.Quantity;
+        EXPECT_EQ(PictureOf({item.ItemType, item.Quantity - 1}).back(), level - 1) << item.Quantity;
+    }
+}
+
+} // namespace
+} // namespace qd

@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include "dashboard/bars/currencies_bar_model.h"
+#include "dashboard/purchases/purchase_models.h"
+#include "domain/cards/inventory_model.h"
+#include "domain/player/game_events.h"
+#include "domain/player/player_model.h"
+#include "domain/player/player_statistics.h"
+#include "foundation/widgets/overlay_loading_model.h"
+#include "journeys/support/client.h"
+#include "local_backend/services.h"
+#include "platform/engine/translations.h"
+#include "services/store/store_model.h"
+
+namespace qd {
+namespace {
+
+using testing::HasSubstr;
+
+/// A new player who has just opened the store.
+struct Shopper {
+    Shopper() {
+        Time.SkipTutorial();
+        Player.emplace(Time);
+        Player->SignInAsGuest();
+        Player->WaitForScene("Dashboard");
+        Player->Press("tabStore");
+        Player->WaitFor("sectionSpecialOffers");
+    }
+
+    int Balance(Currency currency) { return Time.Backend().Parts().Wallet.Balance(Player->PlayerId(), currency); }
+    bool IsLoading() { return Player->Get<OverlayLoadingModel>().Active.Value(); }
+
+    void GiveGems(int gems) {
+        Time.Backend().Parts().Wallet.Add(Player->PlayerId(), Currency::GlintGems, gems);
+        Player->Get<PlayerModel>().Gems.Set(Balance(Currency::GlintGems));
+    }
+
+    void Choose(const std::string& cell) {
+        Player->ScrollTo("storeList", cell);
+        Player->Press(cell);
+    }
+
+    /// Steps through a purchase of one item, and tells what it was.
+    std::string Collect(const std::string& picture = {}) {
+        EXPECT_TRUE(Time.RunUntil([&] { return Player->CanPress("purchaseComplete > next"); }));
+        Time.Run(1.5s);
+        if (!picture.empty()) Player->Save(picture);
+        const std::string item = Player->TextOf("purchaseComplete > amount") + ' ' + Player->TextOf("itemName");
+        Player->Press("purchaseComplete > next");
+        Player->WaitUntilGone("purchaseComplete");
+        EXPECT_TRUE(Time.RunUntil([&] { return !Player->Scenes().IsLoaded("PurchaseComplete"); }));
+        EXPECT_FALSE(Player->Shows("productDetail"));
+        return item;
+    }
+
+    StoreCardPtr DailyCard(bool locked) {
+        for (const StoreProductPtr& product : Player->Get<StoreModel>().StoreCards.Value())
+            if (auto card = std::dynamic_pointer_cast<StoreCard>(product); card->TierIsLocked == locked) return card;
+        throw std::runtime_error("Today's cards have no such one");
+    }
+
+    /// As after the fifth duel.
+    void EarnPrivateOffer() {
+        Player->Get<PlayerStatistics>().MatchesPlayed.Set(5);
+        Player->Get<QDEventsModel>("Dashboard").NewEvent.Execute(QDEvent::PlayerReturnedToDashboardFromFinishedMatch);
+        Player->WaitFor("productDetail");
+    }
+
+    World Time;
+    std::optional<Client> Player;
+};
+
+std::string CellOf(const StoreCardPtr& card) {
+    return "storeCard" + std::to_string(card->GameCard->CardId());
+}
+
+void BuyAPackAndCoins(Shopper& shopper) {
+    Client& player = *shopper.Player;
+    shopper.Choose("productT1_Packs_1");
+    player.Save("store_pack_detail");
+    player.Press("productDetail > buy");
+    EXPECT_THAT(shopper.Collect("purchase_pack"), HasSubstr("×1 Standard"));
+    EXPECT_EQ(shopper.Balance(Currency::GlintGems), 110);
+
+    player.Press("currenciesBar > coins");
+    player.Save("store_coins_and_energy");
+    const QPointF place = player.CentreOf(player.WaitFor("productCoins_1"));
+    player.Press("productCoins_1");
+    player.Save("store_coins_detail");
+    player.Press("productDetail > buy");
+    EXPECT_THAT(shopper.Collect("purchase_coins"), HasSubstr("×400"));
+    EXPECT_EQ(player.TextOf("currenciesBar > coins"), "500");
+    EXPECT_EQ(player.TextOf("currenciesBar > gems"), "90");
+    EXPECT_EQ(player.CentreOf(player.WaitFor("productCoins_1")), place);
+}
+
+void BeRefused(Shopper& shopper) {
+    Client& player = *shopper.Player;
+    shopper.Choose("productCoins_3");
+    player.Press("productDetail > buy");
+    player.WaitFor("StoreRedirectPopup");
+    player.Save("store_low_on_gems");
+    player.Press("StoreRedirectPopup > close");
+    EXPECT_FALSE(player.Shows("productDetail"));
+
+    shopper.Choose("productGems_2");
+    player.WaitFor("toast");
+    player.Save("store_real_money");
+    EXPECT_FALSE(shopper.IsLoading());
+    EXPECT_EQ(shopper.Balance(Currency::GlintGems), 90);
+    player.WaitUntilGone("toast");
+}
+
+void WatchAVideo(Shopper& shopper) {
+    shopper.Choose("productGems_Video");
+    shopper.Player->WaitFor("rewardedVideo");
+    EXPECT_EQ(shopper.Collect("purchase_gems"), "×10 Gems");
+    EXPECT_EQ(shopper.Balance(Currency::GlintGems), 100);
+    EXPECT_TRUE(shopper.Player->Shows("productGems_Video > cooldown"));
+    EXPECT_FALSE(shopper.Player->CanPress("productGems_Video"));
+}
+
+void BuyADailyCard(Shopper& shopper) {
+    Client& player = *shopper.Player;
+    shopper.GiveGems(2000);
+    shopper.Choose(CellOf(shopper.DailyCard(true)));
+    EXPECT_THAT(player.TextOf("popupText"), HasSubstr("Reach tier"));
+    player.Save("store_locked_card");
+
+    const StoreCardPtr card = shopper.DailyCard(false);
+    shopper.Choose(CellOf(card));
+    player.Press("cardDetail > buyCopies");
+    EXPECT_EQ(shopper.Collect("purchase_card"), "×1 " + card->GameCard->FullName());
+    EXPECT_EQ(player.Get<InventoryModel>().GetGameCard(card->GameCard->CardId())->Quantity(), 1);
+    EXPECT_EQ(player.TextOf(CellOf(card) + " > copiesLeft"), fmt::format("×{} left", card->AvailableQuantity - 1));
+}
+
+void SeeAPrivateOfferComeAndGo(Shopper& shopper) {
+    Client& player = *shopper.Player;
+    player.Press("tabHome");
+    EXPECT_FALSE(player.Shows("privateOffer"));
+    shopper.EarnPrivateOffer();
+    player.Save("store_offer_detail");
+    EXPECT_THAT(player.TextOf("productDetail > expiry"), HasSubstr("ENDS IN 23h 59m"));
+    player.Press("productDetail > close");
+    EXPECT_THAT(player.TextOf("privateOffer"), HasSubstr("8 PACKS"));
+    player.Save("store_offer_widget");
+    player.Press("privateOffer");
+    EXPECT_EQ(player.TextOf("productDetail > multiplier"), "5x");
+    player.PressBack();
+
+    player.Press("tabStore");
+    player.ScrollTo("storeList", "sectionWelcomeBundles");
+    player.Save("store_offer");
+    shopper.Time.Skip(24h);
+    player.WaitUntilGone("productWelcomeBundle_1");
+    player.PressBack();
+    player.WaitUntilGone("storePage");
+    player.WaitUntilGone("privateOffer");
+}
+
+TEST(Journey, Store) {
+    Shopper shopper;
+    shopper.Player->Save("store");
+    BuyAPackAndCoins(shopper);
+    BeRefused(shopper);
+    WatchAVideo(shopper);
+    BuyADailyCard(shopper);
+    SeeAPrivateOfferComeAndGo(shopper);
+}
+
+TEST(Store, TheDailyGiftComesBackAndAOneTimeOfferDoesNot) {
+    Shopper shopper;
+    Client& player = *shopper.Player;
+    shopper.Time.Backend().Parts().Wallet.Spend(player.PlayerId(), Currency::GlintGems, 100);
+    for (const std::string product : {"productCoins_Starter", "productCoins_Daily"}) {
+        shopper.Choose(product);
+        player.Press("productDetail > buy");
+        shopper.Collect();
+    }
+    EXPECT_EQ(shopper.Balance(Currency::GlintGems), 0);
+    EXPECT_EQ(shopper.Balance(Currency::GlintCoins), 1700);
+    EXPECT_FALSE(player.CanPress("productCoins_Daily"));
+    player.Save("store_cooldown");
+
+    shopper.Time.Skip(24h);
+    EXPECT_TRUE(shopper.Time.RunUntil([&] { return player.CanPress("productCoins_Daily"); }));
+    EXPECT_FALSE(player.Shows("productCoins_Starter"));
+}
+
+TEST(Store, APurchaseThatFailsLeavesTheGamePlayable) {
+    Shopper shopper;
+    shopper.Time.AllowError("Failed to purchase product");
+    shopper.Choose("productCoins_Starter");
+    shopper.Time.StopBackend();
+    shopper.Player->Press("productDetail > buy");
+    shopper.Player->WaitFor("toast");
+    EXPECT_FALSE(shopper.IsLoading());
+
+    shopper.Time.StartBackend();
+    shopper.Player->Press("productDetail > buy");
+    EXPECT_THAT(shopper.Collect(), HasSubstr("×1500"));
+}
+
+TEST(Store, ThePurchaseSceneRefusesNothingAndGivesWayToNewerContent) {
+    using enum PurchasedItem::Type;
+    Shopper shopper;
+    Client& player = *shopper.Player;
+    auto& trigger = player.Get<PurchaseCompleteTriggerModel>("Dashboard");
+    const auto publish = [&](const std::vector<PurchasedItem>& items) {
+        player.Get<OverlayLoadingModel>().Active.Set(true);
+        trigger.PurchaseCompleted.Set(std::make_shared<PurchaseContent>(items));
+        shopper.Time.Run(1.5s);
+        EXPECT_FALSE(shopper.IsLoading());
+    };
+    shopper.Time.AllowError("invalid PurchaseContent");
+    publish({});
+    EXPECT_FALSE(trigger.PurchaseCompleteSceneVisible.Value());
+    EXPECT_FALSE(player.Scenes().IsLoaded("PurchaseComplete"));
+
+    publish({{Gems, 1}});
+    publish({{Energy, 12}, {GlintCoins, 30}, {PremiumPack, 2}});
+    EXPECT_TRUE(trigger.PurchaseCompleteSceneVisible.Value());
+    EXPECT_EQ(player.TextOf("purchaseComplete > amount"), "×2");
+    EXPECT_FALSE(player.CanPress("purchaseComplete > next"));
+    player.Press("purchaseComplete > next");
+    EXPECT_EQ(player.TextOf("purchaseComplete > amount"), "×30");
+    player.PressBack();
+    player.WaitUntilGone("purchaseComplete");
+    EXPECT_FALSE(trigger.PurchaseCompleteSceneVisible.Value());
+    EXPECT_TRUE(player.Shows("storePage"));
+}
+
+TEST(Store, ShowsAllItsSectionsInSpanishOnASmallScreen) {
+    using enum StoreCategory;
+    Shopper shopper;
+    Client& player = *shopper.Player;
+    player.Resize(375, 667);
+    Translations::SetLanguage("es");
+    shopper.EarnPrivateOffer();
+    player.Save("store_es_offer_detail");
+    player.Press("productDetail > close");
+    for (const StoreCategory category : {WelcomeBundles, SpecialOffers, Packs, Cards, Gems, GlintCoins, Energy}) {
+        player.Get<PlayerCurrenciesBarModel>("Dashboard").QueuedStoreCategoryScroll.Set(category);
+        player.Save("store_es_" + ToString(category));
+        EXPECT_TRUE(player.Shows("section" + ToString(category))) << ToString(category);
+    }
+    shopper.Choose("productT1_Packs_2");
+    player.Save("store_es_pack_detail");
+    player.Press("productDetail > buy");
+    EXPECT_THAT(shopper.Collect("purchase_es_pack"), HasSubstr("Sobre"));
+}
+
+} // namespace
+} // namespace qd
