@@ -69,7 +69,7 @@ Item {
                 hypeOrigin: Qt.point(width / 2, video.goalMouth.bottom - y)
             }
             ShotResultBanner {
-                y: video.goalMouth.bottom + 40
+                y: Math.min(video.ballSpot.y + 20, root.height - 250)
                 width: parent.width
             }
             IconButton {

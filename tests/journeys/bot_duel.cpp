@@ -83,6 +83,7 @@ TEST(Journey, BotDuel) {
     player.PressBack();
     player.WaitForScene("Dashboard");
     EXPECT_EQ(player.Get<PlayerModel>().GlintCoins.Value(), game.Balance(Currency::GlintCoins));
+    EXPECT_EQ(player.TextOf("currenciesBar > energy"), "88/100");
 }
 
 TEST(Journey, BotDuelGoesToSuddenDeath) {

@@ -42,7 +42,8 @@ private:
 };
 
 bool IsFault(LogType type, const std::string& message) {
-    if (type == LogType::Warning) return message.contains(".qml") || message.starts_with("Q");
+    if (type == LogType::Warning)
+        return message.contains(".qml") || message.starts_with("Q") || message.contains("Translation for term");
     return type != LogType::Log;
 }
 
@@ -56,12 +57,14 @@ struct Simulation::Surroundings {
     std::mutex Mutex;
     std::vector<std::string> Messages;
     std::vector<std::string> Allowed;
+    bool AllowsLoggedErrors = false;
 };
 
 Simulation::Simulation() : _surroundings(std::make_unique<Surroundings>(_clock)) {
     Console::Listen(*this, [&seen = *_surroundings](LogType type, const std::string& message) {
         const std::scoped_lock lock(seen.Mutex);
         seen.Messages.push_back(message);
+        if (seen.AllowsLoggedErrors && type == LogType::Error && message.starts_with('[')) return;
         const auto allows = [&](const std::string& text) { return message.contains(text); };
         if (IsFault(type, message) && std::ranges::none_of(seen.Allowed, allows))
             ADD_FAILURE() << "Unexpected message: " << message;
@@ -96,6 +99,11 @@ bool Simulation::RunUntil(const std::function<bool()>& condition, Seconds limit)
 void Simulation::AllowError(std::string text) {
     const std::scoped_lock lock(_surroundings->Mutex);
     _surroundings->Allowed.push_back(std::move(text));
+}
+
+void Simulation::AllowLoggedErrors() {
+    const std::scoped_lock lock(_surroundings->Mutex);
+    _surroundings->AllowsLoggedErrors = true;
 }
 
 int Simulation::CountMessages(std::string_view text) const {

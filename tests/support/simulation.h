@@ -45,6 +45,8 @@ public:
 
     /// Errors that contain this text no longer fail the test.
     void AllowError(std::string text);
+    /// Logged errors no longer fail the test; exceptions, QML warnings and missing terms still do.
+    void AllowLoggedErrors();
     /// How many console messages so far contain the text.
     int CountMessages(std::string_view text) const;
 

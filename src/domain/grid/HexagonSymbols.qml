@@ -42,6 +42,8 @@ Item {
         Heading {
             objectName: "percent"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.max(20, root.width - 12 * root.unit)
+            horizontalAlignment: Text.AlignHCenter
             visible: root.showPercent
             size: Math.max(1, root.unit * 22)
             text: Math.round(root.percent) + "%"

@@ -76,6 +76,7 @@ MatchBackdrop {
             x: 60
             anchors.verticalCenter: parent.verticalCenter
             width: 80
+            visible: presenter.opponentFound
             overall: presenter.opponentOverall
             badgeState: presenter.opponentBadge
         }

@@ -76,9 +76,9 @@ Item {
     SlantPanel {
         objectName: "aimHint"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.goalMouth.bottom + 26
+        y: root.ballSpot.y + Math.min(70, (root.height - root.ballSpot.y - 200) / 2)
         width: hint.width + 76
-        height: 38
+        height: 36
         visible: selector.hintActive
         color: "#cc070d24"
         borderColor: Theme.yellow
