@@ -1,9 +1,9 @@
 #include <QQuickItem>
 #include <gmock/gmock.h>
 
-#include "dashboard/navigation/dashboard_navigation_model.h"
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
+#include "journeys/support/guide_steps.h"
 #include "local_backend/services.h"
 #include "platform/engine/translations.h"
 
@@ -80,6 +80,10 @@ std::vector<std::string> CompletedMatches(Client& client) {
     return client.Get<PlayerModel>().TutorialData.Value().MatchesCompleted;
 }
 
+bool GuideAppears(World& world, Client& client) {
+    return world.RunUntil([&] { return client.Shows("guide"); }, 8s);
+}
+
 void PlayFirstMatch(World& world, Client& player, const std::string& album) {
     player.WaitFor("tutorialIntro");
     player.Save(album + "_00", 2s);
@@ -101,15 +105,25 @@ void PlaySecondMatch(World& world, Client& player, const std::string& album) {
 
 TEST(Journey, FirstRun) {
     World world;
+    world.EnableGuides();
     std::optional<Client> player(std::in_place, world);
     player->SignInAsGuest();
     PlayFirstMatch(world, *player, "tutorial_1");
+    FollowFirstPackGuide(*player);
+    FollowCardUpgradeGuide(*player);
+    FollowCardAssignmentGuide(*player);
+    player->PressBack();
+    player->Press("tabHome");
     PlaySecondMatch(world, *player, "tutorial_2");
     EXPECT_EQ(world.Backend().Parts().Wallet.Balance(player->PlayerId(), Currency::Energy), 100) << "lessons are free";
+    EXPECT_FALSE(GuideAppears(world, *player));
+    EXPECT_EQ(player->AnalyticsEvents("guideTriggered").size(), 4) << "two for the pack, and one for each card guide";
+    player->Save("tutorial_done");
 
     player.emplace(world);
     player->WaitForScene("Dashboard");
     EXPECT_THAT(CompletedMatches(*player), ElementsAre("first_steps", "power_and_hype"));
+    EXPECT_FALSE(GuideAppears(world, *player));
     DuelPlayer(world, *player).Start();
     EXPECT_FALSE(player->Scenes().IsLoaded("TutorialMatch"));
 }
@@ -144,7 +158,7 @@ TEST(Journey, FirstRunBrokenOff) {
     player->WaitForScene("Dashboard");
     player->WaitUntilGone("guideHand");
     EXPECT_THAT(CompletedMatches(*player), ElementsAre());
-    player->Get<DashboardNavigationModel>("Dashboard").Navigate.Execute(DashboardNavigationTrigger::OpenPlay);
+    player->Press("homePage > play");
     player->Press("playDuel");
     player->WaitFor("tutorialIntro");
 }
