@@ -17,21 +17,13 @@
 #include "platform/engine/scene_manager.h"
 
 namespace qd {
-namespace {
-
-template <class Data>
-void BindShipped(Container& scene) {
-    scene.Bind<Data>([] { return std::make_unique<Data>(Data::Load()); });
-}
-
-} // namespace
 
 void InstallMatchEssentials(Container& boot) {
     boot.Bind<MatchStartModel>();
     boot.Bind<TeamMatchConfigsModel>();
-    BindShipped<EventConfigsModel>(boot);
-    BindShipped<LevelRequirementsConfiguration>(boot);
-    BindShipped<CardConfigurations>(boot);
+    boot.BindValue(EventConfigsModel::Load());
+    boot.BindValue(LevelRequirementsConfiguration::Load());
+    boot.BindValue(CardConfigurations::Load());
     boot.Bind<GameCardCreatorService>();
     boot.Bind<GameCardGetterService>();
     boot.Bind<CardStatsCreatorService>();
@@ -60,7 +52,7 @@ void InstallPreconditions(Container& boot) {
 }
 
 void InstallContentItems(Container& boot) {
-    BindShipped<ContentItemConfigsModel>(boot);
+    boot.BindValue(ContentItemConfigsModel::Load());
     boot.Bind<ContentItemCreatorService>();
 }
 

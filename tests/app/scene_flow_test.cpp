@@ -64,6 +64,13 @@ TEST_F(SceneFlow, LoadsAndUnloadsInOrder) {
     EXPECT_FALSE(Model.AnimateTransitionToDashboard.Value());
 }
 
+TEST_F(SceneFlow, AMatchThatIsLeftWhileLoadingEndsOnTheDashboard) {
+    Fire(Trigger::LoggedIn);
+    Model.Navigate.Execute(Trigger::StartOfflineMatch);
+    EXPECT_EQ(Fire(Trigger::ReturnToDashboard), (Steps{"start", "+OfflineMatch", "-Dashboard", "finish", "start",
+                                                       "+Dashboard", "-OfflineMatch", "finish"}));
+}
+
 TEST_F(SceneFlow, OnlyPermittedTriggersLeaveTheBoot) {
     EXPECT_THROW(Fire(Trigger::StartOfflineMatch), std::logic_error);
     EXPECT_THROW(Fire(Trigger::LoggedOut), std::logic_error);

@@ -21,22 +21,21 @@ class ManualRemoteConfig final : public IRemoteConfig {
 public:
     void SetCustomUserId(std::string) override {}
     void Fetch(RemoteConfigAppAttributes, std::vector<std::string> keys) override { Fetches.push_back(keys); }
-    Observable<RemoteConfigResponse> FetchCompleted() const override { return _completed; }
-    bool HasKey(const std::string& key) const override { return _values.contains(key); }
+    Observable<RemoteConfigStatus> FetchCompleted() const override { return _completed; }
     const RemoteConfigValues& Values() const override { return _values; }
 
     void Answer(RemoteConfigValues values) {
         _values = std::move(values);
-        _completed.Execute({RemoteConfigStatus::Success});
+        _completed.Execute(RemoteConfigStatus::Success);
     }
 
-    void Fail() { _completed.Execute({RemoteConfigStatus::Failed}); }
+    void Fail() { _completed.Execute(RemoteConfigStatus::Failed); }
 
     std::vector<std::vector<std::string>> Fetches;
 
 private:
     RemoteConfigValues _values;
-    Command<RemoteConfigResponse> _completed;
+    Command<RemoteConfigStatus> _completed;
 };
 
 void InstallBoot(Container& boot) {

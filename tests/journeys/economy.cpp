@@ -194,6 +194,13 @@ void BuyCards(World& world, Shopper& player) {
     world.AllowError("Purchase StoreCard failed");
     EXPECT_FALSE(player.Buy(StoreCardProductRequest{card, 100})) << "They cost too much";
     player.ExpectModelsMatchDatabase();
+
+    SCOPED_TRACE("A refresh between the purchase and its update does not double the copies");
+    world.Await(player.The<StoreService>().Purchase(StoreCardProductRequest{player.FirstStoreCard(), 1}));
+    player.Refresh();
+    player.The<StoreModel>().RequestUpdateAfterSuccessfulPurchase.Execute();
+    world.Run(1s);
+    player.ExpectModelsMatchDatabase();
 }
 
 void OpenPackThatTheInventoryHasNotReported(World& world, Shopper& player) {
@@ -215,6 +222,10 @@ void ClimbAndClaim(World& world, Shopper& player) {
     auto& campaign = player.The<CampaignRewardService>();
     world.Await(campaign.ClaimCampaignReward(rewards.at(0)));
     EXPECT_FALSE(player.The<PlayerRewardsService>().IsClaimed(rewards.at(0).RewardId)) << "It is not reached";
+    world.AllowError("Error while claiming reward");
+    world.Await(campaign.ClaimCampaignReward({.RewardId = "WithoutAnItem"}));
+    EXPECT_EQ(world.CountMessages("Error while claiming reward"), 1);
+    EXPECT_FALSE(player.The<PlayerRewardsService>().IsClaimed("WithoutAnItem")) << "The function failed";
 
     player.Server.Wallet.Add(player.PlayerId(), Currency::Fans, 200);
     player.Refresh();

@@ -5,6 +5,7 @@
 #include "foundation/logging/logging_facade.h"
 #include "journeys/support/client.h"
 #include "local_backend/services.h"
+#include "platform/runtime/console.h"
 
 namespace qd {
 namespace {
@@ -151,6 +152,26 @@ TEST(Journey, SignInRetriesByItself) {
     ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
 }
 
+TEST(Journey, SignInNeedsTheCatalog) {
+    World world;
+    world.SkipTutorial();
+    Client client(world);
+    client.Press("confirmTerms");
+    world.AllowError("GetCatalogItems");
+    world.AllowError("Failed to save user install version");
+    Owner untilSignedIn;
+    Console::Listen(untilSignedIn, [&world](LogType, const std::string& message) {
+        if (message.contains("Signed in to the hosted backend")) world.StopBackend();
+    });
+    client.Press("guest");
+    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("GetCatalogItems"); }));
+
+    untilSignedIn.Release();
+    world.StartBackend();
+    client.Press("guest");
+    client.WaitForScene("Dashboard");
+}
+
 TEST(Journey, SignInLinksAndSwitchesAccounts) {
     World world;
     world.SkipTutorial();
@@ -210,6 +231,7 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
     client.SignInAsGuest();
     EXPECT_NE(client.PlayerId(), owner);
     EXPECT_FALSE(client.Get<PlayerModel>().FacebookLoggedIn.Value());
+    EXPECT_EQ(world.CountMessages("Cannot listen to players/"), 0);
 }
 
 } // namespace

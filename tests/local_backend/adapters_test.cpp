@@ -120,15 +120,15 @@ TEST_F(Adapters, ALimitedFetchIsMergedAndAFailedOneKeepsWhatIsHeld) {
     auto& config = The<IRemoteConfig>();
     const auto fetch = [&](std::vector<std::string> keys) {
         config.Fetch({"1.0.0", "Local"}, std::move(keys));
-        return _simulation.Await(config.FetchCompleted().Wait(*this)).Status;
+        return _simulation.Await(config.FetchCompleted().Wait(*this));
     };
 
     EXPECT_EQ(fetch({"unlockingConfigs"}), RemoteConfigStatus::Success);
-    EXPECT_FALSE(config.HasKey("campaignConfig"));
+    EXPECT_FALSE(config.Values().contains("campaignConfig"));
     fetch({"campaignConfig"});
     _backend.reset();
     EXPECT_EQ(fetch({}), RemoteConfigStatus::Failed);
-    EXPECT_TRUE(config.HasKey("unlockingConfigs") && config.HasKey("campaignConfig"));
+    EXPECT_TRUE(config.Values().contains("unlockingConfigs") && config.Values().contains("campaignConfig"));
 }
 
 TEST_F(Adapters, RealtimeListenersSurviveARestartAndAChangeOfPlayer) {

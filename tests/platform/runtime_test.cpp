@@ -157,6 +157,17 @@ TEST(Task, WorkerResultComesBackFromAnotherThread) {
 
 using Journal = std::vector<std::string>;
 
+TEST(Owner, AScopeThatIsUsedAgainStillEndsWithItsParent) {
+    Owner parent;
+    const auto scope = parent.NewScope();
+    int ended = 0;
+    for (Owner* released : {scope.get(), &parent, &parent}) {
+        scope->OnRelease([&] { ++ended; });
+        released->Release();
+    }
+    EXPECT_EQ(ended, 3);
+}
+
 struct IEngine {
     virtual ~IEngine() = default;
 };

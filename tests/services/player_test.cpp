@@ -1,7 +1,7 @@
+#include "domain/config/campaign_config.h"
 #include "domain/containers/unlocking_configs_model.h"
 #include "domain/match/match_start_model.h"
 #include "foundation/errors/service_exception.h"
-#include "services/campaign/campaign_config.h"
 #include "services/campaign/campaign_service.h"
 #include "services/packs/drop_container_creator_service.h"
 #include "services/player/player_data_creator.h"

@@ -1,5 +1,7 @@
 #include "app/navigation/core_navigation_controller.h"
 
+#include <QScopeGuard>
+
 #include "foundation/navigation/transition_overlay_model.h"
 #include "platform/engine/scene_manager.h"
 
@@ -45,6 +47,11 @@ Task<> CoreNavigationController::Replace(std::string from, std::string to) {
 }
 
 Task<> CoreNavigationController::ReplaceUnderOverlay(std::string from, std::string to) {
+    // A match may send the player back while it is still loading; overlapping, the two would unload both scenes.
+    const Completion<> replaced;
+    co_await std::exchange(_lastReplacement, replaced.GetTask());
+    const auto letNextGo = qScopeGuard([&] { replaced.Complete(); });
+
     _overlay.StartTransition.Execute();
     co_await _scenes.Load(to);
     const Task<> unloaded = _scenes.Unload(from);

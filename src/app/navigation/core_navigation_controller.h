@@ -23,6 +23,7 @@ private:
 
     TransitionOverlayModel& _overlay;
     SceneManager& _scenes;
+    Task<> _lastReplacement = CompletedTask();
 };
 
 } // namespace qd

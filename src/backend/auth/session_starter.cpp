@@ -12,8 +12,12 @@ Task<SessionStarter::Result> SessionStarter::Start(LoginResult login) {
     Log.Info("Signed in to the hosted backend. Player ID: {}", login.PlayFabId);
     if (login.NewlyCreated) SaveInstallVersion();
     co_await _authorisedUser.Load();
-    co_await _catalog.FetchCatalogItems();
+    // Without the catalog there are no cards, and a line-up made of none would replace the stored one.
+    if (const auto fetched = co_await _catalog.FetchCatalogItems(); !fetched)
+        co_return std::unexpected(fetched.error().Description);
 
+    // The next player may not listen to the last one's state.
+    if (login.PlayFabId != _player.PlayerId.Value()) StopPlayerConnection();
     SetIdentity(login);
     if (const auto authenticated = co_await Authenticate({login.SessionTicket}); !authenticated)
         co_return authenticated;
@@ -55,8 +59,12 @@ Task<SessionStarter::Result> SessionStarter::Authenticate(UserAuthenticationStat
     co_return {};
 }
 
+void SessionStarter::StopPlayerConnection() {
+    if (const auto connection = _connections.PlayerConnection.Value()) connection->Stop();
+}
+
 Task<> SessionStarter::RestartPlayerConnection() {
-    if (const auto previous = _connections.PlayerConnection.Value()) previous->Stop();
+    StopPlayerConnection();
     const auto connection = (co_await _gameClient.CreateCurrentPlayerStateConnection()).value();
     _connections.PlayerConnection.Set(connection);
     connection->Start();

@@ -29,6 +29,7 @@ private:
     Task<> SaveInstallVersion();
     void SetIdentity(const LoginResult& login);
     Task<Result> Authenticate(UserAuthenticationState ticketOnly);
+    void StopPlayerConnection();
     Task<> RestartPlayerConnection();
 
     IHostedBackend& _backend;

@@ -13,7 +13,7 @@ const Logger CountryLog = Logging::GetLog("CountryConfigurations");
 
 void LogMissingCard(const std::string& unableToFindBy) {
     const CommonServiceException::UnavailableCardConfiguration error(unableToFindBy);
-    Log.Error("Unable to find GameCardConfiguration. {}. {}", error.Description(), error.Suggestion());
+    Log.Error("Unable to find GameCardConfiguration. {}", error.what());
 }
 
 template <class Member, class Value>

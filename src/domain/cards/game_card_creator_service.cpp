@@ -79,8 +79,7 @@ GameCardPtr GameCardCreatorService::CreateLocally(const GameCardConfiguration* c
     try {
         return Create(configuration, {.Ownership = CardOwnership::Owned, .Quantity = quantity});
     } catch (const ServiceException& error) {
-        Log.Error("Failed to locally create GoalkeeperCard for {}. {}. {}", configuration->PlayfabId,
-                  error.Description(), error.Suggestion());
+        Log.Error("Failed to locally create GoalkeeperCard for {}. {}", configuration->PlayfabId, error.what());
         throw;
     }
 }

@@ -25,8 +25,8 @@ void RemoteConfigInitializer::FetchAll() {
     _model.RemoteConfigInitialized.Set(true);
 }
 
-void RemoteConfigInitializer::OnFetchCompleted(const RemoteConfigResponse& response) {
-    if (response.Status == RemoteConfigStatus::Success) {
+void RemoteConfigInitializer::OnFetchCompleted(RemoteConfigStatus status) {
+    if (status == RemoteConfigStatus::Success) {
         _model.ConfigResponse.Set(_remoteConfig.Values());
         return;
     }

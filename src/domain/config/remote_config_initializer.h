@@ -16,7 +16,7 @@ public:
 
 private:
     void FetchAll();
-    void OnFetchCompleted(const RemoteConfigResponse& response);
+    void OnFetchCompleted(RemoteConfigStatus status);
 
     const EnvironmentPurpose _purpose;
     RemoteConfigModel& _model;

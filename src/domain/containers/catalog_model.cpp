@@ -14,7 +14,7 @@ const CatalogItem* CatalogModel::FindByPlayFabId(const std::string& itemId) cons
     const auto found = std::ranges::find(CatalogItems, itemId, &CatalogItem::ItemId);
     if (found != CatalogItems.end()) return &*found;
     const CommonServiceException::UnavailableCatalogItem error(itemId);
-    Log.Error("{}. {}", error.Description(), error.Suggestion());
+    Log.Error(error.what());
     return nullptr;
 }
 

@@ -42,7 +42,7 @@ std::optional<UnlockingConfig> UnlockingConfigsModel::GetUnlockingConfig(const s
     const auto found = std::ranges::find(_configs, id, &UnlockingConfig::UnlockingConfigId);
     if (found != _configs.end()) return *found;
     const CommonServiceException::UnavailableUnlockingConfig error(id);
-    Log.Error("Unable to find UnlockingConfig. {}. {}", error.Description(), error.Suggestion());
+    Log.Error("Unable to find UnlockingConfig. {}", error.what());
     return std::nullopt;
 }
 

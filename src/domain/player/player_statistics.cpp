@@ -18,8 +18,8 @@ std::optional<int> PlayerStatistics::PlayerStatisticByString(std::string_view na
 }
 
 void PlayerStatPrecondition::MapJson(JsonMap& map) {
-    map("statName", StatName);
-    map("statValue", StatValue);
+    map.Required("statName", StatName);
+    map.Required("statValue", StatValue);
 }
 
 } // namespace qd

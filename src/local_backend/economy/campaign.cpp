@@ -5,7 +5,6 @@
 #include "local_backend/accounts/user_data.h"
 #include "local_backend/core/refusal.h"
 #include "local_backend/core/remote_config.h"
-#include "local_backend/economy/catalog.h"
 #include "local_backend/economy/claims.h"
 #include "local_backend/economy/inventory.h"
 #include "local_backend/economy/wallet.h"
@@ -15,46 +14,20 @@ namespace {
 
 constexpr auto ConfigKey = "campaignConfig";
 
-struct Ladder {
-    std::vector<CampaignTier> Tiers;
-    std::vector<CampaignReward> Rewards;
-
-    void MapJson(JsonMap& map) {
-        map("tiers", Tiers);
-        map("rewards", Rewards);
-    }
-};
-
 } // namespace
 
-void CampaignTier::MapJson(JsonMap& map) {
-    map("tier", Tier);
-    map("fans", Fans);
-    map("win", Win);
-    map("loss", Loss);
-}
-
-void CampaignReward::MapJson(JsonMap& map) {
-    map("rewardId", RewardId);
-    map("reward", Reward);
-    map("amount", Amount);
-    map("fans", Fans);
-}
-
-CampaignTier Campaign::TierOf(const std::string& player) {
+CampaignTierConfig Campaign::TierOf(const std::string& player) {
     const int fans = _wallet.Balance(player, Currency::Fans);
-    CampaignTier reached;
-    for (const CampaignTier& tier : _config.Get<Ladder>(ConfigKey).Tiers) {
-        if (tier.Tier <= Catalog::HighestTier && tier.Fans <= fans) reached = tier;
-    }
+    auto reached = _config.Get<CampaignConfig>(ConfigKey).TierFor(fans).value_or(CampaignTierConfig{});
     reached.Tier = std::max(reached.Tier, 1);
     return reached;
 }
 
-void Campaign::Claim(const std::string& player, const CampaignReward& asked) {
-    const auto rewards = _config.Get<Ladder>(ConfigKey).Rewards;
-    const auto reward = std::ranges::find_if(rewards, [&](const CampaignReward& row) {
-        return row.RewardId == asked.RewardId && row.Reward == asked.Reward && std::max(row.Amount, 0) == asked.Amount;
+void Campaign::Claim(const std::string& player, const CampaignRewardConfig& asked) {
+    const auto rewards = _config.Get<CampaignConfig>(ConfigKey).Rewards;
+    const auto reward = std::ranges::find_if(rewards, [&](const CampaignRewardConfig& row) {
+        return row.RewardId == asked.RewardId && row.ItemReward == asked.ItemReward &&
+               std::max(row.Amount, 0) == asked.Amount;
     });
     Require(reward != rewards.end(), Reason::NotFound, "This reward does not exist");
     Require(_wallet.Balance(player, Currency::Fans) >= reward->Fans, Reason::Conflict,
@@ -62,8 +35,8 @@ void Campaign::Claim(const std::string& player, const CampaignReward& asked) {
     Require(_claims.Record(player, "campaign/" + reward->RewardId) == 1, Reason::Conflict,
             "You have already claimed this reward");
 
-    if (reward->Amount > 0) _wallet.AddAll(player, {{reward->Reward, reward->Amount}});
-    else _inventory.Grant(player, reward->Reward);
+    if (reward->Amount > 0) _wallet.AddAll(player, {{reward->ItemReward, reward->Amount}});
+    else _inventory.Grant(player, reward->ItemReward);
     _userData.RecordRewardClaim(player, reward->RewardId);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "domain/config/campaign_config.h"
 #include "local_backend/core/refusal.h"
 #include "platform/runtime/assets.h"
 
@@ -91,7 +92,7 @@ std::string Catalog::ForTier(std::string text, int tier) const {
 void Catalog::ForEachTier(const Json& entries, const std::function<void(const Json&, int)>& use) const {
     for (const Json& entry : entries) {
         const std::string text = entry.dump();
-        const int lastTier = text.contains("{tier}") ? HighestTier : 1;
+        const int lastTier = text.contains("{tier}") ? CampaignConfig::HighestTier : 1;
         for (int tier = 1; tier <= lastTier; ++tier) use(Json::parse(ForTier(text, tier)), tier);
     }
 }

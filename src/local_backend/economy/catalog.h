@@ -45,8 +45,6 @@ void to_json(Json& json, const CatalogItem& item);
 /// is worked out from what it gives, so that the two cannot disagree.
 class Catalog {
 public:
-    static constexpr int HighestTier = 10;
-
     Catalog();
     Catalog(const Catalog&) = delete;
 

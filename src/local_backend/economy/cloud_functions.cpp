@@ -43,7 +43,7 @@ void PurchaseStoreCard(Services& services, const std::string& player, const Fiel
 void ClaimCampaignReward(Services& services, const std::string& player, const Fields& parameter) {
     const bool isItem = parameter.Has("ItemId");
     services.Campaign.Claim(player, {.RewardId = parameter.Text("RewardId"),
-                                     .Reward = parameter.Text(isItem ? "ItemId" : "CurrencyReward"),
+                                     .ItemReward = parameter.Text(isItem ? "ItemId" : "CurrencyReward"),
                                      .Amount = isItem ? 0 : parameter.Int("CurrencyAmount", 1)});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "domain/cards/game_card.h"
+#include "domain/player/level_data.h"
 #include "local_backend/core/refusal.h"
 #include "local_backend/services.h"
 
@@ -13,18 +14,8 @@ constexpr int XpPerLevel = 100;
 constexpr int MaxPaidGoals = 10;
 constexpr auto CardLevelKey = "level";
 
-struct PlayerLevel {
-    int Xp = 0;
-    int Level = 1;
-
-    void MapJson(JsonMap& map) {
-        map("xp", Xp);
-        map("level", Level);
-    }
-};
-
-PlayerLevel LevelOf(UserData& userData, const std::string& player) {
-    return FromJsonText<PlayerLevel>(userData.Get(player, UserData::LevelKey).value_or("{}"));
+LevelData LevelOf(UserData& userData, const std::string& player) {
+    return FromJsonText<LevelData>(userData.Get(player, UserData::LevelKey).value_or("{}"));
 }
 
 } // namespace
@@ -52,7 +43,7 @@ GameFinishedReward Progression::FinishDuel(const std::string& player, const Duel
 
 int Progression::SettleFans(const std::string& player, bool isWinner) {
     Wallet& wallet = _services.Wallet;
-    const CampaignTier tier = _services.Campaign.TierOf(player);
+    const CampaignTierConfig tier = _services.Campaign.TierOf(player);
     if (isWinner) {
         wallet.Add(player, Currency::Fans, tier.Win);
         return tier.Win;
@@ -94,11 +85,11 @@ void Progression::UpgradeCard(const std::string& player, const std::string& inst
 }
 
 LevelUpRewards Progression::LevelUp(const std::string& player, int level) {
-    const PlayerLevel current = LevelOf(_services.UserData, player);
+    const LevelData current = LevelOf(_services.UserData, player);
     const int requiredXp = current.Level * XpPerLevel;
     Require(level == current.Level + 1, Reason::Conflict, "A player can only go to the next level");
     Require(current.Xp >= requiredXp, Reason::Conflict, "Not enough experience for the next level");
-    _services.UserData.Set(player, UserData::LevelKey, ToJsonText(PlayerLevel{current.Xp - requiredXp, level}));
+    _services.UserData.Set(player, UserData::LevelKey, ToJsonText(LevelData{current.Xp - requiredXp, level}));
 
     const LevelUpReward& reward = _services.Catalog.Rewards().LevelUp;
     const int coins = reward.CoinsPerLevel * level;
@@ -118,7 +109,7 @@ LevelUpRewards Progression::LevelUp(const std::string& player, int level) {
 }
 
 void Progression::AddXp(const std::string& player, int xp) {
-    PlayerLevel level = LevelOf(_services.UserData, player);
+    LevelData level = LevelOf(_services.UserData, player);
     level.Xp += xp;
     _services.UserData.Set(player, UserData::LevelKey, ToJsonText(level));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "domain/teams/teams_model.h"
 #include "local_backend/core/secrets.h"
 #include "local_backend/services.h"
 
@@ -23,7 +24,7 @@ std::vector<int> ShuffledCards(Services& services, std::string_view itemClass, i
 
 Json LineUp(Services& services, int tier) {
     const auto strikers = ShuffledCards(services, ItemClass::StrikerCard, tier);
-    const Json team{{"TeamKey", "career"},
+    const Json team{{"TeamKey", TeamMatchConfigsModel().Career.TeamKey},
                     {"FirstStrikerId", strikers.at(0)},
                     {"SecondStrikerId", strikers.at(1)},
                     {"ThirdStrikerId", strikers.at(2)},
@@ -39,7 +40,7 @@ void CreateRivals(Services& services) {
 
     for (int index = 0; index < std::ssize(names); ++index) {
         const double strength = static_cast<double>(index) / static_cast<double>(names.size());
-        const int tier = 1 + static_cast<int>(strength * strength * Catalog::HighestTier);
+        const int tier = 1 + static_cast<int>(strength * strength * CampaignConfig::HighestTier);
         const std::string rival = services.Accounts.Create();
         services.Profiles.SetDisplayName(rival, names[index]);
         services.Profiles.SetAvatarUrl(rival, services.Profiles.AvatarUrlFor(names[index]));

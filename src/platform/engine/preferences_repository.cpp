@@ -1,12 +1,12 @@
 #include "platform/engine/preferences_repository.h"
 
-#include <QSaveFile>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/application.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json.h"
+#include "platform/runtime/private_file.h"
 
 namespace qd {
 namespace {
@@ -68,14 +68,11 @@ void DeviceKeyValuePreferencesRepository::SetFloatPreference(const std::string& 
 
 void DeviceKeyValuePreferencesRepository::Store(const std::string& key, Json value) {
     (*_values)[key] = std::move(value);
-    const auto text = QByteArray::fromStdString(_values->dump(2, ' ', false, Json::error_handler_t::replace));
-
-    // Written beside the old file, synced and renamed over it, so a crash leaves one or the other whole.
-    QSaveFile file(QString::fromStdString(_path.string()));
-    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-        file.write(text) == text.size() && file.commit())
-        return;
-    Console::Write(LogType::Error, "The preferences could not be saved: " + file.errorString().toStdString());
+    try {
+        PrivateFile(_path).Write(_values->dump(2, ' ', false, Json::error_handler_t::replace));
+    } catch (const std::runtime_error& error) {
+        Console::Write(LogType::Error, std::string("The preferences could not be saved. ") + error.what());
+    }
 }
 
 } // namespace qd

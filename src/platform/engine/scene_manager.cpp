@@ -1,6 +1,7 @@
 #include "platform/engine/scene_manager.h"
 
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include "platform/engine/scene_context.h"
@@ -77,6 +78,8 @@ Task<bool> SceneManager::LoadAlone(std::string name) {
     co_await NextFrame();
     for (auto index = _scenes.size(); index-- > 0;)
         if (!_scenes[index]->Definition.KeptAlive) Remove(*_scenes[index]);
+    // Values that scripts held may still run timers on the objects that have just ended.
+    _stage.Qml().collectGarbage();
     co_return co_await Load(name);
 }
 

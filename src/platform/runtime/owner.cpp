@@ -6,9 +6,28 @@
 
 namespace qd {
 
-struct Owner::Cleanups {
+struct Owner::Cleanups : std::enable_shared_from_this<Cleanups> {
+    Ticket Add(std::function<void()> cleanup) {
+        if (ById.empty()) JoinParent();
+        Ticket ticket;
+        ticket._cleanups = weak_from_this();
+        ticket._id = NextId++;
+        ById.emplace(ticket._id, std::move(cleanup));
+        return ticket;
+    }
+
+    /// A scope leaves its parent when it is released, and comes back when it is used again.
+    void JoinParent() {
+        const auto parent = Parent.lock();
+        const auto scope = Scope.lock();
+        if (!parent || !scope) return;
+        ById.emplace(NextId++, [ticket = parent->Add([scope] { scope->Release(); })]() mutable { ticket.Withdraw(); });
+    }
+
     std::map<std::uint64_t, std::function<void()>> ById;
     std::uint64_t NextId = 1;
+    std::weak_ptr<Cleanups> Parent;
+    std::weak_ptr<Owner> Scope;
 };
 
 void Owner::Ticket::Withdraw() {
@@ -22,11 +41,7 @@ Owner::~Owner() {
 
 Owner::Ticket Owner::OnRelease(std::function<void()> cleanup) {
     if (!_cleanups) _cleanups = std::make_shared<Cleanups>();
-    Ticket ticket;
-    ticket._cleanups = _cleanups;
-    ticket._id = _cleanups->NextId++;
-    _cleanups->ById.emplace(ticket._id, std::move(cleanup));
-    return ticket;
+    return _cleanups->Add(std::move(cleanup));
 }
 
 void Owner::Release() {
@@ -39,8 +54,12 @@ void Owner::Release() {
 }
 
 std::shared_ptr<Owner> Owner::NewScope() {
+    if (!_cleanups) _cleanups = std::make_shared<Cleanups>();
     auto scope = std::make_shared<Owner>();
-    scope->OnRelease([ticket = OnRelease([scope] { scope->Release(); })]() mutable { ticket.Withdraw(); });
+    scope->_cleanups = std::make_shared<Cleanups>();
+    scope->_cleanups->Parent = _cleanups;
+    scope->_cleanups->Scope = scope;
+    scope->_cleanups->JoinParent();
     return scope;
 }
 

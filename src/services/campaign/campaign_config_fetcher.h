@@ -1,7 +1,7 @@
 #pragma once
 
+#include "domain/config/campaign_config.h"
 #include "foundation/config/remote_configuration_fetcher.h"
-#include "services/campaign/campaign_config.h"
 #include "services/player/player_rewards_model.h"
 
 namespace qd {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "domain/config/campaign_config.h"
 #include "platform/runtime/task.h"
-#include "services/campaign/campaign_config.h"
 
 namespace qd {
 

@@ -1,8 +1,8 @@
 #include "services/campaign/campaign_service.h"
 
+#include "domain/config/campaign_config.h"
 #include "domain/match/match_start_model.h"
 #include "domain/player/player_model.h"
-#include "services/campaign/campaign_config.h"
 #include "services/store/store_service_preconditions.h"
 
 namespace qd {
@@ -12,9 +12,7 @@ void CampaignService::Initialize() {
 }
 
 void CampaignService::OnPlayerProgressChanged(int playerFans) {
-    std::optional<CampaignTierConfig> reached;
-    for (const CampaignTierConfig& tier : _config.Tiers)
-        if (tier.Tier <= CampaignConfig::HighestTier && tier.Fans <= playerFans) reached = tier;
+    const auto reached = _config.TierFor(playerFans);
     if (!reached) return;
 
     _player.Tier.Set(reached->Tier);

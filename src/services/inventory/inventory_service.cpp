@@ -63,6 +63,7 @@ void InventoryService::ProcessLogin() {
 }
 
 void InventoryService::ProcessPlayerInventoryItems(const std::vector<ItemInstance>& items) {
+    ++_loadCount;
     _inventory.DropContainers.Set(OfClass(items, DropContainer::ItemClass));
     _inventory.GameCards.Set(CreateCards(items));
     _teamPreconditions.GameCardsCreated.Set(true);

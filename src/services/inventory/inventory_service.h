@@ -25,6 +25,9 @@ public:
     /// Changes nothing here: the new level shows after a refresh.
     ServiceTask<> UpgradeCard(GameCardPtr card);
 
+    /// How often the models have been filled from the backend.
+    int LoadCount() const { return _loadCount; }
+
     /// Another player has signed in, and both their data and their inventory are in the models.
     Observable<Unit> PlayerChanged() const { return _playerChanged; }
 
@@ -40,6 +43,7 @@ private:
     IHostedBackend& _hosted;
     IPlayerBackendClient& _backend;
     std::string _playerId;
+    int _loadCount = 0;
     Command<> _playerChanged;
 };
 

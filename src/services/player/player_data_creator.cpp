@@ -19,11 +19,6 @@ void ReadInto(Record& record, const UserData& userData, const std::string& key) 
 
 } // namespace
 
-void LevelData::MapJson(JsonMap& map) {
-    map("xp", Xp);
-    map("level", Level);
-}
-
 PlayerData PlayerDataCreator::CreatePlayerData(const UserData& userData) {
     const auto levelData = Read<LevelData>(userData, LevelDataKey);
     if (!levelData) throw CommonServiceException::ParsingError(LevelDataKey, "json string", "LevelData");
@@ -36,7 +31,6 @@ PlayerData PlayerDataCreator::CreatePlayerData(const UserData& userData) {
     ReadInto(data.PrivateOffersHistory, userData, PrivateOfferHistoryKey);
     ReadInto(data.GuideHistory, userData, GuideHistoryKey);
     ReadInto(data.TeamPreferences, userData, TeamPreferencesKey);
-    std::erase(data.TeamPreferences.Teams, nullptr);
     return data;
 }
 

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "domain/player/level_data.h"
 #include "domain/player/player_data.h"
 #include "domain/teams/team.h"
 #include "platform/services/hosted/hosted_records.h"
 
 namespace qd {
-
-struct LevelData {
-    int Xp = 0;
-    int Level = 1;
-
-    void MapJson(JsonMap& map);
-};
 
 /// The player's stored records.
 struct PlayerData {

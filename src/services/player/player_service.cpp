@@ -20,6 +20,12 @@ const Value& EntryOf(const std::map<std::string, Value>& byCode, Currency curren
     return entry->second;
 }
 
+void ShowProfile(PlayerModel& player, const HostedPlayerProfile& profile) {
+    player.DisplayName.Set(profile.DisplayName);
+    player.AvatarUrl.Set(profile.AvatarUrl);
+    Log.Info("The player's DisplayName is: {}", profile.DisplayName);
+}
+
 struct GrantEnergyParameters {
     int EnergyAmount = 0;
 
@@ -54,9 +60,7 @@ ServiceTask<> PlayerService::GetPlayerProfile() {
     if (!profile) co_return LogFailure(Log, "Requesting player profile failed. ", QDError(profile.error()));
     Log.Info("Requesting player profile successful.");
     _player.PlayerId.Set(profile->PlayerId);
-    _player.DisplayName.Set(profile->DisplayName);
-    _player.AvatarUrl.Set(profile->AvatarUrl);
-    Log.Info("The player's DisplayName is: {}", profile->DisplayName);
+    ShowProfile(_player, *profile);
     co_return {};
 }
 
@@ -95,11 +99,11 @@ ServiceTask<> PlayerService::RecordPlayerPurchase(std::shared_ptr<const StorePro
 }
 
 void PlayerService::ProcessPlayerDataAfterSuccessfulLogin(const LoginResultPtr& login) {
-    // At every sign-in, since it may be another player's.
-    GetPlayerProfile();
+    const PlayerCombinedInfo& payload = login->InfoResultPayload;
+    // Not asked for again: a late answer could undo the name that a sign-in provider is about to give.
+    ShowProfile(_player, payload.PlayerProfile);
     GetPlayerGroups();
 
-    const PlayerCombinedInfo& payload = login->InfoResultPayload;
     _user.PlayFabAccountCreatedAt =
         payload.PlayerProfile.PlayerId.empty() ? std::nullopt : std::optional(payload.PlayerProfile.Created);
     ProcessUserData(payload.UserData);

@@ -51,21 +51,27 @@ void StoreService::InitializeStoreUnits() {
 }
 
 void StoreService::OnPurchaseCompleted(const PurchaseResult& result) {
-    if (const auto* const error = std::get_if<PurchaseError>(&result))
+    if (const auto* const error = std::get_if<PurchaseError>(&result)) {
         _toasts.ShowNew(LocalizedTerms::Something_went_wrong() + ". " + error->QdError.Description);
-    else _queuedPurchaseResult = result;
+        return;
+    }
+    _queuedPurchaseResult = result;
+    _inventoryLoadsAtPurchase = _inventory.LoadCount();
 }
 
 Task<> StoreService::UpdateAppAfterPurchase() {
     // Taken before the first wait, so that a second request cannot apply it again.
     const auto result = std::exchange(_queuedPurchaseResult, std::nullopt);
     if (!result) co_return;
+    const int loadsAtPurchase = _inventoryLoadsAtPurchase;
 
     co_await _players.RefreshPlayer();
-    if (std::holds_alternative<SuccessfulGenericStoreProductPurchase>(*result))
-        co_await _inventory.RefreshPlayerInventory();
-    else if (const auto* const cards = std::get_if<SuccessfulStoreCardPurchase>(&*result))
+    const auto* const cards = std::get_if<SuccessfulStoreCardPurchase>(&*result);
+    // An inventory that was loaded since the purchase may hold the copies already.
+    if (cards && loadsAtPurchase == _inventory.LoadCount())
         _resources.UpdateGameCardLocally(cards->GameCardId, cards->Quantity);
+    else if (cards || std::holds_alternative<SuccessfulGenericStoreProductPurchase>(*result))
+        co_await _inventory.RefreshPlayerInventory();
     RefreshLocalStoreOffer();
 }
 

@@ -49,6 +49,7 @@ private:
     const std::array<StoreUnit*, 4> _storeUnits;
     /// The last success, until the purchase-complete screen has shown it.
     std::optional<PurchaseResult> _queuedPurchaseResult;
+    int _inventoryLoadsAtPurchase = 0;
 };
 
 } // namespace qd

@@ -27,7 +27,7 @@ Task<> HttpGamingServices::Download(std::string request) {
     const bool succeeded = response.Succeeded() && values.is_object();
     if (succeeded)
         for (const auto& [key, value] : values.items()) _values[key] = value.dump();
-    _fetchCompleted.Execute({succeeded ? RemoteConfigStatus::Success : RemoteConfigStatus::Failed, ++_fetchCount});
+    _fetchCompleted.Execute(succeeded ? RemoteConfigStatus::Success : RemoteConfigStatus::Failed);
 }
 
 } // namespace qd

@@ -17,9 +17,8 @@ public:
 
     void SetCustomUserId(std::string userId) override { _userId = std::move(userId); }
     void Fetch(RemoteConfigAppAttributes attributes, std::vector<std::string> keys) override;
-    Observable<RemoteConfigResponse> FetchCompleted() const override { return _fetchCompleted; }
+    Observable<RemoteConfigStatus> FetchCompleted() const override { return _fetchCompleted; }
 
-    bool HasKey(const std::string& key) const override { return _values.contains(key); }
     const std::map<std::string, std::string>& Values() const override { return _values; }
 
 private:
@@ -30,8 +29,7 @@ private:
     bool _isSignedIn = false;
     std::string _userId;
     std::map<std::string, std::string> _values;
-    int _fetchCount = 0;
-    Command<RemoteConfigResponse> _fetchCompleted;
+    Command<RemoteConfigStatus> _fetchCompleted;
 };
 
 } // namespace qd

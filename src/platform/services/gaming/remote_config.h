@@ -15,14 +15,6 @@ struct RemoteConfigAppAttributes {
 
 enum class RemoteConfigStatus { Failed, Success };
 
-struct RemoteConfigResponse {
-    RemoteConfigStatus Status = RemoteConfigStatus::Success;
-    /// Tells the responses of two fetches apart.
-    int FetchNumber = 0;
-
-    bool operator==(const RemoteConfigResponse&) const = default;
-};
-
 class IRemoteConfig {
 public:
     virtual ~IRemoteConfig() = default;
@@ -30,9 +22,8 @@ public:
     virtual void SetCustomUserId(std::string userId) = 0;
     /// No keys means all of them. What arrives is merged into the held configuration.
     virtual void Fetch(RemoteConfigAppAttributes attributes, std::vector<std::string> keys = {}) = 0;
-    virtual Observable<RemoteConfigResponse> FetchCompleted() const = 0;
+    virtual Observable<RemoteConfigStatus> FetchCompleted() const = 0;
 
-    virtual bool HasKey(const std::string& key) const = 0;
     /// The JSON text of every key that is held.
     virtual const std::map<std::string, std::string>& Values() const = 0;
 };

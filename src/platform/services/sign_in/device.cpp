@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/application.h"
-#include "platform/services/sign_in/private_file.h"
+#include "platform/runtime/private_file.h"
 
 namespace qd {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/runtime/private_file.h"
 #include "platform/runtime/property.h"
 #include "platform/services/backend_address.h"
-#include "platform/services/sign_in/private_file.h"
 #include "platform/services/sign_in/sign_in_providers.h"
 #include "platform/services/web/web_client.h"
 

@@ -50,6 +50,14 @@ struct CampaignConfig {
     std::vector<CampaignTierConfig> Tiers;
     std::vector<CampaignRewardConfig> Rewards;
 
+    /// Nothing below the first tier.
+    std::optional<CampaignTierConfig> TierFor(int fans) const {
+        std::optional<CampaignTierConfig> reached;
+        for (const CampaignTierConfig& tier : Tiers)
+            if (tier.Tier <= HighestTier && tier.Fans <= fans) reached = tier;
+        return reached;
+    }
+
     void MapJson(JsonMap& map) {
         map("tiers", Tiers);
         map("rewards", Rewards);

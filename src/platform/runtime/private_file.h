@@ -5,7 +5,7 @@
 
 namespace qd {
 
-/// A small file that holds a credential: only its owner can read it, and a crash never leaves half of it.
+/// A small file that only its owner can read, and of which a crash never leaves half.
 class PrivateFile {
 public:
     explicit PrivateFile(std::filesystem::path path) : _path(std::move(path)) {}

@@ -1,4 +1,4 @@
-#include "platform/services/sign_in/private_file.h"
+#include "platform/runtime/private_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -16,7 +16,7 @@ void PrivateFile::Write(const std::string& text) const {
     QSaveFile file(QString::fromStdString(_path.string()));
     const bool saved = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
                        file.write(QByteArray::fromStdString(text)) >= 0 && file.commit();
-    if (!saved) throw std::runtime_error("Cannot write " + _path.string());
+    if (!saved) throw std::runtime_error("Cannot write " + _path.string() + ": " + file.errorString().toStdString());
 }
 
 } // namespace qd
