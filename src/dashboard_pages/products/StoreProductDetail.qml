@@ -39,7 +39,7 @@ PopupFrame {
             address: root.isWelcomeBundle ? "" : product.image
         }
         Repeater {
-            model: root.isCurrency ? [product.lines[0]].filter(Boolean) : []
+            model: root.isCurrency ? Array.from(product.lines).slice(0, 1) : []
 
             StoreProductContentItem { x: (picture.width - width) / 2; y: 160; size: 42 }
         }
