@@ -65,6 +65,7 @@ protected:
         Player->WaitFor("dropReveal");
         Player->Save(pictures + "_pack", 1.2s);
         Player->Press("revealTap");
+        Player->Save(pictures + "_torn", 0.45s);
         std::vector<std::string> rarities;
         for (int left = std::stoi(Player->TextOf("cardsLeft")); left > 0; --left) {
             Time.Run(0.7s);
@@ -76,7 +77,7 @@ protected:
             }
             Player->Press("revealTap");
         }
-        Player->Press("revealTap");
+        Player->Press("revealTap"); // Too early to close the summary
         Player->Save(pictures + "_summary", 2.5s);
         EXPECT_EQ(Player->FindAll("summary > count").size(), rarities.size());
         Player->Press("dismissReveal");
@@ -96,7 +97,9 @@ TEST_F(Journey, Home) {
     // The first pack is made a slow one, so that there is time to speed it up.
     Time.OverrideConfig("unlockingConfigs", R"({"unlockingConfigs": [
         {"unlockingConfigId": "onboarding", "secondsToUnlock": 10800, "fullUnlockPriceInGems": 75,
-         "unlockingMedia": "standard", "dropRevealType": "StandardPack"}]})");
+         "unlockingMedia": "standard", "dropRevealType": "StandardPack"},
+        {"unlockingConfigId": "standard", "unlockingMedia": "standard", "dropRevealType": "StandardPack"},
+        {"unlockingConfigId": "premium", "unlockingMedia": "premium", "dropRevealType": "PremiumPack"}]})");
     Enter();
     EXPECT_EQ(Player->FindAll("slotEmpty").size(), 4U);
     Player->Save("home_first", 1s);
@@ -131,6 +134,7 @@ TEST_F(Journey, Home) {
 
     // One more duel earns the level, whatever its result.
     Backend().Progression.AddXp(Id, 99 - Model().Experience.Value());
+    Refresh();
     PlayDuel();
     Player->WaitFor("closeLevelUp");
     EXPECT_EQ(Player->TextOf("newLevel"), "2");
@@ -222,7 +226,7 @@ TEST_F(HomePage, OnePackUnlocksAtATimeOnASmallSpanishScreen) {
     Player->Press("slotUnlocked");
     WatchReveal("reveal_small");
     Player->Press("settings");
-    Player->Save("home_small_settings");
+    Player->Save("home_small_settings", 3s);
 }
 
 TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {

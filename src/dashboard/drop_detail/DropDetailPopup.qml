@@ -23,7 +23,7 @@ PopupFrame {
 
     Item {
         width: parent.width
-        height: root.height < 760 ? 130 : 190
+        height: root.height < 760 ? 160 : 190
         clip: true
 
         Picture { anchors.fill: parent; address: presenter.picture; fillMode: Image.PreserveAspectCrop }

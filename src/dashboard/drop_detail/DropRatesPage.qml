@@ -28,7 +28,7 @@ Column {
                     width: step.width
                     text: Tr.text("reveal/rarity" + step.modelData)
                     size: 16
-                    color: Display.rarityColor(step.modelData)
+                    color: Display.rarityLight(step.modelData)
                     horizontalAlignment: Text.AlignHCenter
                 }
             }

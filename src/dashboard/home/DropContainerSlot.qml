@@ -12,12 +12,13 @@ UIButton {
     readonly property bool isUnlocking: presenter.state === "Unlocking"
     readonly property bool isUnlocked: presenter.state === "Unlocked"
     readonly property color accent: isUnlocked ? Theme.yellow : isUnlocking ? Theme.green : Theme.line
+    // Where a new pack appears, as seen from the slot
+    property point arrivalPoint
+    // 1 at that point, 0 in the slot
+    property real flight: 0
 
-    // Lets the pack grow at the centre of `origin`, and then fly into the slot.
-    function flyInFrom(origin) {
-        const start = origin.mapToItem(root, origin.width / 2, origin.height / 2);
-        flight.x = start.x - pack.x - pack.width / 2;
-        flight.y = start.y - pack.y - pack.height / 2;
+    function flyIn() {
+        flight = 1;
         pack.scale = 0;
         arrival.restart();
     }
@@ -41,7 +42,7 @@ UIButton {
         PauseAnimation { duration: 500 }
 
         ParallelAnimation {
-            NumberAnimation { target: flight; properties: "x,y"; to: 0; duration: 1000; easing.type: Easing.InOutCubic }
+            NumberAnimation { target: root; property: "flight"; to: 0; duration: 1000; easing.type: Easing.InOutCubic }
             NumberAnimation { target: pack; property: "scale"; to: 0.5; duration: 1000; easing.type: Easing.InOutCubic }
         }
     }
@@ -80,7 +81,10 @@ UIButton {
             height: 174
             scale: 0.5
             address: presenter.picture
-            transform: Translate { id: flight }
+            transform: Translate {
+                x: root.flight * (root.arrivalPoint.x - pack.x - pack.width / 2)
+                y: root.flight * (root.arrivalPoint.y - pack.y - pack.height / 2)
+            }
 
             LightRays { anchors.centerIn: parent; z: -1; width: 400; visible: arrival.running; color: Theme.yellow }
 

@@ -20,7 +20,7 @@ Item {
     HomePagePresenter {
         id: presenter
 
-        onContainerArrived: slot => (slotViews.itemAt(slot) as DropContainerSlot).flyInFrom(hero)
+        onContainerArrived: slot => (slotViews.itemAt(slot) as DropContainerSlot).flyIn()
     }
 
     Item {
@@ -109,6 +109,7 @@ Item {
                 required property var item
 
                 container: item
+                arrivalPoint: Qt.point(root.width / 2 - slotRow.x - x, hero.y + hero.height / 2 - slotRow.y)
             }
         }
     }

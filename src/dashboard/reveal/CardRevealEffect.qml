@@ -20,7 +20,7 @@ Item {
 
     function play(rarity) {
         grandeur = grandeurs[rarity] ?? 0;
-        playInColor(Display.rarityColor(rarity));
+        playInColor(Display.rarityLight(rarity));
     }
 
     function playInColor(newColor) {

@@ -42,7 +42,7 @@ Column {
                 count: item.count
                 scale: shown ? 1 : 0
                 onShownChanged: {
-                    flash(Display.rarityColor(rarity));
+                    flash(Display.rarityLight(rarity));
                     itemSound.play();
                 }
 

@@ -30,6 +30,11 @@ QColor Display::rarityColor(const QString& rarity) const {
     return ParseEnum<CardRarity>(rarity.toStdString()).transform(GameThemeColors::RarityColor).value_or(Qt::white);
 }
 
+QColor Display::rarityLight(const QString& rarity) const {
+    const QColor color = rarityColor(rarity);
+    return QColor::fromHsvF(color.hsvHueF(), color.hsvSaturationF(), std::max(color.valueF(), 0.85f));
+}
+
 QColor Display::currencyColor(const QString& currency) const {
     const Currency named = CurrencyNamed(currency);
     return named == Currency::RealMoney ? Qt::white : GameThemeColors::CurrencyColor(named);

@@ -19,6 +19,8 @@ public:
     Q_INVOKABLE QString currency(const QString& currency, int amount) const;
 
     Q_INVOKABLE QColor rarityColor(const QString& rarity) const;
+    /// The same, bright enough for a glow or a text on the dark grounds.
+    Q_INVOKABLE QColor rarityLight(const QString& rarity) const;
     Q_INVOKABLE QColor currencyColor(const QString& currency) const;
     Q_INVOKABLE QColor leagueColor(const QString& league) const;
 };

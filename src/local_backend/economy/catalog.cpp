@@ -34,7 +34,7 @@ Json ContentLines(const DropTable& table, int tier) {
         if (slot.Rarities.size() != 1) continue;
         certain[ParseEnum<CardRarity>(slot.Rarities.begin()->first).value()].Add(table, slot.Copies, tier);
     }
-    Json lines{ContentLine("GC", coins), ContentLine("TotalCards", total)};
+    Json lines{ContentLine("TotalCards", total), ContentLine("GC", coins)};
     for (const auto& [rarity, copies] : certain) lines.push_back(ContentLine(ToString(rarity) + "Cards", copies));
     return lines;
 }

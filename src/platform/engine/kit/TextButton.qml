@@ -13,7 +13,7 @@ UIButton {
     property bool loading: false
 
     readonly property color face: interactable || loading ? color : Theme.panel
-    readonly property bool isLight: face.r * 0.3 + face.g * 0.59 + face.b * 0.11 > 0.6
+    readonly property bool isLight: face.r * 0.3 + face.g * 0.59 + face.b * 0.11 > 0.55
     readonly property color textColor: isLight ? Theme.darkText : interactable ? Theme.text : Theme.mutedText
 
     implicitWidth: label.implicitWidth + (icon.visible ? icon.width + content.spacing : 0) + 48
