@@ -3,9 +3,11 @@
 #include "app/languages/languages_model.h"
 #include "dashboard/pack_stack/open_ready_stack_model.h"
 #include "dashboard/purchases/purchase_models.h"
+#include "domain/backend/connections.h"
 #include "domain/player/player_model.h"
 #include "domain/player/player_statistics.h"
 #include "foundation/records/open_profile_request.h"
+#include "foundation/time/time_provider.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
 #include "platform/engine/application.h"
@@ -169,7 +171,7 @@ TEST_F(Journey, Home) {
     Player->WaitForScene("Dashboard");
     EXPECT_EQ(Player->PlayerId(), Id);
     EXPECT_EQ(Model().Level.Value(), 2);
-    EXPECT_EQ(Player->TextOf("homePage > play"), "Jugar");
+    Player->WaitFor("homePage > Jugar");
 
     Player->Press("settings");
     Player->Press("deleteAccount");
@@ -266,6 +268,44 @@ TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {
     Player->Save("home_packs_flying", 0.7s);
     EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 4; }));
     EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 1; })) << "settles on the inventory";
+}
+
+TEST_F(HomePage, ThePlayButtonAnnouncesTheNextEvent) {
+    struct ListedEvents final : IEventListConnection, Owner {
+        const Property<EventListModelPtr>& EventListState() const override { return List; }
+        BackendTask<> Start() override { co_return {}; }
+        BackendTask<> Stop() override { co_return {}; }
+
+        Property<EventListModelPtr> List;
+    };
+    struct Case {
+        TimeSpan OpensIn;
+        TimeSpan StartsIn;
+        bool IsLive;
+        std::string Countdown;
+    };
+
+    Enter();
+    const auto events = std::make_shared<ListedEvents>();
+    Player->Get<GameConnectionModel>().EventListConnection.Set(events);
+    for (const auto& [opensIn, startsIn, isLive, countdown] : std::vector<Case>{{5h, 5h, false, ""},
+                                                                                {3h, 3h, false, "02:59:5"},
+                                                                                {-5min, -1min, true, ""},
+                                                                                {-1min, 2min, true, "00:01:5"}}) {
+        const DateTime now = Player->Get<ITimeProvider>().UtcNow();
+        EventListItem later;
+        later.EventType = "KeeperChallenge";
+        later.OpensAt = later.StartsAt = now + 9h;
+        EventListItem next = later;
+        next.OpensAt = now + opensIn;
+        next.StartsAt = now + startsIn;
+        events->List.Set(std::make_shared<EventListModel>(std::vector{later, next}));
+        Time.Run(1s);
+        EXPECT_EQ(Player->Shows("homePage > liveEvent"), isLive);
+        if (countdown.empty()) EXPECT_FALSE(Player->Shows("nextEvent"));
+        else EXPECT_THAT(Player->TextOf("nextEvent"), HasSubstr(countdown));
+    }
+    Player->Save("home_live_event");
 }
 
 TEST_F(HomePage, SurplusExperienceBringsOneLevelAfterAnother) {

@@ -15,6 +15,7 @@ PopupFrame {
 
     AdButton {
         width: parent.width
+        color: Theme.blue
         adState: presenter.adState
         availableText: Tr.text("lowEnergy/watchAd")
         onActivated: presenter.watchAd()
