@@ -54,7 +54,8 @@ Item {
         visible: presenter.eventStartsIn !== ""
         text: `${Tr.text("NEXT EVENT STARTS IN")} ${presenter.eventStartsIn}`
         size: 16
-        color: Theme.lightBlue
+        style: Text.Outline
+        styleColor: Theme.night
         horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -69,6 +69,8 @@ Item {
             visible: presenter.upgradeReady
             text: Tr.text("reveal/upgradeReady")
             color: Theme.green
+            style: Text.Outline
+            styleColor: Theme.night
             horizontalAlignment: Text.AlignHCenter
         }
 
