@@ -12,12 +12,12 @@ DashboardShell {
     ]
     popups: [
         CardDetailPage {},
-        CardUpgradeScreen {},
+        CardUpgradeScreen { id: cardUpgrade },
         DropDetailPopup {},
         SettingsDialog {},
         PlayerProfilePopup {},
         StoreProductDetail {},
-        LevelUpPage {}
+        LevelUpPage { held: cardUpgrade.active }
     ]
 
     OpenReadyStack { scene: root }

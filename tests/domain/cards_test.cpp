@@ -121,12 +121,10 @@ TEST_F(Cards, TheGetterPrefersOwnedToLentToUnowned) {
     EXPECT_EQ(inventory.GetCardLevel(KeeperId), 0);
 }
 
-TEST_F(Cards, ADifferenceCarriesTheOtherCardsCells) {
+TEST_F(Cards, StatsAreListedFromLevelOne) {
     const auto levels = stats.GetStatsForAllLevels(StrikerId);
     ASSERT_EQ(levels.size(), 5u);
-    const auto gain = CardStatsCreatorService::GetDiffStats(levels[2], levels[1]);
-    EXPECT_EQ(gain.StatValuesType, CardStats::ValueType::Difference);
-    EXPECT_EQ(std::tuple(gain.Skill, gain.Accuracy, gain.RedSegments), std::tuple(10, 1, std::vector{2}));
+    EXPECT_EQ(levels[1].RedSegments, std::vector{2});
 }
 
 TEST_F(Cards, TilesCallForAnUpgradeOnlyWhenOneIsPossible) {

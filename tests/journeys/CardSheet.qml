@@ -37,7 +37,6 @@ Rectangle {
 
         CardStatsBlock { objectName: "striker"; width: 343 }
         CardStatsBlock { objectName: "keeper"; width: 343 }
-        CardStatsBlock { objectName: "difference"; width: 343 }
         CardStatsBlock { objectName: "smallStriker"; width: 76; height: 100 }
         CardStatsBlock { objectName: "empty"; width: 100; height: 130; cardType: "Keeper" }
         CardStatsBlock { objectName: "smallKeeper"; width: 140; height: 170 }

@@ -166,8 +166,6 @@ void Sheets::ShowStats() {
     const auto keeper = stats.GetAbsoluteStatsForLevel(2, 2);
     for (const auto* view : {"striker", "keeper", "smallStriker"}) Give(view, "stats", striker);
     for (const auto* view : {"keeper", "smallKeeper"}) Give(view, "stats", keeper);
-    Give("difference", "stats",
-         CardStats{.StatValuesType = CardStats::ValueType::Difference, .Skill = 4, .Bonus = -2, .Accuracy = 3});
 
     EXPECT_EQ(screen.TextOf("striker > accuracy > value"), "64%");
     EXPECT_EQ(Cells("striker", "segment", "Green"), std::set({1, 8}));
@@ -176,7 +174,6 @@ void Sheets::ShowStats() {
     EXPECT_EQ(Cells("keeper", "state", "Active"), std::set({8}));
     EXPECT_EQ(Cells("keeper", "state", "Highlighted"), std::set({1, 4, 5, 11, 12}));
     EXPECT_EQ(Cells("keeper", "segment", "Default").size(), 17u);
-    EXPECT_EQ(screen.TextOf("difference"), "+4 Power 0 Hype -2 Bonus +3% Accuracy");
     EXPECT_EQ(screen.TextOf("empty"), "- Power - Hype - Bonus - Defense");
 }
 

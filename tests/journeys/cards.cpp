@@ -184,6 +184,19 @@ TEST(Journey, CardsInSpanishOnASmallScreen) {
     player.Save("card_detail_keeper_es");
 }
 
+TEST(Journey, ALevelGainedByAnUpgradeIsShownAfterIt) {
+    Collector game;
+    Client& player = *game.Player;
+    game.Server().Progression.AddXp(player.PlayerId(), 99);
+    player.Press("tabMyCards");
+    game.Open("card105");
+    player.Press("showUpgrade");
+    player.Press("upgrade");
+    player.Press("closeUpgrade");
+    player.Press("closeLevelUp");
+    player.Press("cardDetail > close");
+}
+
 TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     Collector game;
     Client& player = *game.Player;

@@ -79,6 +79,7 @@ TEST(Journey, AGuideThatWasBrokenOffStartsAgainAndScrollsToItsCard) {
     game.Restart();
     Client& player = *game.Player;
     player.Resize(375, 667);
+    game.Time.Run(1s); // until the stored language has been applied
     Translations::SetLanguage("es");
     player.Get<CardDetailModel>("Dashboard").CardDetailRequested.Execute(101);
     player.Press("narrator");

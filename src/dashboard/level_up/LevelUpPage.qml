@@ -2,10 +2,13 @@ import QtQuick
 import Quendrel.Dashboard
 
 Loader {
+    // Keeps the page back while the card upgrade that brought the level is still being shown
+    property bool held: false
+
     anchors.fill: parent
-    // Over the other pages that fill the screen: a card's upgrade can bring the level.
+    // Over the other pages that fill the screen
     z: 1
-    active: page.active
+    active: page.active && !held
 
     sourceComponent: LevelUpPageView { presenter: page }
 

@@ -39,7 +39,6 @@ Item {
                 stacked: root.wide
                 stat: item.name
                 value: item.text
-                valueColor: item.change > 0 ? Theme.lime : item.change < 0 ? "#ff0000" : Theme.text
             }
         }
     }

@@ -5,8 +5,8 @@
 namespace qd {
 namespace {
 
-Row Number(const QString& name, const QString& text, int change = 0) {
-    return {QVariantMap{{"name", name}, {"text", text}, {"change", change}}};
+Row Number(const QString& name, const QString& text) {
+    return {QVariantMap{{"name", name}, {"text", text}}};
 }
 
 std::vector<Row> EmptyNumbers(bool keeper) {
@@ -15,16 +15,12 @@ std::vector<Row> EmptyNumbers(bool keeper) {
 }
 
 std::vector<Row> Numbers(const CardStatsModel& stats) {
-    const bool difference = stats.StatValuesType == CardStats::ValueType::Difference;
-    const auto number = [difference](const QString& name, int value, const QString& suffix = {}) {
-        const QString text = QString::number(value) + suffix;
-        return difference ? Number(name, value > 0 ? '+' + text : text, value) : Number(name, text);
+    const auto number = [](const QString& name, int value, const QString& suffix = {}) {
+        return Number(name, QString::number(value) + suffix);
     };
-
-    std::vector rows{number("skill", stats.Skill), number("hype", stats.Hype), number("bonus", stats.Bonus)};
-    if (stats.CardType == CardType::Striker) rows.push_back(number("accuracy", stats.Accuracy, "%"));
-    else if (!difference) rows.push_back(number("defence", stats.Defence)); // two reaches are compared on the grid
-    return rows;
+    return {number("skill", stats.Skill), number("hype", stats.Hype), number("bonus", stats.Bonus),
+            stats.CardType == CardType::Keeper ? number("defence", stats.Defence)
+                                               : number("accuracy", stats.Accuracy, "%")};
 }
 
 } // namespace

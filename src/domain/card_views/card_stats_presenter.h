@@ -4,7 +4,7 @@
 
 namespace qd {
 
-/// The four numbers of a card, as they are or as signed differences.
+/// The four numbers of a card.
 class CardStatsPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
@@ -12,7 +12,7 @@ class CardStatsPresenter : public qd::Presenter {
     QD_INPUT(QVariant, stats)
     /// The kind of card that the empty block stands for.
     QD_INPUT(QString, emptyCardType)
-    /// Each has a `name`, a `text` and the `change` that colours it.
+    /// Each has a `name` and a `text`.
     QD_ROWS(numbers)
 
 private:

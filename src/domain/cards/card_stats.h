@@ -6,10 +6,7 @@ namespace qd {
 
 /// A card's numbers in one shape for both kinds.
 struct CardStats {
-    enum class ValueType { Absolute, Difference };
-
     qd::CardType CardType = CardType::Striker;
-    ValueType StatValuesType = ValueType::Absolute;
     int Skill = 0;
     int Hype = 0;
     int Bonus = 0;

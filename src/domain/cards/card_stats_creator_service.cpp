@@ -33,17 +33,4 @@ std::vector<CardStats> CardStatsCreatorService::GetStatsForAllLevels(int cardId)
     return levels;
 }
 
-CardStats CardStatsCreatorService::GetDiffStats(const CardStats& main, const CardStats& comparison) {
-    return {.CardType = main.CardType,
-            .StatValuesType = CardStats::ValueType::Difference,
-            .Skill = main.Skill - comparison.Skill,
-            .Hype = main.Hype - comparison.Hype,
-            .Bonus = main.Bonus - comparison.Bonus,
-            .Accuracy = main.Accuracy - comparison.Accuracy,
-            .RedSegments = comparison.RedSegments,
-            .GreenSegments = comparison.GreenSegments,
-            .Reflexes = comparison.Reflexes,
-            .Defence = main.Defence - comparison.Defence};
-}
-
 } // namespace qd

@@ -21,9 +21,6 @@ public:
     /// From level 1 on.
     std::vector<CardStats> GetStatsForAllLevels(int cardId) const;
 
-    /// The main card's numbers less the other's, with the other's cells and reflexes.
-    static CardStats GetDiffStats(const CardStats& main, const CardStats& comparison);
-
 private:
     const GameCardCreatorService& _creator;
     const GameCardGetterService& _getter;
