@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dashboard/settings/settings_dialog_model.h"
 #include "dashboard_pages/card_detail/card_detail_model.h"
 #include "domain/player/player_data.h"
 #include "domain/teams/teams_model.h"
@@ -73,8 +74,10 @@ TEST(Journey, AGuideThatWasBrokenOffStartsAgainAndScrollsToItsCard) {
     game.Time.Backend().Parts().Wallet.Add(game.Player->PlayerId(), Currency::GlintCoins, 5000);
     game.Receive("Keeper_19");
     game.Restart();
+    game.Player->Press("settings");
     ListenToNarrator(*game.Player);
     PressWherePointed(*game.Player, "tabMyCards");
+    EXPECT_FALSE(game.Player->Get<SettingsDialogModel>("Dashboard").Active.Value());
 
     game.Restart();
     Client& player = *game.Player;

@@ -1,9 +1,8 @@
 #include "tutorial/guide/triggers/first_pack_guide_trigger_processor.h"
 
-#include "dashboard/drop_detail/drop_detail_model.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
-#include "dashboard_pages/card_detail/card_detail_model.h"
 #include "domain/player/player_statistics.h"
+#include "tutorial/guide/triggers/dashboard_dialogs.h"
 
 namespace qd {
 
@@ -51,8 +50,7 @@ GuideTargetPtr FirstPackGuideTriggerProcessor::FindSlot(std::string_view kind, S
 }
 
 void FirstPackGuideTriggerProcessor::ShowSlots() {
-    _dropDetail.Active.Set(false);
-    _cardDetail.Active.Set(false);
+    _dialogs.CloseAll();
     _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome);
 }
 

@@ -6,19 +6,17 @@
 namespace qd {
 
 class PlayerStatistics;
-struct CardDetailModel;
+struct DashboardDialogs;
 struct DashboardNavigationModel;
-struct DropDetailModel;
 
 /// Shows how to start unlocking the first pack, and later how to open it.
 class FirstPackGuideTriggerProcessor final : public GuideTriggerProcessor {
 public:
     FirstPackGuideTriggerProcessor(const GuideTools& tools, const DropContainersModel& containers,
                                    const PlayerStatistics& statistics, const GuideTargetManager& targets,
-                                   DropDetailModel& dropDetail, CardDetailModel& cardDetail,
-                                   DashboardNavigationModel& navigation)
+                                   DashboardDialogs& dialogs, DashboardNavigationModel& navigation)
         : GuideTriggerProcessor(tools), _containers(containers), _statistics(statistics), _targets(targets),
-          _dropDetail(dropDetail), _cardDetail(cardDetail), _navigation(navigation) {}
+          _dialogs(dialogs), _navigation(navigation) {}
 
 private:
     void StartObservingConditionsForTrigger() override;
@@ -32,8 +30,7 @@ private:
     const DropContainersModel& _containers;
     const PlayerStatistics& _statistics;
     const GuideTargetManager& _targets;
-    DropDetailModel& _dropDetail;
-    CardDetailModel& _cardDetail;
+    DashboardDialogs& _dialogs;
     DashboardNavigationModel& _navigation;
     bool _hadContainers = false;
 };

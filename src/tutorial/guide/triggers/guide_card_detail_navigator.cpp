@@ -2,6 +2,7 @@
 
 #include "dashboard/my_cards/my_cards_page_model.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
+#include "tutorial/guide/triggers/dashboard_dialogs.h"
 #include "tutorial/guide/triggers/guide_buttons.h"
 
 namespace qd {
@@ -20,7 +21,7 @@ bool GuideCardDetailNavigator::DetailShows(const GameCard& card) const {
 }
 
 Task<bool> GuideCardDetailNavigator::TakeStepTowards(GameCardPtr card) {
-    _detail.Active.Set(false);
+    _dialogs.CloseAll();
     if (_navigation.CurrentPath.Value() != DashboardNavigationPath::MyCards)
         co_return co_await _buttons.Click("MyTeamTabButton");
 

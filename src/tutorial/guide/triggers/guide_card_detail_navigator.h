@@ -5,6 +5,7 @@
 namespace qd {
 
 class GuideButtons;
+struct DashboardDialogs;
 struct DashboardNavigationModel;
 struct MyCardsPageModel;
 
@@ -12,8 +13,8 @@ struct MyCardsPageModel;
 class GuideCardDetailNavigator : public Owner {
 public:
     GuideCardDetailNavigator(GuideButtons& buttons, const DashboardNavigationModel& navigation,
-                             MyCardsPageModel& myCards, CardDetailModel& detail)
-        : _buttons(buttons), _navigation(navigation), _myCards(myCards), _detail(detail) {}
+                             MyCardsPageModel& myCards, CardDetailModel& detail, DashboardDialogs& dialogs)
+        : _buttons(buttons), _navigation(navigation), _myCards(myCards), _detail(detail), _dialogs(dialogs) {}
 
     /// False when a button on the way is missing.
     Task<bool> NavigateToCardDetail(GameCardPtr card, CardDetailTab tab);
@@ -28,6 +29,7 @@ private:
     const DashboardNavigationModel& _navigation;
     MyCardsPageModel& _myCards;
     CardDetailModel& _detail;
+    DashboardDialogs& _dialogs;
 };
 
 } // namespace qd
