@@ -11,17 +11,21 @@ qd::server::BackendOptions ReadOptions(const QCoreApplication& application) {
     const QCommandLineOption port("port", "The loopback port to listen on; 0 takes a free one.", "N", "0");
     const QCommandLineOption data("data", "The folder of the database.", "DIR");
     const QCommandLineOption production("production", "Leaves out the debug operations.");
+    const QCommandLineOption crowd("crowd", "The number of simulated strikers in each live event.", "N",
+                                   QString::number(qd::server::BackendOptions().EventCrowd));
     QCommandLineParser parser;
     parser.setApplicationDescription("Quendrel's local backend. Join it with: quendrel --backend URL");
     parser.addHelpOption();
-    parser.addOptions({port, data, production});
+    parser.addOptions({port, data, production, crowd});
     parser.process(application);
 
     bool isPort = false;
+    bool isCrowd = false;
     const qd::server::BackendOptions options{.Port = parser.value(port).toUShort(&isPort),
                                              .DataFolder = parser.value(data).toStdString(),
-                                             .Production = parser.isSet(production)};
-    if (!isPort || options.DataFolder.empty()) parser.showHelp(EXIT_FAILURE);
+                                             .Production = parser.isSet(production),
+                                             .EventCrowd = parser.value(crowd).toUShort(&isCrowd)};
+    if (!isPort || !isCrowd || options.DataFolder.empty()) parser.showHelp(EXIT_FAILURE);
     return options;
 }
 

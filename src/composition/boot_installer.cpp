@@ -6,6 +6,7 @@
 #include "domain/leaderboard/leaderboards_model.h"
 #include "domain/session/user_session_model.h"
 #include "foundation/foundation_installer.h"
+#include "match_view/storybooklet/storybooklet_installers.h"
 #include "platform/runtime/container.h"
 #include "platform/services/outside_services_installer.h"
 #include "services/services_installer.h"
@@ -32,6 +33,7 @@ void InstallBoot(Container& boot) {
     InstallChat(boot);
     InstallNotifications(boot);
     InstallGuide(boot);
+    InstallStorybookletLauncher(boot);
 }
 
 } // namespace qd

@@ -10,11 +10,13 @@ void InstallMatchUIContext(Container& scene) {
     InstallMatchUI(scene);
     if (matchStart.ArgsAs<DuelMatch>()) InstallDuelMatchUI(scene);
     if (matchStart.ArgsAs<TutorialDuel>()) InstallTutorialMatchUI(scene);
+    if (matchStart.ArgsAs<MultiplayerEventMatchStartArgs>()) InstallEventMatchUI(scene);
 }
 
 void MatchUIScenePresenter::OnCreate() {
     if (_matchStart->ArgsAs<TutorialDuel>()) _kind = "Tutorial";
     else if (_matchStart->ArgsAs<DuelMatch>()) _kind = "Duel";
+    else if (_matchStart->ArgsAs<MultiplayerEventMatchStartArgs>()) _kind = "Event";
 }
 
 } // namespace qd

@@ -11,7 +11,7 @@ void InstallMatchUIContext(Container& scene);
 class MatchUIScenePresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
-    /// "Duel" or "Tutorial"
+    /// "Duel", "Tutorial" or "Event"
     QD_OUTPUT(QString, kind)
 
 private:

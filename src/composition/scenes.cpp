@@ -4,7 +4,9 @@
 #include "composition/match_ui_context.h"
 #include "dashboard/home_installers.h"
 #include "dashboard_pages/store/store_installers.h"
+#include "match/event_installers.h"
 #include "match/match_installers.h"
+#include "match_view/storybooklet/storybooklet_installers.h"
 #include "services/services_installer.h"
 #include "tutorial/guide/guide_installers.h"
 #include "tutorial/match/tutorial_installers.h"
@@ -17,6 +19,7 @@ std::vector<SceneDefinition> AllScenes() {
     return {
         {"Boot", {}, InstallBoot, "Composition/BootScene", 0},
         {.Name = "Diagnostics", .View = "App/DiagnosticsScene", .Layer = 200, .KeptAlive = true},
+        {"Storybooklet", {"Boot"}, InstallStorybooklet, "MatchView/StorybookletScene", 150},
         {"RequiredUpdate", {}, {}, "App/RequiredUpdateScene", 10},
         {"Guide", {"Boot"}, InstallGuideScene, "Tutorial/GuideScene", 50},
         {"Login", {"Boot"}, InstallLoginPage, "Backend/LoginScene", 10},
@@ -29,9 +32,10 @@ std::vector<SceneDefinition> AllScenes() {
         {"DropReveal", {"Dashboard"}, InstallDropRevealPage, "Dashboard/DropRevealScene", 30},
         {"OfflineMatch", {"AuthorisedUser"}, InstallLocalDuelScene, "Match/MatchLoadingScene", 10},
         {"NetworkedMatch", {"AuthorisedUser"}, InstallOnlineDuelScene, "Match/MatchLoadingScene", 10},
+        {"EventMatch", {"AuthorisedUser"}, InstallEventMatchScene, "Match/MatchLoadingScene", 10},
         {"TutorialMatch", {"AuthorisedUser"}, InstallTutorialMatchScene, "Match/MatchLoadingScene", 10},
         {"MatchUI",
-         {"OfflineMatch", "NetworkedMatch", "TutorialMatch"},
+         {"OfflineMatch", "NetworkedMatch", "EventMatch", "TutorialMatch"},
          InstallMatchUIContext,
          "Composition/MatchUIScene",
          11},

@@ -15,6 +15,8 @@ struct BackendOptions {
     bool Production = false;
     /// For drops and rivals; never for secrets.
     std::uint64_t Seed = std::random_device()();
+    /// How many simulated strikers take part in each live event.
+    int EventCrowd = 250;
 };
 
 } // namespace qd::server

@@ -34,6 +34,7 @@ struct LocalBackend::Running {
         AddAccountRoutes(Routes, Parts);
         AddEconomyRoutes(Routes, Parts);
         AddCloudFunctions(Routes, Parts);
+        AddEventRoutes(Routes, Parts);
         AddLeaderboardRoutes(Routes, Parts);
         AddDuelRoutes(Routes, Parts);
         Http.AcceptWebSockets("/realtime", std::bind_front(&SocketService::Accept, &Parts.Realtime));

@@ -10,6 +10,7 @@ void AddAccountRoutes(Router& router, Services& services);
 void AddCloudFunctions(Router& router, Services& services);
 void AddDuelRoutes(Router& router, Services& services);
 void AddEconomyRoutes(Router& router, Services& services);
+void AddEventRoutes(Router& router, Services& services);
 void AddLeaderboardRoutes(Router& router, Services& services);
 
 inline Router::Handler With(Services& services, Json (*handler)(Services&, const Call&)) {

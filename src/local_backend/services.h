@@ -16,6 +16,7 @@
 #include "local_backend/economy/reward_tickets.h"
 #include "local_backend/economy/stores.h"
 #include "local_backend/economy/wallet.h"
+#include "local_backend/events/live_events.h"
 #include "local_backend/leaderboards/rivals.h"
 #include "local_backend/leaderboards/weekly_groups.h"
 #include "local_backend/realtime/chat_service.h"
@@ -28,7 +29,7 @@ namespace qd::server {
 struct Services {
     Services(const BackendOptions& options, const std::string& baseUrl)
         : IsProduction(options.Production), Random(options.Seed), Config(options.DataFolder / "config"),
-          Database(options.DataFolder / "backend.sqlite"), Profiles(Database, baseUrl) {}
+          Database(options.DataFolder / "backend.sqlite"), Profiles(Database, baseUrl), Events(*this, options) {}
 
     const bool IsProduction;
     qd::Random Random;
@@ -58,6 +59,7 @@ struct Services {
     RealtimeDatabase Realtime{Tokens};
     ChatService Chat{Tokens};
     server::Duels Duels{*this};
+    LiveEvents Events;
 };
 
 } // namespace qd::server

@@ -59,6 +59,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: video.goalMouth.top - height - 22
                 position: "Default"
+                showLabel: true
                 ticks: true
             }
             CardsPanel {

@@ -1,10 +1,13 @@
 #include "match_view/match_ui_installer.h"
 
+#include "match/event_installers.h"
 #include "match/hud/duel_bot_chat_controller.h"
 #include "match/hud/duel_hud_controllers.h"
 #include "match/match_installers.h"
 #include "match/pages/page_controllers.h"
 #include "match_view/chat/duel_match_chat_controller.h"
+#include "match_view/chat/event_chat_controller.h"
+#include "match_view/video/event_video_director.h"
 #include "match_view/video/video_installers.h"
 #include "platform/runtime/container.h"
 
@@ -27,6 +30,12 @@ void InstallDuelMatchUI(Container& scene) {
     scene.Bind<DuelHypeBonusIndicatorController>();
     scene.Bind<DuelPagesController>();
     scene.Bind<DuelBotChatController>();
+}
+
+void InstallEventMatchUI(Container& scene) {
+    scene.Bind<EventVideoDirector>();
+    scene.Bind<EventChatController>();
+    InstallEventHud(scene);
 }
 
 } // namespace qd

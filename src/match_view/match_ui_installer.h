@@ -8,5 +8,7 @@ class Container;
 void InstallMatchUI(Container& scene);
 /// Then, for a duel of any kind: the controllers that fill them.
 void InstallDuelMatchUI(Container& scene);
+/// Or those of a live event.
+void InstallEventMatchUI(Container& scene);
 
 } // namespace qd

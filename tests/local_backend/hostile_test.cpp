@@ -15,6 +15,7 @@ Json PlausibleBody(const WireClient& victim) {
         "VirtualCurrency": "GG", "Price": 20, "StatisticName": "fans_weekly", "MaxResultsCount": 3,
         "winner": true, "goals": 1, "shouldDropContainer": true, "unlockPrice": 1, "level": 2,
         "cardNextLevel": 1, "upgradePrice": 10, "consumeCards": 0, "xpGain": 4, "FunctionName": "StartUnlockingChest",
+        "eventId": "unknown", "strikerCards": [{"id": 101, "level": 1}, {"id": 102, "level": 1}, {"id": 103, "level": 1}],
         "FunctionParameter": {"EnergyAmount": 12, "Quantity": 1, "CatalogItemPlayFabId": "Striker_101",
             "TotalPriceInGems": 5, "RewardId": "T1Reward1", "CurrencyReward": "GC", "CurrencyAmount": 150,
             "DropContainerPlayFabId": "T1_StandardPack"}})");

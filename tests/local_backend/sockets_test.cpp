@@ -18,7 +18,6 @@ TEST_F(Backend, AListenerGetsTheCurrentValueAndThenEachChange) {
     WireSocket socket(_player.Port, "/realtime");
     EXPECT_EQ(socket.Ask({{"id", 7}, {"op", "auth"}, {"token", _player.RealtimeToken}}),
               Json({{"id", 7}, {"ok", true}, {"value", _player.Id}}));
-    EXPECT_EQ(socket.Ask({{"op", "get"}, {"path", "eventList"}})["value"], Json::object());
     socket.Ask({{"op", "listen"}, {"path", own}});
 
     RealtimeDatabase& tree = Parts().Realtime;

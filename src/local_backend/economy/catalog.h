@@ -53,6 +53,7 @@ public:
     /// Refuses an unknown id.
     const CatalogItem& Get(const std::string& itemId) const;
 
+    /// Also those that are only ever lent, and so are no items.
     const CardConfigurations& Cards() const { return _cards; }
     const DropTable& Table(const std::string& name) const { return _dropTables.at(name); }
     const RewardTables& Rewards() const { return _rewards; }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "app/navigation/core_navigation_model.h"
+#include "foundation/text/localization.h"
+#include "foundation/toasts/toast_message_service.h"
 
 namespace qd {
 
 /// The way out of a match. Its pages stay on screen while the dashboard loads, so asking twice must do no harm.
 class MatchExit {
 public:
-    explicit MatchExit(CoreNavigationModel& navigation) : _navigation(navigation) {}
+    MatchExit(CoreNavigationModel& navigation, ToastMessageService& toasts)
+        : _navigation(navigation), _toasts(toasts) {}
 
     /// False when the match is already being left.
     bool ReturnToDashboard() {
@@ -16,8 +19,14 @@ public:
         return true;
     }
 
+    /// For a match that the backend no longer has, as after its restart.
+    void AbandonLostMatch() {
+        if (ReturnToDashboard()) _toasts.ShowNew(Localization::GetTranslation("match/game_lost"));
+    }
+
 private:
     CoreNavigationModel& _navigation;
+    ToastMessageService& _toasts;
     bool _isLeaving = false;
 };
 

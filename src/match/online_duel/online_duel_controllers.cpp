@@ -4,9 +4,7 @@
 #include "domain/leaderboard/leaderboards_model.h"
 #include "foundation/logging/logger.h"
 #include "foundation/preferences/game_preferences_repository.h"
-#include "foundation/text/localization.h"
 #include "foundation/time/time_provider.h"
-#include "foundation/toasts/toast_message_service.h"
 #include "match/navigation/match_exit.h"
 #include "match/session/duel_reporter.h"
 
@@ -68,8 +66,7 @@ void OnlineDuelLoopController::OnGameStateChanged(const GameStateModel& state) {
 }
 
 void OnlineDuelLoopController::OnGameLost() {
-    if (_session.MatchState.Value() != MatchState::Finished && _exit.ReturnToDashboard())
-        _toasts.ShowNew(Localization::GetTranslation("match/game_lost"));
+    if (_session.MatchState.Value() != MatchState::Finished) _exit.AbandonLostMatch();
 }
 
 void OnlineDuelLoopController::MirrorRound(const GameStateModel& state) {

@@ -11,7 +11,6 @@ struct GamePreferencesRepository;
 class IPlayerBackendClient;
 class ITimeProvider;
 class MatchExit;
-class ToastMessageService;
 struct LeaderboardsModel;
 
 /// Sends the cell to the backend; it comes back with the next game state.
@@ -59,9 +58,9 @@ class OnlineDuelLoopController final : public GameStateFollower {
 public:
     OnlineDuelLoopController(DuelSessionModel& session, GameConnectionModel& connections, DuelReporter& reporter,
                              IPlayerBackendClient& playerBackend, LeaderboardsModel& leaderboards,
-                             GamePreferencesRepository& preferences, ToastMessageService& toasts, MatchExit& exit)
+                             GamePreferencesRepository& preferences, MatchExit& exit)
         : GameStateFollower(session, connections), _reporter(reporter), _playerBackend(playerBackend),
-          _leaderboards(leaderboards), _preferences(preferences), _toasts(toasts), _exit(exit) {}
+          _leaderboards(leaderboards), _preferences(preferences), _exit(exit) {}
 
 private:
     void OnGameStateChanged(const GameStateModel& state) override;
@@ -75,7 +74,6 @@ private:
     IPlayerBackendClient& _playerBackend;
     LeaderboardsModel& _leaderboards;
     GamePreferencesRepository& _preferences;
-    ToastMessageService& _toasts;
     MatchExit& _exit;
     Owner _replayTimer;
 };

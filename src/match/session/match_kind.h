@@ -43,6 +43,11 @@ struct MatchConfig {
 namespace MatchConstants {
 /// The widgets reveal a shot's result this long after the shooting starts.
 constexpr Seconds ShotResultDelay = 3s;
+/// In a live event, these follow one another from the start of the shooting.
+constexpr Seconds ShootingPhaseDuration = 10s;
+constexpr Seconds RoundStatisticsDuration = 4s;
+constexpr Seconds RewardDialogDuration = 4s;
+constexpr Seconds LeaderboardDialogDuration = 4s;
 } // namespace MatchConstants
 
 } // namespace qd

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "domain/match/event_state_models.h"
+#include "match/session/player_game_model.h"
+#include "platform/runtime/collection.h"
+
+namespace qd {
+
+/// The player, who is always the striker.
+struct PlayerEventModel : PlayerGameModel {
+    Property<int> Points;
+    Property<int> CurrentCombo;
+    /// From 1; 0 before the first round has been ranked.
+    Property<int> CurrentPosition;
+    Property<int> Hype;
+    Property<int> HypeCount;
+    /// One result a round so far; `None` where the player did not shoot.
+    Property<std::vector<ShotResultType>> ScoreHistory;
+    Property<std::optional<GridPosition>> SelectedZone;
+    Property<std::optional<ShotResultType>> ShotResult;
+    /// Locked for this player alone.
+    Property<std::vector<int>> LockedSegments;
+};
+
+/// All the state of one live event on this device. A new event has a new scene and a new model.
+struct EventSessionModel {
+    /// The keeper that everybody shoots at.
+    struct HostPlayerModel {
+        Property<std::string> PlayerName;
+        Property<std::string> PlayerAvatar;
+        Property<std::optional<int>> SectorId;
+        Property<std::optional<KeeperCardAttributes>> Keeper;
+    };
+
+    Property<int> CurrentRound;
+    Property<int> PlayerCount;
+    Property<qd::MatchState> MatchState;
+    Property<qd::RoundState> RoundState;
+    HostPlayerModel Host;
+    PlayerEventModel PlayerModel;
+    /// Locked for everyone.
+    Property<std::vector<int>> LockedSegments;
+    Collection<qd::RoundStatistics> RoundStatistics;
+    Property<std::vector<EventReward>> EventRewards;
+    Property<std::vector<LeaderboardEntry>> EventLeaderboard;
+    /// The player and the host have their cards.
+    Property<bool> IsInitialized;
+
+    int WaitingVideoIndex = 0;
+    int ShotResultIndex = 0;
+    /// In milliseconds, unlike a duel's.
+    float StateDuration = 0;
+    DateTime StateEndsAt;
+
+    // These two throw before `IsInitialized`.
+    const StrikerCardAttributes& Striker() const { return PlayerModel.GetStriker(CurrentRound.Value()); }
+    const KeeperCardAttributes& Keeper() const { return Host.Keeper.Value().value(); }
+
+    /// The round states from `IsInitialized` on, the one at that moment included.
+    Observable<qd::RoundState> InitializedRoundState() const {
+        return CombineLatest(IsInitialized, RoundState)
+            .Where([](bool initialized, qd::RoundState) { return initialized; })
+            .Select([](bool, qd::RoundState state) { return state; });
+    }
+};
+
+} // namespace qd

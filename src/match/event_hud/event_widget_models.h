@@ -1,0 +1,52 @@
+#pragma once
+
+#include "domain/match/event_state_models.h"
+#include "foundation/presenters/ui_models.h"
+#include "platform/runtime/collection.h"
+
+namespace qd {
+
+// The widgets that only a live event's screen has.
+
+struct EventScorePanelModel : UIWidgetModel {
+    Property<int> PlayerCount;
+    Property<int> CurrentRound;
+    Property<std::string> PlayerName;
+    Property<std::string> EventType;
+    Property<std::vector<ShotResultType>> ScoreHistory;
+};
+
+struct ComboBarModel : UIWidgetModel {
+    Property<int> PointsPerGoal;
+    Property<int> Combo;
+};
+
+/// The shots of everybody in the round that has just been played.
+struct RoundResultStatsModel : UIWidgetModel {
+    Property<RoundStatistics> Totals;
+};
+
+struct PlayerTargetBadgesModel : UIWidgetModel {
+    /// One a player, in the order in which they aimed.
+    Collection<EventPlayerBadge> Badges;
+};
+
+/// `Active` dims the video.
+struct VideoOverlayModel : UIWidgetModel {};
+
+/// One line of the text chat. A received one comes without name and avatar.
+struct PlayerMessage {
+    std::string PlayerId;
+    std::string AvatarUrl;
+    std::string Name;
+    std::string Message;
+};
+
+struct TextChatModel : UIWidgetModel {
+    Property<bool> ChatWindowOpen;
+    Command<std::string> SendMessage;
+    Collection<PlayerMessage> PlayerMessages;
+    Collection<PlayerMessage> OpponentMessages;
+};
+
+} // namespace qd

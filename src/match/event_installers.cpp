@@ -1,0 +1,88 @@
+#include "match/event_installers.h"
+
+#include "app/debug/debug_panel.h"
+#include "match/event/event_action_segment_processor.h"
+#include "match/event/event_loop_controller.h"
+#include "match/event/event_matchmaking_service.h"
+#include "match/event_hud/event_round_controllers.h"
+#include "match/event_hud/event_shot_controllers.h"
+#include "match/event_pages/event_page_controllers.h"
+#include "match/event_standings/event_standings_controllers.h"
+#include "match/match_installers.h"
+#include "match/navigation/match_ui_loader.h"
+#include "platform/runtime/container.h"
+
+namespace qd {
+
+namespace {
+
+class EventMatchDebugController : public Owner {
+public:
+    EventMatchDebugController(EventSessionModel& session, DebugPanel& panel) : _session(session), _panel(panel) {}
+
+    void Initialize() {
+        _panel.AddValue(*this, "Match", "Match state", [this] { return ToString(_session.MatchState.Value()); });
+        _panel.AddValue(*this, "Match", "Round state", [this] { return ToString(_session.RoundState.Value()); });
+        _panel.AddValue(*this, "Match", "Current round",
+                        [this] { return std::to_string(_session.CurrentRound.Value()); });
+    }
+
+private:
+    EventSessionModel& _session;
+    DebugPanel& _panel;
+};
+
+void InstallEventWidgetModels(Container& scene) {
+    scene.Bind<TextChatModel>();
+    scene.Bind<EventRewardsButtonModel>();
+    scene.Bind<EventRewardsDialogModel>();
+    scene.Bind<EventScorePanelModel>();
+    scene.Bind<EventLeaderboardButtonModel>();
+    scene.Bind<EventLeaderboardsDialogModel>();
+    scene.Bind<VideoOverlayModel>();
+    scene.Bind<PlayerTargetBadgesModel>();
+    scene.Bind<ComboBarModel>();
+    scene.Bind<RoundResultStatsModel>();
+}
+
+} // namespace
+
+void InstallEventMatchScene(Container& scene) {
+    InstallMatch(scene);
+    scene.Bind<EventSessionModel>();
+    scene.Bind<EventConnectingPageModel>();
+    scene.Bind<EventResultPageModel>();
+    scene.BindValue(MatchConfig{.CancelMatchmakingEnabled = true, .ChatEnabled = true, .MatchmakingPageEnabled = true});
+    scene.Bind<EventMatchmakingService, IMatchmakingService>();
+    scene.Bind<EventActionSegmentProcessor, IActionSegmentProcessor>();
+    scene.Bind<EventLoopController>();
+    scene.Bind<EventMatchDebugController>();
+    scene.Bind<EventMatchPageController>();
+    scene.Bind<EventConnectingPageController>();
+    scene.Bind<MatchUILoader>();
+}
+
+void InstallEventHud(Container& scene) {
+    InstallEventWidgetModels(scene);
+    scene.Bind<EventCardsPanelController>();
+    scene.Bind<EventZoneSelectorController>();
+    scene.Bind<EventHexagonGridController>();
+    scene.Bind<EventShotResultTextController>();
+    scene.Bind<EventHypeEmitterController>();
+    scene.Bind<EventRewardsButtonController>();
+    scene.Bind<EventScorePanelController>();
+    scene.Bind<EventTimerController>();
+    scene.Bind<EventVideoOverlayController>();
+    scene.Bind<EventPlayerBadgesController>();
+    scene.Bind<EventLeaderboardPositionButtonController>();
+    scene.Bind<EventRewardsDialogController>();
+    scene.Bind<EventLeaderboardsDialogController>();
+    scene.Bind<EventOpenDialogController>();
+    scene.Bind<EventComboBarController>();
+    scene.Bind<RoundResultStatsController>();
+    scene.Bind<EventHypeIndicatorsController>();
+    scene.Bind<EventResultPageController>();
+    scene.Bind<EventPagesController>();
+}
+
+} // namespace qd

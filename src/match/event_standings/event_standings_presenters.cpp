@@ -1,0 +1,75 @@
+#include "match/event_standings/event_standings_presenters.h"
+
+#include "foundation/text/text_icons.h"
+
+namespace qd {
+
+namespace {
+
+QString FormatScore(int points) {
+    return QString::number(points) + QuendrelTextIcons::GlintPoints;
+}
+
+qreal FillOf(int points, int nextTierPoints) {
+    return nextTierPoints > 0 ? qreal(points) / nextTierPoints : 0;
+}
+
+} // namespace
+
+void EventRewardsButtonPresenter::openRewards() {
+    Handle([this] { _model->OpenRewards.Execute(); });
+}
+
+void EventRewardsButtonPresenter::Initialize() {
+    Bind(_points, _model->Points.Select(FormatScore));
+    Bind(_coins, _model->RewardCoins);
+    Bind(_fill, CombineLatest(_model->Points, _model->PointsMax).Select(FillOf));
+}
+
+void EventLeaderboardButtonPresenter::openLeaderboard() {
+    Handle([this] { _model->OpenLeaderboard.Execute(); });
+}
+
+void EventRewardsDialogPresenter::Initialize() {
+    CombineLatest(_model->PlayerPoints, _model->NextRewardPoints).Subscribe(*this, [this](int points, int next) {
+        _progress = fmt::format("{}/{}", points, next);
+        _fill = FillOf(points, next);
+    });
+    CombineLatest(_model->EventRewards, _model->HighestRewardReached)
+        .Subscribe(*this, &EventRewardsDialogPresenter::UpdateRewards);
+}
+
+void EventRewardsDialogPresenter::UpdateRewards(const std::vector<EventReward>& tiers,
+                                                const std::optional<EventReward>& reached) {
+    std::vector<Row> rows;
+    for (const EventReward& tier : tiers) {
+        rows.push_back({QVariantMap{{"points", FormatScore(tier.Points)},
+                                    {"coins", tier.Reward},
+                                    {"reached", reached && reached->Points == tier.Points}}});
+    }
+    _tiers.Set(std::move(rows));
+    _coins = reached ? reached->Reward : 0;
+}
+
+void EventLeaderboardsDialogPresenter::Initialize() {
+    Bind(_player, _model->Player.Select([this](const LeaderboardEntry& entry) { return RowOf(entry); }));
+    CombineLatest(_model->Active, _model->Leaderboard).Subscribe(*this, [this](bool open, const auto& entries) {
+        if (open) LoadData(entries);
+    });
+}
+
+void EventLeaderboardsDialogPresenter::LoadData(const std::vector<LeaderboardEntry>& entries) {
+    std::vector<Row> rows;
+    for (const LeaderboardEntry& entry : entries) rows.push_back({RowOf(entry)});
+    _leaders.Set(std::move(rows));
+    Q_EMIT reloaded();
+}
+
+QVariantMap EventLeaderboardsDialogPresenter::RowOf(const LeaderboardEntry& entry) const {
+    return {{"entry", QVariant::fromValue(entry)},
+            {"position", entry.Position},
+            {"score", FormatScore(entry.MetricValue)},
+            {"own", entry.Id == _model->Player.Value().Id}};
+}
+
+} // namespace qd

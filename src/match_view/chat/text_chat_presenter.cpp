@@ -1,0 +1,45 @@
+#include "match_view/chat/text_chat_presenter.h"
+
+#include "foundation/logging/logger.h"
+#include "foundation/text/formatting.h"
+
+namespace qd {
+
+void TextChatPresenter::setWindowOpen(bool open) {
+    Handle([&] { _model->ChatWindowOpen.Set(open); });
+}
+
+void TextChatPresenter::submit(const QString& text) {
+    Handle([&] {
+        if (const QString line = text.trimmed(); !line.isEmpty()) _model->SendMessage.Execute(line.toStdString());
+    });
+}
+
+void TextChatPresenter::Initialize() {
+    Bind(_windowOpen, _model->ChatWindowOpen);
+    _model->PlayerMessages.Added().Subscribe(*this, [this](const PlayerMessage& message) { Show(message, true); });
+    _model->OpponentMessages.Added().Subscribe(*this, &TextChatPresenter::OnOpponentMessage);
+}
+
+Task<> TextChatPresenter::OnOpponentMessage(PlayerMessage message) {
+    const auto profile = co_await _hosted->GetPlayerProfile(message.PlayerId);
+    if (!profile) {
+        Logging::GetLog("TextChatPresenter").Error("Failed to get player profile" + profile.error().Report());
+        co_return;
+    }
+    message.Name = PlayerNameUtils::GetDisplayName(message.PlayerId, profile->DisplayName);
+    message.AvatarUrl = profile->AvatarUrl;
+    Show(message, false);
+}
+
+void TextChatPresenter::Show(const PlayerMessage& message, bool own) {
+    const QVariantMap line{{"avatarUrl", ToView<QString>(message.AvatarUrl)},
+                           {"name", ToView<QString>(message.Name)},
+                           {"message", ToView<QString>(message.Message).simplified()},
+                           {"own", own}};
+    _history.Append({line});
+    _bubbles.Append({line});
+    After(*this, 5s, [this] { _bubbles.RemoveAt(0); });
+}
+
+} // namespace qd

@@ -1,0 +1,96 @@
+#include "match_view/event/event_hud_presenters.h"
+
+#include <QPointF>
+
+#include "domain/grid/hexagon_grid_utils.h"
+#include "match/session/match_kind.h"
+
+namespace qd {
+
+namespace {
+
+constexpr Seconds BadgeCooldown = 0.2s;
+constexpr Seconds BadgeLifetime = 2.5s;
+constexpr float MaxBadgeDrift = 16;
+
+QString FormatFullName(const std::string& name) {
+    constexpr std::size_t shorteningThreshold = 16;
+    const std::u32string characters = QString::fromStdString(name).toStdU32String();
+    if (characters.size() <= shorteningThreshold) return QString::fromStdString(name);
+    return QString::fromStdU32String(characters.substr(0, shorteningThreshold - 1)) + "...";
+}
+
+/// As `RoundResultNode` names them.
+QString NodeResultOf(ShotResultType result) {
+    if (result == ShotResultType::None) return "Skipped";
+    return result == ShotResultType::Goal ? "Goal" : "Save";
+}
+
+} // namespace
+
+void EventScorePanelPresenter::Initialize() {
+    CombineLatest(_model->ScoreHistory, _model->CurrentRound).Subscribe(*this, &EventScorePanelPresenter::ShowRounds);
+    Bind(_playerName, _model->PlayerName);
+    Bind(_playerCount, _model->PlayerCount);
+    _model->EventType.Subscribe(*this, &EventScorePanelPresenter::ShowIcon);
+}
+
+void EventScorePanelPresenter::ShowRounds(const std::vector<ShotResultType>& history, int currentRound) {
+    std::vector<Row> rows;
+    for (int index = 0; index < std::max(EventRules::Rounds, currentRound); ++index) {
+        rows.push_back({QVariantMap{{"result", index < std::ssize(history) ? NodeResultOf(history[index]) : ""},
+                                    {"current", index == std::max(currentRound - 1, 0)}}});
+    }
+    _rounds.Set(std::move(rows));
+}
+
+void EventScorePanelPresenter::ShowIcon(const std::string& eventType) {
+    if (const EventConfig* const config = _configs->GetConfig(eventType)) _iconAddress = config->IconAssetAddress;
+    else if (!eventType.empty()) Console::Write(LogType::Error, "Event config not found for event type: " + eventType);
+}
+
+void ComboBarPresenter::Initialize() {
+    _model->Combo.Subscribe(*this, [this](int combo) {
+        if (combo > std::max(_combo.Value(), 1)) Q_EMIT comboGained();
+        _combo = combo;
+        _fill = qreal(combo) / EventRules::MaxCombo;
+    });
+    Bind(_points, CombineLatest(_model->PointsPerGoal, _model->Combo).Select(std::multiplies<int>()));
+}
+
+void RoundResultStatsPresenter::Initialize() {
+    _model->Totals.Subscribe(*this, [this](const RoundStatistics& totals) {
+        const int total = totals.Goals + totals.Saves + totals.Misses;
+        _goals = totals.Goals;
+        _notScored = total - totals.Goals;
+        _goalPercent = total > 0 ? 100 * totals.Goals / total : -1;
+    });
+    _model->Active.WhereTrue().Subscribe(*this, [this] {
+        _fadedOut = false;
+        _fade.Release();
+        After(_fade, MatchConstants::RoundStatisticsDuration, [this] { _fadedOut = true; });
+    });
+}
+
+void PlayerTargetBadgesPresenter::Initialize() {
+    _model->Active.Subscribe(*this, [this](bool active) {
+        _spawning.Release();
+        _badgeCount = 0;
+        if (active) EveryFrame(_spawning, [this] { SpawnNextBadge(); });
+    });
+}
+
+void PlayerTargetBadgesPresenter::SpawnNextBadge() {
+    const std::vector<EventPlayerBadge>& badges = _model->Badges.Items();
+    if (Time::Elapsed() < _nextSpawn || _badgeCount >= badges.size()) return;
+    const EventPlayerBadge& badge = badges[_badgeCount++];
+    _nextSpawn = Time::Elapsed() + BadgeCooldown;
+
+    const int cell = badge.SectorId.value_or(-1);
+    if (cell < 0 || cell >= HexagonGridUtils::CellCount) return;
+    const QPointF drift{_random->Range(-MaxBadgeDrift, MaxBadgeDrift), _random->Range(-MaxBadgeDrift, MaxBadgeDrift)};
+    _badges.Append({QVariantMap{{"name", FormatFullName(badge.DisplayName)}, {"cell", cell}, {"drift", drift}}});
+    After(*this, BadgeLifetime, [this] { _badges.RemoveAt(0); });
+}
+
+} // namespace qd

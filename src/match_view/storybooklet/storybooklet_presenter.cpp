@@ -1,0 +1,29 @@
+#include "match_view/storybooklet/storybooklet_presenter.h"
+
+namespace qd {
+
+void QuendrelStoryBooklet::OnCreate() {
+    for (const char* clip : {"/clips/intro_keeper.mp4", "/clips/intro_striker.mp4"})
+        _player->Playlist.Items.push_back({.MediaPath = _backend->Url + clip, .Format = VideoFormat::Portrait});
+    _playlistLength = static_cast<int>(_player->Playlist.Items.size());
+    _sampleAvatarUrl = _backend->Url + "/avatars/avatar_07.png";
+
+    _player->Events.Subscribe(*this, [](const PlayerEventRecord& event) {
+        if (event.EventType == MediaEventType::PlaylistFinished) return;
+        Console::Write(LogType::Log, fmt::format("[{}] {}", event.FromCurrentPlayer ? "CurrentPlayer" : "NextPlayer",
+                                                 event.EventType));
+    });
+}
+
+void QuendrelStoryBooklet::playFromItem(int index) {
+    Handle([&] {
+        Console::Write(LogType::Log, "Play Playlist - video");
+        _player->JumpToItem(index);
+    });
+}
+
+void QuendrelStoryBooklet::close() {
+    Handle([this] { _scenes->Unload("Storybooklet"); });
+}
+
+} // namespace qd

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "domain/backend/connections.h"
+#include "domain/grid/hexagon_grid_model.h"
+#include "foundation/time/time_provider.h"
+#include "match/event/event_action_segment_processor.h"
+#include "match/event_hud/event_shot_controllers.h"
+#include "match/event_standings/event_standings_controllers.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+struct RecordingConnection final : IEventPlayerStateConnection, Owner {
+    Property<EventPlayerStateModelPtr> State;
+    std::vector<int> Sent;
+
+    const Property<EventPlayerStateModelPtr>& PlayerState() const override { return State; }
+    BackendTask<> Start() override { co_return {}; }
+    BackendTask<> SetActionSector(int sectorId) override {
+        Sent.push_back(sectorId);
+        co_return {};
+    }
+};
+
+struct DeviceTime final : ITimeProvider {
+    DateTime UtcNow() override { return Time::UtcNow(); }
+    bool IsValid() const override { return true; }
+};
+
+class EventControllers : public testing::Test {
+protected:
+    Simulation _simulation;
+    EventSessionModel _session;
+    EventRewardsDialogModel _rewards;
+    EventLeaderboardsDialogModel _leaderboards;
+    EventRewardsButtonModel _rewardsButton;
+};
+
+TEST_F(EventControllers, ACellIsSentOnceItStandsStillOrInTheLastSecond) {
+    const auto connection = std::make_shared<RecordingConnection>();
+    GameConnectionModel connections;
+    connections.EventPlayerStateConnection.Set(connection);
+    DeviceTime time;
+    EventActionSegmentProcessor processor(connections, _session, time);
+    EveryFrame(processor, [&] { processor.Tick(); });
+    const auto pick = [&](int cell, Seconds wait) {
+        processor.SetActionSegment(_session.PlayerModel, cell);
+        _simulation.Run(wait);
+    };
+    _session.StateEndsAt = Time::UtcNow() + 10s;
+    _session.RoundState.Set(RoundState::Preparation);
+
+    for (const int cell : {1, 2, 3}) pick(cell, 0.8s);
+    EXPECT_TRUE(connection->Sent.empty());
+    _simulation.Run(0.4s);
+    pick(3, 6.6s);
+    EXPECT_EQ(connection->Sent, std::vector{3});
+    pick(4, 0.1s);
+    EXPECT_EQ(connection->Sent, (std::vector{3, 4}));
+
+    _session.RoundState.Set(RoundState::Boosting);
+    _simulation.Run(2s);
+    _session.RoundState.Set(RoundState::Preparation);
+    pick(4, 0.1s);
+    EXPECT_EQ(connection->Sent, (std::vector{3, 4, 4}));
+}
+
+TEST_F(EventControllers, TheChanceShownDependsOnTheHostsReach) {
+    StrikerCardAttributes striker;
+    striker.Power = 75;
+    striker.Accuracy = 80;
+    KeeperCardAttributes keeper;
+    keeper.Power = 25;
+    keeper.Reflexes = {0};
+    _session.PlayerModel.Strikers.Set({striker});
+    _session.Host.Keeper.Set(keeper);
+    _session.IsInitialized.Set(true);
+    HexagonGridModel grid;
+    EventHexagonGridController controller(grid, _session);
+    controller.Initialize();
+
+    constexpr int hostCell = HexagonGridUtils::CentreCellId;
+    for (const auto& [cell, chance] : {std::pair{1, 60}, {16, 80}, {hostCell, 0}}) {
+        _session.RoundState.Set(RoundState::Anticipation);
+        _session.Host.SectorId.Set(std::nullopt);
+        _session.PlayerModel.SectorId.Set(cell);
+        _session.RoundState.Set(RoundState::ShotStats);
+        _session.Host.SectorId.Set(hostCell);
+        EXPECT_EQ(grid.ShotAccuracy.Value(), chance) << cell;
+    }
+
+    _session.LockedSegments.Set({2});
+    _session.PlayerModel.LockedSegments.Set({5});
+    EXPECT_TRUE(grid.LockedSegments.Value().empty());
+    _session.RoundState.Set(RoundState::Anticipation);
+    EXPECT_EQ(grid.LockedSegments.Value(), (std::vector{2, 5}));
+}
+
+TEST_F(EventControllers, TheRewardsButtonShowsTheTierOnlyAfterTheShot) {
+    ZoneSelectorModel selector;
+    EventRewardsButtonController button(_rewardsButton, _leaderboards, _session, selector, _rewards);
+    EventRewardsDialogController dialog(_rewards, _session);
+    button.Initialize();
+    dialog.Initialize();
+    _session.EventRewards.Set({{250, 2}, {100, 1}, {500, 5}});
+    const auto shown = [&] {
+        return std::vector{_rewardsButton.Points.Value(), _rewardsButton.PointsMax.Value(),
+                           _rewardsButton.RewardCoins.Value()};
+    };
+
+    _session.RoundState.Set(RoundState::Preparation);
+    _session.PlayerModel.Points.Set(300);
+    _session.RoundState.Set(RoundState::Shooting);
+    _simulation.Run(2.8s);
+    EXPECT_EQ(shown(), (std::vector{0, 100, 0}));
+    _simulation.Run(0.4s);
+    EXPECT_EQ(shown(), (std::vector{300, 500, 2}));
+
+    _session.RoundState.Set(RoundState::Anticipation);
+    _session.PlayerModel.Points.Set(600);
+    EXPECT_EQ(shown(), (std::vector{600, 500, 5}));
+}
+
+TEST_F(EventControllers, DialogsOpenByThemselvesUnlessThePlayerOrTheNextRoundComesFirst) {
+    EventLeaderboardButtonModel leaderboardButton;
+    EventOpenDialogController controller(leaderboardButton, _leaderboards, _rewardsButton, _session, _rewards);
+    controller.Initialize();
+    int changes = 0;
+    IsEitherOpen(_leaderboards, _rewards).Skip(1).Subscribe(controller, [&] { ++changes; });
+
+    _session.RoundState.Set(RoundState::Shooting);
+    _simulation.Run(13s);
+    _session.RoundState.Set(RoundState::Anticipation);
+    _simulation.Run(2s);
+    _session.RoundState.Set(RoundState::Shooting);
+    leaderboardButton.OpenLeaderboard.Execute();
+    _simulation.Run(15s);
+    EXPECT_EQ(changes, 0);
+
+    _session.RoundState.Notify();
+    for (const auto& [wait, rewards, leaderboards] :
+         {std::tuple{15s, true, false}, {4s, false, true}, {4s, false, false}}) {
+        _simulation.Run(wait);
+        EXPECT_EQ(_rewards.Active.Value(), rewards);
+        EXPECT_EQ(_leaderboards.Active.Value(), leaderboards);
+    }
+}
+
+} // namespace
+} // namespace qd
