@@ -15,6 +15,11 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// Fresh memory is what makes the sanitizer slow, so it keeps less of the freed aside and hands none back.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=48:allocator_release_to_os_interval_ms=-1:malloc_context_size=16";
+}
+
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
