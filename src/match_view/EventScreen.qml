@@ -14,6 +14,7 @@ Item {
 
         dimmed: overlay.active
         opponentHasHype: false
+        bannerY: goalMouth.bottom + 40
 
         PlayerTargetBadges { anchors.fill: parent; grid: screen.grid }
         EventScorePanel { x: 10; y: 14; width: parent.width - 20 }
@@ -38,7 +39,7 @@ Item {
         TextChat {
             anchors.fill: parent
             buttonY: screen.cardsPanel.y + 40
-            bubblesBottom: rewardsButton.y - 4
+            bubblesBottom: screen.cardsPanel.y + 14
         }
     }
     EventConnectingPage {}

@@ -12,6 +12,7 @@ Item {
     default property alias widgets: widgets.data
     property alias dimmed: video.dimmed
     property alias opponentHasHype: cards.opponentHasHype
+    property alias bannerY: banner.y
     // The top of the two corner buttons, under the kind's header
     property real buttonsY: 76
 
@@ -70,6 +71,8 @@ Item {
                 hypeOrigin: Qt.point(width / 2, video.goalMouth.bottom - y)
             }
             ShotResultBanner {
+                id: banner
+
                 y: Math.min(video.ballSpot.y + 20, root.height - 250)
                 width: parent.width
             }

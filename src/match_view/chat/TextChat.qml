@@ -29,8 +29,8 @@ Item {
     Item {
         x: 10
         y: root.bubblesBottom - height
-        width: 240
-        height: 120
+        width: 152
+        height: 100
         clip: true
         visible: !presenter.windowOpen
 
@@ -43,7 +43,7 @@ Item {
 
                 TextMessageView {
                     objectName: item.own ? "ownBubble" : "otherBubble"
-                    maxWidth: 240
+                    maxWidth: 152
 
                     SequentialAnimation on opacity {
                         NumberAnimation { from: 0; to: 1; duration: 200 }
