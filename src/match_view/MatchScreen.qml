@@ -11,6 +11,7 @@ Item {
 
     default property alias widgets: widgets.data
     property alias dimmed: video.dimmed
+    property alias aimHintCovered: selector.hintCovered
     property alias opponentHasHype: cards.opponentHasHype
     property alias bannerY: banner.y
     // The top of the two corner buttons, under the kind's header

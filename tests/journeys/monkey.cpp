@@ -37,8 +37,8 @@ public:
     }
 
 private:
-    static constexpr std::array Exits{"close",   "continue", "leaveMatch",   "cancelSearch",
-                                      "back",    "tabHome",  "confirmTerms", "guest"};
+    static constexpr std::array Exits{"close", "continue", "leaveMatch",   "cancelSearch",
+                                      "back",  "tabHome",  "confirmTerms", "guest"};
 
     QPointF AnyPoint() {
         const QSizeF canvas = _client.Root().Resolve<Stage>().Canvas().size();
@@ -51,7 +51,8 @@ private:
         // Staying is more likely than leaving, or no match would ever be played to its end.
         const QPointF point = _random.Pick(points);
         const auto leaves = [&](const QQuickItem* button) { return _client.CentreOf(*button) == point; };
-        if (std::ranges::any_of(_client.FindAll("leaveMatch"), leaves) && _random.Range(0, 60) > 0) return _world.Run(1s);
+        if (std::ranges::any_of(_client.FindAll("leaveMatch"), leaves) && _random.Range(0, 60) > 0)
+            return _world.Run(1s);
         _client.PressAt(point);
     }
 
@@ -78,7 +79,8 @@ void Roam(bool fromTheTutorial) {
         SCOPED_TRACE(fmt::format("action {}", action));
         monkey.Act();
         if (action % ActionsBetweenChecks != 0) continue;
-        ASSERT_TRUE(monkey.FindsTheWayHome()) << (client.Save("failed_monkey", 0s), "see build/screens/failed_monkey.png");
+        ASSERT_TRUE(monkey.FindsTheWayHome())
+            << (client.Save("failed_monkey", 0s), "see build/screens/failed_monkey.png");
     }
     Translations::SetLanguage("en");
 }

@@ -12,6 +12,8 @@ Item {
     property point ballSpot
     // Lets the shot be seen
     property bool faded
+    // Something else stands in the hint's place
+    property bool hintCovered
     readonly property alias grid: grid
 
     visible: selector.active && presenter.inPlay
@@ -79,7 +81,7 @@ Item {
         y: root.ballSpot.y + Math.min(70, (root.height - root.ballSpot.y - 200) / 2)
         width: hint.width + 76
         height: 36
-        visible: selector.hintActive
+        visible: selector.hintActive && !root.hintCovered
         color: "#cc070d24"
         borderColor: Theme.yellow
         borderWidth: 1

@@ -8,6 +8,7 @@ import Quendrel.Tutorial
 DuelScreen {
     id: root
 
+    screen.aimHintCovered: hint.visible
     widgets: [
         // The cells, for the steps to point at
         Repeater {
@@ -29,6 +30,8 @@ DuelScreen {
         },
         TutorialOverlays { anchors.fill: parent },
         TutorialHint {
+            id: hint
+
             y: root.screen.cardsPanel.y - height - 14
             promptsTap: tapButton.ready
         },
