@@ -6,7 +6,10 @@ DashboardShell {
     id: root
 
     pages: [
-        HomePage { offer: PrivateOfferWidget {} },
+        HomePage {
+            fansBar: FansBar {}
+            offer: PrivateOfferWidget {}
+        },
         MyCardsPage {},
         PlayPage {}
     ]
@@ -17,6 +20,7 @@ DashboardShell {
         SettingsDialog {},
         PlayerProfilePopup {},
         StoreProductDetail {},
+        RewardDialogs {},
         LevelUpPage { held: cardUpgrade.active }
     ]
 

@@ -2,6 +2,7 @@
 #include "dashboard/dashboard_shell_installer.h"
 #include "dashboard/home_installers.h"
 #include "dashboard_pages/card_pages_installer.h"
+#include "dashboard_pages/ladders_installers.h"
 #include "dashboard_pages/store/store_installers.h"
 #include "tutorial/guide/guide_installers.h"
 
@@ -12,6 +13,7 @@ void InstallDashboard(Container& dashboard) {
     InstallHome(dashboard);
     InstallCardPages(dashboard);
     InstallPurchasing(dashboard);
+    InstallLadders(dashboard);
     InstallDashboardGuideTriggers(dashboard);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/backend_installers.h"
 #include "composition/match_ui_context.h"
 #include "dashboard/home_installers.h"
+#include "dashboard_pages/ladders_installers.h"
 #include "dashboard_pages/store/store_installers.h"
 #include "match/event_installers.h"
 #include "match/match_installers.h"
@@ -27,8 +28,8 @@ std::vector<SceneDefinition> AllScenes() {
         {"Dashboard", {"AuthorisedUser"}, InstallDashboard, "Composition/DashboardScene", 10},
         {"Store", {"Dashboard"}, InstallStoreScene, "DashboardPages/StoreScene", 11},
         {"PurchaseComplete", {"Dashboard"}, InstallPurchaseCompleteScene, "DashboardPages/PurchaseCompleteScene", 30},
-        {"Leaderboard", {"Dashboard"}, {}, "", 12},
-        {"Campaign", {"Dashboard"}, {}, "", 12},
+        {"Leaderboard", {"Dashboard"}, InstallLeaderboardPage, "DashboardPages/LeaderboardScene", 12},
+        {"Campaign", {"Dashboard"}, InstallCampaignPage, "DashboardPages/CampaignScene", 12},
         {"DropReveal", {"Dashboard"}, InstallDropRevealPage, "Dashboard/DropRevealScene", 30},
         {"OfflineMatch", {"AuthorisedUser"}, InstallLocalDuelScene, "Match/MatchLoadingScene", 10},
         {"NetworkedMatch", {"AuthorisedUser"}, InstallOnlineDuelScene, "Match/MatchLoadingScene", 10},

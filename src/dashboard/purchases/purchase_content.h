@@ -1,9 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qd {
+
+enum class Currency;
+enum class DropRevealType;
 
 struct PurchasedItem {
     enum class Type { GlintCoins, Gems, Energy, StandardPack, PremiumPack, GameCard };
@@ -12,6 +16,10 @@ struct PurchasedItem {
     int Quantity = 0;
     /// Only a card has one.
     int GameCardId = 0;
+
+    /// These two give nothing for what the purchase-complete scene does not show.
+    static std::optional<PurchasedItem> OfCurrency(std::optional<Currency> currency, int amount);
+    static std::optional<PurchasedItem> OfPacks(std::optional<DropRevealType> revealType, int quantity);
 
     bool operator==(const PurchasedItem&) const = default;
 };

@@ -16,13 +16,10 @@ using ItemType = PurchasedItem::Type;
 const Logger Log = Logging::GetLog("Store");
 
 /// Nothing for a currency that the scene does not show.
-std::optional<ItemType> ItemTypeOf(const std::string& currencyCode) {
+std::optional<PurchasedItem> CurrencyItemOf(const std::string& currencyCode, int amount) {
     const auto currency = ParseCurrencyCode(currencyCode);
     if (!currency) Log.Error(StoreException::InvalidCurrencyCode(currencyCode).what());
-    if (currency == Currency::GlintCoins) return ItemType::GlintCoins;
-    if (currency == Currency::GlintGems) return ItemType::Gems;
-    if (currency == Currency::Energy) return ItemType::Energy;
-    return std::nullopt;
+    return PurchasedItem::OfCurrency(currency, amount);
 }
 
 } // namespace
@@ -55,17 +52,14 @@ PurchaseCompleteTriggerService::ItemsOf(const std::vector<ItemInstance>& granted
             if (const auto packs = PacksOf(instance)) items.push_back(*packs);
         if (!entry->Bundle) continue;
         for (const auto& [code, amount] : entry->Bundle->BundledVirtualCurrencies)
-            if (const auto type = ItemTypeOf(code)) items.push_back({*type, amount});
+            if (const auto item = CurrencyItemOf(code, amount)) items.push_back(*item);
     }
     return items;
 }
 
 std::optional<PurchasedItem> PurchaseCompleteTriggerService::PacksOf(const ItemInstance& container) const {
     const auto revealType = _containers.GetDropRevealTypeIfAny(container.ItemId);
-    const int quantity = container.UsesIncrementedBy.value_or(1);
-    if (revealType == DropRevealType::StandardPack) return PurchasedItem{ItemType::StandardPack, quantity};
-    if (revealType == DropRevealType::PremiumPack) return PurchasedItem{ItemType::PremiumPack, quantity};
-    return std::nullopt;
+    return PurchasedItem::OfPacks(revealType, container.UsesIncrementedBy.value_or(1));
 }
 
 } // namespace qd

@@ -15,6 +15,13 @@ struct LeaderboardRewardViewData {
     }
 };
 
+/// `position` counts from 1.
+inline std::optional<LeaderboardRewardViewData>
+FindLeaderboardReward(const std::vector<LeaderboardRewardViewData>& rewards, int position) {
+    const auto found = std::ranges::find(rewards, position, &LeaderboardRewardViewData::Position);
+    return found == rewards.end() ? std::nullopt : std::optional(*found);
+}
+
 struct LeaderboardsConfig {
     bool FriendsLeaderboardEnabled = false;
     bool HideFriendsLeaderboardIfEmpty = false;

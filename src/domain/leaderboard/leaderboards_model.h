@@ -21,9 +21,12 @@ struct LeaderboardsModel {
     Property<int> PlayerFriendsRank;
     Property<int> PlayerFriendsScore;
 
+    /// The id of the player whose places and friends these are.
+    std::string LoadedFor;
     DateTime LastDataSync;
     Property<std::optional<DateTime>> NextReset;
     Command<> RequestWeeklyLeaderboard;
+    /// The load of the global board has ended, well or not.
     Command<> LeaderboardRefreshed;
 };
 

@@ -46,18 +46,19 @@ void CampaignRewardService::Initialize() {
     _model.CampaignRewardsLoaded.Subscribe(*this, &CampaignRewardService::CountUnclaimedRewards);
 }
 
-Task<> CampaignRewardService::ClaimCampaignReward(CampaignRewardConfig reward) {
+Task<bool> CampaignRewardService::ClaimCampaignReward(CampaignRewardConfig reward) {
     const auto answer =
         co_await _backend.ExecuteCloudFunction("ClaimCampaignReward", ToJsonText(ClaimParameters{reward}));
     if (answer && !answer->FunctionResult.empty()) {
         _toasts.ShowNew(RefusalText(answer->FunctionResult));
-        co_return;
+        co_return false;
     }
     _model.ClaimingInProgress.Set(false);
     if (!LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId, "Error while claiming reward: "))
-        co_return;
+        co_return false;
     _rewards.MarkRewardAsClaimed(reward.RewardId);
     AddCurrency(reward);
+    co_return true;
 }
 
 void CampaignRewardService::CountUnclaimedRewards() {

@@ -20,8 +20,8 @@ public:
 
     void Initialize();
 
-    /// A success shows in the reward history and the balances, a refusal as a toast.
-    Task<> ClaimCampaignReward(CampaignRewardConfig reward);
+    /// True when it was granted. A success shows in the reward history and the balances, a refusal as a toast.
+    Task<bool> ClaimCampaignReward(CampaignRewardConfig reward);
 
 private:
     void CountUnclaimedRewards();

@@ -5,6 +5,7 @@
 #include "dashboard/reveal/drop_reveal_model.h"
 #include "dashboard/weekly_group/leaderboard_group_dialog_controller.h"
 #include "dashboard_pages/card_upgrade/card_upgrade_controller.h"
+#include "dashboard_pages/reward_tickets/reward_dialog_models.h"
 #include "foundation/widgets/general_popup_model.h"
 #include "platform/runtime/container.h"
 
@@ -14,7 +15,9 @@ void OnTopComponentObserver::Initialize() {
     CombineLatest(_dashboard.Resolve<CardUpgradeModel>().Active, _dashboard.Resolve<DropRevealModel>().ViewIsVisible,
                   _dashboard.Resolve<PurchaseCompleteTriggerModel>().PurchaseCompleteSceneVisible,
                   _dashboard.Resolve<LevelUpPageModel>().Active, _dashboard.Resolve<GeneralPopupModel>().Active,
-                  _dashboard.Resolve<LeaderboardGroupDialogModel>().Active)
+                  _dashboard.Resolve<LeaderboardGroupDialogModel>().Active,
+                  _dashboard.Resolve<EventRewardDialogModel>().Active,
+                  _dashboard.Resolve<LeaderboardRewardDialogModel>().Active)
         .Subscribe(*this, [this](const auto& screens) {
             OnTopComponentIsVisible.Set(std::apply([](auto... visible) { return (visible || ...); }, screens));
         });

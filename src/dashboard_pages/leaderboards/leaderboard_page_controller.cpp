@@ -1,0 +1,72 @@
+#include "dashboard_pages/leaderboards/leaderboard_page_controller.h"
+
+#include "dashboard/navigation/dashboard_navigation_model.h"
+#include "domain/leaderboard/leaderboards_model.h"
+
+namespace qd {
+namespace {
+constexpr auto FreshFor = 5min;
+constexpr auto PlayerPositionDebounce = 250ms;
+} // namespace
+
+void LeaderboardPageController::Initialize() {
+    using enum LeaderboardFilter;
+    _model.Active.Set(true);
+    _model.CloseCommand.Subscribe(*this,
+                                  [this] { _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome); });
+    _leaderboards.LeaderboardRefreshed.Subscribe(*this, &LeaderboardPageController::LoadContent);
+    for (const LeaderboardFilter filter : {Friends, Global, Group}) Follow(filter);
+    _leaderboards.NextReset.Mirror(*this, _model.NextReset);
+    _leaderboards.FriendsWeeklyLeaderboard.Subscribe(*this, &LeaderboardPageController::CheckFriendsVisibility);
+    _model.Filter.Skip(1).Subscribe(*this, [this] {
+        if (!_model.IsLoading.Value()) LoadContent();
+    });
+    FetchLeaderboard();
+}
+
+LeaderboardPageController::Board LeaderboardPageController::BoardOf(LeaderboardFilter filter) const {
+    const LeaderboardsModel& all = _leaderboards;
+    if (filter == LeaderboardFilter::Global)
+        return {all.GlobalWeeklyLeaderboard, all.PlayerGlobalWeeklyRank, all.PlayerGlobalWeeklyScore};
+    if (filter == LeaderboardFilter::Friends)
+        return {all.FriendsWeeklyLeaderboard, all.PlayerFriendsRank, all.PlayerFriendsScore};
+    return {all.GroupWeeklyLeaderboard, all.PlayerGroupWeeklyRank, all.PlayerGroupWeeklyScore};
+}
+
+void LeaderboardPageController::Follow(LeaderboardFilter filter) {
+    const Board board = BoardOf(filter);
+    const auto isShown = [this, filter] { return _model.Filter.Value() == filter; };
+    board.Entries.Where(isShown).Mirror(*this, _model.LeaderboardEntries);
+    board.PlayerRank.Merge(board.PlayerScore)
+        .Debounce(PlayerPositionDebounce)
+        .Subscribe(*this, &LeaderboardPageController::LoadPlayerPosition);
+}
+
+void LeaderboardPageController::FetchLeaderboard() {
+    if (Time::UtcNow() - _leaderboards.LastDataSync <= FreshFor) return LoadContent();
+    _model.IsLoading.Set(true);
+    _leaderboards.RequestWeeklyLeaderboard.Execute();
+}
+
+void LeaderboardPageController::LoadContent() {
+    const LeaderboardFilter filter = _model.Filter.Value();
+    _model.LeaderboardRewards.Set(filter == LeaderboardFilter::Group ? _config.GroupRewards
+                                                                     : std::vector<LeaderboardRewardViewData>());
+    _model.LeaderboardEntries.Set(BoardOf(filter).Entries.Value());
+    LoadPlayerPosition();
+    _model.IsLoading.Set(false);
+}
+
+void LeaderboardPageController::LoadPlayerPosition() {
+    const Board board = BoardOf(_model.Filter.Value());
+    _model.PlayerPosition.Set(board.PlayerRank.Value());
+    _model.PlayerScore.Set(board.PlayerScore.Value());
+}
+
+void LeaderboardPageController::CheckFriendsVisibility(const std::vector<LeaderboardEntry>& friends) {
+    // A loaded list also holds the player.
+    const bool isHidden = _config.HideFriendsLeaderboardIfEmpty && friends.size() <= 1;
+    _model.FriendsLeaderboardEnabled.Set(_config.FriendsLeaderboardEnabled && !isHidden);
+}
+
+} // namespace qd

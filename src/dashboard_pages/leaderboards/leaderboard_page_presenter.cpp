@@ -1,0 +1,45 @@
+#include "dashboard_pages/leaderboards/leaderboard_page_presenter.h"
+
+namespace qd {
+
+void LeaderboardPagePresenter::Initialize() {
+    Bind(_filter, _model->Filter);
+    Bind(_filtersOffered, _model->FriendsLeaderboardEnabled);
+    Bind(_loading, _model->IsLoading);
+    Bind(_nextReset, _model->NextReset.WhereTrue().Select([](std::optional<DateTime> end) { return *end; }));
+    _model->LeaderboardEntries.Subscribe(*this, &LeaderboardPagePresenter::LoadScroll);
+    CombineLatest(_model->PlayerPosition, _model->PlayerScore, _player->DisplayName, _player->AvatarUrl)
+        .Subscribe(*this, [this] { LoadPlayerScore(_model->PlayerPosition.Value(), _model->PlayerScore.Value()); });
+}
+
+void LeaderboardPagePresenter::changeFilter(const QString& name) {
+    Handle([&] { _model->Filter.Set(ParseEnum<LeaderboardFilter>(name.toStdString()).value()); });
+}
+
+void LeaderboardPagePresenter::LoadScroll(const std::vector<LeaderboardEntry>& entries) {
+    std::vector<Row> rows;
+    for (const LeaderboardEntry& entry : entries) {
+        const auto reward = FindLeaderboardReward(_model->LeaderboardRewards.Value(), entry.Position + 1);
+        rows.push_back({QVariantMap{{"entry", QVariant::fromValue(entry)},
+                                    {"own", entry.Id == _player->PlayerId.Value()},
+                                    {"reward", QString::fromStdString(reward ? reward->ImageAddress : "")}}});
+    }
+    _rows.Set(std::move(rows));
+    _placeholder = Placeholder();
+}
+
+std::string LeaderboardPagePresenter::Placeholder() const {
+    if (!_model->LeaderboardEntries.Value().empty()) return {};
+    const LeaderboardFilter shown = _model->Filter.Value();
+    if (shown == LeaderboardFilter::Group) return "noGroup";
+    return shown == LeaderboardFilter::Friends && !_player->FacebookLoggedIn.Value() ? "signIn" : "noPlayers";
+}
+
+void LeaderboardPagePresenter::LoadPlayerScore(int position, int score) {
+    const LeaderboardEntry entry{_player->PlayerId.Value(), score > 0 ? position : -1, _player->GetPlayerName(),
+                                 _player->AvatarUrl.Value(), score};
+    _playerEntry = entry;
+    _playerPosition = entry.Position;
+}
+
+} // namespace qd

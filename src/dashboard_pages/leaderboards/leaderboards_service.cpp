@@ -1,0 +1,164 @@
+#include "dashboard_pages/leaderboards/leaderboards_service.h"
+
+#include "domain/backend/backend_clients.h"
+#include "domain/config/leaderboards_config.h"
+#include "domain/leaderboard/leaderboards_model.h"
+#include "domain/player/player_model.h"
+#include "foundation/logging/logger.h"
+#include "foundation/text/formatting.h"
+#include "platform/services/hosted/hosted_backend.h"
+#include "services/player/player_service.h"
+
+namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("LeaderboardsService");
+constexpr int GlobalTopSize = 100;
+constexpr int Unplaced = -1;
+
+LeaderboardEntry EntryOf(const PlayerLeaderboardEntry& row) {
+    return {row.PlayFabId, row.Position, PlayerNameUtils::GetDisplayName(row.PlayFabId, row.DisplayName), row.AvatarUrl,
+            row.StatValue};
+}
+
+LeaderboardEntry EntryOf(const FriendInfo& info) {
+    return {info.FriendPlayFabId, Unplaced,
+            PlayerNameUtils::GetDisplayName(info.FriendPlayFabId, info.TitleDisplayName), info.AvatarUrl};
+}
+
+template <class Record>
+std::vector<LeaderboardEntry> EntriesOf(const std::vector<Record>& records) {
+    std::vector<LeaderboardEntry> entries;
+    for (const Record& record : records) entries.push_back(EntryOf(record));
+    return entries;
+}
+
+LeaderboardEntry* Find(std::vector<LeaderboardEntry>& entries, const std::string& playerId) {
+    const auto found = std::ranges::find(entries, playerId, &LeaderboardEntry::Id);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+void LeaderboardsService::Initialize() {
+    _player.PlayerId.Subscribe(*this, &LeaderboardsService::ForgetAnotherPlayersBoards);
+    // Linking the social network brings friends, so the next visit must not make do with what is loaded.
+    _player.FacebookLoggedIn.Skip(1).Subscribe(*this, [this] { _model.LastDataSync = {}; });
+
+    _model.RequestWeeklyLeaderboard.Subscribe(*this, [this] {
+        LoadGroupLeaderboard();
+        LoadLeaderboard();
+        LoadFriendsList();
+    });
+    _model.IsPlayerInGroupWeeklyLeaderboard.WhereTrue().Subscribe(*this, &LeaderboardsService::LookForGroup);
+    _player.Fans.Subscribe(*this, [this](int fans) {
+        if (fans > std::exchange(_lastFans, fans)) LookForGroup();
+    });
+    _player.Memberships.Subscribe(*this, &LeaderboardsService::LoadGroupLeaderboard);
+}
+
+void LeaderboardsService::LookForGroup() {
+    if (_model.WeeklyGroupId.Value().empty()) _players.GetPlayerGroups();
+}
+
+Task<> LeaderboardsService::LoadGroupLeaderboard() {
+    if (_player.Memberships.Value().empty()) co_return;
+    const std::string groupId = _player.Memberships.Value().front();
+    _model.WeeklyGroupId.Set(groupId);
+
+    auto entries = co_await _client.GetGroupLeaderboard(groupId);
+    if (!entries) co_return Log.Error("Failed to get leaderboard: {} {}", groupId, entries.error());
+    if (groupId != _model.WeeklyGroupId.Value()) co_return;
+
+    for (LeaderboardEntry& entry : *entries) --entry.Position;
+    const LeaderboardEntry* const own = Find(*entries, _player.PlayerId.Value());
+    if (!own) {
+        // The group's week is over. Only a player without a group joins the next one.
+        _player.Memberships.Set({});
+        co_return ForgetGroup();
+    }
+    _model.PlayerGroupWeeklyRank.Set(own->Position);
+    _model.PlayerGroupWeeklyScore.Set(own->MetricValue);
+    _model.IsPlayerInGroupWeeklyLeaderboard.Set(true);
+    _model.GroupWeeklyLeaderboard.Set(*entries);
+}
+
+Task<> LeaderboardsService::LoadLeaderboard() {
+    const auto answer = co_await _backend.GetLeaderboard(_config.StatisticName, GlobalTopSize);
+    if (!answer) {
+        Log.Error("Error while getting leaderboard {}", answer.error().ErrorMessage);
+        co_return _model.LeaderboardRefreshed.Execute();
+    }
+
+    if (auto entries = EntriesOf(answer->Leaderboard); !entries.empty()) {
+        const LeaderboardEntry* const own = Find(entries, _player.PlayerId.Value());
+        _model.IsPlayerInGlobalWeeklyLeaderboard.Set(own != nullptr);
+        if (own) SetGlobalPlace(own->Position, own->MetricValue);
+        else LoadPlayerLeaderboard();
+        _model.GlobalWeeklyLeaderboard.Set(entries);
+    }
+    _model.NextReset.Set(answer->NextReset);
+    _model.LastDataSync = Time::UtcNow();
+    _model.LeaderboardRefreshed.Execute();
+}
+
+Task<> LeaderboardsService::LoadPlayerLeaderboard() {
+    const auto answer = co_await _backend.GetLeaderboardAroundPlayer(_config.StatisticName, 1);
+    if (!answer) Log.Error("Error while getting player leaderboard leaderboard {}", answer.error().ErrorMessage);
+    else if (answer->Leaderboard.empty()) SetGlobalPlace(0, 0);
+    else SetGlobalPlace(answer->Leaderboard.front().Position, answer->Leaderboard.front().StatValue);
+}
+
+Task<> LeaderboardsService::LoadFriendsList() {
+    const auto friends = co_await _backend.GetFriendsList();
+    if (!friends) co_return Log.Error("Error while getting friends list: {}", friends.error().ErrorMessage);
+    if (friends->empty()) co_return;
+
+    auto entries = EntriesOf(*friends);
+    entries.push_back({_player.PlayerId.Value(), Unplaced, _player.GetPlayerName(), _player.AvatarUrl.Value()});
+    LoadFriendsLeaderboard(std::move(entries));
+}
+
+Task<> LeaderboardsService::LoadFriendsLeaderboard(std::vector<LeaderboardEntry> friends) {
+    const auto answer = co_await _backend.GetFriendLeaderboard(_config.StatisticName);
+    if (!answer) co_return Log.Error(answer.error().Report());
+
+    std::vector<LeaderboardEntry> ranking;
+    for (const PlayerLeaderboardEntry& row : answer->Leaderboard) {
+        LeaderboardEntry* const entry = Find(friends, row.PlayFabId);
+        if (!entry) continue;
+        entry->Position = row.Position;
+        entry->MetricValue = row.StatValue;
+        ranking.push_back(*entry);
+        if (entry->Id == _player.PlayerId.Value()) _model.PlayerFriendsRank.Set(row.Position);
+    }
+    std::ranges::sort(ranking, {}, &LeaderboardEntry::Position);
+    for (const LeaderboardEntry& entry : friends)
+        if (entry.Position == Unplaced) ranking.push_back(entry);
+    _model.FriendsWeeklyLeaderboard.Set(ranking);
+}
+
+void LeaderboardsService::SetGlobalPlace(int rank, int score) {
+    _model.PlayerGlobalWeeklyRank.Set(rank);
+    _model.PlayerGlobalWeeklyScore.Set(score);
+    _model.PlayerFriendsScore.Set(score);
+}
+
+void LeaderboardsService::ForgetGroup() {
+    _model.WeeklyGroupId.Set({});
+    _model.IsPlayerInGroupWeeklyLeaderboard.Set(false);
+    _model.PlayerGroupWeeklyRank.Set(0);
+    _model.PlayerGroupWeeklyScore.Set(0);
+    _model.GroupWeeklyLeaderboard.Set({});
+}
+
+void LeaderboardsService::ForgetAnotherPlayersBoards(const std::string& playerId) {
+    if (std::exchange(_model.LoadedFor, playerId) == playerId) return;
+    ForgetGroup();
+    SetGlobalPlace(0, 0);
+    _model.PlayerFriendsRank.Set(0);
+    _model.FriendsWeeklyLeaderboard.Set({});
+    _model.LastDataSync = {};
+}
+
+} // namespace qd

@@ -1,0 +1,61 @@
+import QtQuick
+import Quendrel.Dashboard
+import Quendrel.DashboardPages
+import Quendrel.Domain
+import Quendrel.Platform
+
+// A final place and its prize. The only way on is to claim it.
+PopupFrame {
+    id: root
+
+    required property RewardDialogPresenter ticket
+    property alias emblem: emblem.data
+    property alias text: text.text
+    property alias reward: row.reward
+
+    closable: false
+    accent: Theme.gold
+
+    Item {
+        width: parent.width
+        height: 140
+
+        LightRays { anchors.centerIn: parent; width: 250; color: Theme.gold; opacity: 0.7 }
+        Item { id: emblem; anchors.fill: parent }
+    }
+    Paragraph { id: text; width: parent.width }
+    LeaderboardRow {
+        id: row
+
+        width: parent.width
+        interactable: false
+        own: true
+        entry: root.ticket.entry
+        listIndex: root.ticket.position
+        scoreText: root.ticket.scoreText
+    }
+    Row {
+        objectName: "prizes"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 24
+
+        Repeater {
+            model: root.ticket.prizes
+
+            Heading {
+                required property string modelData
+
+                rich: modelData
+                size: 30
+                color: Theme.yellow
+            }
+        }
+    }
+    TextButton {
+        objectName: "claim"
+        width: parent.width
+        text: Tr.text("rewards/claim")
+        loading: root.ticket.redeeming
+        onActivated: root.ticket.claim()
+    }
+}

@@ -1,0 +1,59 @@
+#include "dashboard_pages/reward_tickets/reward_dialog_presenters.h"
+
+#include "domain/leaderboard/leaderboard_entry.h"
+#include "domain/player/currency_codes.h"
+#include "foundation/logging/logger.h"
+#include "foundation/text/text_icons.h"
+
+namespace qd {
+namespace {
+const Logger Log = Logging::GetLog("EventRewardDialogPresenter");
+}
+
+void RewardDialogPresenter::Initialize() {
+    Bind(_redeeming, Model().RedeemInProgress);
+}
+
+void RewardDialogPresenter::claim() {
+    Handle([this] { Model().Redeem.Execute(); });
+}
+
+void RewardDialogPresenter::ShowTicket(int place, std::string score, const std::vector<CurrencyReward>& rewards) {
+    _position = place - 1;
+    _entry = LeaderboardEntry{.Position = position(),
+                              .Name = Model().PlayerDisplayName.Value(),
+                              .AvatarImgUrl = Model().PlayerAvatarUrl.Value()};
+    _scoreText = score;
+
+    QStringList amounts;
+    for (const CurrencyReward& reward : rewards)
+        if (const auto currency = ParseCurrencyCode(reward.CurrencyId); currency && currency != Currency::RealMoney)
+            amounts.append(QString::fromStdString(QuendrelTextIcons::FormatForCurrency(*currency, reward.Amount)));
+    _prizes = amounts;
+}
+
+void EventRewardDialogPresenter::Initialize() {
+    RewardDialogPresenter::Initialize();
+    _model->ActiveTicket.WhereTrue().Subscribe(*this, &EventRewardDialogPresenter::OnActiveRewardChanged);
+}
+
+void EventRewardDialogPresenter::OnActiveRewardChanged(const std::optional<EventRewardTicket>& ticket) {
+    ShowTicket(ticket->Position, fmt::format("{}{}", ticket->Points, QuendrelTextIcons::GlintPoints),
+               ticket->CurrencyRewards);
+    const EventConfig* const config = _events->GetConfig(ticket->EventType);
+    if (!config) Log.Error("Event config not found for event type: {}", ticket->EventType);
+    _eventIcon = config ? config->IconAssetAddress : std::string();
+}
+
+void LeaderboardRewardDialogPresenter::Initialize() {
+    RewardDialogPresenter::Initialize();
+    _model->ActiveTicket.WhereTrue().Subscribe(*this, &LeaderboardRewardDialogPresenter::OnActiveRewardChanged);
+}
+
+void LeaderboardRewardDialogPresenter::OnActiveRewardChanged(const std::optional<WeeklyGroupRewardTicket>& ticket) {
+    ShowTicket(ticket->Position, QuendrelTextIcons::FormatForCurrency(Currency::Fans, ticket->Fans),
+               ticket->CurrencyRewards);
+    _rewardImage = _model->CurrentReward.Value().value_or(LeaderboardRewardViewData()).ImageAddress;
+}
+
+} // namespace qd
