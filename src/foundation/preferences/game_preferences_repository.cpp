@@ -5,10 +5,9 @@
 namespace qd {
 
 GamePreferencesRepository::GamePreferencesRepository(IPreferencesRepository& store)
-    : CachedTeams(store, "CachedPlayerTeams"), CachedPlayer(store, "CachedPlayer"),
-      CachedFansValue(store, "CachedFansValue"), MatchesPlayed(store, "MatchesPlayed"),
-      SessionsStarted(store, "SessionsStarted"), PacksOpened(store, "PacksOpened"),
-      NotificationsEnabled(store, "NotificationsEnabled"),
+    : CachedPlayer(store, "CachedPlayer"), CachedFansValue(store, "CachedFansValue"),
+      MatchesPlayed(store, "MatchesPlayed"), SessionsStarted(store, "SessionsStarted"),
+      PacksOpened(store, "PacksOpened"), NotificationsEnabled(store, "NotificationsEnabled"),
       FeedbackPopupHistory(store, "FeedbackPopupHistory", ToJsonText(qd::FeedbackPopupHistory())),
       LanguageCode(store, "LanguageCode"), MusicVolume(store, "MusicVolume", 1), SFXVolume(store, "SFXVolume", 1),
       MenuVolume(store, "MenuVolume", 1), LastGameId(store, "LastGameId"),

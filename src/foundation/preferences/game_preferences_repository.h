@@ -8,7 +8,6 @@ namespace qd {
 struct GamePreferencesRepository {
     explicit GamePreferencesRepository(IPreferencesRepository& store);
 
-    StringPreference CachedTeams;
     /// Not empty once a player has signed in on this device.
     StringPreference CachedPlayer;
     /// The count that the fans panel showed last.

@@ -8,7 +8,6 @@ enum class UIState { Idle, Loading, Error, Empty };
 
 struct UIWidgetModel {
     Property<bool> Active;
-    Property<std::optional<UIState>> WidgetState;
 };
 
 struct UIDialogModel : UIWidgetModel {};

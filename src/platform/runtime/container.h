@@ -23,7 +23,7 @@ public:
     class Options {
     public:
         explicit Options(Binding& binding) : _binding(binding) {}
-        /// Created here, but its steps are run by the child context that calls `Wake`.
+        /// Created with the others, but its steps are not run: whoever needs it starts it.
         void Dormant() { _binding.RunsSteps = false; }
 
     private:
@@ -59,13 +59,6 @@ public:
     template <class T>
     void BindInstance(T& instance) {
         Add(KeyOf<T>(), {}, [&instance] { return std::shared_ptr<void>(std::shared_ptr<void>(), &instance); });
-    }
-
-    /// Runs the steps of a parent's dormant object as part of this context.
-    template <class T>
-    void Wake() {
-        Add(KeyOf<T>(), StepsOf<T>(),
-            [this] { return std::shared_ptr<void>(std::shared_ptr<void>(), &_parent->Resolve<T>()); });
     }
 
     void Start();
