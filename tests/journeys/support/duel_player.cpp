@@ -7,6 +7,9 @@
 namespace qd {
 
 void DuelPlayer::Start() {
+    // The week's first online win is followed by the news of a weekly group.
+    _world.Run(0.5s);
+    if (_client.Shows("weeklyGroupPopup")) _client.Press("weeklyGroupPopup > close");
     _client.Press("homePage > play");
     _client.Press("playDuel");
     _client.WaitFor("matchmakingPage");
