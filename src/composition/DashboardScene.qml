@@ -21,7 +21,7 @@ DashboardShell {
         PlayerProfilePopup {},
         StoreProductDetail {},
         RewardDialogs {},
-        LevelUpPage { held: cardUpgrade.active }
+        LevelUpPage { active: !cardUpgrade.active }
     ]
 
     OpenReadyStack { scene: root }

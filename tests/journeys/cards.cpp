@@ -104,6 +104,7 @@ TEST(Journey, Cards) {
     player.Save("card_upgrade");
     player.Press("closeUpgrade");
     EXPECT_EQ(game.Balance(Currency::GlintCoins), 50);
+    EXPECT_EQ(player.TextOf("cardDetail > balances"), "50 150");
     EXPECT_THAT(player.AnalyticsEvents("cardUpgraded"), ElementsAre(HasSubstr(":1"), HasSubstr(":2")));
 
     // Level 3 costs 150.
@@ -192,7 +193,9 @@ TEST(Journey, ALevelGainedByAnUpgradeIsShownAfterIt) {
     game.Open("card105");
     player.Press("showUpgrade");
     player.Press("upgrade");
-    player.Press("closeUpgrade");
+    player.WaitFor("closeUpgrade");
+    player.PressBack();
+    EXPECT_FALSE(player.Shows("cardUpgrade"));
     player.Press("closeLevelUp");
     player.Press("cardDetail > close");
 }

@@ -4,7 +4,6 @@
 #include "app/languages/languages_model.h"
 #include "app/navigation/core_navigation_model.h"
 #include "dashboard/bars/currencies_bar_model.h"
-#include "dashboard/drop_rates/drop_rates_button_controller.h"
 #include "dashboard/entry/game_entry_service.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "dashboard/play/play_page_model.h"
@@ -17,6 +16,7 @@
 #include "foundation/preferences/game_preferences_repository.h"
 #include "foundation/records/feedback_popup_history.h"
 #include "foundation/widgets/general_popup_model.h"
+#include "foundation/widgets/overlay_loading_model.h"
 #include "journeys/support/client.h"
 #include "platform/runtime/message_broker.h"
 
@@ -41,7 +41,7 @@ struct Dashboard : testing::Test {
     }
 
     Path CurrentPage() { return Get<DashboardNavigationModel>().CurrentPath.Value(); }
-    void OpenPlayPage() { Get<DashboardNavigationModel>().Navigate.Execute(DashboardNavigationTrigger::OpenPlay); }
+    void OpenPlayPage() { Player->Press("homePage > play"); }
     void RequestPopup(GeneralPopupType kind) { Get<GeneralPopupModel>().RequestPopup.Execute(kind); }
 
     World Time;
@@ -201,17 +201,6 @@ TEST_F(Dashboard, GeneralPopupsReplaceEachOtherAndRecordFeedback) {
     EXPECT_EQ(history().DismissedFeedbackPopups.size(), 1u);
 }
 
-TEST_F(Dashboard, DropRatesAreOnTheWebSite) {
-    Enter();
-    Get<DropRatesButtonModel>().RequestDropRates.Execute();
-    Player->Press("dialog > right");
-    Player->WaitUntilGone("dialog");
-    Get<DropRatesButtonModel>().RequestDropRates.Execute();
-    Player->Save("dialog_drop_rates");
-    Player->Press("dialog > left");
-    EXPECT_THAT(Time.OpenedUrls(), testing::ElementsAre(testing::EndsWith("/drop-rates")));
-}
-
 TEST_F(Dashboard, SpeaksSpanish) {
     Enter();
     Get<LanguagesModel>().RequestLanguageChange.Execute();
@@ -252,7 +241,10 @@ TEST_F(Dashboard, DebugOptionsWorkAndEndWithTheScene) {
     EXPECT_FALSE(Get<GameStartConfiguration>().BotsEnabled);
     Player->Save("debug_options");
 
+    auto& overlay = Get<OverlayLoadingModel>();
+    overlay.Active.Set(true);
     Time.Await(Player->Scenes().Unload("Dashboard"));
+    EXPECT_FALSE(overlay.Active.Value());
     EXPECT_TRUE(std::ranges::none_of(panel.Options().Items(),
                                      [](const DebugOptionPtr& option) { return option->Category == "Dashboard"; }));
 }

@@ -2,8 +2,9 @@
 
 #include "app/languages/languages_model.h"
 #include "dashboard/pack_stack/open_ready_stack_model.h"
-#include "dashboard/purchases/purchase_models.h"
 #include "domain/backend/connections.h"
+#include "domain/cards/card_configurations.h"
+#include "domain/cards/inventory_model.h"
 #include "domain/player/player_model.h"
 #include "domain/player/player_statistics.h"
 #include "foundation/records/open_profile_request.h"
@@ -113,6 +114,10 @@ TEST_F(Journey, Home) {
     Player->Save("home_drop_detail");
     Player->Press("showDropRates");
     Player->Save("home_drop_rates");
+    Player->Press("dropRates");
+    Player->Save("dialog_drop_rates");
+    Player->Press("dialog > left");
+    EXPECT_THAT(Time.OpenedUrls(), testing::ElementsAre(testing::EndsWith("/drop-rates")));
     Player->Press("backToContents");
     Player->Press("startUnlocking");
     Player->Press("slotUnlocking");
@@ -134,16 +139,19 @@ TEST_F(Journey, Home) {
     EXPECT_EQ(Model().GlintCoins.Value(), coins + 120);
     EXPECT_EQ(Player->FindAll("slotEmpty").size(), 4U);
 
-    // One more duel earns the level, whatever its result.
+    // One more duel earns the level, whatever its result. The refresh that follows the page finds the energy spent.
     Backend().Progression.AddXp(Id, 99 - Model().Experience.Value());
-    Refresh();
+    Player->Press("homePage > play");
+    Player->PressBack();
+    Player->WaitUntilGone("playPage");
+    Model().Level.WhereEquals(2).First().Subscribe(
+        Time, [this] { Backend().Wallet.Spend(Id, Currency::Energy, Balance(Currency::Energy) - 3); });
     PlayDuel();
     Player->WaitFor("closeLevelUp");
     EXPECT_EQ(Player->TextOf("newLevel"), "2");
     Player->Save("home_level_up");
     Player->Press("closeLevelUp");
 
-    SetBalance(Currency::Energy, 3);
     Player->Press("homePage > play");
     Player->Press("playDuel");
     Player->WaitFor("LowOnEnergyPopup");
@@ -156,13 +164,14 @@ TEST_F(Journey, Home) {
     Player->Press("settings");
     Player->Save("home_settings");
     Player->Press("privacyPolicy");
-    EXPECT_THAT(Time.OpenedUrls(), testing::ElementsAre(testing::EndsWith("/privacy-policy")));
+    EXPECT_THAT(Time.OpenedUrls().back(), testing::EndsWith("/privacy-policy"));
     Player->Press("language > button");
     Player->WaitFor("Ajustes");
     Player->PressBack();
     Player->WaitUntilGone("settingsDialog");
 
-    Player->Get<MessageBroker>().Publish(OpenProfileRequest{Id, "Somebody"});
+    Player->Press("tabLeaderboard");
+    Player->Press("playerPosition > leaderboardRow");
     Player->WaitFor("teamIdle");
     EXPECT_EQ(Player->TextOf("identity"), "Guest " + Id);
     Player->Save("home_profile");
@@ -258,16 +267,36 @@ TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {
     Player->WaitUntilGone("dropReveal");
     Player->WaitUntilGone("packStack");
 
-    Player->Get<PurchaseCompleteTriggerModel>("Dashboard").NotifyPrePurchase.Execute();
     Player->Get<StoreModel>().PurchaseCompleted.Execute(PurchaseError{QDError("Refused")});
     Backend().Inventory.Grant(Id, "T1_StandardPack");
     Refresh();
     EXPECT_EQ(Player->TextOf("packStack > badge"), "1");
 
+    // A purchase with nothing to show, whose scene is never seen
+    Time.AllowError("invalid PurchaseContent");
+    Player->Get<StoreModel>().PurchaseCompleted.Execute(SuccessfulFacebookLoginRewardPurchase{});
+    Time.Run(1s);
+    Backend().Inventory.Grant(Id, "T1_PremiumPack");
+    Refresh();
+    EXPECT_EQ(stack.TopContainer.Value()->DropRevealType, DropRevealType::PremiumPack);
+
     stack.AnimateNewPremiumPacks.Execute({{187, 400}, 3});
     Player->Save("home_packs_flying", 0.7s);
-    EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 4; }));
-    EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 1; })) << "settles on the inventory";
+    EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 5; }));
+    EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 2; })) << "settles on the inventory";
+}
+
+TEST_F(HomePage, ABoxIsRevealedLikeAPremiumPack) {
+    Time.OverrideConfig("unlockingConfigs", R"({"unlockingConfigs": [{"unlockingConfigId": "standard",
+        "secondsToUnlock": 60, "fullUnlockPriceInGems": 1, "unlockingMedia": "standard", "dropRevealType": "EliteBox"}]})");
+    Enter();
+    Backend().Inventory.Grant(Id, HourPack);
+    Refresh();
+    Player->Press("slotLocked");
+    Player->Press("openForGems");
+    Player->WaitFor("dropReveal > Premium pack");
+    Player->Press("skipReveal");
+    Player->Press("dismissReveal");
 }
 
 TEST_F(HomePage, ThePlayButtonAnnouncesTheNextEvent) {
@@ -323,6 +352,26 @@ TEST_F(HomePage, SurplusExperienceBringsOneLevelAfterAnother) {
     EXPECT_EQ(Model().Experience.Value(), 50);
 }
 
+TEST_F(HomePage, ALevelIsAskedForOnceAndShownWithoutACardThatIsUnknown) {
+    Enter();
+    Time.AllowError("Striker_");
+    Time.AllowError("Keeper_");
+    auto& catalogue = Player->Get<CardConfigurations>();
+    for (auto& card : catalogue.Strikers) card.PlayfabId += "_renamed";
+    for (auto& card : catalogue.Keepers) card.PlayfabId += "_renamed";
+    // The experience changes while the reward is being read. The backend would refuse a second request, with an error.
+    Player->Get<InventoryModel>().GameCards.Skip(1).First().Subscribe(Time, [this] {
+        EXPECT_EQ(Model().Level.Value(), 1);
+        Model().Experience.Notify();
+    });
+    Backend().Progression.AddXp(Id, 100);
+    Model().RequestPlayerRefresh.Execute();
+
+    Player->WaitFor("closeLevelUp");
+    EXPECT_FALSE(Player->Shows("levelUp > count"));
+    EXPECT_EQ(Model().Level.Value(), 2);
+}
+
 TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
     Time.AllowError("team preferences");
     Time.AllowError("9999");
@@ -343,6 +392,14 @@ TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
         Player->PressAt({187, 100});
         Player->WaitUntilGone("playerProfile");
     }
+
+    const std::string failure = "Failed to download image";
+    Time.AllowError(failure);
+    Time.AllowError("GetImageAsTexture");
+    Time.Await(Player->Get<IHostedBackend>().UpdateAvatarUrl(Time.BackendUrl() + "/missing.png"));
+    open(Id);
+    EXPECT_TRUE(Time.RunUntil([&] { return Time.CountMessages(failure) > 0; }));
+    Player->Press("playerProfile > close");
 }
 
 TEST_F(HomePage, RemindersArriveOnceThePromptWasAccepted) {
@@ -356,7 +413,10 @@ TEST_F(HomePage, RemindersArriveOnceThePromptWasAccepted) {
     Time.Run(1s);
     EXPECT_FALSE(Player->Shows("EnableNotificationsPopup"));
 
+    // Met while no dashboard can show the prompt, as in a match
+    Time.Await(Player->Scenes().Unload("Dashboard"));
     Player->Get<PlayerStatistics>().PacksOpened.Set(1);
+    Time.Await(Player->Scenes().Load("Dashboard"));
     Player->Press("EnableNotificationsPopup > accept");
     const std::string packReminder = "Notification: " + Translations::Get("reminders/pack_title");
     Time.Skip(59min);

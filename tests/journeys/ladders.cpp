@@ -7,6 +7,7 @@
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
+#include "platform/engine/application.h"
 #include "platform/engine/translations.h"
 
 namespace qd {
@@ -98,7 +99,7 @@ void ClaimCampaignReward(Climber& game) {
     EXPECT_EQ(game.Model().GlintCoins.Value(), 250);
     EXPECT_EQ(game.Server().Wallet.Balance(game.Id, Currency::GlintCoins), 250);
 
-    game.ShowRung(35);
+    player.Drag({60, 150}, {60, 700});
     player.WaitFor("tier2 > lock");
     player.Save("campaign_next_tier", 3s);
     player.Press("campaignPage > back");
@@ -174,6 +175,8 @@ void RedeemTickets(Climber& game) {
     const auto& packs = player.Get<DropContainersModel>().OpenReadyContainers;
     const auto packsBefore = packs.Value().size();
     player.WaitFor("eventRewardDialog");
+    player.PressBack();
+    EXPECT_FALSE(player.Get<Application>().IsQuitting());
     player.Save("reward_event");
     EXPECT_EQ(player.TextOf("eventRewardDialog > place"), "3");
     EXPECT_THAT(player.TextOf("eventRewardDialog > score"), HasSubstr("480pts"));
@@ -202,7 +205,9 @@ TEST(Journey, Ladders) {
     game.Time.OverrideConfig("gameStartConfiguration", R"({"useNetworking": false})");
     game.WinFansInGroup(190);
     game.Restart();
-    game.Player->Press("weeklyGroupPopup > close");
+    game.Player->WaitFor("weeklyGroupPopup");
+    game.Player->PressBack();
+    game.Player->WaitUntilGone("weeklyGroupPopup");
     ClaimCampaignReward(game);
     ReachNewTier(game);
     ReadLeaderboards(game);

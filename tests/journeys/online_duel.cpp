@@ -92,6 +92,8 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
 
     player.emplace(world);
     player->WaitForScene("Dashboard");
+    player->WaitFor("homePage > Reconnect");
+    player->Save("home_reconnect");
     duel.Start();
     duel.WaitForState(RoundState::Preparation);
     EXPECT_EQ(player->Get<GameConnectionModel>().GameId.Value(), gameId);
@@ -99,6 +101,7 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
     duel.PlayToResult();
     EXPECT_EQ(EnergyOf(world, *player), 88) << "coming back is free";
     duel.Leave();
+    EXPECT_EQ(player->TextOf("homePage > play"), "Play");
 
     duel.Start();
     duel.WaitForState(RoundState::Preparation);

@@ -180,10 +180,10 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
         Client client(world, {.Profile = "first"});
         client.SignInAsGuest();
         owner = client.PlayerId();
-        auto& login = client.Get<LoginService>();
+        client.Press("settings");
         const auto& player = client.Get<PlayerModel>();
 
-        login.LinkExistingGuestAccountWithFacebook();
+        client.Press("facebook > button");
         ChooseIdentity(client, "Ada");
         client.WaitFor("Account linked successfully");
         EXPECT_TRUE(player.FacebookLoggedIn.Value());
@@ -194,19 +194,20 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
         Client client(world, {.Profile = "second"});
         client.SignInAsGuest();
         const std::string guest = client.PlayerId();
-        auto& login = client.Get<LoginService>();
+        client.Press("settings");
         const auto& player = client.Get<PlayerModel>();
 
-        login.LinkExistingGuestAccountWithApple();
+        client.Press("apple > button");
         ChooseIdentity(client, "Bo");
-        login.LinkExistingGuestAccountWithGoogle();
+        client.Press("google > button");
         ChooseIdentity(client, "Cy");
         ASSERT_TRUE(world.RunUntil([&] { return player.GoogleLoggedIn.Value(); }));
         world.Run(1s);
-        EXPECT_TRUE(player.AppleLoggedIn.Value());
+        EXPECT_TRUE(client.Shows("apple > signedIn"));
+        client.Save("settings_linked");
         EXPECT_EQ(player.DisplayName.Value(), "Bo");
 
-        login.LinkExistingGuestAccountWithFacebook();
+        client.Press("facebook > button");
         ChooseIdentity(client, "Ada");
         client.WaitFor("Switch accounts");
         client.Save("sign_in_switch_accounts");
@@ -214,12 +215,12 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
         client.WaitUntilGone("Switch accounts");
         EXPECT_EQ(client.PlayerId(), guest);
 
-        login.LinkExistingGuestAccountWithFacebook();
+        client.Press("facebook > button");
         ChooseIdentity(client, "Ada");
         client.Press("Switch accounts");
         ASSERT_TRUE(world.RunUntil([&] { return player.DisplayName.Value() == "Ada"; }));
         EXPECT_EQ(client.PlayerId(), owner);
-        EXPECT_FALSE(player.AppleLoggedIn.Value());
+        EXPECT_TRUE(client.Shows("apple > button"));
     }
 
     Client client(world, {.Profile = "second"});

@@ -3,13 +3,12 @@
 #include "dashboard/bars/currencies_bar_model.h"
 #include "dashboard/purchases/purchase_models.h"
 #include "domain/cards/inventory_model.h"
-#include "domain/player/game_events.h"
 #include "domain/player/player_model.h"
-#include "domain/player/player_statistics.h"
 #include "foundation/widgets/overlay_loading_model.h"
-#include "journeys/support/client.h"
+#include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
 #include "platform/engine/translations.h"
+#include "services/ads/ads_model.h"
 #include "services/store/store_model.h"
 
 namespace qd {
@@ -21,6 +20,12 @@ using testing::HasSubstr;
 struct Shopper {
     Shopper() {
         Time.SkipTutorial();
+        Time.OverrideConfig("gameStartConfiguration", R"({"useNetworking": false})");
+        // The first duel earns it.
+        Time.OverrideConfig("privateOffersConfig", R"({"privateOffers": [{"privateOfferId": "Welcome",
+            "catalogItemPlayFabId": "WelcomeBundle_1", "offerDurationInMinutes": 1440,
+            "eventTrigger": "PlayerReturnedToDashboardFromFinishedMatch",
+            "playerStatPreconditions": [{"statName": "MatchesPlayed", "statValue": 1}]}]})");
         Player.emplace(Time);
         Player->SignInAsGuest();
         Player->WaitForScene("Dashboard");
@@ -30,11 +35,6 @@ struct Shopper {
 
     int Balance(Currency currency) { return Time.Backend().Parts().Wallet.Balance(Player->PlayerId(), currency); }
     bool IsLoading() { return Player->Get<OverlayLoadingModel>().Active.Value(); }
-
-    void GiveGems(int gems) {
-        Time.Backend().Parts().Wallet.Add(Player->PlayerId(), Currency::GlintGems, gems);
-        Player->Get<PlayerModel>().Gems.Set(Balance(Currency::GlintGems));
-    }
 
     void Choose(const std::string& cell) {
         Player->ScrollTo("storeList", cell);
@@ -60,10 +60,13 @@ struct Shopper {
         throw std::runtime_error("Today's cards have no such one");
     }
 
-    /// As after the fifth duel.
     void EarnPrivateOffer() {
-        Player->Get<PlayerStatistics>().MatchesPlayed.Set(5);
-        Player->Get<QDEventsModel>("Dashboard").NewEvent.Execute(QDEvent::PlayerReturnedToDashboardFromFinishedMatch);
+        Player->Press("tabHome");
+        EXPECT_FALSE(Player->Shows("privateOffer"));
+        DuelPlayer duel(Time, *Player);
+        duel.Start();
+        duel.PlayToResult();
+        duel.Leave();
         Player->WaitFor("productDetail");
     }
 
@@ -113,17 +116,18 @@ void BeRefused(Shopper& shopper) {
 }
 
 void WatchAVideo(Shopper& shopper) {
+    // For the daily card; the refresh after this purchase brings them in.
+    shopper.Time.Backend().Parts().Wallet.Add(shopper.Player->PlayerId(), Currency::GlintGems, 2000);
     shopper.Choose("productGems_Video");
     shopper.Player->WaitFor("rewardedVideo");
     EXPECT_EQ(shopper.Collect("purchase_gems"), "×10 Gems");
-    EXPECT_EQ(shopper.Balance(Currency::GlintGems), 100);
+    EXPECT_EQ(shopper.Balance(Currency::GlintGems), 2100);
     EXPECT_TRUE(shopper.Player->Shows("productGems_Video > cooldown"));
     EXPECT_FALSE(shopper.Player->CanPress("productGems_Video"));
 }
 
 void BuyADailyCard(Shopper& shopper) {
     Client& player = *shopper.Player;
-    shopper.GiveGems(2000);
     shopper.Choose(CellOf(shopper.DailyCard(true)));
     EXPECT_THAT(player.TextOf("popupText"), HasSubstr("Reach tier"));
     player.Save("store_locked_card");
@@ -138,11 +142,9 @@ void BuyADailyCard(Shopper& shopper) {
 
 void SeeAPrivateOfferComeAndGo(Shopper& shopper) {
     Client& player = *shopper.Player;
-    player.Press("tabHome");
-    EXPECT_FALSE(player.Shows("privateOffer"));
     shopper.EarnPrivateOffer();
     player.Save("store_offer_detail");
-    EXPECT_THAT(player.TextOf("productDetail > expiry"), HasSubstr("ENDS IN 23h 59m"));
+    EXPECT_THAT(player.TextOf("productDetail > countdown"), HasSubstr("ENDS IN 23h 59m"));
     player.Press("productDetail > close");
     EXPECT_THAT(player.TextOf("privateOffer"), HasSubstr("8 PACKS"));
     player.Save("store_offer_widget");
@@ -203,6 +205,31 @@ TEST(Store, APurchaseThatFailsLeavesTheGamePlayable) {
     EXPECT_THAT(shopper.Collect(), HasSubstr("×1500"));
 }
 
+TEST(Store, NoFailedWayOfBuyingLeavesTheOverlayUp) {
+    Shopper shopper;
+    Client& player = *shopper.Player;
+    shopper.Time.AllowLoggedErrors();
+    const auto expectRefusal = [&] {
+        player.WaitFor("toast");
+        EXPECT_FALSE(shopper.IsLoading());
+        player.WaitUntilGone("toast");
+        shopper.Time.StartBackend();
+    };
+    shopper.Choose("productGems_Video");
+    shopper.Time.StopBackend();
+    expectRefusal();
+
+    const StoreCardPtr card = shopper.DailyCard(false);
+    player.Get<AdsModel>().GrantPlayerReward.Execute(PurchaseProductAdReward{card});
+    EXPECT_FALSE(shopper.IsLoading()) << "a video buys no card";
+
+    player.Get<PlayerModel>().Gems.Set(9999);
+    shopper.Choose(CellOf(card));
+    shopper.Time.StopBackend();
+    player.Press("cardDetail > buyCopies");
+    expectRefusal();
+}
+
 TEST(Store, ThePurchaseSceneRefusesNothingAndGivesWayToNewerContent) {
     using enum PurchasedItem::Type;
     Shopper shopper;
@@ -241,6 +268,8 @@ TEST(Store, ShowsAllItsSectionsInSpanishOnASmallScreen) {
     shopper.EarnPrivateOffer();
     player.Save("store_es_offer_detail");
     player.Press("productDetail > close");
+    player.Press("tabStore");
+    player.WaitFor("sectionWelcomeBundles");
     for (const StoreCategory category : {WelcomeBundles, SpecialOffers, Packs, Cards, Gems, GlintCoins, Energy}) {
         player.Get<PlayerCurrenciesBarModel>("Dashboard").QueuedStoreCategoryScroll.Set(category);
         player.Save("store_es_" + ToString(category));

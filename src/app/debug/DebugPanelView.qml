@@ -49,7 +49,6 @@ Page {
             anchors.fill: parent
             visible: root.tab !== "console"
             spacing: 4
-            cacheBuffer: 2000
             model: root.tab === "options" ? presenter.options : presenter.information
             delegate: DebugOptionRow {
                 required property int index

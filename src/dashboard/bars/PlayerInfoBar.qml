@@ -32,7 +32,7 @@ Item {
             width: 46
             height: 52
             url: presenter.avatarUrl
-            placeholder: "avatars/default"
+            logFailure: true
             hexagonal: true
             borderColor: Theme.lightBlue
         }

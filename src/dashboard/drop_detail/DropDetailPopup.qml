@@ -28,26 +28,14 @@ PopupFrame {
 
         Picture { anchors.fill: parent; address: presenter.picture; fillMode: Image.PreserveAspectCrop }
 
-        SlantPanel {
+        CountdownTag {
             y: parent.height - height
-            width: Math.max(96, time.implicitWidth + 46)
-            height: 30
             leftSlant: 0
-            color: Theme.night
-
-            Icon { x: 8; y: 7; name: "clock"; size: 16; tint: time.color }
-
-            Countdown {
-                id: time
-
-                x: 30
-                height: parent.height
-                endTime: root.shown ? presenter.unlocksAt : undefined
-                staticText: Display.countdown(presenter.deliverySeconds)
-                size: 21
-                color: root.isUnlocking ? Theme.green : Theme.text
-                onFinished: presenter.countdownFinished()
-            }
+            size: 21
+            textColor: root.isUnlocking ? Theme.green : Theme.text
+            endTime: root.shown ? presenter.unlocksAt : undefined
+            staticText: Display.countdown(presenter.deliverySeconds)
+            onFinished: presenter.countdownFinished()
         }
 
         IconButton {

@@ -11,7 +11,7 @@ Item {
     property alias fansBar: fansBar.data
     // Lies to the right of the league's badge
     property alias offer: offer.data
-    readonly property color leagueColor: Display.leagueColor(presenter.league)
+    readonly property color leagueColor: Display.leagueColor(standing.league)
 
     objectName: "homePage"
     anchors.fill: parent
@@ -22,6 +22,7 @@ Item {
 
         onContainerArrived: slot => (slotViews.itemAt(slot) as DropContainerSlot).flyIn()
     }
+    PlayerLeaguePresenter { id: standing }
 
     Item {
         id: hero
@@ -40,15 +41,15 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -18
             width: hero.badgeSize
-            league: presenter.league
+            league: standing.league
         }
 
         Heading {
             objectName: "league"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: badge.bottom
-            text: presenter.league === "" ? "" : Tr.text("home/league" + presenter.league)
-                + (presenter.league === "Academy" ? "" : ` · ${Tr.text("TIER")} ${presenter.tier}`)
+            text: standing.league === "" ? "" : Tr.text("home/league" + standing.league)
+                + (standing.league === "Academy" ? "" : ` · ${Tr.text("TIER")} ${standing.tier}`)
             size: 28
             style: Text.Outline
             styleColor: Theme.night

@@ -9,8 +9,6 @@ namespace qd {
 void HomePagePresenter::Initialize() {
     Bind(_unclaimedRewards, _rewards->UnclaimedCapaignRewardCount);
     Bind(_gameInProgress, _model->GameInProgress);
-    Bind(_league, _player->League);
-    Bind(_tier, _player->Tier);
     _model->DropContainers.Subscribe(*this, &HomePagePresenter::ConfigureSlots);
 }
 

@@ -4,7 +4,6 @@
 #include "dashboard/home/home_page_model.h"
 #include "dashboard/navigation/dashboard_pages_config.h"
 #include "domain/backend/connections.h"
-#include "domain/player/player_model.h"
 #include "foundation/presenters/ui_presenters.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/toasts/toast_message_service.h"
@@ -18,8 +17,6 @@ class HomePagePresenter : public qd::PagePresenter {
     QML_ELEMENT
     /// A `LockableContainerPtr` each, null for an empty slot.
     QD_ROWS(chestSlots)
-    QD_OUTPUT(QString, league)
-    QD_OUTPUT(int, tier)
     QD_OUTPUT(int, unclaimedRewards)
     QD_OUTPUT(bool, gameInProgress)
 
@@ -42,7 +39,6 @@ private:
     Inject<DashboardPagesConfig> _pages{this};
     Inject<ToastMessageService> _toasts{this};
     Inject<PlayerRewardsModel> _rewards{this};
-    Inject<PlayerModel> _player{this};
     Inject<Application> _application{this};
     ContainerSlots _slots;
     bool _firstUpdateSkipped = false;

@@ -1,16 +1,16 @@
 import QtQuick
 import Quendrel.Dashboard
 
+// Switch `active` off to keep the page back, and out of the back key's reach, while something else is being shown.
 Loader {
-    // Keeps the page back while the card upgrade that brought the level is still being shown
-    property bool held: false
-
     anchors.fill: parent
     // Over the other pages that fill the screen
     z: 1
-    active: page.active && !held
 
-    sourceComponent: LevelUpPageView { presenter: page }
+    sourceComponent: Loader {
+        active: page.active
+        sourceComponent: LevelUpPageView { presenter: page }
 
-    LevelUpPagePresenter { id: page }
+        LevelUpPagePresenter { id: page }
+    }
 }

@@ -32,7 +32,11 @@ void OpenReadyStackController::FollowPurchases() {
         UpdateDisplayMode();
         ObserveOpenReadyContainers();
     });
-    _purchases.RequestDismiss.Subscribe(*this, [this] { _model.RequestNewPacksAnimationStateCheck.Execute(); });
+    _purchases.RequestDismiss.Subscribe(*this, [this] {
+        // A scene that had nothing to show, or failed to load, was never visible.
+        ObserveOpenReadyContainers();
+        _model.RequestNewPacksAnimationStateCheck.Execute();
+    });
     _model.RequestObservingRealCountDataIfPossible.Delay(100ms).Subscribe(*this, [this] {
         if (!_purchases.PurchaseCompleteSceneVisible.Value()) ObserveOpenReadyStackCountValue();
     });

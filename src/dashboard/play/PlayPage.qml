@@ -15,20 +15,7 @@ Item {
         anchors.fill: parent
         color: Qt.alpha(Theme.night, 0.6)
     }
-    IconButton {
-        objectName: "back"
-        x: 12
-        y: 10
-        icon: "back"
-        onActivated: presenter.close()
-    }
-    Heading {
-        x: 60
-        y: 10
-        height: 40
-        text: Tr.text("play/title")
-        size: 32
-    }
+    PageTitle { text: Tr.text("play/title"); onBackRequested: presenter.close() }
     EnergyBar {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin

@@ -3,11 +3,11 @@
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "domain/teams/teams_model.h"
 #include "foundation/analytics/analytics.h"
-#include "foundation/logging/logger.h"
 #include "foundation/preferences/game_preferences_repository.h"
 #include "foundation/records/feedback_popup_history.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/widgets/general_popup_model.h"
+#include "services/feedback/feedback_popup_controller.h"
 
 namespace qd {
 
@@ -44,7 +44,7 @@ void GeneralPopupController::FollowFeedback() {
 }
 
 void GeneralPopupController::Record(Feedback feedback, std::string_view logLine) {
-    Logging::GetLog("FeedbackPopupController").Info(logLine);
+    FeedbackPopupController::AddLog(logLine);
     auto history = FromJsonText<FeedbackPopupHistory>(_preferences.FeedbackPopupHistory.Value());
     if (feedback == Feedback::Provided) history.PlayerFeedbackProvided = true;
     else history.DismissedFeedbackPopups.push_back(_time.UtcNow());

@@ -11,8 +11,6 @@ Item {
     property color color: Theme.text
     // From 0 to 1; rarer cards get more of everything
     property real grandeur: 0
-    // Repeats every two seconds, the first time two seconds after `play`
-    property bool playOnLoop: false
     readonly property var grandeurs: ({ Brown: 0, Green: 0.25, Silver: 0.5, Gold: 0.75, Diamond: 1 })
     property real progress: 1
     // Runs from the last card's colour to the new one
@@ -25,10 +23,7 @@ Item {
 
     function playInColor(newColor) {
         color = newColor;
-        if (playOnLoop)
-            loop.restart();
-        else
-            burst.restart();
+        burst.restart();
     }
 
     Behavior on ringColor {
@@ -36,7 +31,6 @@ Item {
     }
 
     NumberAnimation { id: burst; target: root; property: "progress"; from: 0; to: 1; duration: 1100 + 500 * root.grandeur }
-    Timer { id: loop; interval: 2000; repeat: true; onTriggered: burst.restart() }
 
     Item {
         id: waves

@@ -31,6 +31,8 @@ void DropRevealPageController::RevealDrop(const std::optional<Drop>& drop) {
     _page.CardsForCardStack.Set(std::move(stack));
     _page.CardsForSummary.Set(std::move(summary));
     _page.CurrenciesContent.Set(drop->Currencies);
+    // A slow answer may bring a second drop while the first is on show; it needs a view of its own.
+    _page.Active.Set(false);
     _page.Active.Set(true);
 }
 

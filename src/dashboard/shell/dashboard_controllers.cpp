@@ -7,6 +7,7 @@
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "dashboard/purchases/purchase_models.h"
 #include "foundation/config/remote_config_model.h"
+#include "foundation/widgets/overlay_loading_model.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_manager.h"
 #include "services/offers/private_offers_model.h"
@@ -22,6 +23,11 @@ void DashboardPagesController::Initialize() {
     });
     _store.RequestGenericStoreProductDetail.Subscribe(
         *this, [this](const GenericStoreProductPtr& product) { _productDetail.RequestDetail.Execute(product); });
+}
+
+void DashboardPagesController::Dispose() {
+    // The overlay outlives the dashboard, and whoever would have lowered it does not.
+    _overlay.Active.Set(false);
 }
 
 void StoreSceneLoader::Initialize() {

@@ -11,6 +11,7 @@ struct DashboardNavigationModel;
 struct GenericStoreProductDetailModel;
 struct HomePageModel;
 struct MyCardsPageModel;
+struct OverlayLoadingModel;
 struct PrivateOffersModel;
 struct RemoteConfigModel;
 struct StoreModel;
@@ -19,10 +20,13 @@ struct StoreModel;
 class DashboardPagesController : public Owner {
 public:
     DashboardPagesController(DashboardNavigationModel& navigation, HomePageModel& home, MyCardsPageModel& myCards,
-                             StoreModel& store, GenericStoreProductDetailModel& productDetail)
-        : _navigation(navigation), _home(home), _myCards(myCards), _store(store), _productDetail(productDetail) {}
+                             StoreModel& store, GenericStoreProductDetailModel& productDetail,
+                             OverlayLoadingModel& overlay)
+        : _navigation(navigation), _home(home), _myCards(myCards), _store(store), _productDetail(productDetail),
+          _overlay(overlay) {}
 
     void Initialize();
+    void Dispose();
 
 private:
     DashboardNavigationModel& _navigation;
@@ -30,6 +34,7 @@ private:
     MyCardsPageModel& _myCards;
     StoreModel& _store;
     GenericStoreProductDetailModel& _productDetail;
+    OverlayLoadingModel& _overlay;
 };
 
 /// Loads the store at the first visit to its page. The scene then stays until the dashboard ends.

@@ -90,8 +90,7 @@ Page {
         color: Qt.alpha(Theme.night, 0.85)
 
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: root.leagueColor }
-        IconButton { objectName: "back"; x: 12; y: 8; icon: "back"; onActivated: presenter.close() }
-        Heading { x: 60; y: 8; height: 40; text: Tr.text("home/campaign"); size: 32 }
+        PageTitle { text: Tr.text("home/campaign"); onBackRequested: presenter.close() }
         Row {
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
@@ -100,7 +99,7 @@ Page {
 
             Icon { anchors.verticalCenter: parent.verticalCenter; name: "fans"; size: 22 }
             Heading { objectName: "playerFans"; height: 40; rightPadding: 4; text: presenter.fans; size: 26 }
-            RemoteImage { hexagonal: true; url: presenter.avatarUrl; borderColor: Theme.yellow }
+            RemoteImage { hexagonal: true; url: presenter.avatarUrl; logFailure: true; borderColor: Theme.yellow }
         }
     }
 

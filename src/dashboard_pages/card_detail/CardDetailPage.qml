@@ -1,4 +1,5 @@
 import QtQuick
+import Quendrel.Dashboard
 import Quendrel.DashboardPages
 import Quendrel.Domain
 import Quendrel.Platform
@@ -22,12 +23,13 @@ Page {
     Heading {
         objectName: "fullName"
         x: Theme.margin
-        y: 8
+        y: 4
         width: parent.width - x - 60
-        height: 44
-        size: 36
+        height: 38
+        size: 34
         text: detail.name
     }
+    PlayerCurrencies { x: Theme.margin; y: 40 }
     IconButton {
         objectName: "close"
         x: parent.width - width - 12
@@ -41,7 +43,7 @@ Page {
 
         objectName: "detailedCard"
         x: Theme.margin
-        y: 56
+        y: 68
         width: Math.min(184, Math.round(root.height * 0.225))
         enabled: false
         card: detail.card
@@ -102,7 +104,7 @@ Page {
         x: 12
         y: tile.y + tile.height + 12
 
-        CardsTabButton {
+        SwitchButton {
             objectName: "yourTeamTab"
             width: root.width / 2 - 12
             icon: "users"
@@ -111,7 +113,7 @@ Page {
             selected: detail.tab === "YourTeam"
             onActivated: detail.showTab("YourTeam")
         }
-        CardsTabButton {
+        SwitchButton {
             objectName: "upgradeTab"
             width: root.width / 2 - 12
             icon: "upgrade"

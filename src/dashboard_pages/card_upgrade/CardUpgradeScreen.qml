@@ -22,6 +22,7 @@ Loader {
         objectName: "cardUpgrade"
         clip: true
 
+        BackKeyPresenter { onPressed: presenter.close() }
         SoundFeedback { sound: "reveal_music"; pauses: ["menu_music"]; playOnEnable: true; stopOnDisable: true }
         SoundFeedback { id: upgradeSound; sound: "upgrade" }
 

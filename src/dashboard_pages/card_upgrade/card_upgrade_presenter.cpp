@@ -5,12 +5,7 @@ namespace qd {
 void CardUpgradePresenter::OnCreate() {
     _model->UpgradeValues.WhereTrue().Subscribe(
         *this, [this](const std::optional<CardUpgradeValues>& values) { Draw(*values); });
-    _model->Active.Subscribe(*this, [this](bool active) {
-        _active = active;
-        // Or the back key would close the pages under this screen, unseen.
-        if (active) _closeChain->Listeners.Add(this);
-        else _closeChain->Listeners.Remove(this);
-    });
+    Bind(_active, _model->Active);
 }
 
 void CardUpgradePresenter::Draw(const CardUpgradeValues& values) {
@@ -37,7 +32,7 @@ void CardUpgradePresenter::updateLevelText() {
 }
 
 void CardUpgradePresenter::close() {
-    Handle([this] { Close(); });
+    Handle([this] { _model->Active.Set(false); });
 }
 
 } // namespace qd

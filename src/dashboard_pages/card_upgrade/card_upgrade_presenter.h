@@ -1,12 +1,11 @@
 #pragma once
 
 #include "dashboard_pages/card_upgrade/card_upgrade_controller.h"
-#include "foundation/presenters/close_button_model.h"
 #include "platform/engine/presenter.h"
 
 namespace qd {
 
-class CardUpgradePresenter : public qd::Presenter, public ICloseButtonListener {
+class CardUpgradePresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(bool, active)
@@ -24,14 +23,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { _closeChain->Listeners.Remove(this); }
-    void Close() override { _model->Active.Set(false); }
-
     void Draw(const CardUpgradeValues& values);
     void ShowCard(const CardAtLevel& card);
 
     Inject<CardUpgradeModel> _model{this};
-    Inject<CloseButtonModel> _closeChain{this};
 };
 
 } // namespace qd

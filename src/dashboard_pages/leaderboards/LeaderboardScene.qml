@@ -37,18 +37,14 @@ Page {
             size: 22
             color: Qt.lighter(root.leagueColor, 1.25)
         }
-        SlantPanel {
+        CountdownTag {
             id: reset
 
             x: parent.width - width - Theme.margin
             y: 54
-            width: 142
-            height: 28
             visible: presenter.nextReset !== undefined
-            color: Theme.night
-
-            Icon { x: 12; anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 16; tint: Theme.yellow }
-            Countdown { x: 34; width: parent.width - x - 8; height: parent.height; endTime: presenter.nextReset; size: 18 }
+            size: 18
+            endTime: presenter.nextReset
         }
     }
 
@@ -64,11 +60,12 @@ Page {
         Repeater {
             model: [{name: "Group", icon: "trophy"}, {name: "Global", icon: "globe"}, {name: "Friends", icon: "users"}]
 
-            LeaderboardFilterButton {
+            SwitchButton {
                 required property var modelData
 
                 objectName: "filter" + modelData.name
                 width: list.width / 3
+                height: 36
                 text: Tr.text("leaderboard/filter" + modelData.name)
                 icon: modelData.icon
                 selected: presenter.filter === modelData.name

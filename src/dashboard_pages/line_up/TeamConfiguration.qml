@@ -1,4 +1,5 @@
 import QtQuick
+import Quendrel.Dashboard
 import Quendrel.DashboardPages
 import Quendrel.Domain
 import Quendrel.Foundation
@@ -34,7 +35,7 @@ Item {
         anchors.rightMargin: 12
         y: 9
 
-        CardsTabButton {
+        SwitchButton {
             objectName: "showPlayers"
             width: 58
             height: 38
@@ -42,7 +43,7 @@ Item {
             selected: !root.showStats
             onActivated: root.showStats = false
         }
-        CardsTabButton {
+        SwitchButton {
             objectName: "showStats"
             width: 58
             height: 38

@@ -1,4 +1,5 @@
 import QtQuick
+import Quendrel.Dashboard
 import Quendrel.DashboardPages
 import Quendrel.Platform
 
@@ -13,7 +14,7 @@ MyCardsCell {
         x: 12
         y: 6
 
-        CardsTabButton {
+        SwitchButton {
             objectName: "strikersTab"
             width: root.width / 2 - 12
             icon: "boot"
@@ -22,7 +23,7 @@ MyCardsCell {
             selected: root.item === "Strikers"
             onActivated: root.tabRequested("Strikers")
         }
-        CardsTabButton {
+        SwitchButton {
             objectName: "keepersTab"
             width: root.width / 2 - 12
             icon: "glove"

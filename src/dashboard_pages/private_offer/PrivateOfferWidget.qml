@@ -1,4 +1,5 @@
 import QtQuick
+import Quendrel.Dashboard
 import Quendrel.DashboardPages
 import Quendrel.Platform
 
@@ -52,7 +53,7 @@ UIButton {
 
         Heading { anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; text: presenter.packsText; size: 17 }
     }
-    ExpiryTag {
+    CountdownTag {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 81
         size: 12

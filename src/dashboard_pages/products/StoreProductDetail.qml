@@ -70,7 +70,7 @@ PopupFrame {
         header: "Contains:"
         headerIndex: root.isPackBundle ? 1 : 0
     }
-    ExpiryTag {
+    CountdownTag {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: presenter.expires
         prefix: Tr.text("ENDS IN")

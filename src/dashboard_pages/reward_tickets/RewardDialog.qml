@@ -16,6 +16,9 @@ PopupFrame {
     closable: false
     accent: Theme.gold
 
+    // The back key does nothing here; under the dialog it would quit the game.
+    BackKeyPresenter { enabled: root.shown }
+
     Item {
         width: parent.width
         height: 140

@@ -96,7 +96,7 @@ UIButton {
         x: root.isCompact ? (parent.width - width) / 2 : parent.width - width - 6
         y: root.isCompact ? goods.y + 4 : price.y - height - 12
         active: product.expiresAt !== undefined
-        sourceComponent: ExpiryTag {
+        sourceComponent: CountdownTag {
             size: root.isCompact ? 13 : 16
             prefix: root.isCompact ? "" : Tr.text("ENDS IN")
             endTime: product.expiresAt

@@ -60,7 +60,7 @@ Page {
                 ListRow {
                     id: expiration
 
-                    ExpiryTag {
+                    CountdownTag {
                         anchors.centerIn: parent
                         size: 18
                         color: Theme.raised

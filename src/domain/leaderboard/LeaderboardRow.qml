@@ -104,6 +104,7 @@ UIButton {
             height: 36
             fontSizeMode: Text.FixedSize
             size: 20
+            horizontalAlignment: Text.AlignRight
             rich: root.scoreText || presenter.fans
         }
     }

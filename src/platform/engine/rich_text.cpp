@@ -18,7 +18,9 @@ QString IconOfGlyph(QChar glyph) {
 }
 
 QString Image(const QString& icon, qreal fontSize, qreal pixelsPerUnit) {
-    return QString(R"(<img src="image://art/icons/%1?height=%2" width="%3" height="%3" style="vertical-align:middle">)")
+    // Qt draws a picture that begins a line at the left edge, whatever the alignment; hence the sliver of a blank.
+    return QString(R"(<span style="font-size:1px">&nbsp;</span>)"
+                   R"(<img src="image://art/icons/%1?height=%2" width="%3" height="%3" style="vertical-align:middle">)")
         .arg(icon)
         .arg(qRound(fontSize * pixelsPerUnit))
         .arg(qRound(fontSize));

@@ -2,7 +2,7 @@ import QtQuick
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// One side of a two-way switch.
+// One position of a switch.
 UIButton {
     id: root
 
@@ -38,7 +38,7 @@ UIButton {
             id: label
 
             visible: text !== ""
-            size: 22
+            size: Math.round(root.height * 0.52)
             color: root.selected ? Theme.text : Theme.mutedText
         }
     }
