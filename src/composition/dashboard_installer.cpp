@@ -4,9 +4,15 @@
 #include "dashboard_pages/card_pages_installer.h"
 #include "dashboard_pages/ladders_installers.h"
 #include "dashboard_pages/store/store_installers.h"
+#include "services/services_installer.h"
 #include "tutorial/guide/guide_installers.h"
 
 namespace qd {
+
+void InstallAuthorisedUser(Container& scene) {
+    InstallAuthorisedUserServices(scene);
+    InstallEnergyBar(scene);
+}
 
 void InstallDashboard(Container& dashboard) {
     InstallDashboardShell(dashboard);

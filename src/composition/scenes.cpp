@@ -8,7 +8,6 @@
 #include "match/event_installers.h"
 #include "match/match_installers.h"
 #include "match_view/storybooklet/storybooklet_installers.h"
-#include "services/services_installer.h"
 #include "tutorial/guide/guide_installers.h"
 #include "tutorial/match/tutorial_installers.h"
 
@@ -24,7 +23,7 @@ std::vector<SceneDefinition> AllScenes() {
         {"RequiredUpdate", {}, {}, "App/RequiredUpdateScene", 10},
         {"Guide", {"Boot"}, InstallGuideScene, "Tutorial/GuideScene", 50},
         {"Login", {"Boot"}, InstallLoginPage, "Backend/LoginScene", 10},
-        {.Name = "AuthorisedUser", .Parents = {"Boot"}, .Install = InstallAuthorisedUserServices},
+        {.Name = "AuthorisedUser", .Parents = {"Boot"}, .Install = InstallAuthorisedUser},
         {"Dashboard", {"AuthorisedUser"}, InstallDashboard, "Composition/DashboardScene", 10},
         {"Store", {"Dashboard"}, InstallStoreScene, "DashboardPages/StoreScene", 11},
         {"PurchaseComplete", {"Dashboard"}, InstallPurchaseCompleteScene, "DashboardPages/PurchaseCompleteScene", 30},

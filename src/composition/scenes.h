@@ -7,6 +7,7 @@ namespace qd {
 std::vector<SceneDefinition> AllScenes();
 
 void InstallBoot(Container& boot);
+void InstallAuthorisedUser(Container& scene);
 void InstallDashboard(Container& dashboard);
 
 } // namespace qd

@@ -47,8 +47,6 @@ void InstallBars(Container& dashboard) {
     dashboard.Bind<TabBarController>();
     dashboard.Bind<PlayerCurrenciesBarModel>();
     dashboard.Bind<PlayerCurrenciesBarController>();
-    dashboard.Bind<EnergyBarModel>();
-    dashboard.Bind<EnergyBarController>();
     dashboard.Bind<PlayerLevelBarModel>();
     dashboard.Bind<PlayerLevelBarController>();
 }
@@ -63,6 +61,11 @@ void InstallPopups(Container& dashboard) {
 }
 
 } // namespace
+
+void InstallEnergyBar(Container& scene) {
+    scene.Bind<EnergyBarModel>();
+    scene.Bind<EnergyBarController>();
+}
 
 void InstallDashboardShell(Container& dashboard) {
     InstallPages(dashboard);

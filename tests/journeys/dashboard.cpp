@@ -82,12 +82,16 @@ TEST_F(Dashboard, EnergyRechargesPointByPointAndRestsWhenFull) {
     Get<PlayerModel>().NextEnergyRechargeInSeconds.Set(5);
     Time.Run(1.1s);
     EXPECT_EQ(Player->TextOf("energyCountdown"), "0:05");
+    // The countdown goes on while a match has the dashboard's place.
+    Time.Await(Player->Scenes().Unload("Dashboard"));
     Time.Run(5.2s);
+    Time.Await(Player->Scenes().Load("Dashboard"));
+    OpenPlayPage();
     EXPECT_EQ(energy.Value(), 99);
     const auto pass = [&](int seconds) {
         for (int second = 0; second < seconds; ++second) Time.Skip(1s);
     };
-    pass(358);
+    pass(356);
     EXPECT_EQ(energy.Value(), 99);
     pass(10);
     EXPECT_EQ(energy.Value(), 100);

@@ -2,6 +2,7 @@
 
 #include "app/languages/languages_model.h"
 #include "dashboard/pack_stack/open_ready_stack_model.h"
+#include "dashboard/reveal/drop_reveal_model.h"
 #include "domain/backend/connections.h"
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/inventory_model.h"
@@ -103,6 +104,7 @@ TEST_F(Journey, Home) {
          "unlockingMedia": "standard", "dropRevealType": "StandardPack"},
         {"unlockingConfigId": "standard", "unlockingMedia": "standard", "dropRevealType": "StandardPack"},
         {"unlockingConfigId": "premium", "unlockingMedia": "premium", "dropRevealType": "PremiumPack"}]})");
+    Time.OverrideConfig("gameStartConfiguration", R"({"useNetworking": false})");
     Enter();
     EXPECT_EQ(Player->FindAll("slotEmpty").size(), 4U);
     Player->Save("home_first", 1s);
@@ -127,6 +129,8 @@ TEST_F(Journey, Home) {
     Player->WaitUntilGone("dropDetail");
     EXPECT_THAT(Player->TextOf("slotUnlocking > countdown"), HasSubstr("2h 14m"));
 
+    // With this, which the opening brings in, one more duel earns the level whatever its result.
+    Backend().Progression.AddXp(Id, 99 - Model().Experience.Value());
     const int gems = Balance(Currency::GlintGems);
     const int coins = Balance(Currency::GlintCoins);
     Player->Press("slotUnlocking");
@@ -139,8 +143,7 @@ TEST_F(Journey, Home) {
     EXPECT_EQ(Model().GlintCoins.Value(), coins + 120);
     EXPECT_EQ(Player->FindAll("slotEmpty").size(), 4U);
 
-    // One more duel earns the level, whatever its result. The refresh that follows the page finds the energy spent.
-    Backend().Progression.AddXp(Id, 99 - Model().Experience.Value());
+    // The refresh that follows the level-up finds the energy spent.
     Player->Press("homePage > play");
     Player->PressBack();
     Player->WaitUntilGone("playPage");
@@ -287,13 +290,13 @@ TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {
 }
 
 TEST_F(HomePage, ABoxIsRevealedLikeAPremiumPack) {
-    Time.OverrideConfig("unlockingConfigs", R"({"unlockingConfigs": [{"unlockingConfigId": "standard",
-        "secondsToUnlock": 60, "fullUnlockPriceInGems": 1, "unlockingMedia": "standard", "dropRevealType": "EliteBox"}]})");
     Enter();
-    Backend().Inventory.Grant(Id, HourPack);
+    Backend().Inventory.Grant(Id, "T1_StandardPack");
     Refresh();
-    Player->Press("slotLocked");
-    Player->Press("openForGems");
+    // The shipped catalog has no box.
+    auto& preload = Player->Get<DropRevealModel>("Dashboard").Preload;
+    preload.WhereTrue().First().Subscribe(Time, [&] { preload.Set(DropRevealType::EliteBox); });
+    Player->Press("packStack");
     Player->WaitFor("dropReveal > Premium pack");
     Player->Press("skipReveal");
     Player->Press("dismissReveal");
@@ -420,6 +423,7 @@ TEST_F(HomePage, RemindersArriveOnceThePromptWasAccepted) {
     Player->Press("EnableNotificationsPopup > accept");
     const std::string packReminder = "Notification: " + Translations::Get("reminders/pack_title");
     Time.Skip(59min);
+    Time.Run(3s);
     EXPECT_EQ(Time.CountMessages(packReminder), 0);
     Time.Skip(2min);
     EXPECT_EQ(Time.CountMessages(packReminder), 1);

@@ -99,7 +99,7 @@ void ClaimCampaignReward(Climber& game) {
     EXPECT_EQ(game.Model().GlintCoins.Value(), 250);
     EXPECT_EQ(game.Server().Wallet.Balance(game.Id, Currency::GlintCoins), 250);
 
-    player.Drag({60, 150}, {60, 700});
+    game.ShowRung(35);
     player.WaitFor("tier2 > lock");
     player.Save("campaign_next_tier", 3s);
     player.Press("campaignPage > back");

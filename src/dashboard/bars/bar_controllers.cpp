@@ -31,9 +31,10 @@ void EnergyBarController::Initialize() {
 }
 
 void EnergyBarController::OnEnergyChanged(int energy) {
+    const bool wasFull = _model.CurrentEnergy.Value() >= EnergyCapacity;
     _model.CurrentEnergy.Set(energy);
     _model.DisplaysCountdown.Set(energy < EnergyCapacity);
-    if (energy < EnergyCapacity && _secondsLeft < 0) ResetTimer(RechargeCountdown);
+    if (energy < EnergyCapacity && (wasFull || _secondsLeft < 0)) ResetTimer(RechargeCountdown);
 }
 
 void EnergyBarController::ResetTimer(int seconds) {
