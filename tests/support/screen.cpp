@@ -153,10 +153,13 @@ void Screen::ScrollTo(const std::string& list, const std::string& what) {
         const qreal y = SceneRect(*item).center().y();
         return y > area.top() && y < area.top() + area.height() * (view.property("atYEnd").toBool() ? 1 : 0.7);
     };
-    view.setProperty("contentY", view.property("originY").toReal() - view.property("topMargin").toReal());
+    const auto get = [&](const char* property) { return view.property(property).toReal(); };
+    view.setProperty("contentY", get("originY") - get("topMargin"));
     for (_simulation.Step(2); std::ranges::none_of(FindAll(what), isInView); _simulation.Step(2)) {
         if (view.property("atYEnd").toBool()) Fail("'" + what + "' is not in '" + list + "'");
-        view.setProperty("contentY", view.property("contentY").toReal() + view.height() / 5);
+        // A list that is put past its end jumps back without making the rows that this uncovers.
+        const qreal end = std::ceil(get("originY") + get("contentHeight") + get("bottomMargin") - view.height());
+        view.setProperty("contentY", std::min(get("contentY") + view.height() / 5, end));
     }
 }
 
