@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/engine/stage.h"
 
@@ -169,8 +170,8 @@ void Screen::PressKey(Qt::Key key) {
 }
 
 void Screen::Type(const std::string& text) {
-    _stage.Window().requestActivate();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&_stage.Window()));
+    // Only Qt is told: the display's own focus is shared with the tests that run beside this one.
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(&_stage.Window());
     for (const char character : text) QTest::keyClick(&_stage.Window(), character);
     _simulation.Step();
 }
