@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "domain/grid/hexagon_grid_model.h"
 #include "foundation/time/time_provider.h"
+#include "match/hud/duel_hud_controllers.h"
+#include "match/hud/widget_models.h"
 #include "match/local_duel/local_duel_controllers.h"
 #include "platform/runtime/container.h"
 #include "platform/runtime/random.h"
@@ -23,7 +26,8 @@ struct FrameTime final : ITimeProvider {
     bool IsValid() const override { return true; }
 };
 
-/// A tutorial match without its screen, in which every card has 10 power, 5 hype and a bonus of 3.
+/// A tutorial match without its screen but with its cell selector, in which every card has 10 power, 5 hype and a
+/// bonus of 3.
 class Script : public testing::Test {
 protected:
     Script() {
@@ -33,6 +37,9 @@ protected:
         Scene.Bind<FrameTime, ITimeProvider>();
         Scene.Bind<testing::NiceMock<MockAnalytics>, IAnalytics>();
         Scene.Bind<LocalDuelActionSegmentProcessor, IActionSegmentProcessor>();
+        Scene.BindInstance(Selector);
+        Scene.Bind<HexagonGridModel>();
+        Scene.Bind<DuelZoneSelectorController>();
         Scene.Bind<TutorialStepsController>();
         Scene.Bind<TutorialRoundAdapter, IRoundAdapter>();
         Scene.Bind<TutorialGameLoopController>();
@@ -56,6 +63,11 @@ protected:
         Session.PlayAgain.Execute();
     }
     void PlaySteps(const std::string& steps) { Play(R"([{"steps": )" + steps + "}]"); }
+    /// As a player would: only while the selector lets them.
+    void ChooseWhenAllowed(int cell) {
+        Selector.SelectionEnabled.WhereTrue().Subscribe(
+            Clock, [this, cell] { Selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(cell)); });
+    }
     bool Finishes() {
         return Clock.RunUntil([this] { return Session.MatchState.Value() == MatchState::Finished; }, 120s);
     }
@@ -63,6 +75,7 @@ protected:
     Simulation Clock;
     DuelSessionModel Session;
     TutorialModel Tutorial;
+    ZoneSelectorModel Selector;
     Container Scene{"TutorialMatch"};
     std::vector<RoundState> States;
 };
@@ -91,15 +104,28 @@ TEST_F(Script, APartWhoseStepsCannotBeReadIsPlayedWithoutThem) {
 }
 
 TEST_F(Script, WaitsForOneOfTheListedCellsOrForAnyWithoutAList) {
-    PlaySteps(R"([{"name": "waitForAction", "sectorIds": []}, {"name": "setState", "state": "Preparation"},
+    PlaySteps(R"([{"name": "setState", "state": "Preparation"}, {"name": "waitForAction", "sectorIds": []},
                   {"name": "waitForAction", "sectorIds": [5, 6]}, {"name": "waitForAction", "sectorIds": [6]}])");
-    EXPECT_EQ(Session.RoundState.Value(), Anticipation);
     Session.PlayerModel.SectorId.Set(4);
-    EXPECT_EQ(Session.RoundState.Value(), Preparation);
     EXPECT_FALSE(Tutorial.AllStepsCompleted.Value());
     Session.PlayerModel.SectorId.Set(6);
     EXPECT_TRUE(Finishes());
     EXPECT_THAT(States, ElementsAre(Anticipation, Preparation, Boosting, ShotStats, Shooting, ShotReplay));
+}
+
+TEST_F(Script, EveryPartThatAsksForAChoiceGetsAFreshOne) {
+    // The player takes the cells 4, 5 and 6, one each time that the selector lets them.
+    std::vector<std::optional<int>> shots;
+    Session.RoundState.WhereEquals(Shooting).Subscribe(Clock,
+                                                       [&] { shots.push_back(Session.PlayerModel.SectorId.Value()); });
+    Selector.SelectionEnabled.WhereTrue().Subscribe(Clock, [&] {
+        Selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(4 + static_cast<int>(shots.size())));
+    });
+    Play(R"([{"steps": [{"name": "waitForAction", "sectorIds": [4]}]},
+             {"steps": [{"name": "setState", "state": "Preparation"}, {"name": "waitForAction", "sectorIds": [5]}]},
+             {"steps": [{"name": "waitForAction", "sectorIds": []}, {"name": "delay", "seconds": 1}]}])");
+    ASSERT_TRUE(Finishes()) << "a choice asked for outside the preparation, or undone by the start of its part";
+    EXPECT_THAT(shots, ElementsAre(4, 5, 6)) << "each part waits for a choice of its own";
 }
 
 TEST_F(Script, TheOpponentReactsAtTheDistanceAskedFor) {
@@ -111,7 +137,9 @@ TEST_F(Script, TheOpponentReactsAtTheDistanceAskedFor) {
             fmt::format(R"({{"steps": [{{"name": "opponentReaction", "distanceFromPlayer": {}}}]}})", distance));
         std::set<int> picked;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            Scene.Resolve<TutorialStepsController>().InitializeSteps(part);
+            auto& steps = Scene.Resolve<TutorialStepsController>();
+            steps.InitializeSteps(part);
+            steps.StartSteps();
             picked.insert(Session.OpponentModel.SectorId.Value().value());
         }
         EXPECT_EQ(picked, bands[distance]);

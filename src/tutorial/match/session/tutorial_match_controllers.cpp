@@ -30,7 +30,6 @@ void TutorialGameLoopController::InitializeMatch() {
     _session.CurrentRound.Set(1);
     _session.AssignRoles(_tutorial.MatchConfig.RoundConfigs.front().PlayerRole);
     StartGameLoop();
-    // Only now, or the part's anticipation would undo a state that its first step sets.
     _tutorial.IsInitialized.Set(true);
 }
 
@@ -51,7 +50,11 @@ Task<> TutorialGameLoopController::PlayPart(int configIndex) {
     _steps.InitializeSteps(_tutorial.MatchConfig.RoundConfigs[configIndex]);
     _session.AssignRoles(_tutorial.RoundConfig.PlayerRole);
     _session.ShotResult.Set(ShotResultType::None);
-    return _rounds.RoundRoutine();
+    Task<> part = _rounds.RoundRoutine();
+    // Only now that the part is in anticipation, which would undo a state set by its first step, and which clears the
+    // cells chosen in the last part.
+    _steps.StartSteps();
+    return part;
 }
 
 void TutorialShotController::Initialize() {

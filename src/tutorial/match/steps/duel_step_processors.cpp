@@ -43,6 +43,8 @@ void SetStateProcessor::Initialize() {
 
 void WaitForActionProcessor::Initialize() {
     OnWaitingStep<WaitForActionStep>([this](const WaitForActionStep& step) {
+        // The player can choose only in preparation.
+        _session.RoundState.Set(RoundState::Preparation);
         CompleteOn(_session.PlayerModel.SectorId.Where([wanted = step.SectorsIds](std::optional<int> cell) {
             return cell && (wanted.empty() || std::ranges::count(wanted, *cell) > 0);
         }));

@@ -77,7 +77,7 @@ struct TapOnElementStep {
     void MapJson(JsonMap& map) { map("element", ElementName); }
 };
 
-/// The player can only choose during `Preparation`, so that state must have been set before.
+/// The player can only choose during `Preparation`, which the step sets when the part is in another state.
 struct WaitForActionStep {
     static constexpr std::string_view Name = "waitForAction";
     /// With none, any cell will do.

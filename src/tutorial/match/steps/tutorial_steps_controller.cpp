@@ -23,16 +23,15 @@ void TutorialStepsController::InitializeSteps(const TutorialRoundConfig& round) 
     _tutorial.AllStepsCompleted.Set(false);
     _tutorial.RoundConfig = round;
     _tutorial.RoundSteps.assign(steps.begin(), steps.end());
-    StartFirstStep();
 }
 
 void TutorialStepsController::Advance() {
     if (_tutorial.RoundSteps.empty()) return;
     _tutorial.RoundSteps.pop_front();
-    StartFirstStep();
+    StartSteps();
 }
 
-void TutorialStepsController::StartFirstStep() {
+void TutorialStepsController::StartSteps() {
     const TutorialStepPtr step = _tutorial.RoundSteps.empty() ? nullptr : _tutorial.RoundSteps.front();
     _tutorial.CurrentStep.Set(step);
     if (!step) _tutorial.AllStepsCompleted.Set(true);
