@@ -91,7 +91,8 @@ TEST_F(Script, InstantStepsPassInOneGoAndEqualDelaysBothRun) {
 }
 
 TEST_F(Script, WhatIsNoKnownStepHoldsNothingUp) {
-    PlaySteps(R"([7, "delay", [], {}, {"name": 3}, {"name": "Delay", "seconds": 500}, {"name": "waitForCard"}])");
+    PlaySteps(R"([7, "delay", [], {}, {"name": 3}, {"name": "Delay", "seconds": 500}, {"name": "waitForCard"},
+                  {"name": "drawCard", "cardId": 3, "to": 0}, {"name": "playCard", "cardId": 3}])");
     EXPECT_TRUE(Finishes());
     EXPECT_THAT(States, ElementsAre(Anticipation, ShotStats, Shooting, ShotReplay));
 }
