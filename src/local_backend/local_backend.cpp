@@ -21,6 +21,9 @@ std::uint16_t ListenOnBoth(HttpServer& http, SntpResponder& sntp, std::uint16_t 
 
 void AddGamingServicesRoutes(Router& router, Services& services) {
     router.Add(Method::Post, "/services/sign-in", Credential::None, [](const Call&) { return Json(); });
+    // Nothing that a local game records calls for a player's consent.
+    router.Add(Method::Post, "/services/consents", Credential::None,
+               [](const Call&) { return Json{{"consents", Json::array()}}; });
     router.Add(Method::Post, "/services/config", Credential::None,
                [&](const Call& call) { return OnlyKeys(services.Config.All(), call.Body.OptionalTexts("keys")); });
 }

@@ -7,6 +7,7 @@
 #include "platform/runtime/container.h"
 #include "platform/services/backend_address.h"
 #include "platform/services/chat/chat_client.h"
+#include "platform/services/gaming/gaming_services.h"
 #include "platform/services/gaming/remote_config.h"
 #include "platform/services/hosted/hosted_backend.h"
 #include "platform/services/outside_services_installer.h"
@@ -114,6 +115,17 @@ TEST_F(Adapters, FailuresArriveAsValuesAfterTheCall) {
 TEST_F(Adapters, NetworkTimeMeasuresTheServersClock) {
     const auto query = The<INetworkTime>().Query();
     EXPECT_EQ(_simulation.Await(query).value().CorrectionOffset, 0ms);
+}
+
+TEST_F(Adapters, TheGamingServicesAreReachedOrSayWhyNot) {
+    auto& services = The<IGamingServices>();
+    EXPECT_TRUE(_simulation.Await(services.SignInAnonymously("development")));
+    EXPECT_TRUE(services.IsSignedIn());
+    EXPECT_EQ(_simulation.Await(services.CheckForRequiredConsents()), std::vector<std::string>());
+
+    _backend.reset();
+    EXPECT_FALSE(_simulation.Await(services.SignInAnonymously("development")));
+    EXPECT_FALSE(_simulation.Await(services.CheckForRequiredConsents()));
 }
 
 TEST_F(Adapters, ALimitedFetchIsMergedAndAFailedOneKeepsWhatIsHeld) {

@@ -42,6 +42,11 @@ Task<> GameBootController::InitializeGamingServices() {
     Log.Debug("Gaming Services Initialized");
     _remoteConfig.Initialize.Execute();
     _model.GamingServicesInitialized.Set(true);
+
+    Log.Debug("Check for Analytics Consents");
+    // The services keep the consents themselves; what they ask for is not the game's affair.
+    if (const auto consents = co_await _gamingServices.CheckForRequiredConsents(); !consents)
+        Log.Error("The analytics consent check failed: {}", consents.error());
 }
 
 } // namespace qd

@@ -5,6 +5,15 @@
 #include "platform/runtime/json.h"
 
 namespace qd {
+namespace {
+
+struct ConsentsAnswer {
+    std::vector<std::string> Consents;
+
+    void MapJson(JsonMap& map) { map.Required("consents", Consents); }
+};
+
+} // namespace
 
 Task<std::expected<void, std::string>> HttpGamingServices::SignInAnonymously(std::string environment) {
     const Json request{{"environment", environment}};
@@ -12,6 +21,16 @@ Task<std::expected<void, std::string>> HttpGamingServices::SignInAnonymously(std
     if (!response.Succeeded()) co_return std::unexpected(response.Error);
     _isSignedIn = true;
     co_return {};
+}
+
+Task<std::expected<std::vector<std::string>, std::string>> HttpGamingServices::CheckForRequiredConsents() {
+    const HttpResponse response = co_await _web.Send(JsonPost(_address.Url + "/services/consents", "{}"));
+    if (!response.Succeeded()) co_return std::unexpected(response.Error);
+    try {
+        co_return FromJsonText<ConsentsAnswer>(response.Response).Consents;
+    } catch (const JsonError&) {
+        co_return std::unexpected("Unreadable answer to the consent check");
+    }
 }
 
 void HttpGamingServices::Fetch(RemoteConfigAppAttributes attributes, std::vector<std::string> keys) {

@@ -14,6 +14,7 @@ public:
 
     bool IsSignedIn() const override { return _isSignedIn; }
     Task<std::expected<void, std::string>> SignInAnonymously(std::string environment) override;
+    Task<std::expected<std::vector<std::string>, std::string>> CheckForRequiredConsents() override;
 
     void SetCustomUserId(std::string userId) override { _userId = std::move(userId); }
     void Fetch(RemoteConfigAppAttributes attributes, std::vector<std::string> keys) override;
