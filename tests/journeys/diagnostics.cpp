@@ -121,6 +121,9 @@ TEST(Journey, CrashInProductionWithoutRoomForTheReport) {
     DrawCircles(client, 3);
     EXPECT_FALSE(client.Shows("debugPanel"));
     EXPECT_TRUE(client.Get<DebugPanel>().Options().Items().empty());
+    PressHotkey(client);
+    world.Run(1s);
+    EXPECT_FALSE(client.Shows("reportForm"));
 
     After(world, 0s, [] { throw std::runtime_error("Secret detail"); });
     EXPECT_EQ(client.WaitFor("description").property("text"), "");

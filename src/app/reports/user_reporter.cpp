@@ -43,7 +43,9 @@ void UserReporter::OnException(const std::string& text) {
 }
 
 void UserReporter::OnKeyPressed(int key) {
-    if (key != Qt::Key_R || !QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)) return;
+    if (!AreDebugFeaturesAllowed(_purpose) || key != Qt::Key_R ||
+        !QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
+        return;
     if (State.Value() == ShowingForm) CancelUserReport();
     else CreateUserReport();
 }

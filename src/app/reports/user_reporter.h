@@ -19,7 +19,8 @@ struct UserReportForm {
     std::string Category;
 };
 
-/// Bug reports on request or by Ctrl+R, and a crash report for the first exception that reaches the console.
+/// Bug reports on request or, outside production, by Ctrl+R, and a crash report for the first exception that reaches
+/// the console.
 /// A crash ends every scene but the reporter's own, and the game quits once its report has been dealt with.
 class UserReporter : public Owner {
 public:
