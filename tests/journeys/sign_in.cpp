@@ -227,6 +227,16 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
     client.WaitForScene("Dashboard");
     EXPECT_EQ(client.PlayerId(), owner);
 
+    // Only the social network offers to switch; another provider's account that is taken stays where it is.
+    world.AllowError("Failed to link account");
+    client.Press("settings");
+    client.Press("google > button");
+    ChooseIdentity(client, "Cy");
+    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("Failed to link account"); }));
+    EXPECT_FALSE(client.Shows("Switch accounts"));
+    EXPECT_FALSE(client.Get<PlayerModel>().GoogleLoggedIn.Value());
+    EXPECT_EQ(client.PlayerId(), owner);
+
     ASSERT_TRUE(world.Await(client.Get<IPlayerBackendClient>().DeleteAccount()));
     client.Get<LoginService>().LogOut();
     client.SignInAsGuest();
