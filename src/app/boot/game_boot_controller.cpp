@@ -44,9 +44,9 @@ Task<> GameBootController::InitializeGamingServices() {
     _model.GamingServicesInitialized.Set(true);
 
     Log.Debug("Check for Analytics Consents");
-    // The services keep the consents themselves; what they ask for is not the game's affair.
+    // Asking is what lets the services begin to collect; the game asks the player for none of the consents named.
     if (const auto consents = co_await _gamingServices.CheckForRequiredConsents(); !consents)
-        Log.Error("The analytics consent check failed: {}", consents.error());
+        Log.Warn("The analytics consent check failed: {}", consents.error());
 }
 
 } // namespace qd
