@@ -139,6 +139,17 @@ TEST_F(RemoteConfiguration, AKeeperTakesItsFirstListedAddress) {
         EXPECT_EQ(keeper.VideoConfigUrl, keeper.CardId == 1 ? "first" : "clips/keeper");
 }
 
+TEST_F(RemoteConfiguration, AStorePriceOfNoRarityIsRefusedAndThePricesStay) {
+    simulation.AllowError("StoreCardsConfigFetcher");
+    const auto& store = Get<StoreCardsConfig>();
+    const int price = store.Price(3, CardRarity::Gold, 2);
+    service.Answer({{"storeCardsConfig", R"({"cardPriceTierMultipliers": [{"cardRarity": "Goldd", "multiplier": 9}],
+                                            "cardQuantityRarityMultipliers": []})"}});
+    EXPECT_EQ(simulation.CountMessages("Invalid string card rarity \"Goldd\" in StoreCardsConfig"), 1);
+    EXPECT_EQ(store.Price(3, CardRarity::Gold, 2), price);
+    EXPECT_FALSE(store.CardQuantityRarityMultipliers.empty());
+}
+
 TEST_F(RemoteConfiguration, ATooOldVersionLeavesOnlyTheUpdateScene) {
     simulation.Step(5);
     EXPECT_FALSE(engine.Scenes().IsLoaded("RequiredUpdate"));

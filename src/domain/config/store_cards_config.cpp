@@ -39,6 +39,11 @@ CardRarity CardRarityMultiplier::CardRarity() const {
 void CardRarityMultiplier::MapJson(JsonMap& map) {
     map("multiplier", Multiplier);
     map("cardRarity", CardRarityString);
+    // Refused as it is read, so that a typo leaves the previous prices, rather than failing every price later.
+    if (map.IsReading() && !ParseEnum<qd::CardRarity>(CardRarityString)) {
+        const InvalidStringCardRarityForMultiplier error(CardRarityString);
+        throw JsonError(error.Description() + ' ' + error.Suggestion());
+    }
 }
 
 void TierRange::MapJson(JsonMap& map) {

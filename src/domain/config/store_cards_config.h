@@ -20,7 +20,8 @@ struct CardRarityMultiplier {
     float Multiplier = 0;
     std::string CardRarityString;
 
-    /// Reports and throws `InvalidStringCardRarityForMultiplier` for a text that names no rarity.
+    /// Reports and throws `InvalidStringCardRarityForMultiplier` for a text that names no rarity. Reading JSON
+    /// refuses such a text at once.
     qd::CardRarity CardRarity() const;
 
     void MapJson(JsonMap& map);
