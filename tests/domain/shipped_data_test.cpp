@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "domain/card_views/card_art.h"
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/inventory_model.h"
 #include "domain/config/config_fetchers.h"
@@ -55,12 +56,19 @@ TEST_F(ShippedData, EveryCardIsDistinctAndHasItsPictures) {
 
     std::set<CardRarity> rarities;
     std::set<int> tiers;
+    std::set<std::string> portraits;
     for (const auto* card : cards.AllGameCardConfigurations()) {
+        SCOPED_TRACE(card->LastName);
         EXPECT_EQ(cards.GameCardConfigurationByCardId(card->CardId), card);
         const bool isLent = std::ranges::count(OnLoanCardsModel::OnBoardingTeam, card->CardId) > 0;
+        EXPECT_EQ(card->PlayfabId.empty(), isLent);
         if (!isLent) EXPECT_EQ(cards.GameCardConfigurationByPlayFabId(card->PlayfabId), card);
-        ExpectArt(card->PlayerImageAddress);
-        ExpectArt(card->OpponentImageAddress);
+        ExpectArt(CardArt::Frame(card->Rarity));
+        ExpectArt(CardArt::Background(card->Rarity, card->BackgroundAssetAddress));
+        for (const auto& address : {card->PlayerImageAddress, card->OpponentImageAddress}) {
+            ExpectArt(address);
+            EXPECT_TRUE(portraits.insert(Assets::ReadText("art/" + address + ".svg")).second) << "Not its own face";
+        }
         rarities.insert(card->Rarity);
         tiers.insert(card->Tier);
     }
@@ -69,10 +77,10 @@ TEST_F(ShippedData, EveryCardIsDistinctAndHasItsPictures) {
 
     const auto [keeper, first, second, third] = OnLoanCardsModel::OnBoardingTeam;
     EXPECT_TRUE(cards.KeeperCardConfigurationByCardId(keeper));
-    for (const int striker : {first, second, third}) EXPECT_TRUE(cards.StrikerCardConfigurationByCardId(striker));
+    for (const int striker : {first, second, third, 105}) EXPECT_TRUE(cards.StrikerCardConfigurationByCardId(striker));
 }
 
-TEST_F(ShippedData, EveryCardHasFiveLevelsThatNeverFall) {
+TEST_F(ShippedData, EveryCardHasFiveLevelsThatNeverFallAndStayInsideTheGoal) {
     const auto expectLevels = []<class Stats>(const std::vector<Stats>& levels) {
         EXPECT_EQ(std::ssize(levels), GameCard::MaxLevel);
         for (const auto stat : {&Stats::Power, &Stats::Hype, &Stats::HypeBonus})
@@ -83,8 +91,11 @@ TEST_F(ShippedData, EveryCardHasFiveLevelsThatNeverFall) {
         expectLevels(striker.LevelStats);
         EXPECT_TRUE(std::ranges::is_sorted(striker.LevelStats, {}, &StrikerLevelStats::Accuracy));
         for (const auto& level : striker.LevelStats) {
+            // Below 30, a shot at a red cell could never score.
+            EXPECT_TRUE(level.Accuracy >= 30 && level.Accuracy <= 100) << level.Accuracy;
             ExpectBelow(level.RedSegments, HexagonGridUtils::CellCount);
             ExpectBelow(level.GreenSegments, HexagonGridUtils::CellCount);
+            for (const int cell : level.GreenSegments) EXPECT_EQ(std::ranges::count(level.RedSegments, cell), 0);
         }
     }
     for (const auto& keeper : cards.Keepers) {
@@ -97,6 +108,23 @@ TEST_F(ShippedData, EveryCardHasFiveLevelsThatNeverFall) {
     for (const auto* card : cards.AllGameCardConfigurations())
         for (int level = 1; level <= GameCard::MaxLevel; ++level)
             EXPECT_GT(requirements.GetNextLevelRequirements(card->Rarity, level).RequiredCards, 0);
+}
+
+TEST_F(ShippedData, EveryDrawingParsesAndShowsSomething) {
+    ArtProvider provider;
+    // The drawn art, and the portraits that the build generates.
+    for (const auto& folder :
+         {Assets::Path("art/crest.svg").parent_path(), Assets::Path("art/portraits").parent_path()}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (file.path().extension() != ".svg") continue;
+            const std::string address = file.path().lexically_relative(folder).replace_extension();
+            QSize size;
+            const QImage image = provider.requestImage(QString::fromStdString(address + "?width=24"), &size, {});
+            QImage blank = image;
+            blank.fill(Qt::transparent);
+            EXPECT_NE(image, blank) << address;
+        }
+    }
 }
 
 TEST_F(ShippedData, EveryKeeperHasAClipOfEveryResult) {
