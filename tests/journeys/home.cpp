@@ -1,11 +1,12 @@
+#include <QCoreApplication>
 #include <gmock/gmock.h>
 
 #include "app/languages/languages_model.h"
+#include "dashboard/level_up/level_up_page_model.h"
 #include "dashboard/pack_stack/open_ready_stack_model.h"
 #include "dashboard/reveal/drop_reveal_model.h"
 #include "domain/backend/connections.h"
 #include "domain/cards/card_configurations.h"
-#include "domain/cards/inventory_model.h"
 #include "domain/player/player_model.h"
 #include "domain/player/player_statistics.h"
 #include "foundation/records/open_profile_request.h"
@@ -362,10 +363,16 @@ TEST_F(HomePage, ALevelIsAskedForOnceAndShownWithoutACardThatIsUnknown) {
     auto& catalogue = Player->Get<CardConfigurations>();
     for (auto& card : catalogue.Strikers) card.PlayfabId += "_renamed";
     for (auto& card : catalogue.Keepers) card.PlayfabId += "_renamed";
-    // The experience changes while the reward is being read. The backend would refuse a second request, with an error.
-    Player->Get<InventoryModel>().GameCards.Skip(1).First().Subscribe(Time, [this] {
-        EXPECT_EQ(Model().Level.Value(), 1);
-        Model().Experience.Notify();
+    // The experience changes while the reward is being read: after the level-up's answer, before the bundle's. The
+    // backend would refuse a second request, with an error.
+    Player->Get<LevelUpPageModel>("Dashboard").NextLevel.Skip(1).First().Subscribe(Time, [this] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this] {
+                EXPECT_EQ(Model().Level.Value(), 1);
+                Model().Experience.Notify();
+            },
+            Qt::QueuedConnection);
     });
     Backend().Progression.AddXp(Id, 100);
     Model().RequestPlayerRefresh.Execute();
