@@ -49,7 +49,6 @@ struct Dashboard : testing::Test {
 };
 
 TEST_F(Dashboard, BarsShowThePlayerAndLeadToThePages) {
-    Time.OverrideConfig("dashboardPagesConfig", R"({"league": {"show": true}})");
     Enter();
     EXPECT_EQ(CurrentPage(), Path::Home);
     EXPECT_EQ(Player->TextOf("currenciesBar > energy"), "100/100");
