@@ -30,13 +30,16 @@ void SettingsDialogController::Initialize() {
     _model.DeleteAccount.Subscribe(*this, &SettingsDialogController::HandleDeleteAccount);
     _model.SignInWithApple.Subscribe(*this, [this] { _login.LinkExistingGuestAccountWithApple(); });
     _model.SignInWithGoogle.Subscribe(*this, [this] { _login.LinkExistingGuestAccountWithGoogle(); });
+    // Its button would call into this controller.
+    OnRelease([this] {
+        if (_dialogWindow) _dialogWindow->Close();
+    });
 }
 
 void SettingsDialogController::HandleDeleteAccount() {
-    const DialogWindowPtr dialog = _dialogs.ShowNew(
+    _dialogWindow = _dialogs.ShowNew(
         GetTranslation("WindowDeleteAccountTitle"), GetTranslation("WindowDeleteAccountSubtitle"),
         GetTranslation("Delete"), [this] { ProceedDeleteAccount(); }, GetTranslation("CANCEL"), [] {});
-    OnRelease([dialog] { dialog->Close(); });
 }
 
 Task<> SettingsDialogController::ProceedDeleteAccount() {

@@ -4,6 +4,7 @@
 
 namespace qd {
 
+class DialogWindowController;
 class DialogWindowService;
 class IPlayerBackendClient;
 class LoginService;
@@ -36,6 +37,8 @@ private:
     IPlayerBackendClient& _backend;
     DialogWindowService& _dialogs;
     ToastMessageService& _toasts;
+    /// The confirmation shown last.
+    std::shared_ptr<DialogWindowController> _dialogWindow;
 };
 
 } // namespace qd
