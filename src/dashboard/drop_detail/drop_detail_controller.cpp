@@ -19,8 +19,9 @@ void DropDetailController::Initialize() {
     _home.DropDetailRequested.Subscribe(*this, &DropDetailController::ConfigureAndDisplayDropDetail);
     _model.UnlockInstantlyDropContainerRequested.Subscribe(
         *this, &DropDetailController::HandleUnlockDropContainerForCurrencyRequest);
-    _model.OpenUnlockedDropContainer.Subscribe(
-        *this, [this](const LockableContainerPtr& container) { HideOnceOpened(_opener.OpenUnlocked(container)); });
+    _model.OpenUnlockedDropContainer.Subscribe(*this, [this](const LockableContainerPtr& container) {
+        HideOnceOpened([this, container] { return _opener.OpenUnlocked(container); });
+    });
     _model.RequestDropContainerStateUpdate.Subscribe(*this, [this] { _model.CurrentDropContainer.Notify(); });
     _containers.LockAbleContainers.Subscribe(*this, &DropDetailController::FollowInventory);
     _model.RequestAd.Subscribe(*this, &DropDetailController::RequestAd);
@@ -66,16 +67,17 @@ Task<> DropDetailController::StartUnlockingDropContainer(LockableContainerPtr co
 
 void DropDetailController::HandleUnlockDropContainerForCurrencyRequest(const LockableContainerPtr& container) {
     if (_player.Gems.Value() >= container->CurrentUnlockPrice.Value()) {
-        HideOnceOpened(_opener.OpenForGems(container));
+        HideOnceOpened([this, container] { return _opener.OpenForGems(container); });
         return;
     }
     _model.Active.Set(false);
     _popups.RequestPopup.Execute(GeneralPopupType::LowOnGems);
 }
 
-Task<> DropDetailController::HideOnceOpened(Task<bool> opening) {
+Task<> DropDetailController::HideOnceOpened(std::function<Task<bool>()> open) {
+    // Before the opening starts, since a failed one lowers the overlay.
     _overlay.Active.Set(true);
-    if (co_await opening) _model.Active.Set(false);
+    if (co_await open()) _model.Active.Set(false);
 }
 
 void DropDetailController::RequestAd() {

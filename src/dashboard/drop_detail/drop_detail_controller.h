@@ -32,7 +32,7 @@ private:
     DropDetailAction ComputeDropDetailAction(const LockableContainer& container) const;
     Task<> StartUnlockingDropContainer(LockableContainerPtr container);
     void HandleUnlockDropContainerForCurrencyRequest(const LockableContainerPtr& container);
-    Task<> HideOnceOpened(Task<bool> opening);
+    Task<> HideOnceOpened(std::function<Task<bool>()> open);
     void RequestAd();
 
     DropDetailModel& _model;
