@@ -169,6 +169,8 @@ TEST_F(Journey, Home) {
     Player->Save("home_settings");
     Player->Press("privacyPolicy");
     EXPECT_THAT(Time.OpenedUrls().back(), testing::EndsWith("/privacy-policy"));
+    Player->Press("community > button");
+    EXPECT_THAT(Time.OpenedUrls().back(), testing::EndsWith("/community"));
     Player->Press("language > button");
     Player->WaitFor("Ajustes");
     Player->PressBack();

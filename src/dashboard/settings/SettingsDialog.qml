@@ -64,6 +64,13 @@ PopupFrame {
         onActivated: presenter.signInWithApple()
     }
 
+    SocialMediaButton {
+        objectName: "community"
+        icon: "users"
+        title: Tr.text("settings/community")
+        link: "/community"
+    }
+
     Column {
         width: parent.width
 

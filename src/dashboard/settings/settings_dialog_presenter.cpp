@@ -33,4 +33,8 @@ void SettingsDialogPresenter::OpenWebPage(const std::string& path) {
     Handle([&] { _application->OpenUrl(_environment->WebsiteUrl + path); });
 }
 
+void SocialMediaButtonPresenter::openLink() {
+    Handle([&] { _application->OpenUrl(_environment->WebsiteUrl + link().toStdString()); });
+}
+
 } // namespace qd

@@ -42,4 +42,19 @@ private:
     Inject<EnvironmentSetupData> _environment{this};
 };
 
+/// Opens a fixed page of the game's web site, such as its community, in the system browser.
+class SocialMediaButtonPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The page's path on the web site.
+    QD_INPUT(QString, link)
+
+public:
+    Q_INVOKABLE void openLink();
+
+private:
+    Inject<Application> _application{this};
+    Inject<EnvironmentSetupData> _environment{this};
+};
+
 } // namespace qd
