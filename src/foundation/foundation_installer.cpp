@@ -13,6 +13,7 @@
 #include "foundation/widgets/overlay_loading_model.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio/audio_output.h"
+#include "platform/engine/screen_sleep.h"
 #include "platform/runtime/container.h"
 #include "platform/runtime/message_broker.h"
 #include "platform/services/time/network_time.h"
@@ -33,6 +34,7 @@ void InstallCommonUi(Container& boot) {
     boot.Bind<AudioOutput>();
     boot.Bind<SoundSystem>();
     boot.Bind<HapticFeedbackManager>();
+    boot.Bind<ScreenSleep>();
 
     boot.Bind<ToastMessageService>();
     boot.Bind<DialogWindowService>();

@@ -3,6 +3,7 @@
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
+#include "platform/engine/screen_sleep.h"
 #include "platform/engine/translations.h"
 
 namespace qd {
@@ -37,7 +38,9 @@ TEST(Journey, BotDuel) {
     player.WaitFor("matchmakingPage > opponent");
     player.Save("duel_02_opponent_found");
 
+    EXPECT_FALSE(player.Get<ScreenSleep>().IsKeptAwake());
     duel.WaitForState(RoundState::Anticipation);
+    EXPECT_TRUE(player.Get<ScreenSleep>().IsKeptAwake());
     EXPECT_EQ(game.Balance(Currency::Energy), 88);
     player.Save("duel_03_anticipation", 0.8s);
     duel.WaitForState(RoundState::Preparation);
@@ -82,6 +85,7 @@ TEST(Journey, BotDuel) {
     player.PressBack();
     player.PressBack();
     player.WaitForScene("Dashboard");
+    EXPECT_FALSE(player.Get<ScreenSleep>().IsKeptAwake());
     EXPECT_EQ(player.Get<PlayerModel>().GlintCoins.Value(), game.Balance(Currency::GlintCoins));
     EXPECT_EQ(player.TextOf("currenciesBar > energy"), "88/100");
 }
@@ -116,6 +120,7 @@ TEST(Journey, BotDuelLeftHalfWay) {
     player.PressBack();
     player.Press("leaveMatch");
     player.WaitForScene("Dashboard");
+    EXPECT_FALSE(player.Get<ScreenSleep>().IsKeptAwake()) << "the screen may sleep again once the match is left";
     game.Time.Run(30s);
     EXPECT_FALSE(player.Scenes().IsLoaded("MatchUI"));
     EXPECT_EQ(game.Balance(Currency::Fans), 0);

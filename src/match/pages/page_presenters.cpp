@@ -56,6 +56,9 @@ void MatchPagePresenter::leaveMatch() {
 }
 
 void MatchPagePresenter::Initialize() {
+    // A match has long stretches without a touch, such as its videos; the screen must not sleep through them.
+    _model->Active.Subscribe(*this, [this](bool active) { _screenSleep->KeepAwake(active); });
+    OnRelease([this] { _screenSleep->KeepAwake(false); });
     Bind(_roundState, _model->RoundState);
     _model->RoundState.WhereEquals(RoundState::Anticipation).Subscribe(*this, [this] { Q_EMIT roundStarted(); });
     _model->RoundState.WhereEquals(RoundState::Shooting).Subscribe(*this, &MatchPagePresenter::OnShooting);

@@ -8,6 +8,7 @@
 #include "foundation/presenters/ui_presenters.h"
 #include "match/navigation/match_ui_loader.h"
 #include "match/pages/page_models.h"
+#include "platform/engine/screen_sleep.h"
 
 namespace qd {
 
@@ -68,6 +69,7 @@ private:
     void OnShooting();
 
     Inject<MatchPageModel> _model{this};
+    Inject<ScreenSleep> _screenSleep{this};
     Owner _resultSound;
 };
 
