@@ -80,12 +80,22 @@ void Chat(World& world, Striker& player) {
     EXPECT_THAT(player.TextOf("ownBubble"), HasSubstr("<b>Hello</b>"));
     player.WaitFor("otherBubble");
     player.Save("event_chat_bubbles");
+
+    // A line whose sender cannot be looked up is left out, bubble and all.
+    world.AllowError("Failed to get player profile");
+    const std::size_t bubbles = player.FindAll("otherBubble").size();
+    world.Backend().Parts().Chat.Publish(player.Get<GameConnectionModel>().EventId.Value(), "nobody", "unseen");
+    ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("Failed to get player profile") > 0; }));
+    world.Run(0.2s);
+    EXPECT_EQ(player.FindAll("otherBubble").size(), bubbles);
+
     player.Say("two");
     player.Say("three");
     player.Say("four");
     player.WaitFor("Too many reactions");
     world.Run(0.3s);
-    EXPECT_THAT(player.TextOf("chatHistory"), testing::AllOf(HasSubstr("three"), testing::Not(HasSubstr("four"))));
+    EXPECT_THAT(player.TextOf("chatHistory"),
+                testing::AllOf(HasSubstr("three"), testing::Not(HasSubstr("four")), testing::Not(HasSubstr("unseen"))));
     player.Save("event_chat");
     player.Press("closeChat");
 }
