@@ -60,7 +60,9 @@ TEST_F(Containers, OnlyLockableOnesTakeASlot) {
     const auto box =
         std::make_shared<OpenReadyContainer>("", "Pack", std::vector<ContentItem>(), DropRevealType::EliteBox, 1);
     int publications = 0;
-    model.OpenReadyContainers.Skip(1).Subscribe(simulation, [&] { ++publications; });
+    model.OpenReadyContainers.Present().Subscribe(simulation, [&] { ++publications; });
+    EXPECT_EQ(publications, 0) << "absent until the inventory has loaded";
+    EXPECT_TRUE(model.CanGetAnyMoreDropContainers());
     model.AddOpenReadyContainers({box});
     model.AddOpenReadyContainers({box});
     EXPECT_EQ(publications, 2);

@@ -78,7 +78,7 @@ public:
         return succeeded;
     }
 
-    LockableContainerPtr Slot(int index) { return The<DropContainersModel>().LockAbleContainers.Value().at(index); }
+    LockableContainerPtr Slot(int index) { return The<DropContainersModel>().Lockable().at(index); }
     GameCardPtr Card(int cardId) { return The<InventoryModel>().GetGameCard(cardId); }
     std::vector<int> LineUp() { return The<TeamsService>().GetCurrentTeam()->AllPlayers(); }
     std::string Stored(const std::string& key) { return Server.UserData.Get(PlayerId(), key).value_or(""); }
@@ -177,7 +177,7 @@ void BuyProducts(World& world, Shopper& player) {
 
     EXPECT_FALSE(player.Buy(GenericProductRequest{player.Product("T1_Packs_4")})) << "It costs too much";
     ASSERT_TRUE(player.Buy(GenericProductRequest{player.Product("T1_Packs_1")}));
-    EXPECT_EQ(player.The<DropContainersModel>().OpenReadyContainers.Value().size(), 1u);
+    EXPECT_EQ(player.The<DropContainersModel>().OpenReady().size(), 1u);
     EXPECT_EQ(player.AnalyticsEvents("packReceived").size(), 1u);
 
     const GenericStoreProductPtr gems = player.Product("Gems_2");

@@ -246,6 +246,22 @@ TEST_F(HomePage, OnePackUnlocksAtATimeOnASmallSpanishScreen) {
     Player->Save("home_small_settings", 3s);
 }
 
+TEST_F(HomePage, PacksHeldAtStartAreShownInPlace) {
+    Enter();
+    Backend().Inventory.Grant(Id, HourPack, 2);
+    Player.emplace(Time);
+    double highest = 0;
+    Owner watch;
+    Time.FrameEnded.Subscribe(watch, [&] {
+        for (const QQuickItem* slot : Player->FindAll("slotLocked"))
+            highest = std::max(highest, slot->property("flight").toDouble());
+    });
+    Player->WaitForScene("Dashboard");
+    Time.Run(4s);
+    EXPECT_EQ(Player->FindAll("slotLocked").size(), 2U);
+    EXPECT_EQ(highest, 0) << "a pack held at start flew in as if it had just been won";
+}
+
 TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {
     Enter();
     auto& stack = Player->Get<OpenReadyStackModel>("Dashboard");

@@ -172,8 +172,8 @@ void ReadLeaderboards(Climber& game) {
 void RedeemTickets(Climber& game) {
     Client& player = *game.Player;
     const int coins = game.Model().GlintCoins.Value();
-    const auto& packs = player.Get<DropContainersModel>().OpenReadyContainers;
-    const auto packsBefore = packs.Value().size();
+    const auto& packs = player.Get<DropContainersModel>();
+    const auto packsBefore = packs.OpenReady().size();
     player.WaitFor("eventRewardDialog");
     player.PressBack();
     EXPECT_FALSE(player.Get<Application>().IsQuitting());
@@ -194,7 +194,7 @@ void RedeemTickets(Climber& game) {
     EXPECT_EQ(game.Model().GlintCoins.Value(), coins + 2000);
     EXPECT_EQ(game.Server().Wallet.Balance(game.Id, Currency::GlintCoins), coins + 2000);
     EXPECT_EQ(game.Server().Wallet.Balance(game.Id, Currency::GlintGems), game.Model().Gems.Value());
-    EXPECT_EQ(packs.Value().size(), packsBefore + 2);
+    EXPECT_EQ(packs.OpenReady().size(), packsBefore + 2);
     EXPECT_EQ(game.CountAnalytics("currencySource", "EventReward"), 1);
     EXPECT_EQ(game.CountAnalytics("currencySource", "WeeklyGroupReward"), 1);
     EXPECT_EQ(game.CountAnalytics("packReceived", "WeeklyGroupReward"), 1);

@@ -22,7 +22,7 @@ void AdsRewardProviderController::Initialize() {
 }
 
 Task<> AdsRewardProviderController::Grant(UnlockTimeDropAdReward reward) {
-    const std::vector<LockableContainerPtr> containers = _containers.LockAbleContainers.Value();
+    const std::vector<LockableContainerPtr> containers = _containers.Lockable();
     const auto found = std::ranges::find(containers, reward.DropContainerInstanceId, &DropContainer::InstanceId);
     if (found == containers.end() || (*found)->DropContainerState() != LockableContainer::State::Unlocking) {
         Log.Warn("Trying to to drop unlock time for invalid DropContainer or DropContainer which is not currently "

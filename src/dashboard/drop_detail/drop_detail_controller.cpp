@@ -23,7 +23,7 @@ void DropDetailController::Initialize() {
         HideOnceOpened([this, container] { return _opener.OpenUnlocked(container); });
     });
     _model.RequestDropContainerStateUpdate.Subscribe(*this, [this] { _model.CurrentDropContainer.Notify(); });
-    _containers.LockAbleContainers.Subscribe(*this, &DropDetailController::FollowInventory);
+    _containers.LockAbleContainers.Present().Subscribe(*this, &DropDetailController::FollowInventory);
     _model.RequestAd.Subscribe(*this, &DropDetailController::RequestAd);
 }
 

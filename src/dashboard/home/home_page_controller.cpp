@@ -19,7 +19,7 @@ void HomePageController::Initialize() {
         connection->PlayerState().Subscribe(*this, [this](const std::optional<PlayerStateModel>& state) {
             _model.GameInProgress.Set(state.has_value());
         });
-    _containers.LockAbleContainers.Mirror(*this, _model.DropContainers);
+    _containers.LockAbleContainers.Present().Mirror(*this, _model.DropContainers);
     RefreshUserInventory();
 }
 

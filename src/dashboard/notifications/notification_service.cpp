@@ -20,7 +20,7 @@ const Logger Log = Logging::GetLog("NotificationService");
 } // namespace
 
 void NotificationService::Initialize() {
-    CombineLatest(_containers.LockAbleContainers, _containers.OpenReadyContainers)
+    CombineLatest(_containers.LockAbleContainers.Present(), _containers.OpenReadyContainers.Present())
         .Subscribe(*this, &NotificationService::RescheduleAll);
     _connections.EventListConnection.WhereTrue().Subscribe(*this, &NotificationService::FollowEvents);
     if (_preferences.NotificationsEnabled.Value()) RequestPermissions();
@@ -58,7 +58,7 @@ void NotificationService::RescheduleAll() {
     ScheduleNotification("InactiveDay1", now + 23h + 30min);
     ScheduleNotification("InactiveDay3", now + std::chrono::days(3));
     ScheduleNotification("InactiveDay7", now + std::chrono::days(7));
-    for (const LockableContainerPtr& container : _containers.LockAbleContainers.Value())
+    for (const LockableContainerPtr& container : _containers.Lockable())
         if (container->DropContainerState() == LockableContainer::State::Unlocking)
             ScheduleNotification("PackOpened", ToDeviceTime(*container->UnlocksAt));
     ScheduleLiveEvents();

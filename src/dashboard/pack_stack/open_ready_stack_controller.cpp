@@ -46,7 +46,7 @@ void OpenReadyStackController::FollowPurchases() {
 
 void OpenReadyStackController::ObserveOpenReadyContainers() {
     _topSubscription.Release();
-    _containers.OpenReadyContainers.Subscribe(_topSubscription, [this](const Packs& packs) {
+    _containers.OpenReadyContainers.Present().Subscribe(_topSubscription, [this](const Packs& packs) {
         const auto best = std::ranges::max_element(packs, {}, &DropContainer::DropRevealType);
         _model.TopContainer.ForceSet(best == packs.end() ? nullptr : *best);
     });
@@ -54,7 +54,7 @@ void OpenReadyStackController::ObserveOpenReadyContainers() {
 
 void OpenReadyStackController::ObserveOpenReadyStackCountValue() {
     _countSubscription.Release();
-    _containers.OpenReadyContainers.Subscribe(
+    _containers.OpenReadyContainers.Present().Subscribe(
         _countSubscription, [this](const Packs& packs) { _model.StackCount.Set(static_cast<int>(packs.size())); });
 }
 

@@ -6,7 +6,7 @@ void LeaderboardPagePresenter::Initialize() {
     Bind(_filter, _model->Filter);
     Bind(_filtersOffered, _model->FriendsLeaderboardEnabled);
     Bind(_loading, _model->IsLoading);
-    Bind(_nextReset, _model->NextReset.WhereTrue().Select([](std::optional<DateTime> end) { return *end; }));
+    Bind(_nextReset, _model->NextReset.Present());
     _model->LeaderboardEntries.Subscribe(*this, &LeaderboardPagePresenter::LoadScroll);
     CombineLatest(_model->PlayerPosition, _model->PlayerScore, _player->DisplayName, _player->AvatarUrl)
         .Subscribe(*this, [this] { LoadPlayerScore(_model->PlayerPosition.Value(), _model->PlayerScore.Value()); });

@@ -3,8 +3,9 @@
 namespace qd {
 
 std::vector<DropContainerPtr> DropContainersModel::AllDropContainers() const {
-    std::vector<DropContainerPtr> all(LockAbleContainers.Value().begin(), LockAbleContainers.Value().end());
-    std::ranges::copy(OpenReadyContainers.Value(), std::back_inserter(all));
+    const auto lockable = Lockable();
+    std::vector<DropContainerPtr> all(lockable.begin(), lockable.end());
+    std::ranges::copy(OpenReady(), std::back_inserter(all));
     return all;
 }
 
@@ -15,7 +16,9 @@ DropContainerPtr DropContainersModel::GetDropContainer(std::string_view playFabI
 }
 
 void DropContainersModel::AddOpenReadyContainers(const std::vector<OpenReadyContainerPtr>& containers) {
-    std::ranges::copy(containers, std::back_inserter(OpenReadyContainers.EditSilently()));
+    auto& list = OpenReadyContainers.EditSilently();
+    if (!list) list.emplace();
+    std::ranges::copy(containers, std::back_inserter(*list));
     OpenReadyContainers.Notify();
 }
 

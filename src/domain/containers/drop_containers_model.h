@@ -4,15 +4,22 @@
 
 namespace qd {
 
-/// The player's containers; both lists are empty until the inventory has loaded.
+/// The player's containers; both lists are absent until the inventory has first loaded.
 struct DropContainersModel {
     static constexpr int LockableSlots = 4;
 
-    Property<std::vector<LockableContainerPtr>> LockAbleContainers;
-    Property<std::vector<OpenReadyContainerPtr>> OpenReadyContainers;
+    Property<std::optional<std::vector<LockableContainerPtr>>> LockAbleContainers;
+    Property<std::optional<std::vector<OpenReadyContainerPtr>>> OpenReadyContainers;
     Command<> DropContainerOpened;
 
-    bool CanGetAnyMoreDropContainers() const { return std::ssize(LockAbleContainers.Value()) < LockableSlots; }
+    /// The lists held, empty while absent.
+    std::vector<LockableContainerPtr> Lockable() const {
+        return LockAbleContainers.Value().value_or(std::vector<LockableContainerPtr>());
+    }
+    std::vector<OpenReadyContainerPtr> OpenReady() const {
+        return OpenReadyContainers.Value().value_or(std::vector<OpenReadyContainerPtr>());
+    }
+    bool CanGetAnyMoreDropContainers() const { return std::ssize(Lockable()) < LockableSlots; }
     /// The lockable ones first.
     std::vector<DropContainerPtr> AllDropContainers() const;
     /// The first of that kind, or null.

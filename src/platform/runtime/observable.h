@@ -70,6 +70,11 @@ public:
         return Where([](const T& value) { return static_cast<bool>(value); });
     }
 
+    /// The values of present optionals.
+    auto Present() const {
+        return WhereTrue().Select([](const T& value) { return *value; });
+    }
+
     template <class Function>
     auto Select(Function function) const {
         using Result = std::remove_cvref_t<decltype(detail::CallWith(function, std::declval<const T&>()))>;

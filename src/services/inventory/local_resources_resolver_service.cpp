@@ -14,13 +14,16 @@ namespace {
 const Logger Log = Logging::GetLog("LocalResourcesResolverService");
 
 template <class ContainerPtr>
-void RemoveOne(Property<std::vector<ContainerPtr>>& containers, std::string instanceId, std::string_view kind) {
+void RemoveOne(Property<std::optional<std::vector<ContainerPtr>>>& containers, std::string instanceId,
+               std::string_view kind) {
     auto& list = containers.EditSilently();
-    const auto found = std::ranges::find(list, instanceId, &DropContainer::InstanceId);
-    if (found == list.end())
-        return Log.Error("Trying to locally consume {} container {}, but it is not in inventory.", kind, instanceId);
-    list.erase(found);
-    containers.Notify();
+    if (list) {
+        if (const auto found = std::ranges::find(*list, instanceId, &DropContainer::InstanceId); found != list->end()) {
+            list->erase(found);
+            return containers.Notify();
+        }
+    }
+    Log.Error("Trying to locally consume {} container {}, but it is not in inventory.", kind, instanceId);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ void DropContainerService::Initialize() {
 }
 
 std::optional<std::string> DropContainerService::CurrentlyUnlockingDropContainerId() const {
-    for (const LockableContainerPtr& container : _containers.LockAbleContainers.Value())
+    for (const LockableContainerPtr& container : _containers.Lockable())
         if (container->DropContainerState() == LockableContainer::State::Unlocking) return container->InstanceId;
     return std::nullopt;
 }

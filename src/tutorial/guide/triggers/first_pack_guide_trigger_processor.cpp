@@ -9,7 +9,7 @@ namespace qd {
 using State = LockableContainer::State;
 
 void FirstPackGuideTriggerProcessor::StartObservingConditionsForTrigger() {
-    _containers.LockAbleContainers.Debounce(300ms).Subscribe(*this, &FirstPackGuideTriggerProcessor::Check);
+    _containers.LockAbleContainers.Present().Debounce(300ms).Subscribe(*this, &FirstPackGuideTriggerProcessor::Check);
 }
 
 Task<> FirstPackGuideTriggerProcessor::Check(std::vector<LockableContainerPtr> containers) {
