@@ -75,7 +75,10 @@ TEST_F(OnlineDuelBackend, TheBotTakesTheSeatAndTheGameNodeKeepsToWhatTheClientRe
         EXPECT_EQ(anticipation["round"], 1);
         EXPECT_EQ(anticipation["shotResult"], "None");
         EXPECT_EQ(anticipation["players"][_player.Id]["role"], part == 1 ? "striker" : "keeper");
-        for (const auto& [id, seat] : anticipation["players"].items()) EXPECT_FALSE(seat.contains("sectorId")) << id;
+        for (const auto& [id, seat] : anticipation["players"].items()) {
+            EXPECT_FALSE(seat.contains("sectorId")) << id;
+            EXPECT_TRUE(seat["hype"].is_number() && seat["hypeCount"].is_number()) << id;
+        }
 
         RunTo("Preparation");
         EXPECT_EQ(Game()["stateDuration"], 10000);
@@ -84,14 +87,17 @@ TEST_F(OnlineDuelBackend, TheBotTakesTheSeatAndTheGameNodeKeepsToWhatTheClientRe
         EXPECT_FALSE(Game()["players"][bot].contains("sectorId")) << "the bot's cell is secret";
         EXPECT_TRUE(Parts().Realtime.Get("games/" + _gameId)["players"][bot].contains("sectorId"));
         RunTo("Boosting");
+        ASSERT_TRUE(Choose(part == 1 ? 3 : 13)) << "a change of mind while boosting";
+        EXPECT_EQ(Game()["players"][_player.Id]["sectorId"], part == 1 ? 3 : 13);
         EXPECT_FALSE(Game()["players"][bot].contains("sectorId"));
 
         RunTo("ShotStats");
         const Json stats = Game();
         EXPECT_TRUE(stats["players"][bot]["sectorId"].is_number());
+        EXPECT_EQ(stats["players"][_player.Id]["sectorId"], part == 1 ? 3 : 13);
         EXPECT_NE(stats["shotResult"], "None");
-        EXPECT_EQ(stats["shotResultIndex"].get<int>() % DuelRules::VideoIndexScale, 0);
-        EXPECT_EQ(stats["waitingVideoIndex"].get<int>() % DuelRules::VideoIndexScale, 0);
+        for (const char* index : {"shotResultIndex", "waitingVideoIndex", "nextWaitingVideoIndex"})
+            EXPECT_EQ(stats[index].get<int>() % DuelRules::VideoIndexScale, 0) << index;
 
         RunTo("Shooting");
         const Json shooting = Game();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "domain/match/event_rules.h"
 #include "domain/match/event_state_models.h"
 #include "local_backend/wire_client.h"
@@ -27,9 +29,14 @@ protected:
     Json Own() { return Node("players/" + _player.Id); }
 
     void RunTo(const std::string& state) {
-        for (int step = 0; step < 1000 && Node("data")["state"] != state; ++step) _simulation.Skip(0.5s);
+        for (int step = 0; step < 1000 && Node("data")["state"] != state; ++step) {
+            _simulation.Skip(0.5s);
+            if (const Json& data = Node("data"); !data.is_null()) _statesSeen.insert(data["state"]);
+        }
         ASSERT_EQ(Node("data")["state"], state);
     }
+
+    int StateDuration() { return Node("data")["stateDuration"]; }
 
     int OpenCell() {
         const auto isLocked = [](const Json& node, int cell) {
@@ -42,6 +49,7 @@ protected:
 
     std::string _id;
     std::optional<WireSocket> _socket;
+    std::set<std::string> _statesSeen;
 };
 
 TEST_F(LiveEventBackend, TheListAlwaysHoldsTheNextEventAndNoneThatHasStarted) {
@@ -62,6 +70,8 @@ TEST_F(LiveEventBackend, TheListAlwaysHoldsTheNextEventAndNoneThatHasStarted) {
 
 TEST_F(LiveEventBackend, GoalsInARowMultiplyPointsAndTheTierArrivesOnce) {
     StartEvent();
+    const Json before = _socket->Ask({{"op", "get"}, {"path", "events/" + _id + "/data"}});
+    EXPECT_EQ(before["value"]["state"], "WaitingForStart") << "read before joining";
     const WireClient idler = NewPlayer("idler");
     const WireClient deserter = NewPlayer("deserter");
     for (const WireClient& player : {_player, _player, idler, deserter}) ASSERT_EQ(Join(player).Status, 200);
@@ -73,8 +83,10 @@ TEST_F(LiveEventBackend, GoalsInARowMultiplyPointsAndTheTierArrivesOnce) {
     int combo = 1;
     for (int round = 1; round <= EventRules::Rounds; ++round) {
         RunTo("Anticipation");
+        EXPECT_EQ(StateDuration(), 4000);
         EXPECT_TRUE(Own()["sectorId"].is_null() && Own()["shotResult"].is_null() && Node("badges").is_null());
         RunTo("Preparation");
+        EXPECT_EQ(StateDuration(), 10000);
         const int cell = OpenCell();
         ASSERT_TRUE(Aim(cell, _player.Id));
         EXPECT_EQ(Node("badges/" + _player.Id)["sectorId"], cell);
@@ -83,6 +95,7 @@ TEST_F(LiveEventBackend, GoalsInARowMultiplyPointsAndTheTierArrivesOnce) {
         EXPECT_TRUE(Node("data")["hostPlayer"]["sectorId"].is_number());
         Aim(16, _player.Id);
         RunTo("Shooting");
+        EXPECT_GE(StateDuration(), 22000);
 
         const bool scored = Own()["shotResult"] == "Goal";
         points += scored ? (2 * round + 8) * combo : 0;
@@ -95,6 +108,7 @@ TEST_F(LiveEventBackend, GoalsInARowMultiplyPointsAndTheTierArrivesOnce) {
         EXPECT_EQ(totals.Goals + totals.Saves + totals.Misses, BackendOptions().EventCrowd + 1);
     }
     RunTo("Finished");
+    EXPECT_FALSE(_statesSeen.contains("ShotReplay"));
     EXPECT_EQ(Join(NewPlayer("latecomer")).Status, 409);
     const int position = Own()["leaderboardPosition"];
     Skip(6min);

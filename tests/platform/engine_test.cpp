@@ -31,6 +31,18 @@ TEST(Scenes, ChildrenEndWithTheirParentAndAnOvertakenLoadLeavesNothing) {
     EXPECT_EQ(tenants, 0);
 
     EXPECT_FALSE(simulation.Await(scenes.Load("Hud")));
+    // A match left while its screen is on its way leaves neither behind, whichever of the two resumes first.
+    EXPECT_TRUE(simulation.Await(scenes.Load("Match")));
+    const auto screenFirst = scenes.Load("Hud");
+    simulation.Await(scenes.Unload("Match"));
+    EXPECT_FALSE(simulation.Await(screenFirst) && scenes.IsLoaded("Hud"));
+    EXPECT_EQ(tenants, 0);
+    EXPECT_TRUE(simulation.Await(scenes.Load("Match")));
+    const auto leftFirst = scenes.Unload("Match");
+    EXPECT_FALSE(simulation.Await(scenes.Load("Hud")));
+    simulation.Await(leftFirst);
+    EXPECT_EQ(tenants, 0);
+
     const auto overtaken = scenes.Load("Match");
     scenes.Unload("Match");
     EXPECT_FALSE(simulation.Await(overtaken));
