@@ -120,12 +120,14 @@ TEST_F(RemoteConfiguration, UnusableUnlockingConfigsLeaveTheShippedOnes) {
                    "unlockingMedia": ")" +
                media + R"("}]})";
     };
-    for (const std::string& value : std::vector<std::string>{"{}", R"({"unlockingConfigs": []})",
-                                                             R"({"unlockingConfigs": 3})", withMedia("golden")}) {
+    // The first answer has no value for the key at all.
+    const std::vector<std::optional<std::string>> values{
+        std::nullopt, "{}", R"({"unlockingConfigs": []})", R"({"unlockingConfigs": 3})", withMedia("golden")};
+    for (const auto& value : values) {
         Get<InventoryServicePreconditions>().DynamicUnlockingConfigsProcessed.Set(false);
-        service.Answer({{"unlockingConfigs", value}});
-        EXPECT_TRUE(InventoryMayLoad()) << value;
-        EXPECT_TRUE(Get<UnlockingConfigsModel>().GetUnlockingConfig("standard")) << value;
+        service.Answer(value ? RemoteConfigValues{{"unlockingConfigs", *value}} : RemoteConfigValues{});
+        EXPECT_TRUE(InventoryMayLoad()) << value.value_or("absent");
+        EXPECT_TRUE(Get<UnlockingConfigsModel>().GetUnlockingConfig("standard")) << value.value_or("absent");
     }
     service.Answer({{"unlockingConfigs", withMedia("premium")}});
     EXPECT_EQ(Get<UnlockingConfigsModel>().GetUnlockingConfig("new").value().IconAssetAddress,
