@@ -237,6 +237,14 @@ void Sheets::ShowGrids() {
     simulation.Run(0.25s);
     EXPECT_THAT(screen.TextOf("aiming > percent"), testing::MatchesRegex("[56].%"));
     screen.WaitFor("aiming > 70%", 0.4s);
+
+    // Laid out again at another size, the grids still show their locks, choices and chances.
+    screen.Resize(375, 667);
+    simulation.Run(0.5s);
+    EXPECT_EQ(screen.FindAll("aiming > lock").size(), 2u);
+    EXPECT_EQ(screen.FindAll("shot > tooltip").size(), 1u);
+    EXPECT_EQ(screen.TextOf("onlyActive"), "40%");
+    screen.Save("goal_grids_small");
 }
 
 TEST(Journey, CardViews) {

@@ -9,6 +9,7 @@
 #include "journeys/support/client.h"
 #include "local_backend/services.h"
 #include "match/event/event_session_model.h"
+#include "match/hud/widget_models.h"
 #include "match_view/video/custom_playlist_media_player.h"
 
 namespace qd {
@@ -115,6 +116,7 @@ TEST(Journey, LiveEvent) {
     for (int round = 1; round <= EventRules::Rounds; ++round) {
         SCOPED_TRACE(round);
         player.WaitFor("aimHint");
+        EXPECT_EQ(player.Get<ActionTimerModel>("MatchUI").TimerDuration, 10) << "the node's milliseconds, in seconds";
         const int worth = EventRules::GetRoundPoints(round) * combo;
         EXPECT_EQ(player.TextOf("comboBar"), fmt::format("Goal +{}", worth));
 

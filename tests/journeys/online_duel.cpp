@@ -3,6 +3,7 @@
 #include "domain/backend/connections.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
+#include "match/hud/widget_models.h"
 
 namespace qd {
 namespace {
@@ -25,6 +26,7 @@ TEST(Journey, OnlineDuel) {
 
     first.WaitForState(RoundState::Preparation);
     EXPECT_EQ(first.Session().OpponentModel.PlayerId.Value(), ben.PlayerId());
+    EXPECT_EQ(ada.Get<ActionTimerModel>("MatchUI").TimerDuration, 10) << "the node's milliseconds, in seconds";
     first.PressCell(3);
     world.Run(1s);
     EXPECT_EQ(first.Session().PlayerModel.SectorId.Value(), 3);
@@ -110,6 +112,30 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
     player->WaitFor("The match was interrupted");
     player->WaitForScene("Dashboard");
     EXPECT_EQ(player->Get<GameConnectionModel>().CurrentDuelId(), "");
+}
+
+TEST(Journey, OnlineDuelThatCannotBeJoinedCanBeLeft) {
+    World world;
+    world.SkipTutorial();
+    Client player(world);
+    player.SignInAsGuest();
+
+    // Two rivals meet, and the player is sent to their game, which it may not read.
+    server::Services& backend = world.Backend().Parts();
+    for (const std::string& rival : {backend.Rivals.at(0), backend.Rivals.at(1)}) {
+        const server::Contestant seat{backend.Profiles.Of(rival), {}, {StrikerCardAttributes{}}};
+        backend.Duels.Search(seat, seat, 60s);
+    }
+    world.Run(0.5s);
+    const std::string game = backend.Realtime.Get("players/" + backend.Rivals.at(0))["gameId"];
+    backend.Realtime.Set("players/" + player.PlayerId(), {{"gameId", game}});
+    player.WaitFor("homePage > Reconnect");
+
+    world.AllowError("may not be read");
+    DuelPlayer(world, player).Start();
+    EXPECT_TRUE(world.RunUntil([&] { return player.CanPress("cancelSearch"); }));
+    player.Press("cancelSearch");
+    player.WaitForScene("Dashboard");
 }
 
 } // namespace
