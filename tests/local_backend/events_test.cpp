@@ -104,6 +104,7 @@ TEST_F(LiveEventBackend, GoalsInARowMultiplyPointsAndTheTierArrivesOnce) {
         EXPECT_EQ(Own()["points"], points);
         EXPECT_EQ(Own()["combo"], combo);
         EXPECT_EQ(Own()["scoreHistory"][fmt::format("round-{}", round)], scored);
+        ASSERT_EQ(Node("data")["roundStatistics"].size(), round) << "one more each round";
         const auto totals = FromJson<RoundStatistics>(Node("data")["roundStatistics"].back());
         EXPECT_EQ(totals.Goals + totals.Saves + totals.Misses, BackendOptions().EventCrowd + 1);
     }
@@ -111,6 +112,7 @@ TEST_F(LiveEventBackend, GoalsInARowMultiplyPointsAndTheTierArrivesOnce) {
     EXPECT_FALSE(_statesSeen.contains("ShotReplay"));
     EXPECT_EQ(Join(NewPlayer("latecomer")).Status, 409);
     const int position = Own()["leaderboardPosition"];
+    EXPECT_GE(position, 1) << "positions count from 1";
     Skip(6min);
 
     EXPECT_TRUE(Node("data").is_null());
