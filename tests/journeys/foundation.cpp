@@ -165,6 +165,8 @@ void ExpectTheLogToTell(const std::filesystem::path& file) {
     EXPECT_THAT(log, HasSubstr("&lt;script&gt;alert(1)"));
     EXPECT_THAT(log, Not(HasSubstr("Could not produce")));
     EXPECT_THAT(log, Not(HasSubstr("src=")));
+    EXPECT_THAT(log, Not(HasSubstr("<link")));
+    EXPECT_THAT(log, HasSubstr(R"(<input id="filter")"));
 }
 
 TEST(Journey, Foundation) {

@@ -119,10 +119,13 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
     client.WaitUntilGone("identityChooser");
     EXPECT_FALSE(client.Get<Application>().IsQuitting());
 
+    // Each provider's button works again after the backend failed it.
     world.StopBackend();
-    client.Press("signInWithApple");
-    ChooseIdentity(client, "Ada");
-    client.WaitFor("No internet connection");
+    for (const char* provider : {"signInWithFacebook", "signInWithGoogle", "signInWithApple"}) {
+        client.Press(provider);
+        ChooseIdentity(client, "Ada");
+        client.WaitFor("No internet connection");
+    }
 
     world.StartBackend();
     LoseBackendAfterLogin(world, client);
