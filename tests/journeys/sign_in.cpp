@@ -133,6 +133,17 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
     ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("GetRefreshedAuthenticationState failed"); }));
     EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
 
+    // The tokens come, and the backend goes before the realtime database is signed in to.
+    world.StartBackend();
+    world.AllowError("Login failed");
+    client.Get<UserSessionModel>()
+        .AuthenticationState.Where([](const auto& state) { return state && !state->FirebaseToken.empty(); })
+        .First()
+        .Subscribe(world, [&world] { world.StopBackend(); });
+    client.Press("guest");
+    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("Login failed"); }));
+    EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
+
     world.StartBackend();
     client.Press("signInWithApple");
     ChooseIdentity(client, "Ada");
