@@ -121,8 +121,8 @@ TEST_F(RemoteConfiguration, UnusableUnlockingConfigsLeaveTheShippedOnes) {
                media + R"("}]})";
     };
     // The first answer has no value for the key at all.
-    const std::vector<std::optional<std::string>> values{
-        std::nullopt, "{}", R"({"unlockingConfigs": []})", R"({"unlockingConfigs": 3})", withMedia("golden")};
+    const std::vector<std::optional<std::string>> values{std::nullopt, "{}", R"({"unlockingConfigs": []})",
+                                                         R"({"unlockingConfigs": 3})", withMedia("golden")};
     for (const auto& value : values) {
         Get<InventoryServicePreconditions>().DynamicUnlockingConfigsProcessed.Set(false);
         service.Answer(value ? RemoteConfigValues{{"unlockingConfigs", *value}} : RemoteConfigValues{});
