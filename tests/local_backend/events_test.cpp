@@ -78,6 +78,8 @@ TEST_F(LiveEventBackend, GoalsInARowMultiplyPointsAndTheTierArrivesOnce) {
     EXPECT_EQ(Node("data")["playerCount"], BackendOptions().EventCrowd + 3);
     EXPECT_LT(Own()["strikerCards"][0]["power"], 100);
     Parts().Database.Transaction([&] { Parts().Accounts.Delete(deserter.Id); });
+    const std::string own = "events/" + _id + "/players/" + _player.Id, data = "events/" + _id + "/data";
+    for (const std::string& path : {own, data}) _socket->Ask({{"op", "listen"}, {"path", path}});
 
     int points = 0;
     int combo = 1;
@@ -96,6 +98,12 @@ TEST_F(LiveEventBackend, GoalsInARowMultiplyPointsAndTheTierArrivesOnce) {
         Aim(16, _player.Id);
         RunTo("Shooting");
         EXPECT_GE(StateDuration(), 22000);
+        const std::vector<Json> pushed = _socket->Pushed();
+        const auto result = std::ranges::find_if(
+            pushed, [&](const Json& push) { return push["path"] == own && !push["value"]["shotResult"].is_null(); });
+        const auto shooting = std::ranges::find_if(
+            pushed, [&](const Json& push) { return push["path"] == data && push["value"]["state"] == "Shooting"; });
+        EXPECT_TRUE(result < shooting && shooting != pushed.end()) << "the player's result comes first";
 
         const bool scored = Own()["shotResult"] == "Goal";
         points += scored ? (2 * round + 8) * combo : 0;
