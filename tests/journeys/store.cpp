@@ -257,6 +257,14 @@ TEST(Store, ThePurchaseSceneRefusesNothingAndGivesWayToNewerContent) {
     player.WaitUntilGone("purchaseComplete");
     EXPECT_FALSE(trigger.PurchaseCompleteSceneVisible.Value());
     EXPECT_TRUE(player.Shows("storePage"));
+
+    // The same content bought again is another purchase.
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        publish({{GlintCoins, 30}});
+        EXPECT_TRUE(trigger.PurchaseCompleteSceneVisible.Value()) << purchase;
+        player.PressBack();
+        player.WaitUntilGone("purchaseComplete");
+    }
 }
 
 TEST(Store, ShowsAllItsSectionsInSpanishOnASmallScreen) {
