@@ -77,6 +77,10 @@ const Router& LocalBackend::Routes() const {
     return _running->Routes;
 }
 
+void LocalBackend::InjectFaults(std::function<Fault(const HttpRequest&)> plan) {
+    _running->Http.InjectFaults(std::move(plan));
+}
+
 std::string LoopbackUrl(std::uint16_t port) {
     return fmt::format("http://127.0.0.1:{}", port);
 }

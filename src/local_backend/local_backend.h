@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "local_backend/backend_options.h"
+#include "local_backend/net/http_message.h"
 
 namespace qd::server {
 
@@ -25,6 +27,8 @@ public:
     /// For tests, which set a player up and look into the database. The game only uses the sockets.
     Services& Parts();
     const Router& Routes() const;
+    /// For tests, which see how the game bears requests that fail.
+    void InjectFaults(std::function<Fault(const HttpRequest&)> plan);
 
 private:
     struct Running;

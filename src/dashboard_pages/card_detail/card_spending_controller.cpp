@@ -4,6 +4,8 @@
 #include "dashboard_pages/card_upgrade/card_upgrade_controller.h"
 #include "domain/player/player_model.h"
 #include "foundation/analytics/analytics.h"
+#include "foundation/text/localization.h"
+#include "foundation/toasts/toast_message_service.h"
 #include "foundation/widgets/overlay_loading_model.h"
 #include "services/inventory/inventory_service.h"
 #include "services/player/player_service.h"
@@ -33,7 +35,11 @@ Task<> CardSpendingController::Upgrade(int cardId) {
     const bool upgraded = card && co_await _inventoryService.UpgradeCard(card);
     const auto refreshed = co_await _inventoryService.RefreshPlayerInventory();
     _overlay.Active.Set(false);
-    if (!upgraded || !refreshed) co_return;
+    // Else the player would be left before the same button, with nothing to say why.
+    if (!upgraded || !refreshed) {
+        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+        co_return;
+    }
 
     _analytics.SendCardUpgradedEvent(card->PlayFabId(), card->NextLevel());
     _players.RefreshPlayer();

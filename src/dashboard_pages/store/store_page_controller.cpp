@@ -13,6 +13,7 @@ namespace qd {
 
 void StorePageController::Initialize() {
     _navigation.IsAt(DashboardNavigationPath::Store).Mirror(*this, _model.Active);
+    _model.Active.WhereTrue().Subscribe(*this, [this] { _service.ReloadFailedStores(); });
     _model.OnStoreProductClicked.Subscribe(*this, &StorePageController::HandleStoreProductClicked);
     _model.CloseCommand.Subscribe(*this,
                                   [this] { _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome); });

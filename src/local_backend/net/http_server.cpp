@@ -93,9 +93,27 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         guarded->BecomeWebSocket();
         return true;
     }
-    const HttpResponse response = Answer(ToRequest(request));
+    const HttpRequest message = ToRequest(request);
+    const Fault fault = _faults ? _faults(message) : Fault::None;
+    if (fault == Fault::Refuse) {
+        socket->abort();
+        return true;
+    }
+    const HttpResponse response = fault == Fault::ServerError
+                                      ? ErrorResponse(message.Path, Refusal(Reason::InternalError, "Injected fault"))
+                                      : Answer(message);
+    // Half an answer reads as JSON that breaks off.
+    const std::string half = response.Body.substr(0, response.Body.size() / 2);
+    if (fault == Fault::LoseAnswer) {
+        socket->write(QByteArray::fromStdString(
+            fmt::format("HTTP/1.1 {} Answer\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", response.Status,
+                        response.ContentType, response.Body.size(), half)));
+        socket->disconnectFromHost();
+        return true;
+    }
     makeResponder(request, socket)
-        .write(QByteArray::fromStdString(response.Body), QByteArray::fromStdString(response.ContentType),
+        .write(QByteArray::fromStdString(fault == Fault::Garble ? half : response.Body),
+               QByteArray::fromStdString(response.ContentType),
                static_cast<QHttpServerResponder::StatusCode>(response.Status));
     return true;
 }

@@ -13,6 +13,8 @@ class HttpServer : public QAbstractHttpServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
     using SocketHandler = std::function<void(std::unique_ptr<QWebSocket>)>;
+    /// Chooses the fault of each HTTP request, WebSocket upgrades aside.
+    using FaultPlan = std::function<Fault(const HttpRequest&)>;
 
     /// An exception out of `handler` becomes an error answer.
     explicit HttpServer(Handler handler);
@@ -20,6 +22,8 @@ public:
     /// Gives the port, or 0 when it is taken. Listening again gives up the port held before.
     quint16 Listen(quint16 port);
     void AcceptWebSockets(const QString& path, SocketHandler handler);
+    /// For tests only; an empty plan ends the faults.
+    void InjectFaults(FaultPlan plan) { _faults = std::move(plan); }
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -28,6 +32,7 @@ private:
     void HandOverWebSockets();
 
     Handler _handler;
+    FaultPlan _faults;
     std::map<QString, SocketHandler> _socketHandlers;
 };
 

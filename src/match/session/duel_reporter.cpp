@@ -6,6 +6,8 @@
 #include "domain/player/player_model.h"
 #include "foundation/analytics/analytics.h"
 #include "foundation/logging/logger.h"
+#include "foundation/text/localization.h"
+#include "foundation/toasts/toast_message_service.h"
 #include "match/session/duel_session_model.h"
 
 namespace qd {
@@ -30,6 +32,8 @@ Task<std::optional<GameFinishedReward>> DuelReporter::ReportFinish() {
         co_await _backend.NotifyGameFinished(isWinner, goals, _player.Fans.Value(), duel && duel->CanDropContainer);
     if (!reward) {
         Log.Error("Failed to notify game finished");
+        // Else the result page would show no reward as if none had been won.
+        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
         co_return std::nullopt;
     }
     SendRewardEvents(*reward);

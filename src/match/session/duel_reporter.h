@@ -8,6 +8,7 @@ namespace qd {
 class IAnalytics;
 class IGameBackendClient;
 class PlayFabService;
+class ToastMessageService;
 struct DuelSessionModel;
 struct MatchStartModel;
 struct PlayerModel;
@@ -16,13 +17,13 @@ struct PlayerModel;
 class DuelReporter : public Owner {
 public:
     DuelReporter(DuelSessionModel& session, MatchStartModel& matchStart, PlayerModel& player,
-                 IGameBackendClient& backend, PlayFabService& hosted, IAnalytics& analytics)
+                 IGameBackendClient& backend, PlayFabService& hosted, IAnalytics& analytics, ToastMessageService& toasts)
         : _session(session), _matchStart(matchStart), _player(player), _backend(backend), _hosted(hosted),
-          _analytics(analytics) {}
+          _analytics(analytics), _toasts(toasts) {}
 
     /// Pays the energy fee, without waiting for it.
     void ReportStart();
-    /// Nothing when the report failed, which is logged.
+    /// Nothing when the report failed, which is logged and told.
     Task<std::optional<GameFinishedReward>> ReportFinish();
 
 private:
@@ -34,6 +35,7 @@ private:
     IGameBackendClient& _backend;
     PlayFabService& _hosted;
     IAnalytics& _analytics;
+    ToastMessageService& _toasts;
 };
 
 } // namespace qd

@@ -45,6 +45,10 @@ void StoreService::RefreshLocalStoreOffer() {
     for (StoreUnit* unit : _storeUnits) unit->RefreshStoreOffer();
 }
 
+void StoreService::ReloadFailedStores() {
+    for (StoreUnit* unit : _storeUnits) unit->ReloadIfFailed();
+}
+
 void StoreService::InitializeStoreUnits() {
     Log.Info("Initialising individual StoreUnits ...");
     for (StoreUnit* unit : _storeUnits) unit->InitializeStoreUnit();

@@ -32,6 +32,8 @@ public:
     /// The outcome arrives on `StoreModel::PurchaseCompleted`.
     Task<> Purchase(PurchaseRequest request);
     void RefreshLocalStoreOffer();
+    /// Else a store that failed to load would stay empty for the rest of the run.
+    void ReloadFailedStores();
 
 private:
     void InitializeStoreUnits();

@@ -16,9 +16,15 @@ void PlayFabStoreUnit::RefreshStoreOffer() {
     _products.ForceSet(_helper.RefreshProducts(_products.Value()));
 }
 
+void PlayFabStoreUnit::ReloadIfFailed() {
+    if (_loadFailed) Load();
+}
+
 Task<> PlayFabStoreUnit::Load() {
+    _loadFailed = false;
     const std::string storeId = StoreUnitPlayFabId();
     const auto items = co_await _backend.GetStoreItems(storeId);
+    _loadFailed = !items;
     if (!items)
         co_return Log.Error("Requesting {} items from PlayFab failed. Reason {}", _name, items.error().Report());
     Log.Info("Requesting {} items from PlayFab successful", _name);

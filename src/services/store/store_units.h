@@ -17,13 +17,17 @@ public:
     virtual void InitializeStoreUnit() = 0;
     /// Brings the list up to date with the clock and the purchase history, without asking the backend.
     virtual void RefreshStoreOffer() = 0;
+    /// Asks the backend again when the last load failed.
+    virtual void ReloadIfFailed() {}
 };
 
-/// A unit whose products are a store of the hosted backend. A failed load leaves its list as it was.
+/// A unit whose products are a store of the hosted backend. A failed load leaves its list as it was, until the store
+/// is opened again.
 class PlayFabStoreUnit : public StoreUnit, public Owner {
 public:
     void InitializeStoreUnit() override { Load(); }
     void RefreshStoreOffer() final;
+    void ReloadIfFailed() final;
 
 protected:
     PlayFabStoreUnit(std::string name, Property<StoreProducts>& products, const StoreUnitHelper& helper,
@@ -40,6 +44,7 @@ private:
     Property<StoreProducts>& _products;
     const StoreUnitHelper& _helper;
     IHostedBackend& _backend;
+    bool _loadFailed = false;
 };
 
 class MainStore final : public PlayFabStoreUnit {
