@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "domain/cards/inventory_model.h"
@@ -26,15 +27,17 @@ std::string NameOf(Fault fault) {
     std::unreachable();
 }
 
-/// Counts the game's calls to the backend, and makes the chosen one fail.
+/// Counts the game's calls to the backend, and makes the chosen one fail. A call is chosen by its name and how
+/// many of that name came before it, since calls made side by side may arrive in either order.
 class FaultInjector {
 public:
     explicit FaultInjector(World& world) {
         world.Backend().InjectFaults([this](const server::HttpRequest& request) { return Choose(request); });
     }
 
-    void Arm(int call, Fault fault) {
-        _armed = call;
+    void Arm(std::string call, int occurrence, Fault fault) {
+        _armed = std::move(call);
+        _occurrence = occurrence;
         _fault = fault;
     }
 
@@ -52,13 +55,14 @@ private:
         if (!IsCall(request.Path)) return Fault::None;
         const Json body = Json::parse(request.Body, nullptr, false);
         _calls.push_back(request.Path + (body.contains("FunctionName") ? " " + body["FunctionName"].dump() : ""));
-        if (static_cast<int>(_calls.size()) != _armed) return Fault::None;
+        if (_calls.back() != _armed || std::ranges::count(_calls, _armed) != _occurrence) return Fault::None;
         _fired = true;
         return _fault;
     }
 
     std::vector<std::string> _calls;
-    int _armed = 0;
+    std::string _armed;
+    int _occurrence = 0;
     Fault _fault = Fault::None;
     bool _fired = false;
 };
@@ -75,9 +79,12 @@ struct Holdings {
 
     bool operator==(const Holdings&) const = default;
     Holdings operator-(const Holdings& other) const {
-        return {Coins - other.Coins,         Gems - other.Gems,
-                Fans - other.Fans,           Copies - other.Copies,
-                CardLevels - other.CardLevels, Containers - other.Containers};
+        return {Coins - other.Coins,
+                Gems - other.Gems,
+                Fans - other.Fans,
+                Copies - other.Copies,
+                CardLevels - other.CardLevels,
+                Containers - other.Containers};
     }
     Holdings operator*(int times) const {
         return {Coins * times, Gems * times, Fans * times, Copies * times, CardLevels * times, Containers * times};
@@ -266,7 +273,7 @@ const std::vector<Step> Steps{
      [](Tour& tour) {
          Client& player = *tour.Player;
          // The terms are accepted once, and a failure may come after the sign-in.
-         if (!tour.Time.RunUntil([&] { 
+         if (!tour.Time.RunUntil([&] {
                  return player.CanPress("confirmTerms") || player.CanPress("guest") ||
                         player.Scenes().IsLoaded("Dashboard");
              }))
@@ -371,17 +378,18 @@ void FailEachCall(Fault fault) {
 
     std::set<std::string> seen;
     int tours = 0;
-    int crashReports = 0;
+    std::vector<std::string> crashReports;
     for (int call = 1; call <= static_cast<int>(calls.size()); ++call) {
         const bool isFirstOfItsKind = seen.insert(calls[call - 1]).second;
         const auto kind = static_cast<int>(seen.size()) + seed;
         if (only ? call != only : !everyCall && !(isFirstOfItsKind && Kinds[kind % Kinds.size()] == fault)) continue;
 
-        SCOPED_TRACE(fmt::format("call {} ({}) failed as {}; QD_FAULT_CALL={} replays it", call, calls[call - 1],
-                                 NameOf(fault), call));
+        const int occurrence = static_cast<int>(std::count(calls.begin(), calls.begin() + call, calls[call - 1]));
+        SCOPED_TRACE(fmt::format("call {} ({} #{}) failed as {}; QD_FAULT_CALL={} replays it", call, calls[call - 1],
+                                 occurrence, NameOf(fault), call));
         ++tours;
         Tour tour(1, Steps, fault);
-        tour.Injector->Arm(call, fault);
+        tour.Injector->Arm(calls[call - 1], occurrence, fault);
         const std::vector<Holdings> changes = tour.Run();
         EXPECT_TRUE(tour.Injector->Fired());
         for (std::size_t step = 0; step < changes.size(); ++step) {
@@ -391,10 +399,10 @@ void FailEachCall(Fault fault) {
                 << units[step];
         }
         tour.ExpectModelsMatchDatabase();
-        crashReports += tour.EndedInCrashReport ? 1 : 0;
+        if (tour.EndedInCrashReport) crashReports.push_back(fmt::format("{} ({})", call, calls[call - 1]));
     }
-    std::cout << fmt::format("{} tours of {} calls, each with one failing as {}; {} ended in the crash report\n",
-                             tours, calls.size(), NameOf(fault), crashReports);
+    std::cout << fmt::format("{} tours of {} calls, each with one failing as {}; {} ended in the crash report: {}\n",
+                             tours, calls.size(), NameOf(fault), crashReports.size(), fmt::join(crashReports, ", "));
 }
 
 TEST(Journey, FaultsAsNoConnection) {

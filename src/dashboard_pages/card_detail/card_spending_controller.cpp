@@ -35,11 +35,9 @@ Task<> CardSpendingController::Upgrade(int cardId) {
     const bool upgraded = card && co_await _inventoryService.UpgradeCard(card);
     const auto refreshed = co_await _inventoryService.RefreshPlayerInventory();
     _overlay.Active.Set(false);
-    // Else the player would be left before the same button, with nothing to say why.
-    if (!upgraded || !refreshed) {
-        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
-        co_return;
-    }
+    // Else the player would be left before the same button, with nothing to say why. A failed refresh says so itself.
+    if (!upgraded) _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+    if (!upgraded || !refreshed) co_return;
 
     _analytics.SendCardUpgradedEvent(card->PlayFabId(), card->NextLevel());
     _players.RefreshPlayer();

@@ -17,7 +17,8 @@ struct PlayerModel;
 class DuelReporter : public Owner {
 public:
     DuelReporter(DuelSessionModel& session, MatchStartModel& matchStart, PlayerModel& player,
-                 IGameBackendClient& backend, PlayFabService& hosted, IAnalytics& analytics, ToastMessageService& toasts)
+                 IGameBackendClient& backend, PlayFabService& hosted, IAnalytics& analytics,
+                 ToastMessageService& toasts)
         : _session(session), _matchStart(matchStart), _player(player), _backend(backend), _hosted(hosted),
           _analytics(analytics), _toasts(toasts) {}
 

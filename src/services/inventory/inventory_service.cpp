@@ -4,6 +4,8 @@
 #include "domain/cards/game_card_creator_service.h"
 #include "domain/containers/drop_container.h"
 #include "domain/preconditions/preconditions.h"
+#include "foundation/text/localization.h"
+#include "foundation/toasts/toast_message_service.h"
 
 namespace qd {
 namespace {
@@ -35,9 +37,11 @@ void InventoryService::Initialize() {
 }
 
 ServiceTask<> InventoryService::RefreshPlayerInventory() {
-    co_return ApplyAnswer(Log, co_await _hosted.GetUserInventory(),
-                          "Requesting player inventory items from PlayFab failed. Reason ",
-                          [this](const UserInventory& answer) { ProcessPlayerInventoryItems(answer.Inventory); });
+    auto refreshed = ApplyAnswer(
+        Log, co_await _hosted.GetUserInventory(), "Requesting player inventory items from PlayFab failed. Reason ",
+        [this](const UserInventory& answer) { ProcessPlayerInventoryItems(answer.Inventory); });
+    if (!refreshed) _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+    co_return refreshed;
 }
 
 ServiceTask<> InventoryService::UpgradeCard(GameCardPtr card) {

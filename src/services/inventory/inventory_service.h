@@ -9,18 +9,20 @@ class GameCardCreatorService;
 class InventoryServicePreconditions;
 class IPlayerBackendClient;
 class TeamServicePreconditions;
+class ToastMessageService;
 
 /// Fills `InventoryModel` at each sign-in and refresh, and upgrades cards. Every failure is logged here.
 class InventoryService : public Owner {
 public:
     InventoryService(InventoryModel& inventory, GameCardCreatorService& cards,
                      InventoryServicePreconditions& preconditions, TeamServicePreconditions& teamPreconditions,
-                     IHostedBackend& hosted, IPlayerBackendClient& backend)
+                     IHostedBackend& hosted, IPlayerBackendClient& backend, ToastMessageService& toasts)
         : _inventory(inventory), _cards(cards), _preconditions(preconditions), _teamPreconditions(teamPreconditions),
-          _hosted(hosted), _backend(backend) {}
+          _hosted(hosted), _backend(backend), _toasts(toasts) {}
 
     void Initialize();
 
+    /// Tells the player when it fails: the cards and packs shown would stay behind without a word.
     ServiceTask<> RefreshPlayerInventory();
     /// Changes nothing here: the new level shows after a refresh.
     ServiceTask<> UpgradeCard(GameCardPtr card);
@@ -42,6 +44,7 @@ private:
     TeamServicePreconditions& _teamPreconditions;
     IHostedBackend& _hosted;
     IPlayerBackendClient& _backend;
+    ToastMessageService& _toasts;
     std::string _playerId;
     int _loadCount = 0;
     Command<> _playerChanged;

@@ -4,7 +4,9 @@
 #include "domain/preconditions/preconditions.h"
 #include "domain/session/user_session_model.h"
 #include "foundation/errors/service_exception.h"
+#include "foundation/text/localization.h"
 #include "foundation/time/time_provider.h"
+#include "foundation/toasts/toast_message_service.h"
 #include "services/player/player_data_creator.h"
 #include "services/store/store_product.h"
 
@@ -49,7 +51,10 @@ void PlayerService::IncreasePlayerEnergyLocally() {
 ServiceTask<> PlayerService::RefreshPlayer() {
     const auto currencies = co_await GetPlayerCurrencies();
     const auto data = co_await GetPlayerData();
-    if (!currencies || !data) co_return std::unexpected(QDError("Player refresh failed"));
+    if (!currencies || !data) {
+        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+        co_return std::unexpected(QDError("Player refresh failed"));
+    }
     Log.Info("Player successfully refreshed");
     co_return {};
 }

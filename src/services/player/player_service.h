@@ -6,6 +6,7 @@
 namespace qd {
 
 class ITimeProvider;
+class ToastMessageService;
 struct PlayerDataUsingPreconditions;
 struct StoreProduct;
 struct UserDataModel;
@@ -14,14 +15,16 @@ struct UserDataModel;
 class PlayerService : public Owner {
 public:
     PlayerService(PlayerModel& player, UserDataModel& user, PlayerDataUsingPreconditions& preconditions,
-                  ITimeProvider& time, IHostedBackend& backend)
-        : _player(player), _user(user), _preconditions(preconditions), _time(time), _backend(backend) {}
+                  ITimeProvider& time, IHostedBackend& backend, ToastMessageService& toasts)
+        : _player(player), _user(user), _preconditions(preconditions), _time(time), _backend(backend), _toasts(toasts) {
+    }
 
     void Initialize();
 
     void IncreasePlayerEnergyLocally();
 
-    /// Reloads the balances, then the stored records.
+    /// Reloads the balances, then the stored records, and tells the player when that fails: the balances shown would
+    /// stay behind without a word.
     ServiceTask<> RefreshPlayer();
     ServiceTask<> GetPlayerProfile();
     ServiceTask<> GetPlayerGroups();
@@ -44,6 +47,7 @@ private:
     PlayerDataUsingPreconditions& _preconditions;
     ITimeProvider& _time;
     IHostedBackend& _backend;
+    ToastMessageService& _toasts;
 };
 
 } // namespace qd
