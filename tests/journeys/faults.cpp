@@ -164,10 +164,11 @@ public:
     /// does not take.
     bool LostConfiguration() const { return Time.CountMessages(RemoteConfigFailed) > 0; }
 
-    /// A fault may make a step fail, then or later, when what the step needs was lost; the player has been told so,
-    /// and tries once more.
+    /// A fault may make a step fail, then or later, when what the step needs was lost; the player has been told so.
+    /// The player tries once more a step that met the fault, since what an earlier one lost does not come back.
     void Take(const Step& step) {
         for (int attempt = 0; attempt < 2 && !LostConfiguration(); ++attempt) {
+            const bool firedBefore = Injector->Fired();
             std::string failure;
             try {
                 step.Take(*this);
@@ -188,6 +189,7 @@ public:
             EXPECT_TRUE(Injector->Fired()) << step.Name << " failed with no fault: " << failure;
             EXPECT_TRUE(_told) << step.Name << " failed, and the game never said why: " << failure;
             GoHome();
+            if (firedBefore) return;
         }
     }
 
