@@ -3,78 +3,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
-#include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "platform/engine/stage.h"
+#include "support/item_finder.h"
 
 namespace qd {
-namespace {
 
-using Items = std::vector<QQuickItem*>;
-
-QRectF SceneRect(const QQuickItem& item) {
-    return item.mapRectToScene(item.boundingRect());
-}
-
-/// The items that can be seen within `area`, in paint order.
-void Collect(QQuickItem& item, QRectF area, qreal opacity, Items& found) {
-    opacity *= item.opacity();
-    if (!item.isVisible() || opacity < 0.05) return;
-    if (SceneRect(item).intersects(area)) found.push_back(&item);
-    if (item.clip()) area &= SceneRect(item);
-    for (QQuickItem* child : QQuickItemPrivate::get(&item)->paintOrderChildItems())
-        Collect(*child, area, opacity, found);
-}
-
-Items Showing(QQuickItem& root) {
-    Items found;
-    Collect(root, root.window()->contentItem()->boundingRect(), 1, found);
-    return found;
-}
-
-QString TextShownBy(const QQuickItem& item) {
-    if (!item.inherits("QQuickText") && !item.inherits("QQuickTextInput")) return {};
-    QString text = item.property("text").toString();
-    if (item.property("textFormat").toInt() == Qt::RichText) text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    return text.remove(QChar::ObjectReplacementCharacter).simplified();
-}
-
-QStringList TextsIn(QQuickItem& root) {
-    QStringList texts;
-    for (const QQuickItem* item : Showing(root))
-        if (const QString text = TextShownBy(*item); !text.isEmpty()) texts << text;
-    return texts;
-}
-
-bool Matches(const QQuickItem& item, const QString& name) {
-    return item.objectName() == name || TextShownBy(item).compare(name, Qt::CaseInsensitive) == 0;
-}
-
-bool TakesPresses(const QQuickItem& item) {
-    if (item.inherits("QQuickMouseArea")) return item.property("enabled").toBool();
-    return item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
-}
-
-QQuickItem* ReceiverAt(QQuickItem& item, QPointF scenePoint) {
-    const bool isInside = item.contains(item.mapFromScene(scenePoint));
-    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside)) return nullptr;
-    const auto children = QQuickItemPrivate::get(&item)->paintOrderChildItems();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (QQuickItem* const receiver = ReceiverAt(**child, scenePoint)) return receiver;
-    return isInside && TakesPresses(item) ? &item : nullptr;
-}
-
-bool IsReachable(QQuickItem& canvas, const QQuickItem& item) {
-    const QQuickItem* const receiver = ReceiverAt(canvas, SceneRect(item).center());
-    if (!receiver || !item.isEnabled() || receiver->property("interactable") == QVariant(false)) return false;
-    return receiver == &item || receiver->isAncestorOf(&item) || item.isAncestorOf(receiver);
-}
-
-} // namespace
+using items::TextsIn;
 
 Screen::Screen(Simulation& simulation, Stage& stage) : _simulation(simulation), _stage(stage) {
     // Drawing every frame would take most of a journey's time, so the window is only laid out between pictures.
@@ -88,17 +26,8 @@ bool Screen::eventFilter(QObject*, QEvent* event) {
     return event->type() == QEvent::UpdateRequest;
 }
 
-Items Screen::FindAll(const std::string& what) const {
-    const QStringList path = QString::fromStdString(what).split(" > ");
-    Items found = Showing(_stage.Canvas());
-    std::erase_if(found, [&](const QQuickItem* item) {
-        if (!Matches(*item, path.last())) return true;
-        auto wanted = std::next(path.rbegin());
-        for (item = item->parentItem(); item && wanted != path.rend(); item = item->parentItem())
-            if (item->objectName() == *wanted) ++wanted;
-        return wanted != path.rend();
-    });
-    return found;
+std::vector<QQuickItem*> Screen::FindAll(const std::string& what) const {
+    return items::FindAll(_stage.Canvas(), what);
 }
 
 bool Screen::ShowsText(const std::string& part) const {
@@ -119,9 +48,7 @@ void Screen::WaitUntilGone(const std::string& what, Seconds limit) {
 }
 
 QQuickItem* Screen::FindPressable(const std::string& what) const {
-    for (QQuickItem* item : FindAll(what))
-        if (IsReachable(_stage.Canvas(), *item)) return item;
-    return nullptr;
+    return items::FindPressable(_stage.Canvas(), what);
 }
 
 void Screen::Press(const std::string& what, Seconds limit) {
@@ -150,8 +77,8 @@ void Screen::Drag(QPointF from, QPointF to) {
 void Screen::ScrollTo(const std::string& list, const std::string& what) {
     QQuickItem& view = WaitFor(list);
     const auto isInView = [&](const QQuickItem* item) {
-        const QRectF area = SceneRect(view);
-        const qreal y = SceneRect(*item).center().y();
+        const QRectF area = view.mapRectToScene(view.boundingRect());
+        const qreal y = items::SceneCentreOf(*item).y();
         return y > area.top() && y < area.top() + area.height() * (view.property("atYEnd").toBool() ? 1 : 0.7);
     };
     const auto get = [&](const char* property) { return view.property(property).toReal(); };
@@ -186,15 +113,13 @@ void Screen::Resize(int width, int height) {
 }
 
 std::vector<QPointF> Screen::PressablePoints() const {
-    std::vector<QPointF> points;
-    for (QQuickItem* item : Showing(_stage.Canvas()))
-        if (TakesPresses(*item) && ReceiverAt(_stage.Canvas(), SceneRect(*item).center()) == item)
-            points.push_back(CentreOf(*item));
+    std::vector<QPointF> points = items::PressablePoints(_stage.Canvas());
+    for (QPointF& point : points) point = _stage.Canvas().mapFromScene(point);
     return points;
 }
 
 QPointF Screen::CentreOf(const QQuickItem& item) const {
-    return _stage.Canvas().mapFromScene(SceneRect(item).center());
+    return _stage.Canvas().mapFromScene(items::SceneCentreOf(item));
 }
 
 void Screen::Save(const std::string& name, Seconds settle) {
