@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <fmt/format.h>
 
 #include "domain/grid/hexagon_grid_presenter.h"
 #include "game/player.h"
@@ -48,10 +49,16 @@ void DuelMeter::Look() {
     if (now.Player == _shown.Player && now.Path == _shown.Path && now.Index == _shown.Index) return;
 
     const auto at = Clock::now();
-    // The first picture of a clip that follows another one, or itself.
-    if (_shown.Player && now.Index == 0) {
+    // A clip that follows another one, or itself: whichever of its pictures comes first, since a late swap may
+    // show the first one too late to be seen.
+    const bool isNewClip = now.Player != _shown.Player || now.Path != _shown.Path || now.Index < _shown.Index;
+    if (_shown.Player && isNewClip) {
         ++_swaps;
-        _longestGap = std::max(_longestGap, Milliseconds(at - _shownAt));
+        const double gap = Milliseconds(at - _shownAt);
+        _longestGap = std::max(_longestGap, gap);
+        if (gap > 1.5 * 1000 / ClipFramesPerSecond)
+            _longSwaps.push_back(
+                fmt::format("{:.0f} ms: {} {} -> {} {}", gap, _shown.Path, _shown.Index, now.Path, now.Index));
     }
     ++_pictures;
     _shown = now;

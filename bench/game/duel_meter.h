@@ -28,9 +28,11 @@ public:
 
     std::vector<double> FrameTimes() const { return _frameTimes; }
     double PeakMiB() const { return _memory.PeakMiB(); }
-    /// The longest wait for the first picture of a clip, after another clip or the same one.
+    /// The longest wait for the first picture shown of a clip, after another clip or the same one.
     double LongestClipGapMs() const { return _longestGap; }
     int ClipSwaps() const { return _swaps; }
+    /// The swaps that took longer than 1.5 frame periods, as "milliseconds: from clip and picture -> to".
+    const std::vector<std::string>& LongSwaps() const { return _longSwaps; }
     /// Frames drawn while the video was in view but had no picture.
     int BlankFrames() const { return _blanks; }
     int VideoFrames() const { return _pictures; }
@@ -53,6 +55,7 @@ private:
     Clock::time_point _shownAt;
     std::vector<double> _frameTimes;
     double _longestGap = 0;
+    std::vector<std::string> _longSwaps;
     int _swaps = 0;
     int _blanks = 0;
     int _pictures = 0;

@@ -245,10 +245,10 @@ json Play(const std::filesystem::path& profile) {
     DuelMeter duel(launch.TheGame().Root().Resolve<Stage>());
     PlayDuel(launch, duel);
     std::vector<double> frames = duel.FrameTimes();
-    json result{{"duel_frame_ms", Median(frames)},   {"duel_frames", frames.size()},
-                {"duel_peak_mib", duel.PeakMiB()},   {"clip_gap_ms", duel.LongestClipGapMs()},
-                {"clip_swaps", duel.ClipSwaps()},    {"blank_frames", duel.BlankFrames()},
-                {"video_frames", duel.VideoFrames()}};
+    json result{{"duel_frame_ms", Median(frames)},    {"duel_frames", frames.size()},
+                {"duel_peak_mib", duel.PeakMiB()},    {"clip_gap_ms", duel.LongestClipGapMs()},
+                {"clip_swaps", duel.ClipSwaps()},     {"long_swaps", duel.LongSwaps()},
+                {"blank_frames", duel.BlankFrames()}, {"video_frames", duel.VideoFrames()}};
 
     launch.Frames->Restart();
     OpenPack(launch.Player);
@@ -262,6 +262,7 @@ json Play(const std::filesystem::path& profile) {
     result["store_slow_share"] = SlowShare(store);
     result["duel_slow_share"] = SlowShare(duel.FrameTimes());
     result["slow_frame_share"] = SlowShare(frames);
+    result["frames"] = frames.size();
     result["slowest_frame_ms"] = frames.empty() ? 0 : std::ranges::max(frames);
     return result;
 }
@@ -287,16 +288,19 @@ json Cards(const std::filesystem::path& profile) {
     launch.WaitForHome();
     launch.Player.Pause(1s);
     std::vector<double> opens;
+    int rows = 0;
     for (int open = 0; open < 3; ++open) {
         const auto start = Clock::now();
         launch.Player.Press("tabMyCards");
         launch.Player.WaitFor("myCards > name");
         launch.WaitForFrame();
         opens.push_back(Milliseconds(Clock::now() - start));
+        // Shows that the list holds every card, not only those in view.
+        rows = launch.Player.WaitFor("myCards").property("count").toInt();
         launch.Player.Press("tabHome");
         launch.Player.Pause(1s);
     }
-    return {{"open_ms", opens.front()}, {"reopen_ms", Median({opens.begin() + 1, opens.end()})}};
+    return {{"open_ms", opens.front()}, {"reopen_ms", Median({opens.begin() + 1, opens.end()})}, {"rows", rows}};
 }
 
 json Event(const std::filesystem::path& profile, int crowd) {

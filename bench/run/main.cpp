@@ -29,7 +29,7 @@ long long EpochNanoseconds() {
 }
 
 /// The game looks for its files beside its program: the build's files for the benchmark's programs, and a copy with
-/// a card list of its own for a second link to the game's, in collection/.
+/// a card list of its own, 2,000 cards longer, for a second link to the game's, in collection/.
 void LayOutAssets() {
     const fs::path build = Folder().parent_path();
     const fs::path collection = Folder() / "collection";
@@ -122,7 +122,7 @@ int main(int argc, char** argv) try {
 
     std::cerr << "Preparing the players\n";
     Run("bench_game", {"prepare", duelist, "40"});
-    Run("collection/bench_game", {"prepare", collector, "40"});
+    Run("bench_game", {"prepare", collector, "40"});
     Run("collection/bench_game", {"prepare", hoarder, "2000"});
 
     std::cerr << "Measuring\n";
@@ -131,7 +131,8 @@ int main(int argc, char** argv) try {
     raw["bare_first_frame_ms"] = MedianOf("bench_window", {"start"}, "first_frame_ms");
     raw["bare_clips"] = Run("bench_window", QStringList{"clips", "30"} + duelClips);
     raw["play"] = Run("bench_game", {"play", duelist});
-    raw["cards_40"] = Run("collection/bench_game", {"cards", collector});
+    // My-cards lists every card of the game, owned or not, so the smaller collection comes with the shipped list.
+    raw["cards_40"] = Run("bench_game", {"cards", collector});
     raw["cards_2000"] = Run("collection/bench_game", {"cards", hoarder});
     raw["event_50"] = Run("bench_game", {"event", duelist, "50"});
     raw["event_1000"] = Run("bench_game", {"event", duelist, "1000"});

@@ -1,6 +1,8 @@
 // The baseline of the benchmark: a minimal Qt Quick window of the game's size.
-//   bench_window start LAUNCHED_AT     prints the milliseconds from LAUNCHED_AT (realtime nanoseconds) to its first
-//   frame bench_window clips SECONDS CLIP... plays the clips in turn and prints its frame times and peak memory
+//   bench_window start LAUNCHED_AT
+//       prints the milliseconds from LAUNCHED_AT (realtime nanoseconds) to its first frame
+//   bench_window clips SECONDS CLIP...
+//       plays the clips in turn and prints its frame times and peak memory
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -26,7 +28,8 @@ int main(int argc, char** argv) {
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(405, 880);
-    view.setSource(QUrl("qrc:/bench/Bare.qml"));
+    // Only a window that plays clips loads the multimedia module.
+    view.setSource(QUrl(isStart ? "qrc:/bench/Bare.qml" : "qrc:/bench/Clips.qml"));
     nlohmann::json result;
     if (isStart) {
         const long long launchedAt = arguments[2].toLongLong();
