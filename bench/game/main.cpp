@@ -27,6 +27,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/json.h"
+#include "platform/runtime/memory_pools.h"
 #include "support/meters.h"
 
 namespace qd::bench {
@@ -335,6 +336,7 @@ json Run(const QStringList& arguments) {
 } // namespace qd::bench
 
 int main(int argc, char** argv) try {
+    qd::ShareMemoryPools();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     const QGuiApplication application(argc, argv);
     qd::Console::CaptureQtMessages();

@@ -8,6 +8,7 @@
 #include "local_backend/backend_thread.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/frame_loop.h"
+#include "platform/runtime/memory_pools.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ qd::GameOptions ReadOptions(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    qd::ShareMemoryPools();
     qd::GameOptions options = ReadOptions(argc, argv);
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     const QGuiApplication application(argc, argv);
