@@ -15,7 +15,9 @@
 namespace qd {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A player who takes part in live events.
 class Striker : public Client {
@@ -66,6 +68,8 @@ void WatchTheStandings(World& world, Striker& player) {
     player.WaitFor("eventRewardsDialog");
     player.Save("event_rewards");
     EXPECT_EQ(player.Shows("reachedTier"), player.Session().PlayerModel.Points.Value() > 0);
+    // The points mark is markup; a tier that showed it as plain text would read "10<size=70%>pts</size>".
+    EXPECT_THAT(player.TextOf("eventRewardsDialog"), AllOf(HasSubstr("pts"), Not(HasSubstr("<"))));
     player.WaitFor("eventLeaderboardsDialog");
     player.Save("event_standings", 1s);
     EXPECT_FALSE(player.Shows("eventRewardsDialog"));

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/rich_text.h"
 #include "platform/engine/translations.h"
 #include "support/screen.h"
 
@@ -76,6 +78,14 @@ TEST(Kit, ButtonsTextsAndListsBehave) {
     Translations::SetLanguage("en");
     screen.Press("close");
     screen.WaitUntilGone("A popup");
+}
+
+TEST(Kit, ARichSizeIsInUnitsOrAShareOfTheLabels) {
+    using testing::HasSubstr;
+    EXPECT_THAT(ToQtRichText("<size=22>big</size>", 20, 1).toStdString(), HasSubstr(R"(font-size:22px">big</span>)"));
+    EXPECT_THAT(ToQtRichText("0<size=70%>pts</size>", 20, 1).toStdString(), HasSubstr(R"(font-size:14px">pts</span>)"));
+    EXPECT_THAT(ToQtRichText(R"(<size=50%><font="qdicons">C</font></size>)", 20, 2).toStdString(),
+                HasSubstr(R"(coin?height=20" width="10")"));
 }
 
 } // namespace

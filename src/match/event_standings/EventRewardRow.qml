@@ -26,7 +26,7 @@ Panel {
 
         Heading { anchors.centerIn: parent; size: 19; color: root.podium ? Theme.darkText : Theme.text; text: root.index + 1 }
     }
-    Heading { x: 52; height: parent.height; size: 22; color: root.medal; text: root.item.points }
+    Heading { x: 52; height: parent.height; size: 22; color: root.medal; rich: root.item.points }
     Row {
         anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
         spacing: 5

@@ -12,7 +12,7 @@ UIButton {
     EventRewardsButtonPresenter { id: presenter }
 
     Panel { anchors.fill: parent; cut: 9; borderColor: Theme.gold }
-    Heading { objectName: "points"; x: 8; y: 6; size: 19; text: presenter.points }
+    Heading { objectName: "points"; x: 8; y: 6; size: 19; rich: presenter.points }
     Row {
         anchors { right: parent.right; rightMargin: 8 }
         y: 6

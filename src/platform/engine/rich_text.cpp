@@ -39,7 +39,7 @@ QString Escaped(const QString& text) {
 QString ToQtRichText(const QString& text, qreal fontSize, qreal pixelsPerUnit) {
     static const QRegularExpression tags(
         R"re(<font="qdicons">(?<glyph>.)</font>|(?<sprite><sprite=0>))re"
-        R"re(|<color=(?<color>#\w{6})>|<size=(?<size>[\d.]+)>)re"
+        R"re(|<color=(?<color>#\w{6})>|<size=(?<size>[\d.]+)(?<percent>%?)>)re"
         R"re(|<cspace=(?<spacing>-?[\d.]+)em>|(?<end></(?:color|size|cspace)>)|</?[bi]>)re");
     QString html;
     qsizetype done = 0;
@@ -54,7 +54,8 @@ QString ToQtRichText(const QString& text, qreal fontSize, qreal pixelsPerUnit) {
         } else if (tag.hasCaptured(u"color")) {
             html += Span("color:" + tag.captured("color"));
         } else if (tag.hasCaptured(u"size")) {
-            size = tag.captured("size").toDouble();
+            // A size in percent is of the label's own.
+            size = tag.captured("size").toDouble() * (tag.captured(u"percent").isEmpty() ? 1 : fontSize / 100);
             html += Span(QString("font-size:%1px").arg(qRound(size)));
         } else if (tag.hasCaptured(u"spacing")) {
             html += Span(QString("letter-spacing:%1px").arg(tag.captured("spacing").toDouble() * size));
