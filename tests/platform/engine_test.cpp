@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/art_provider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/rich_text.h"
 #include "platform/engine/translations.h"
@@ -86,6 +87,33 @@ TEST(Kit, ARichSizeIsInUnitsOrAShareOfTheLabels) {
     EXPECT_THAT(ToQtRichText("0<size=70%>pts</size>", 20, 1).toStdString(), HasSubstr(R"(font-size:14px">pts</span>)"));
     EXPECT_THAT(ToQtRichText(R"(<size=50%><font="qdicons">C</font></size>)", 20, 2).toStdString(),
                 HasSubstr(R"(coin?height=20" width="10")"));
+}
+
+TEST(Art, TintsMultiplyTheDrawingAndEachCopyLeavesTheOthersAlone) {
+    ArtProvider art;
+    const auto request = [&](const QString& tint) {
+        QSize size;
+        QImage image = art.requestImage("effects/glow?width=40&height=40&tint=" + tint, &size, {});
+        EXPECT_EQ(size, image.size());
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage plain = request("ffffff");
+    ASSERT_FALSE(plain.isNull());
+    for (const QColor tint : {QColor(255, 0, 0), QColor(128, 64, 32), QColor(0, 220, 180)}) {
+        const QString name = tint.name().mid(1);
+        const QImage tinted = request(name);
+        ASSERT_EQ(tinted.size(), plain.size());
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                // As stored, premultiplied: QImage::pixel would divide by the alpha.
+                const QRgb from = reinterpret_cast<const QRgb*>(plain.constScanLine(y))[x];
+                const QRgb to = reinterpret_cast<const QRgb*>(tinted.constScanLine(y))[x];
+                ASSERT_EQ(to, qRgba(qRed(from) * tint.red() / 255, qGreen(from) * tint.green() / 255,
+                                    qBlue(from) * tint.blue() / 255, qAlpha(from)))
+                    << name.toStdString() << " at " << x << "," << y;
+            }
+        EXPECT_EQ(request(name), tinted) << "a second copy in the same colour";
+    }
 }
 
 } // namespace

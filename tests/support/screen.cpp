@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <private/qquickimagebase_p.h>
 #include <private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -13,6 +14,17 @@
 namespace qd {
 
 using items::TextsIn;
+
+namespace {
+
+/// Whether a picture under the item is still being drawn on Qt's loading thread, which keeps no game time.
+bool LoadsPictures(const QQuickItem& item) {
+    if (const auto* image = qobject_cast<const QQuickImageBase*>(&item); image && image->status() == QQuickImageBase::Loading)
+        return true;
+    return std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return LoadsPictures(*child); });
+}
+
+} // namespace
 
 Screen::Screen(Simulation& simulation, Stage& stage) : _simulation(simulation), _stage(stage) {
     // Drawing every frame would take most of a journey's time, so the window is only laid out between pictures.
@@ -124,6 +136,7 @@ QPointF Screen::CentreOf(const QQuickItem& item) const {
 
 void Screen::Save(const std::string& name, Seconds settle) {
     _simulation.Run(settle);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !LoadsPictures(_stage.Canvas()); }, 60'000));
     const auto folder =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "screens";
     std::filesystem::create_directories(folder);

@@ -6,6 +6,7 @@ Page {
     Picture {
         anchors.fill: parent
         address: "stadium"
+        asynchronous: true
         fillMode: Image.PreserveAspectCrop
     }
 }

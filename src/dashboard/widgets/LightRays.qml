@@ -9,13 +9,14 @@ Item {
 
     height: width
 
-    // Soft shapes lose nothing by being drawn small and scaled up.
+    // Soft shapes lose nothing by being drawn small and scaled up, nor by showing a moment late.
     Picture {
         anchors.centerIn: parent
         width: 96
         height: 96
         scale: root.width * 0.8 / width
         address: "effects/glow"
+        asynchronous: true
         tint: root.color
     }
 
@@ -25,6 +26,7 @@ Item {
         height: 320
         scale: root.width / width
         address: "effects/rays"
+        asynchronous: true
         tint: root.color
 
         NumberAnimation on rotation { running: root.visible; from: 0; to: 360; duration: 40000; loops: Animation.Infinite }

@@ -12,6 +12,8 @@ Item {
     property alias mirror: image.mirror
     property alias horizontalAlignment: image.horizontalAlignment
     property alias verticalAlignment: image.verticalAlignment
+    // Drawn on Qt's loading thread and shown when done: for backdrops, where a late picture is harmless
+    property alias asynchronous: image.asynchronous
 
     Image {
         id: image
