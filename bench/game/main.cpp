@@ -43,6 +43,7 @@ public:
     Launch(const std::filesystem::path& profile, int crowd = server::BackendOptions().EventCrowd)
         : _backend(server::BackendOptions{.DataFolder = profile / "backend", .EventCrowd = crowd}),
           _game(Options(profile, _backend.Url())), _stage(_game.Root().Resolve<Stage>()), Player(_stage) {
+        _backend.WaitUntilServing();
         _stage.Window().resize(405, 880);
         Frames.emplace(_stage.Window());
         _frames.Start();

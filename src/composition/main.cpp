@@ -66,6 +66,7 @@ int main(int argc, char** argv) try {
     }
 
     const qd::Game game(options);
+    if (backend) backend->WaitUntilServing();
     frames.Start();
     return QGuiApplication::exec();
 } catch (const std::exception& error) {

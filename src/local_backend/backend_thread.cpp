@@ -10,20 +10,25 @@
 namespace qd::server {
 namespace {
 
-void Serve(const BackendOptions& options, std::promise<std::uint16_t> listening) {
+void Serve(const BackendOptions& options, std::promise<std::uint16_t> listening, std::promise<void> serving) {
     const SystemClock clock;
     FrameLoop frames(clock);
     std::optional<LocalBackend> backend;
+    bool listens = false;
     try {
-        backend.emplace(options);
+        backend.emplace(options, [&](std::uint16_t port) {
+            listening.set_value(port);
+            listens = true;
+        });
     } catch (...) {
-        listening.set_exception(std::current_exception());
+        if (!listens) listening.set_exception(std::current_exception());
+        serving.set_exception(std::current_exception());
         return;
     }
     frames.Start();
     QEventLoop events;
     // Reported from inside the loop, so that a request to quit cannot come too early for it.
-    QMetaObject::invokeMethod(&events, [&] { listening.set_value(backend->Port()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&events, [&] { serving.set_value(); }, Qt::QueuedConnection);
     events.exec();
 }
 
@@ -31,15 +36,23 @@ void Serve(const BackendOptions& options, std::promise<std::uint16_t> listening)
 
 BackendThread::BackendThread(const BackendOptions& options) {
     std::promise<std::uint16_t> listening;
+    std::promise<void> serving;
     auto port = listening.get_future();
-    _thread.reset(QThread::create(Serve, options, std::move(listening)));
+    _serving = serving.get_future().share();
+    _thread.reset(QThread::create(Serve, options, std::move(listening), std::move(serving)));
     _thread->setObjectName("local backend");
     _thread->start();
     _port = port.get();
 }
 
-// A thread from QThread::create quits and is waited for when it is deleted.
-BackendThread::~BackendThread() = default;
+// A thread from QThread::create quits and is waited for when it is deleted, which only its running loop hears.
+BackendThread::~BackendThread() {
+    _serving.wait();
+}
+
+void BackendThread::WaitUntilServing() const {
+    _serving.get();
+}
 
 std::string BackendThread::Url() const {
     return LoopbackUrl(_port);

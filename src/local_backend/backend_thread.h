@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -12,9 +13,13 @@ namespace qd::server {
 /// A `LocalBackend` on a thread of its own, with its own frame loop on the system's clock.
 class BackendThread {
 public:
-    /// Returns once the backend listens, or throws what kept it from starting.
+    /// Returns once the backend listens, or throws what kept it from listening. Its services start meanwhile, so
+    /// that a game can be built beside them; requests that come early wait for them.
     explicit BackendThread(const BackendOptions& options);
     ~BackendThread();
+
+    /// Returns once the backend serves, or throws what kept its services from starting.
+    void WaitUntilServing() const;
 
     std::uint16_t Port() const { return _port; }
     std::string Url() const;
@@ -22,6 +27,7 @@ public:
 private:
     std::unique_ptr<QThread> _thread;
     std::uint16_t _port = 0;
+    std::shared_future<void> _serving;
 };
 
 } // namespace qd::server

@@ -19,6 +19,11 @@ std::uint16_t ListenOnBoth(HttpServer& http, SntpResponder& sntp, std::uint16_t 
     throw std::runtime_error(fmt::format("The local backend cannot listen on port {}", wanted));
 }
 
+std::uint16_t Announced(std::uint16_t port, const std::function<void(std::uint16_t)>& listening) {
+    if (listening) listening(port);
+    return port;
+}
+
 void AddGamingServicesRoutes(Router& router, Services& services) {
     router.Add(Method::Post, "/services/sign-in", Credential::None, [](const Call&) { return Json(); });
     // Nothing that a local game records calls for a player's consent.
@@ -31,8 +36,8 @@ void AddGamingServicesRoutes(Router& router, Services& services) {
 } // namespace
 
 struct LocalBackend::Running {
-    explicit Running(const BackendOptions& options)
-        : Port(ListenOnBoth(Http, Sntp, options.Port)), Parts(options, LoopbackUrl(Port)) {
+    Running(const BackendOptions& options, const std::function<void(std::uint16_t)>& listening)
+        : Port(Announced(ListenOnBoth(Http, Sntp, options.Port), listening)), Parts(options, LoopbackUrl(Port)) {
         AddGamingServicesRoutes(Routes, Parts);
         AddAccountRoutes(Routes, Parts);
         AddEconomyRoutes(Routes, Parts);
@@ -57,7 +62,8 @@ struct LocalBackend::Running {
     Router Routes{Parts.Database, Parts.Tokens};
 };
 
-LocalBackend::LocalBackend(const BackendOptions& options) : _running(std::make_unique<Running>(options)) {}
+LocalBackend::LocalBackend(const BackendOptions& options, const std::function<void(std::uint16_t)>& listening)
+    : _running(std::make_unique<Running>(options, listening)) {}
 
 LocalBackend::~LocalBackend() = default;
 

@@ -16,8 +16,9 @@ struct Services;
 /// It lives on the thread that makes it, which needs a Qt event loop and a `FrameLoop`.
 class LocalBackend {
 public:
-    /// Listening when it returns; throws when the port is taken or the database cannot be opened.
-    explicit LocalBackend(const BackendOptions& options);
+    /// Listening when it returns; throws when the port is taken or the database cannot be opened. `listening` hears
+    /// the port as soon as it is open, before the services start: what arrives meanwhile waits for them.
+    explicit LocalBackend(const BackendOptions& options, const std::function<void(std::uint16_t)>& listening = {});
     ~LocalBackend();
 
     /// For TCP, and on UDP for SNTP.

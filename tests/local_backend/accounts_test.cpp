@@ -134,6 +134,12 @@ TEST_F(Backend, RunsOnAThreadOfItsOwnOrSaysWhyNot) {
         EXPECT_EQ(player.SignIn("device")["NewlyCreated"], true);
     }
     EXPECT_EQ(player.Hosted("GetUserData").Status, 0);
+
+    // Listening comes first; what then keeps the services from starting is told to whoever waits for them.
+    const auto notAFolder = _simulation.Folder("file") / "backend";
+    std::ofstream(notAFolder) << "taken";
+    const BackendThread broken({.DataFolder = notAFolder});
+    EXPECT_THROW(broken.WaitUntilServing(), std::runtime_error);
 }
 
 } // namespace

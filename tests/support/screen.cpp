@@ -19,7 +19,8 @@ namespace {
 
 /// Whether a picture under the item is still being drawn on Qt's loading thread, which keeps no game time.
 bool LoadsPictures(const QQuickItem& item) {
-    if (const auto* image = qobject_cast<const QQuickImageBase*>(&item); image && image->status() == QQuickImageBase::Loading)
+    if (const auto* image = qobject_cast<const QQuickImageBase*>(&item);
+        image && image->status() == QQuickImageBase::Loading)
         return true;
     return std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return LoadsPictures(*child); });
 }
