@@ -15,14 +15,19 @@ Item {
     // Drawn on Qt's loading thread and shown when done: for backdrops, where a late picture is harmless
     property alias asynchronous: image.asynchronous
 
+    // Drawn once first shown: pages and popups that are built ahead of time draw nothing until they appear.
+    Component.onCompleted: if (visible) image.shown = true
+    onVisibleChanged: if (visible) image.shown = true
+
     Image {
         id: image
 
+        property bool shown
         readonly property size pixels: Qt.size(Math.ceil(root.width * Host.pixelsPerUnit), Math.ceil(root.height * Host.pixelsPerUnit))
 
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        source: root.address && pixels.width > 0 && pixels.height > 0
+        source: shown && root.address && pixels.width > 0 && pixels.height > 0
             ? `image://art/${root.address}?width=${pixels.width}&height=${pixels.height}&tint=${String(root.tint).slice(-6)}` : ""
     }
 }
