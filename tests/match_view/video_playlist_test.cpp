@@ -73,6 +73,18 @@ TEST_F(VideoPlaylist, ASwapThatWaitedForItsFirstFrameAdvancesThePlaylist) {
     EXPECT_THAT(host.Requested, ElementsAre(Replay, Shot, Waiting));
 }
 
+TEST_F(VideoPlaylist, TheScreenCatchingUpWithTheEndOfAClipShowsTheNextOneAtOnce) {
+    Start({Once(Replay), Once(Shot)});
+    simulation.Run(3.9s);
+    ASSERT_TRUE(Plays(Replay));
+    ASSERT_TRUE(player.NextPlayer().MediaPlayer->IsReady()) << "the shot is buffered";
+    simulation.Pass(0.2s);
+    player.CatchUp();
+    EXPECT_TRUE(Plays(Shot));
+    EXPECT_EQ(player.PlaylistIndex, 1);
+    EXPECT_EQ(player.CurrentPlayer().MediaPlayer->CurrentTime(), Seconds::zero());
+}
+
 TEST_F(VideoPlaylist, ANewQueueKeepsWhatIsOnScreenAndUsesWhatIsBuffered) {
     Start({Once(Shot)});
     simulation.Run(2s);

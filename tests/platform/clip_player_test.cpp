@@ -50,6 +50,28 @@ TEST_F(VideoClip, ShowsEveryFrameInOrderAndLoops) {
     EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started));
 }
 
+TEST_F(VideoClip, ThePictureDueWhenTheScreenDrawsShowsThoughTheLoopHasNotStepped) {
+    ClipDecoder reference(ClipHost::Shipped(Waiting));
+    Open(Waiting);
+    int changes = 0;
+    player.FrameChanged().Subscribe(simulation, [&] { ++changes; });
+    player.Play(false);
+    simulation.Pass(20ms);
+    player.CatchUp();
+    EXPECT_EQ(changes, 1) << "only the start";
+    simulation.Pass(20ms);
+    EXPECT_EQ(player.Frame(), reference.Decode(0)) << "nothing moves by itself";
+    player.CatchUp();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(player.Frame(), reference.Decode(1));
+
+    simulation.Pass(player.Duration());
+    player.CatchUp();
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_EQ(player.Frame(), reference.Decode(WaitingFrames - 1));
+    EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started, FinishedPlaying));
+}
+
 TEST_F(VideoClip, KeepsItsLastPictureAtTheEnd) {
     player.Open(ClipHost::Address("low/red_goal_0.mp4"));
     Open(Waiting);

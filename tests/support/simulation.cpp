@@ -89,6 +89,10 @@ void Simulation::Skip(Seconds span) {
     Advance(span);
 }
 
+void Simulation::Pass(Seconds span) {
+    _clock.Advance(span);
+}
+
 bool Simulation::RunUntil(const std::function<bool()>& condition, Seconds limit) {
     const Seconds end = _clock.Elapsed() + limit;
     for (Settle(); !condition(); Step())

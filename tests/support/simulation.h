@@ -33,6 +33,8 @@ public:
     void Run(Seconds span);
     /// Lets the whole span pass within one frame, as when the device sleeps.
     void Skip(Seconds span);
+    /// Lets time pass with no frame of the loop, as the screen may draw between two of them.
+    void Pass(Seconds span);
     /// Steps until the condition holds; false when it does not within `limit` of game time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Seconds limit = 30s);
 

@@ -29,6 +29,10 @@ QImage CustomPlaylistMediaPlayer::Frame() {
     return CurrentPlayer().MediaPlayer->Frame();
 }
 
+void CustomPlaylistMediaPlayer::CatchUp() {
+    CurrentPlayer().MediaPlayer->CatchUp();
+}
+
 QSize CustomPlaylistMediaPlayer::FrameSize() const {
     return CurrentPlayer().MediaPlayer->FrameSize();
 }

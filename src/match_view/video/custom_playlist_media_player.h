@@ -39,6 +39,8 @@ public:
     QImage Frame() override;
     QSize FrameSize() const override;
     Observable<Unit> FrameChanged() const override { return _frameChanged; }
+    /// The current player's; a clip that ends there advances the playlist at once.
+    void CatchUp() override;
 
     const MediaItem* PlaylistItem() const { return Playlist.ItemAt(PlaylistIndex); }
     const MediaPlayerState& CurrentPlayer() const { return _playerStates[_current]; }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/video/clip_reader.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/frame_loop.h"
 #include "platform/runtime/worker.h"
 #include "platform/services/web/web_client.h"
 
@@ -13,6 +14,12 @@ namespace qd {
 namespace {
 // Keeps a time that lies exactly on a frame from rounding into the one before.
 constexpr Seconds Tolerance = 10us;
+
+// The frame loop's clock at this moment rather than at the frame's start, since a picture may be asked for between
+// two frames of the loop.
+Seconds Now() {
+    return FrameLoop::Current().Clock().Elapsed();
+}
 } // namespace
 
 ClipPlayer::ClipPlayer(IWebClient& web) : _web(web) {
@@ -56,7 +63,7 @@ Task<> ClipPlayer::Load(Owner& owner) {
 void ClipPlayer::Play(bool loop) {
     if (!IsReady()) return;
     _loop = loop;
-    _startedAt = Time::Elapsed();
+    _startedAt = Now();
     _position = {};
     _state = State::Playing;
     _frameChanged.Execute();
@@ -72,7 +79,7 @@ void ClipPlayer::Advance() {
     if (_clip->IsDamaged()) return Fail("a frame is damaged");
 
     const int shown = _clip->IndexAt(_position);
-    const Seconds played = Time::Elapsed() - _startedAt + Tolerance;
+    const Seconds played = Now() - _startedAt + Tolerance;
     _position = _loop ? Seconds(std::fmod(played.count(), Duration().count())) : std::min(played, Duration());
     if (_clip->IndexAt(_position) != shown) _frameChanged.Execute();
     if (_loop || played < Duration()) return;

@@ -16,6 +16,7 @@ public:
     QImage Frame() override;
     QSize FrameSize() const override;
     Observable<Unit> FrameChanged() const override { return _frameChanged; }
+    void CatchUp() override { Advance(); }
     Observable<MediaEventType> Events() const override { return _events; }
 
     void Open(std::string path) override;

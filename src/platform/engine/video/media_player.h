@@ -21,6 +21,9 @@ public:
     virtual QImage Frame() = 0;
     virtual QSize FrameSize() const = 0;
     virtual Observable<Unit> FrameChanged() const = 0;
+    /// Brings the picture up to this moment, just before the screen draws a frame: a picture then changes with the
+    /// first frame drawn after it is due, not only at the frame loop's next step.
+    virtual void CatchUp() = 0;
 };
 
 /// Plays one silent clip at a time, by the frame loop's clock.

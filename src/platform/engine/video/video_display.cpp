@@ -1,13 +1,23 @@
 #include "platform/engine/video/video_display.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 #include "platform/engine/video/media_player.h"
+#include "platform/runtime/console.h"
 
 namespace qd {
 
 VideoDisplay::VideoDisplay(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setOpaquePainting(true);
+    // Before each frame that the window draws, so that the frame shows the picture due at that moment.
+    connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
+        disconnect(_presenting);
+        if (!window) return;
+        _presenting = connect(window, &QQuickWindow::afterAnimating, this, [this] {
+            if (_source) Guarded([this] { _source->CatchUp(); });
+        });
+    });
 }
 
 void VideoDisplay::Show(Owner& owner, IVideoSource& source) {

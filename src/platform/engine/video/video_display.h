@@ -10,7 +10,7 @@ namespace qd {
 class IVideoSource;
 
 /// Fills itself with a video's picture, as one opaque texture that it keeps from frame to frame. It redraws only when
-/// the picture changes.
+/// the picture changes, which it checks before each frame that its window draws.
 class VideoDisplay : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +25,7 @@ public:
 
 private:
     IVideoSource* _source = nullptr;
+    QMetaObject::Connection _presenting;
     Owner _following;
 };
 
