@@ -81,6 +81,27 @@ TEST_F(VideoDuel, APartPlaysThroughWithEachClipFetchedOnce) {
                             "low/red_save_6_replay.mp4", "low/blue_waiting_1.mp4"));
 }
 
+TEST_F(VideoDuel, AShotKnownWhileItsStatsShowIsOpenedBehindTheWaitingLoop) {
+    StartDuel(PlayerRole::Keeper);
+    session.OpponentModel.SectorId.Set(12);
+    session.RoundState.Set(RoundState::Boosting);
+    simulation.Run(1s);
+    const auto& player = scene.Resolve<CustomPlaylistMediaPlayer>();
+    session.RoundState.Set(RoundState::ShotStats);
+    session.ShotResult.Set(ShotResultType::Goal);
+    simulation.Run(2s);
+    EXPECT_EQ(std::filesystem::path(player.CurrentPlayer().MediaPlayer->MediaPath()).stem(), "blue_waiting_0");
+    EXPECT_TRUE(player.NextPlayer().MediaPlayer->IsReady());
+
+    session.RoundState.Set(RoundState::Shooting);
+    EXPECT_EQ(std::filesystem::path(player.CurrentPlayer().MediaPlayer->MediaPath()).stem(), "blue_goal_12")
+        << "without waiting a frame";
+    EXPECT_TRUE(player.IsPlaying());
+    simulation.Run(1s);
+    EXPECT_THAT(host.Requested, ElementsAre("keeper_low.json", "keeper_low.json", "low/blue_waiting_0.mp4",
+                                            "low/blue_goal_12.mp4", "low/blue_goal_12_replay.mp4"));
+}
+
 TEST_F(VideoDuel, ABotsShotComesFromItsZoneOnceTheResultIsKnown) {
     StartDuel(PlayerRole::Keeper);
     session.PlayerModel.SectorId.Set(3);
