@@ -76,8 +76,8 @@ TEST_F(VideoMatch, TheBallIsInTheChosenCellAtTheOutcome) {
                              std::clamp(mouth.top() + v * mouth.height() / 1.0392, inside.top(), inside.bottom()));
         for (const auto result : {ShotResultType::Goal, ShotResultType::Save}) {
             const std::string address = KeeperClips(videos, false).Shot({cell, result, 7}).value().MediaPath;
-            ClipDecoder clip(simulation.Await(host.Send({address})).Response);
-            EXPECT_GT(Whiteness(clip.Decode(OutcomeFrame), target), 0.35) << address;
+            const auto clip = OpenClip(simulation.Await(host.Send({address})).Response);
+            EXPECT_GT(Whiteness(clip->Decode(OutcomeFrame), target), 0.35) << address;
         }
     }
 }

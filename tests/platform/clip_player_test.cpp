@@ -34,24 +34,24 @@ protected:
 };
 
 TEST_F(VideoClip, ShowsEveryFrameInOrderAndLoops) {
-    ClipDecoder reference(ClipHost::Shipped(Waiting));
-    ASSERT_EQ(reference.FrameCount(), WaitingFrames);
+    const auto reference = OpenClip(ClipHost::Shipped(Waiting));
+    ASSERT_EQ(reference->FrameCount(), WaitingFrames);
     Open(Waiting);
     EXPECT_EQ(player.Duration(), 4s);
     EXPECT_EQ(player.Frame().size(), QSize(216, 504));
 
     player.Play(true);
     for (int frame = 0; frame < WaitingFrames + 10; ++frame, simulation.Step())
-        ASSERT_EQ(player.Frame(), reference.Decode(frame % WaitingFrames)) << "frame " << frame;
-    EXPECT_NE(reference.Decode(10), reference.Decode(11));
+        ASSERT_EQ(player.Frame(), reference->Decode(frame % WaitingFrames)) << "frame " << frame;
+    EXPECT_NE(reference->Decode(10), reference->Decode(11));
 
     simulation.Skip(7s);
-    EXPECT_EQ(player.Frame(), reference.Decode(100)) << "catches up after a pause";
+    EXPECT_EQ(player.Frame(), reference->Decode(100)) << "catches up after a pause";
     EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started));
 }
 
 TEST_F(VideoClip, ThePictureDueWhenTheScreenDrawsShowsThoughTheLoopHasNotStepped) {
-    ClipDecoder reference(ClipHost::Shipped(Waiting));
+    const auto reference = OpenClip(ClipHost::Shipped(Waiting));
     Open(Waiting);
     int changes = 0;
     player.FrameChanged().Subscribe(simulation, [&] { ++changes; });
@@ -60,15 +60,15 @@ TEST_F(VideoClip, ThePictureDueWhenTheScreenDrawsShowsThoughTheLoopHasNotStepped
     player.CatchUp();
     EXPECT_EQ(changes, 1) << "only the start";
     simulation.Pass(20ms);
-    EXPECT_EQ(player.Frame(), reference.Decode(0)) << "nothing moves by itself";
+    EXPECT_EQ(player.Frame(), reference->Decode(0)) << "nothing moves by itself";
     player.CatchUp();
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(player.Frame(), reference.Decode(1));
+    EXPECT_EQ(player.Frame(), reference->Decode(1));
 
     simulation.Pass(player.Duration());
     player.CatchUp();
     EXPECT_TRUE(player.IsFinished());
-    EXPECT_EQ(player.Frame(), reference.Decode(WaitingFrames - 1));
+    EXPECT_EQ(player.Frame(), reference->Decode(WaitingFrames - 1));
     EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started, FinishedPlaying));
 }
 

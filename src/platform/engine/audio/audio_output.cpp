@@ -1,11 +1,10 @@
 #include "platform/engine/audio/audio_output.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QThread>
-#include <cstring>
+#include <array>
+#include <cstdint>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <vector>
 
 #include "platform/engine/audio/mixer.h"
 #include "platform/runtime/console.h"
@@ -14,69 +13,59 @@ namespace qd {
 namespace {
 
 using StereoFrame = std::array<std::int16_t, 2>;
-constexpr qint64 BufferMicroseconds = 90'000;
+/// How much the server holds ahead: long enough for a busy machine, short enough for a tap's sound to be prompt.
+constexpr int BufferMilliseconds = 90;
+/// How much is mixed at a time.
+constexpr int ChunkFrames = AudioClip::SampleRate / 100;
 
-/// The mix as an endless stream, in the format that every device takes.
-class MixerStream final : public QIODevice {
-public:
-    explicit MixerStream(Mixer& mixer) : _mixer(mixer) { open(ReadOnly | Unbuffered); }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return AudioClip::SampleRate * sizeof(StereoFrame); }
-
-private:
-    qint64 readData(char* data, qint64 size) override {
-        _mix.resize(size / sizeof(StereoFrame));
-        _mixer.Render(_mix);
-        for (const float sample : _mix) {
-            const auto level = static_cast<std::int16_t>(sample * 32767);
-            const StereoFrame frame{level, level};
-            std::memcpy(data, &frame, sizeof frame);
-            data += sizeof frame;
-        }
-        return static_cast<qint64>(_mix.size() * sizeof(StereoFrame));
-    }
-
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-    Mixer& _mixer;
-    std::vector<float> _mix;
-};
-
-void PlayUntilQuit(const QAudioDevice& device, Mixer& mixer) {
-    QAudioFormat format;
-    format.setSampleRate(AudioClip::SampleRate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-
-    QEventLoop loop;
-    MixerStream stream(mixer);
-    QAudioSink sink(device, format);
-    sink.setBufferSize(format.bytesForDuration(BufferMicroseconds));
-    sink.start(&stream);
-    if (sink.error() == QAudio::NoError) loop.exec();
-    else Console::Write(LogType::Warning, "The audio device could not be opened; playing in silence");
-    sink.stop();
+std::uint32_t BytesFor(int milliseconds) {
+    return static_cast<std::uint32_t>(AudioClip::SampleRate * milliseconds / 1000 * sizeof(StereoFrame));
 }
 
 } // namespace
 
 AudioOutput::AudioOutput(Mixer& mixer) {
     if (qEnvironmentVariableIsSet("QD_MUTE")) return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        Console::Write(LogType::Log, "No audio device; playing in silence");
-        return;
-    }
-    _thread.reset(QThread::create(PlayUntilQuit, device, std::ref(mixer)));
-    _thread->start(QThread::HighPriority);
+    // Reaching the server can take a while, so even that is done on the thread.
+    _thread = std::thread([this, &mixer] { Play(mixer); });
 }
 
 AudioOutput::~AudioOutput() {
-    if (!_thread) return;
-    // A request that comes before the thread's loop has begun is lost, so it is repeated.
-    do _thread->quit();
-    while (!_thread->wait(20));
+    _stopping = true;
+    if (_thread.joinable()) _thread.join();
+}
+
+void AudioOutput::Play(Mixer& mixer) {
+    const pa_sample_spec format{.format = PA_SAMPLE_S16LE, .rate = AudioClip::SampleRate, .channels = 2};
+    const std::uint32_t serverDefault = -1;
+    const pa_buffer_attr buffer{.maxlength = serverDefault,
+                                .tlength = BytesFor(BufferMilliseconds),
+                                .prebuf = serverDefault,
+                                .minreq = serverDefault,
+                                .fragsize = serverDefault};
+    int error = 0;
+    pa_simple* const stream =
+        pa_simple_new(nullptr, "Quendrel", PA_STREAM_PLAYBACK, nullptr, "Game", &format, nullptr, &buffer, &error);
+    if (!stream) {
+        Console::Write(LogType::Log, "No audio device; playing in silence");
+        return;
+    }
+    std::vector<float> mix(ChunkFrames);
+    std::vector<StereoFrame> frames(ChunkFrames);
+    while (!_stopping) {
+        mixer.Render(mix);
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            const auto level = static_cast<std::int16_t>(mix[i] * 32767);
+            frames[i] = {level, level};
+        }
+        // Blocks while the server's buffer is full, which paces the loop.
+        if (pa_simple_write(stream, frames.data(), frames.size() * sizeof(StereoFrame), &error) < 0) {
+            Console::Write(LogType::Warning, std::string("The sound server stopped taking sound (") +
+                                                 pa_strerror(error) + "); playing in silence");
+            break;
+        }
+    }
+    pa_simple_free(stream);
 }
 
 } // namespace qd

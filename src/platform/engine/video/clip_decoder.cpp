@@ -1,140 +1,35 @@
 #include "platform/engine/video/clip_decoder.h"
 
-#include <QBuffer>
-#include <array>
+#include <dlfcn.h>
+#include <filesystem>
 #include <stdexcept>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
 
 namespace qd {
 namespace {
 
-constexpr int InputBufferSize = 32 * 1024;
-
-void Require(bool condition, const char* problem) {
-    if (!condition) throw std::runtime_error(problem);
+/// The module lies beside this library.
+std::filesystem::path ModulePath() {
+    Dl_info self{};
+    if (!dladdr(reinterpret_cast<const void*>(&OpenClip), &self) || !self.dli_fname)
+        throw std::runtime_error("the video decoder's folder is unknown");
+    return std::filesystem::path(self.dli_fname).parent_path() / "libclip_decoding.so";
 }
 
-int Read(void* source, std::uint8_t* target, int size) {
-    const qint64 count = static_cast<QBuffer*>(source)->read(reinterpret_cast<char*>(target), size);
-    return count > 0 ? static_cast<int>(count) : AVERROR_EOF;
-}
-
-std::int64_t Seek(void* source, std::int64_t offset, int whence) {
-    QBuffer& buffer = *static_cast<QBuffer*>(source);
-    if (whence == AVSEEK_SIZE) return buffer.size();
-    return whence == SEEK_SET && offset >= 0 && offset <= buffer.size() && buffer.seek(offset) ? offset : -1;
+OpenClipEntry LoadModule() {
+    // Kept to the module, so that its libraries do not slow down every later symbol lookup of the game.
+    void* const module = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) throw std::runtime_error(std::string("the video decoder could not be loaded: ") + dlerror());
+    const auto entry = reinterpret_cast<OpenClipEntry>(dlsym(module, OpenClipEntryName));
+    if (!entry) throw std::runtime_error("the video decoder has no entry point");
+    return entry;
 }
 
 } // namespace
 
-void ClipDecoder::Release::operator()(AVCodecContext* codec) const {
-    avcodec_free_context(&codec);
-}
-void ClipDecoder::Release::operator()(AVFormatContext* file) const {
-    avformat_close_input(&file);
-}
-void ClipDecoder::Release::operator()(AVFrame* frame) const {
-    av_frame_free(&frame);
-}
-void ClipDecoder::Release::operator()(AVPacket* packet) const {
-    av_packet_free(&packet);
-}
-void ClipDecoder::Release::operator()(SwsContext* converter) const {
-    sws_freeContext(converter);
-}
-void ClipDecoder::Release::operator()(AVIOContext* input) const {
-    av_freep(&input->buffer);
-    avio_context_free(&input);
-}
-
-ClipDecoder::ClipDecoder(std::string_view bytes) : _frame(av_frame_alloc()) {
-    // Failures reach the caller; the library need not print them as well.
-    [[maybe_unused]] static const bool silenced = (av_log_set_level(AV_LOG_QUIET), true);
-
-    QBuffer source;
-    source.setData(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
-    source.open(QIODevice::ReadOnly);
-    const Owned<AVIOContext> input(avio_alloc_context(static_cast<std::uint8_t*>(av_malloc(InputBufferSize)),
-                                                      InputBufferSize, 0, &source, Read, nullptr, Seek));
-    AVFormatContext* opened = avformat_alloc_context();
-    opened->pb = input.get();
-    // No guessing of the format: a playlist format would let a download name other files to open.
-    Require(avformat_open_input(&opened, nullptr, av_find_input_format("mp4"), nullptr) >= 0, "not an MP4 file");
-    const Owned<AVFormatContext> file(opened);
-    ReadVideoStream(*file);
-}
-
-void ClipDecoder::ReadVideoStream(AVFormatContext& file) {
-    const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(&file, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    Require(index >= 0, "no playable video stream");
-    const AVStream& stream = *file.streams[index];
-    _duration = Seconds(static_cast<double>(stream.duration) * av_q2d(stream.time_base));
-
-    _codec.reset(avcodec_alloc_context3(codec));
-    Require(avcodec_parameters_to_context(_codec.get(), stream.codecpar) >= 0 &&
-                avcodec_open2(_codec.get(), codec, nullptr) >= 0,
-            "the decoder refused the stream");
-
-    for (Owned<AVPacket> packet(av_packet_alloc()); av_read_frame(&file, packet.get()) >= 0;
-         packet.reset(av_packet_alloc())) {
-        if (packet->stream_index == index) _packets.push_back(std::move(packet));
-    }
-    Require(!_packets.empty() && _duration > Seconds::zero(), "the video is empty");
-}
-
-QImage ClipDecoder::Decode(int index) {
-    if (index < _framesDecoded) {
-        avcodec_flush_buffers(_codec.get());
-        _packetsSent = 0;
-        _framesDecoded = 0;
-    }
-    for (; _framesDecoded <= index; ++_framesDecoded)
-        if (!DecodeNext()) return {};
-    return Convert();
-}
-
-bool ClipDecoder::DecodeNext() {
-    for (;;) {
-        const int result = avcodec_receive_frame(_codec.get(), _frame.get());
-        if (result != AVERROR(EAGAIN)) return result >= 0;
-        // A null packet asks for the frames that the decoder still holds back.
-        const AVPacket* packet = _packetsSent < _packets.size() ? _packets[_packetsSent++].get() : nullptr;
-        if (avcodec_send_packet(_codec.get(), packet) < 0) return false;
-    }
-}
-
-QImage ClipDecoder::Convert() {
-    const int width = _frame->width;
-    const int height = _frame->height;
-    _converter.reset(sws_getCachedContext(_converter.release(), width, height,
-                                          static_cast<AVPixelFormat>(_frame->format), width, height, AV_PIX_FMT_RGB32,
-                                          SWS_BILINEAR, nullptr, nullptr, nullptr));
-
-    if (!_converter) return {};
-
-    QImage& picture = SparePicture({width, height});
-    const std::array<std::uint8_t*, 4> planes{picture.bits()};
-    const std::array<int, 4> strides{static_cast<int>(picture.bytesPerLine())};
-    if (sws_scale(_converter.get(), _frame->data, _frame->linesize, 0, height, planes.data(), strides.data()) < 0)
-        return {};
-    return picture;
-}
-
-QImage& ClipDecoder::SparePicture(QSize size) {
-    std::erase_if(_pictures, [&](const QImage& picture) { return picture.size() != size; });
-    for (QImage& picture : _pictures)
-        if (picture.isDetached()) return picture;
-
-    // The converter writes whole blocks of pixels, so the rows are padded.
-    const int stride = FFALIGN(size.width(), 32) * 4;
-    auto* const pixels = static_cast<uchar*>(av_malloc_array(size.height(), stride));
-    return _pictures.emplace_back(pixels, size.width(), size.height(), stride, QImage::Format_RGB32, av_free, pixels);
+std::unique_ptr<ClipDecoder> OpenClip(std::string_view bytes) {
+    // A failed load throws out of the initialisation, so the next clip tries again.
+    static const OpenClipEntry open = LoadModule();
+    return std::unique_ptr<ClipDecoder>(open(bytes));
 }
 
 } // namespace qd

@@ -6,12 +6,13 @@
 
 namespace qd {
 
-ClipReader::ClipReader(std::string_view bytes) : _decoder(bytes), _newest{0, _decoder.Decode(0)}, _first(_newest) {
+ClipReader::ClipReader(std::string_view bytes)
+    : _decoder(OpenClip(bytes)), _newest{0, _decoder->Decode(0)}, _first(_newest) {
     if (_first.Image.isNull()) throw std::runtime_error("the first frame is damaged");
 }
 
 int ClipReader::IndexAt(Seconds time) const {
-    const int count = _decoder.FrameCount();
+    const int count = _decoder->FrameCount();
     return std::min(static_cast<int>(time / Duration() * count), count - 1);
 }
 
@@ -20,7 +21,7 @@ QImage ClipReader::Frame(int index) {
     _wanted = index;
     _shown = index == 0 ? _first : Decode(index);
 
-    if (index + 1 < _decoder.FrameCount()) {
+    if (index + 1 < _decoder->FrameCount()) {
         _wanted = index + 1;
         QThreadPool::globalInstance()->start([self = shared_from_this(), next = index + 1] { self->Decode(next); });
     }
@@ -32,7 +33,7 @@ ClipReader::Picture ClipReader::Decode(int index) {
     // A worker that comes late must not send the decoder back to the start.
     if (index != _wanted || index == _newest.Index || _damaged) return _newest;
 
-    QImage image = _decoder.Decode(index);
+    QImage image = _decoder->Decode(index);
     if (image.isNull()) _damaged = true;
     else _newest = {index, std::move(image)};
     return _newest;

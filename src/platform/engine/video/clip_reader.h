@@ -13,7 +13,7 @@ public:
     /// Decodes the first frame, or throws `std::runtime_error`.
     explicit ClipReader(std::string_view bytes);
 
-    Seconds Duration() const { return _decoder.Duration(); }
+    Seconds Duration() const { return _decoder->Duration(); }
     QSize FrameSize() const { return _first.Image.size(); }
     int IndexAt(Seconds time) const;
 
@@ -30,7 +30,7 @@ private:
     Picture Decode(int index);
 
     std::mutex _decoding;
-    ClipDecoder _decoder;
+    std::unique_ptr<ClipDecoder> _decoder;
     Picture _newest;
     std::atomic<int> _wanted = 0;
     std::atomic<bool> _damaged = false;
