@@ -11,6 +11,9 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_compile_options(-fPIC -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers
     $<$<BOOL:${QD_CHECKED}>:-Werror>)
 add_link_options(-fuse-ld=mold)
+# Calls inside one of the game's libraries need no lookup at launch.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
 
 # Paths are hashed relative to the clone, so that a second clone hits the cache too.
 set(CMAKE_CXX_COMPILER_LAUNCHER env
