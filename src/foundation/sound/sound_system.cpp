@@ -1,6 +1,7 @@
 #include "foundation/sound/sound_system.h"
 
 #include <numbers>
+#include <ranges>
 
 #include "foundation/logging/logger.h"
 #include "foundation/preferences/game_preferences_repository.h"
@@ -16,7 +17,19 @@ const Logger Log = Logging::GetLog("SoundSystem");
 
 SoundSystem::SoundSystem(Mixer& mixer, GamePreferencesRepository& preferences, Application& application)
     : _mixer(mixer), _preferences(preferences), _application(application),
-      _configs(FromJsonText<std::map<std::string, SoundConfig>>(Assets::ReadText("data/sounds.json"))) {}
+      _configs(FromJsonText<std::map<std::string, SoundConfig>>(Assets::ReadText("data/sounds.json"))) {
+    using Reading = std::packaged_task<std::shared_ptr<const AudioClip>()>;
+    std::vector<Reading> readings;
+    for (const auto& name : _configs | std::views::keys) {
+        Reading& reading = readings.emplace_back([file = "sounds/" + name + ".wav"] {
+            return std::make_shared<const AudioClip>(AudioClip::Load(Assets::Path(file)));
+        });
+        _clips.emplace(name, reading.get_future().share());
+    }
+    _reading = std::async(std::launch::async, [readings = std::move(readings)]() mutable {
+        for (Reading& reading : readings) reading();
+    });
+}
 
 void SoundSystem::Initialize() {
     for (const MixerGroup group : {MixerGroup::Music, MixerGroup::SFX, MixerGroup::Menu})
@@ -84,14 +97,12 @@ void SoundSystem::SetPaused(const std::string& name, bool paused) {
 }
 
 std::shared_ptr<const AudioClip> SoundSystem::ClipOf(const std::string& name) {
-    const auto [entry, isNew] = _clips.try_emplace(name);
     try {
-        if (isNew)
-            entry->second = std::make_shared<AudioClip>(AudioClip::Load(Assets::Path("sounds/" + name + ".wav")));
+        return _clips.at(name).get();
     } catch (const std::runtime_error& error) {
         Log.Error(error.what());
+        return nullptr;
     }
-    return entry->second;
 }
 
 FloatPreference& SoundSystem::VolumePreference(MixerGroup group) const {

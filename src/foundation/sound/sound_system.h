@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <list>
 
 #include "foundation/preferences/preference.h"
@@ -52,7 +53,10 @@ private:
     GamePreferencesRepository& _preferences;
     Application& _application;
     const std::map<std::string, SoundConfig> _configs;
-    std::map<std::string, std::shared_ptr<const AudioClip>> _clips;
+    /// Every clip is read on a thread of its own from the start, so that no sound costs the main thread a file.
+    std::map<std::string, std::shared_future<std::shared_ptr<const AudioClip>>> _clips;
+    /// Declared after the clips: it ends first, so its reading never outlives them.
+    std::future<void> _reading;
     std::list<PlayedSound> _activeSounds;
     /// Its own, so that what is heard never changes the course of a seeded game.
     Random _pitches{1};
