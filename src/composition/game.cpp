@@ -22,6 +22,8 @@ Game::Game(const GameOptions& options)
     root.Resolve<ApplicationUnloadController>().Unload.Subscribe(scenes, [&scenes] { scenes.LoadAlone("Boot"); });
     scenes.Load("Boot");
     scenes.Load("Diagnostics");
+    // Compiled on Qt's loading thread while the player signs in, which is most of a returning player's wait.
+    scenes.Prepare("Dashboard");
 }
 
 } // namespace qd

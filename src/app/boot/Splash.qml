@@ -16,6 +16,8 @@ StadiumBackdrop {
         width: 280
         height: 228
         address: "logo"
+        // Comes in with its growth, and leaves the first frame to come sooner
+        asynchronous: true
 
         NumberAnimation on scale { from: 0.8; to: 1; duration: 500; easing.type: Easing.OutBack }
     }

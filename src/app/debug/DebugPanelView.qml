@@ -11,66 +11,72 @@ Page {
     visible: presenter.shown
 
     DebugPanelPresenter { id: presenter }
-
-    Row {
-        x: Theme.margin
-        y: Theme.margin
-
-        Repeater {
-            model: ["information", "options", "console"]
-
-            TextButton {
-                required property string modelData
-
-                objectName: modelData
-                width: 100
-                height: 38
-                text: Tr.text("debug/" + modelData)
-                color: root.tab === modelData ? Theme.yellow : Theme.raised
-                onActivated: root.tab = modelData
-            }
-        }
-    }
-    IconButton {
-        objectName: "close"
-        anchors.right: parent.right
-        anchors.margins: 12
-        y: 13
-        icon: "close"
-        onActivated: presenter.close()
-    }
-    Item {
+    BuiltWhenShown {
         anchors.fill: parent
-        anchors.margins: Theme.margin
-        anchors.topMargin: 62
+        shown: presenter.shown
 
-        VirtualList {
-            objectName: "debugOptions"
-            anchors.fill: parent
-            visible: root.tab !== "console"
-            spacing: 4
-            model: root.tab === "options" ? presenter.options : presenter.information
-            delegate: DebugOptionRow {
-                required property int index
+        sourceComponent: Item {
+            Row {
+                x: Theme.margin
+                y: Theme.margin
 
-                width: ListView.view.width
-                onChosen: direction => presenter.press(index, direction)
+                Repeater {
+                    model: ["information", "options", "console"]
+
+                    TextButton {
+                        required property string modelData
+
+                        objectName: modelData
+                        width: 100
+                        height: 38
+                        text: Tr.text("debug/" + modelData)
+                        color: root.tab === modelData ? Theme.yellow : Theme.raised
+                        onActivated: root.tab = modelData
+                    }
+                }
             }
-        }
-        VirtualList {
-            anchors.fill: parent
-            visible: root.tab === "console"
-            model: visible ? presenter.messages : null
-            onModelChanged: positionViewAtEnd()
-            delegate: Paragraph {
-                required property var item
-                required property string kind
+            IconButton {
+                objectName: "close"
+                anchors.right: parent.right
+                anchors.margins: 12
+                y: 13
+                icon: "close"
+                onActivated: presenter.close()
+            }
+            Item {
+                anchors.fill: parent
+                anchors.margins: Theme.margin
+                anchors.topMargin: 62
 
-                width: ListView.view.width
-                text: item
-                size: 10
-                color: kind === "Log" ? Theme.mutedText : kind === "Warning" ? Theme.orange : Theme.red
-                horizontalAlignment: Text.AlignLeft
+                VirtualList {
+                    objectName: "debugOptions"
+                    anchors.fill: parent
+                    visible: root.tab !== "console"
+                    spacing: 4
+                    model: root.tab === "options" ? presenter.options : presenter.information
+                    delegate: DebugOptionRow {
+                        required property int index
+
+                        width: ListView.view.width
+                        onChosen: direction => presenter.press(index, direction)
+                    }
+                }
+                VirtualList {
+                    anchors.fill: parent
+                    visible: root.tab === "console"
+                    model: visible ? presenter.messages : null
+                    onModelChanged: positionViewAtEnd()
+                    delegate: Paragraph {
+                        required property var item
+                        required property string kind
+
+                        width: ListView.view.width
+                        text: item
+                        size: 10
+                        color: kind === "Log" ? Theme.mutedText : kind === "Warning" ? Theme.orange : Theme.red
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                }
             }
         }
     }

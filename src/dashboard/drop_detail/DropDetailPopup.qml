@@ -14,93 +14,100 @@ PopupFrame {
     shown: presenter.active
     title: Tr.text(presenter.premium ? "Premium pack" : "Standard pack")
     accent: presenter.premium ? Theme.orange : Theme.blue
-    spacing: 10
     onShownChanged: if (shown) showsDropRates = false
     onCloseRequested: presenter.dismiss()
 
     DropDetailPresenter { id: presenter }
     BackKeyPresenter { enabled: root.shown; onPressed: presenter.dismiss() }
-
-    Item {
+    BuiltWhenShown {
         width: parent.width
-        height: root.height < 760 ? 160 : 190
-        clip: true
+        shown: root.shown
 
-        Picture { anchors.fill: parent; address: presenter.picture; fillMode: Image.PreserveAspectCrop }
+        sourceComponent: Column {
+            spacing: 10
 
-        CountdownTag {
-            y: parent.height - height
-            leftSlant: 0
-            size: 21
-            textColor: root.isUnlocking ? Theme.green : Theme.text
-            endTime: root.shown ? presenter.unlocksAt : undefined
-            staticText: Display.countdown(presenter.deliverySeconds)
-            onFinished: presenter.countdownFinished()
-        }
+            Item {
+                width: parent.width
+                height: root.height < 760 ? 160 : 190
+                clip: true
 
-        IconButton {
-            objectName: "showDropRates"
-            x: parent.width - width - 4
-            y: parent.height - height - 4
-            width: 32
-            height: 32
-            visible: !root.showsDropRates
-            icon: "cards"
-            onActivated: root.showsDropRates = true
-        }
-    }
+                Picture { anchors.fill: parent; address: presenter.picture; fillMode: Image.PreserveAspectCrop }
 
-    DropRatesPage { width: parent.width; visible: root.showsDropRates; onBackRequested: root.showsDropRates = false }
+                CountdownTag {
+                    y: parent.height - height
+                    leftSlant: 0
+                    size: 21
+                    textColor: root.isUnlocking ? Theme.green : Theme.text
+                    endTime: root.shown ? presenter.unlocksAt : undefined
+                    staticText: Display.countdown(presenter.deliverySeconds)
+                    onFinished: presenter.countdownFinished()
+                }
 
-    Column {
-        width: parent.width
-        visible: !root.showsDropRates
-        spacing: 10
+                IconButton {
+                    objectName: "showDropRates"
+                    x: parent.width - width - 4
+                    y: parent.height - height - 4
+                    width: 32
+                    height: 32
+                    visible: !root.showsDropRates
+                    icon: "cards"
+                    onActivated: root.showsDropRates = true
+                }
+            }
 
-        ContentItemsList { width: parent.width; items: presenter.content; tier: presenter.tier; header: "MINIMUM GUARANTEED:" }
+            DropRatesPage { width: parent.width; visible: root.showsDropRates; onBackRequested: root.showsDropRates = false }
 
-        Paragraph {
-            objectName: "anotherIsUnlocking"
-            width: parent.width
-            visible: presenter.action === "InstantUnlock"
-            text: Tr.text("dropDetail/anotherIsUnlocking")
-            size: 12
-            color: Theme.orange
-        }
+            Column {
+                width: parent.width
+                visible: !root.showsDropRates
+                spacing: 10
 
-        TextButton {
-            objectName: "startUnlocking"
-            width: parent.width
-            visible: presenter.action === "StartUnlocking"
-            text: Tr.text("dropDetail/startUnlocking")
-            onActivated: presenter.startUnlocking()
+                ContentItemsList { width: parent.width; items: presenter.content; tier: presenter.tier; header: "MINIMUM GUARANTEED:" }
 
-            GuideTarget { targetId: "StartUnlockingButton" }
-        }
+                Paragraph {
+                    objectName: "anotherIsUnlocking"
+                    width: parent.width
+                    visible: presenter.action === "InstantUnlock"
+                    text: Tr.text("dropDetail/anotherIsUnlocking")
+                    size: 12
+                    color: Theme.orange
+                }
 
-        AdButton {
-            width: parent.width
-            visible: root.isUnlocking
-            adState: presenter.adState
-            availableText: Tr.text("dropDetail/watchAd")
-            onActivated: presenter.watchAd()
-        }
+                TextButton {
+                    objectName: "startUnlocking"
+                    width: parent.width
+                    visible: presenter.action === "StartUnlocking"
+                    text: Tr.text("dropDetail/startUnlocking")
+                    onActivated: presenter.startUnlocking()
 
-        TextButton {
-            objectName: "openForGems"
-            width: parent.width
-            visible: root.isUnlocking || presenter.action === "InstantUnlock"
-            rich: `${Tr.text("OPEN NOW")} ${Display.currency("GlintGems", presenter.price)}`
-            color: Theme.blue
-            onActivated: presenter.openForGems()
-        }
+                    GuideTarget { targetId: "StartUnlockingButton" }
+                }
 
-        TextButton {
-            objectName: "openPack"
-            width: parent.width
-            visible: presenter.action === "Open"
-            text: Tr.text("home/open")
-            onActivated: presenter.open()
+                AdButton {
+                    width: parent.width
+                    visible: root.isUnlocking
+                    adState: presenter.adState
+                    availableText: Tr.text("dropDetail/watchAd")
+                    onActivated: presenter.watchAd()
+                }
+
+                TextButton {
+                    objectName: "openForGems"
+                    width: parent.width
+                    visible: root.isUnlocking || presenter.action === "InstantUnlock"
+                    rich: `${Tr.text("OPEN NOW")} ${Display.currency("GlintGems", presenter.price)}`
+                    color: Theme.blue
+                    onActivated: presenter.openForGems()
+                }
+
+                TextButton {
+                    objectName: "openPack"
+                    width: parent.width
+                    visible: presenter.action === "Open"
+                    text: Tr.text("home/open")
+                    onActivated: presenter.open()
+                }
+            }
         }
     }
 }

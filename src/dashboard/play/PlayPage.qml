@@ -10,73 +10,79 @@ Item {
     visible: presenter.active
 
     PlayPagePresenter { id: presenter }
-
-    Rectangle {
+    BuiltWhenShown {
         anchors.fill: parent
-        color: Qt.alpha(Theme.night, 0.6)
-    }
-    PageTitle { text: Tr.text("play/title"); onBackRequested: presenter.close() }
-    EnergyBar {
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.margin
-        y: 11
-        width: 160
-    }
-    DuelOpenMatchTile {
-        id: duel
+        shown: presenter.active
 
-        x: Theme.margin
-        y: 62
-        width: parent.width - 2 * Theme.margin
-        height: eventsHeading.y - y - 14
-        buttonText: presenter.playMatchText
-        winText: presenter.winText
-        loading: presenter.duelLoading
-        onActivated: presenter.playDuel()
-    }
-    Heading {
-        id: eventsHeading
+        sourceComponent: Item {
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.alpha(Theme.night, 0.6)
+            }
+            PageTitle { text: Tr.text("play/title"); onBackRequested: presenter.close() }
+            EnergyBar {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.margin
+                y: 11
+                width: 160
+            }
+            DuelOpenMatchTile {
+                id: duel
 
-        anchors.bottom: events.top
-        anchors.bottomMargin: 4
-        x: Theme.margin
-        text: Tr.text("play/liveEvents")
-        size: 22
-    }
-    ListView {
-        id: events
+                x: Theme.margin
+                y: 62
+                width: parent.width - 2 * Theme.margin
+                height: eventsHeading.y - y - 14
+                buttonText: presenter.playMatchText
+                winText: presenter.winText
+                loading: presenter.duelLoading
+                onActivated: presenter.playDuel()
+            }
+            Heading {
+                id: eventsHeading
 
-        objectName: "events"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
-        width: parent.width
-        height: Math.min(190, root.height * 0.28)
-        orientation: ListView.Horizontal
-        spacing: Theme.gap
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
-        preferredHighlightBegin: Theme.margin
-        preferredHighlightEnd: width - Theme.margin
-        model: presenter.events
-        delegate: EventOpenMatchTile {
-            width: duel.width
-            height: events.height
-            loading: presenter.eventLoading
-        }
-    }
-    Panel {
-        objectName: "noEvents"
-        anchors.fill: events
-        anchors.leftMargin: Theme.margin
-        anchors.rightMargin: Theme.margin
-        visible: events.count === 0
+                anchors.bottom: events.top
+                anchors.bottomMargin: 4
+                x: Theme.margin
+                text: Tr.text("play/liveEvents")
+                size: 22
+            }
+            ListView {
+                id: events
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 12
+                objectName: "events"
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                width: parent.width
+                height: Math.min(190, root.height * 0.28)
+                orientation: ListView.Horizontal
+                spacing: Theme.gap
+                snapMode: ListView.SnapOneItem
+                highlightRangeMode: ListView.StrictlyEnforceRange
+                preferredHighlightBegin: Theme.margin
+                preferredHighlightEnd: width - Theme.margin
+                model: presenter.events
+                delegate: EventOpenMatchTile {
+                    width: duel.width
+                    height: events.height
+                    loading: presenter.eventLoading
+                }
+            }
+            Panel {
+                objectName: "noEvents"
+                anchors.fill: events
+                anchors.leftMargin: Theme.margin
+                anchors.rightMargin: Theme.margin
+                visible: events.count === 0
 
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "live"; size: 40; tint: Theme.mutedText }
-            Paragraph { width: 250; text: Tr.text("play/noEvents") }
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 12
+
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "live"; size: 40; tint: Theme.mutedText }
+                    Paragraph { width: 250; text: Tr.text("play/noEvents") }
+                }
+            }
         }
     }
 }

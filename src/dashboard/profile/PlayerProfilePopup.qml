@@ -21,67 +21,71 @@ InputBlocker {
 
     PlayerProfilePopupPresenter { id: presenter }
     Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.raised }
+    BuiltWhenShown {
+        anchors.fill: parent
+        shown: presenter.active
 
-    Panel {
-        y: root.height - (height - cut) * root.raised
-        width: root.width
-        height: content.height + 66
-        cut: 20
-
-        InputBlocker { anchors.fill: parent }
-
-        Column {
-            id: content
-
-            y: 16
+        sourceComponent: Panel {
+            y: root.height - (height - cut) * root.raised
             width: root.width
-            spacing: 14
+            height: content.height + 66
+            cut: 20
 
-            Heading { x: 24; height: 36; text: Tr.text("Profile").toUpperCase() + ":"; size: 30 }
+            InputBlocker { anchors.fill: parent }
 
-            PlayerPanelView {
-                objectName: "identity"
-                x: Theme.margin
-                width: root.width - 2 * Theme.margin
-                avatarUrl: presenter.avatarUrl
-                clubName: presenter.playerName
-            }
+            Column {
+                id: content
 
-            Row {
-                objectName: "team" + presenter.cardsState
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gap
+                y: 16
+                width: root.width
+                spacing: 14
 
-                Repeater {
-                    model: presenter.cards
+                Heading { x: 24; height: 36; text: Tr.text("Profile").toUpperCase() + ":"; size: 30 }
 
-                    CardView {
-                        required property var item
+                PlayerPanelView {
+                    objectName: "identity"
+                    x: Theme.margin
+                    width: root.width - 2 * Theme.margin
+                    avatarUrl: presenter.avatarUrl
+                    clubName: presenter.playerName
+                }
 
-                        width: 80
-                        name: item.name
-                        avatar: item.portrait
-                        background: item.background
-                        uiState: presenter.cardsState === "Idle" && name === "" ? "Empty" : presenter.cardsState
+                Row {
+                    objectName: "team" + presenter.cardsState
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+
+                    Repeater {
+                        model: presenter.cards
+
+                        CardView {
+                            required property var item
+
+                            width: 80
+                            name: item.name
+                            avatar: item.portrait
+                            background: item.background
+                            uiState: presenter.cardsState === "Idle" && name === "" ? "Empty" : presenter.cardsState
+                        }
                     }
+                }
+
+                Paragraph {
+                    width: root.width
+                    visible: presenter.cardsState === "Error" || presenter.cardsState === "Empty"
+                    text: Tr.text("profile/noTeam")
                 }
             }
 
-            Paragraph {
-                width: root.width
-                visible: presenter.cardsState === "Error" || presenter.cardsState === "Empty"
-                text: Tr.text("profile/noTeam")
+            IconButton {
+                objectName: "close"
+                x: root.width - width - 14
+                y: 16
+                width: 36
+                height: 36
+                icon: "close"
+                onActivated: presenter.close()
             }
-        }
-
-        IconButton {
-            objectName: "close"
-            x: root.width - width - 14
-            y: 16
-            width: 36
-            height: 36
-            icon: "close"
-            onActivated: presenter.close()
         }
     }
 }

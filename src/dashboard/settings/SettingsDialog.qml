@@ -26,84 +26,92 @@ PopupFrame {
     objectName: "settingsDialog"
     shown: presenter.active
     title: Tr.text("settings/title")
-    spacing: 8
     onCloseRequested: presenter.dismiss()
 
     SettingsDialogPresenter { id: presenter }
     BackKeyPresenter { enabled: root.shown; onPressed: presenter.dismiss() }
-    SoundControls { width: parent.width }
-
-    SettingsRow {
-        objectName: "language"
-        icon: "globe"
-        title: Tr.text("settings/language")
-        buttonText: presenter.language
-        onActivated: presenter.changeLanguage()
-    }
-
-    SignInRow {
-        objectName: "facebook"
-        title: "Facebook"
-        done: presenter.signedInWithFacebook
-        onActivated: presenter.signInWithFacebook()
-    }
-
-    SignInRow {
-        objectName: "google"
-        visible: presenter.googleSupported
-        title: "Google"
-        done: presenter.signedInWithGoogle
-        onActivated: presenter.signInWithGoogle()
-    }
-
-    SignInRow {
-        objectName: "apple"
-        visible: presenter.appleSupported
-        title: "Apple"
-        done: presenter.signedInWithApple
-        onActivated: presenter.signInWithApple()
-    }
-
-    SocialMediaButton {
-        objectName: "community"
-        icon: "users"
-        title: Tr.text("settings/community")
-        link: "/community"
-    }
-
-    Column {
+    BuiltWhenShown {
         width: parent.width
+        shown: root.shown
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+        sourceComponent: Column {
+            spacing: 8
 
-            Link { objectName: "privacyPolicy"; text: Tr.text("settings/privacy"); onActivated: presenter.openPrivacyPolicy() }
-            Link { objectName: "termsOfService"; text: Tr.text("Terms of service"); onActivated: presenter.openTermsOfService() }
-        }
+            SoundControls { width: parent.width }
 
-        Link {
-            objectName: "deleteAccount"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Tr.text("settings/deleteAccount")
-            color: Qt.lighter(Theme.red, 1.3)
-            onActivated: presenter.deleteAccount()
-        }
+            SettingsRow {
+                objectName: "language"
+                icon: "globe"
+                title: Tr.text("settings/language")
+                buttonText: presenter.language
+                onActivated: presenter.changeLanguage()
+            }
 
-        UIButton {
-            objectName: "playerId"
-            width: parent.width
-            height: 30
-            onActivated: presenter.copyPlayerId()
+            SignInRow {
+                objectName: "facebook"
+                title: "Facebook"
+                done: presenter.signedInWithFacebook
+                onActivated: presenter.signInWithFacebook()
+            }
 
-            Row {
-                anchors.centerIn: parent
-                spacing: 6
+            SignInRow {
+                objectName: "google"
+                visible: presenter.googleSupported
+                title: "Google"
+                done: presenter.signedInWithGoogle
+                onActivated: presenter.signInWithGoogle()
+            }
 
-                Label { text: Tr.text("settings/playerId", presenter.playerId); size: 12; color: Theme.mutedText }
-                Icon { name: "copy"; size: 15; tint: Theme.mutedText }
+            SignInRow {
+                objectName: "apple"
+                visible: presenter.appleSupported
+                title: "Apple"
+                done: presenter.signedInWithApple
+                onActivated: presenter.signInWithApple()
+            }
+
+            SocialMediaButton {
+                objectName: "community"
+                icon: "users"
+                title: Tr.text("settings/community")
+                link: "/community"
+            }
+
+            Column {
+                width: parent.width
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    Link { objectName: "privacyPolicy"; text: Tr.text("settings/privacy"); onActivated: presenter.openPrivacyPolicy() }
+                    Link { objectName: "termsOfService"; text: Tr.text("Terms of service"); onActivated: presenter.openTermsOfService() }
+                }
+
+                Link {
+                    objectName: "deleteAccount"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Tr.text("settings/deleteAccount")
+                    color: Qt.lighter(Theme.red, 1.3)
+                    onActivated: presenter.deleteAccount()
+                }
+
+                UIButton {
+                    objectName: "playerId"
+                    width: parent.width
+                    height: 30
+                    onActivated: presenter.copyPlayerId()
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 6
+
+                        Label { text: Tr.text("settings/playerId", presenter.playerId); size: 12; color: Theme.mutedText }
+                        Icon { name: "copy"; size: 15; tint: Theme.mutedText }
+                    }
+                }
+
+                AppVersionText { anchors.horizontalCenter: parent.horizontalCenter }
             }
         }
-
-        AppVersionText { anchors.horizontalCenter: parent.horizontalCenter }
     }
 }

@@ -11,123 +11,129 @@ Page {
     visible: detail.active
 
     CardDetailPresenter { id: detail }
-
-    Rectangle {
-        width: parent.width
-        height: tabs.y
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(tile.glow, 0.35) }
-            GradientStop { position: 1; color: Qt.alpha(tile.glow, 0) }
-        }
-    }
-    Heading {
-        objectName: "fullName"
-        x: Theme.margin
-        y: 4
-        width: parent.width - x - 60
-        height: 38
-        size: 34
-        text: detail.name
-    }
-    PlayerCurrencies { x: Theme.margin; y: 40 }
-    IconButton {
-        objectName: "close"
-        x: parent.width - width - 12
-        y: 10
-        icon: "close"
-        onActivated: detail.close()
-    }
-
-    GameCardTile {
-        id: tile
-
-        objectName: "detailedCard"
-        x: Theme.margin
-        y: 68
-        width: Math.min(184, Math.round(root.height * 0.225))
-        enabled: false
-        card: detail.card
-    }
-    Panel {
-        anchors.left: tile.right
-        anchors.right: parent.right
-        anchors.top: tile.top
-        anchors.bottom: showUpgrade.visible ? showUpgrade.top : tile.bottom
-        anchors.leftMargin: 12
-        anchors.rightMargin: Theme.margin
-        anchors.bottomMargin: showUpgrade.visible ? Theme.gap : 0
-
-        Heading {
-            x: 12
-            y: 6
-            width: parent.width - 24
-            size: 20
-            color: Qt.lighter(tile.glow, 1.35)
-            text: detail.rarity ? Tr.text("cardDetail/kind" + detail.cardType, Tr.text("cardDetail/rarity" + detail.rarity)) : ""
-        }
-        CardStatsBlock {
-            objectName: "cardStats"
-            anchors.fill: parent
-            anchors.margins: 12
-            anchors.topMargin: 34
-            stats: detail.stats
-        }
-    }
-    TextButton {
-        id: showUpgrade
-
-        objectName: "showUpgrade"
-        anchors.left: tile.right
-        anchors.right: parent.right
-        anchors.bottom: tile.bottom
-        anchors.leftMargin: 12
-        anchors.rightMargin: Theme.margin
-        height: 38
-        visible: detail.callingForUpgrade
-        color: Theme.lime
-        icon: "upgrade"
-        text: Tr.text("cardDetail/ready")
-        onActivated: detail.showUpgrade()
-
-        SequentialAnimation on scale {
-            running: showUpgrade.visible
-            loops: Animation.Infinite
-
-            NumberAnimation { from: 1; to: 1.04; duration: 500; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutSine }
-        }
-    }
-
-    Row {
-        id: tabs
-
-        x: 12
-        y: tile.y + tile.height + 12
-
-        SwitchButton {
-            objectName: "yourTeamTab"
-            width: root.width / 2 - 12
-            icon: "users"
-            text: Tr.text("cardDetail/yourTeam")
-            guideId: "CardDetailYourTeamTab"
-            selected: detail.tab === "YourTeam"
-            onActivated: detail.showTab("YourTeam")
-        }
-        SwitchButton {
-            objectName: "upgradeTab"
-            width: root.width / 2 - 12
-            icon: "upgrade"
-            text: Tr.text("cardDetail/upgrade")
-            guideId: "CardDetailUpgradeTab"
-            selected: detail.tab === "Upgrade"
-            onActivated: detail.showTab("Upgrade")
-        }
-    }
-    Item {
+    BuiltWhenShown {
         anchors.fill: parent
-        anchors.topMargin: tabs.y + tabs.height + 10
+        shown: detail.active
 
-        CardDetailTeamTab { presenter: detail; visible: detail.tab === "YourTeam" }
-        CardDetailUpgradeTab { presenter: detail; visible: detail.tab === "Upgrade" }
+        sourceComponent: Item {
+            Rectangle {
+                width: parent.width
+                height: tabs.y
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.alpha(tile.glow, 0.35) }
+                    GradientStop { position: 1; color: Qt.alpha(tile.glow, 0) }
+                }
+            }
+            Heading {
+                objectName: "fullName"
+                x: Theme.margin
+                y: 4
+                width: parent.width - x - 60
+                height: 38
+                size: 34
+                text: detail.name
+            }
+            PlayerCurrencies { x: Theme.margin; y: 40 }
+            IconButton {
+                objectName: "close"
+                x: parent.width - width - 12
+                y: 10
+                icon: "close"
+                onActivated: detail.close()
+            }
+
+            GameCardTile {
+                id: tile
+
+                objectName: "detailedCard"
+                x: Theme.margin
+                y: 68
+                width: Math.min(184, Math.round(root.height * 0.225))
+                enabled: false
+                card: detail.card
+            }
+            Panel {
+                anchors.left: tile.right
+                anchors.right: parent.right
+                anchors.top: tile.top
+                anchors.bottom: showUpgrade.visible ? showUpgrade.top : tile.bottom
+                anchors.leftMargin: 12
+                anchors.rightMargin: Theme.margin
+                anchors.bottomMargin: showUpgrade.visible ? Theme.gap : 0
+
+                Heading {
+                    x: 12
+                    y: 6
+                    width: parent.width - 24
+                    size: 20
+                    color: Qt.lighter(tile.glow, 1.35)
+                    text: detail.rarity ? Tr.text("cardDetail/kind" + detail.cardType, Tr.text("cardDetail/rarity" + detail.rarity)) : ""
+                }
+                CardStatsBlock {
+                    objectName: "cardStats"
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    anchors.topMargin: 34
+                    stats: detail.stats
+                }
+            }
+            TextButton {
+                id: showUpgrade
+
+                objectName: "showUpgrade"
+                anchors.left: tile.right
+                anchors.right: parent.right
+                anchors.bottom: tile.bottom
+                anchors.leftMargin: 12
+                anchors.rightMargin: Theme.margin
+                height: 38
+                visible: detail.callingForUpgrade
+                color: Theme.lime
+                icon: "upgrade"
+                text: Tr.text("cardDetail/ready")
+                onActivated: detail.showUpgrade()
+
+                SequentialAnimation on scale {
+                    running: showUpgrade.visible
+                    loops: Animation.Infinite
+
+                    NumberAnimation { from: 1; to: 1.04; duration: 500; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutSine }
+                }
+            }
+
+            Row {
+                id: tabs
+
+                x: 12
+                y: tile.y + tile.height + 12
+
+                SwitchButton {
+                    objectName: "yourTeamTab"
+                    width: root.width / 2 - 12
+                    icon: "users"
+                    text: Tr.text("cardDetail/yourTeam")
+                    guideId: "CardDetailYourTeamTab"
+                    selected: detail.tab === "YourTeam"
+                    onActivated: detail.showTab("YourTeam")
+                }
+                SwitchButton {
+                    objectName: "upgradeTab"
+                    width: root.width / 2 - 12
+                    icon: "upgrade"
+                    text: Tr.text("cardDetail/upgrade")
+                    guideId: "CardDetailUpgradeTab"
+                    selected: detail.tab === "Upgrade"
+                    onActivated: detail.showTab("Upgrade")
+                }
+            }
+            Item {
+                anchors.fill: parent
+                anchors.topMargin: tabs.y + tabs.height + 10
+
+                CardDetailTeamTab { presenter: detail; visible: detail.tab === "YourTeam" }
+                CardDetailUpgradeTab { presenter: detail; visible: detail.tab === "Upgrade" }
+            }
+        }
     }
 }

@@ -15,79 +15,86 @@ PopupFrame {
     shown: presenter.active
     title: product.title
     accent: isWelcomeBundle ? Theme.red : Theme.blue
-    spacing: 12
     onCloseRequested: presenter.close()
 
     GenericStoreProductDetailPresenter { id: presenter }
     StoreProductPresenter { id: product; cell: presenter.cell }
-
-    ProductBackdrop {
+    BuiltWhenShown {
         width: parent.width
-        height: root.isCurrency ? 220 : 160
-        visible: !root.isWelcomeBundle
-        gradient: product.gradient
-        vivid: root.isPackBundle
-        clip: true
+        shown: root.shown
 
-        LightRays { anchors.centerIn: picture; width: 340; color: Theme.lightBlue }
-        AssetImage {
-            id: picture
+        sourceComponent: Column {
+            spacing: 12
 
-            y: 4
-            width: parent.width
-            height: 152
-            address: root.isWelcomeBundle ? "" : product.image
-        }
-        Repeater {
-            model: root.isCurrency ? Array.from(product.lines).slice(0, 1) : []
+            ProductBackdrop {
+                width: parent.width
+                height: root.isCurrency ? 220 : 160
+                visible: !root.isWelcomeBundle
+                gradient: product.gradient
+                vivid: root.isPackBundle
+                clip: true
 
-            StoreProductContentItem { x: (picture.width - width) / 2; y: 160; size: 42 }
-        }
-        DropRatesButton { x: parent.width - width - 8; y: 8; visible: root.isPackBundle }
-    }
-    WelcomeBundleBanner {
-        width: parent.width
-        height: 150
-        visible: root.isWelcomeBundle
-        bundle: product
+                LightRays { anchors.centerIn: picture; width: 340; color: Theme.lightBlue }
+                AssetImage {
+                    id: picture
 
-        Heading {
-            x: 12
-            width: parent.width * 0.31
-            height: parent.height
-            wrapMode: Text.WordWrap
-            text: Tr.text("store/justForYou")
-            size: 30
-            lineHeight: 0.85
-            color: Theme.yellow
-        }
-    }
-    ContentItemsList {
-        width: parent.width
-        visible: !root.isCurrency
-        items: product.content
-        tier: product.tier
-        header: "Contains:"
-        headerIndex: root.isPackBundle ? 1 : 0
-    }
-    CountdownTag {
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: presenter.expires
-        prefix: Tr.text("ENDS IN")
-        endTime: presenter.expirationDate
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 16
+                    y: 4
+                    width: parent.width
+                    height: 152
+                    address: root.isWelcomeBundle ? "" : product.image
+                }
+                Repeater {
+                    model: root.isCurrency ? Array.from(product.lines).slice(0, 1) : []
 
-        StruckPrice { anchors.verticalCenter: parent.verticalCenter; text: product.priceBeforeDiscount; size: 26 }
-        TextButton {
-            objectName: "buy"
-            width: 200
-            height: 54
-            color: presenter.productIsFree ? Theme.green : Theme.yellow
-            rich: presenter.productIsFree ? Tr.text("FREE") : presenter.purchaseButtonText
-            onActivated: presenter.purchaseButtonClicked()
+                    StoreProductContentItem { x: (picture.width - width) / 2; y: 160; size: 42 }
+                }
+                DropRatesButton { x: parent.width - width - 8; y: 8; visible: root.isPackBundle }
+            }
+            WelcomeBundleBanner {
+                width: parent.width
+                height: 150
+                visible: root.isWelcomeBundle
+                bundle: product
+
+                Heading {
+                    x: 12
+                    width: parent.width * 0.31
+                    height: parent.height
+                    wrapMode: Text.WordWrap
+                    text: Tr.text("store/justForYou")
+                    size: 30
+                    lineHeight: 0.85
+                    color: Theme.yellow
+                }
+            }
+            ContentItemsList {
+                width: parent.width
+                visible: !root.isCurrency
+                items: product.content
+                tier: product.tier
+                header: "Contains:"
+                headerIndex: root.isPackBundle ? 1 : 0
+            }
+            CountdownTag {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: presenter.expires
+                prefix: Tr.text("ENDS IN")
+                endTime: presenter.expirationDate
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+
+                StruckPrice { anchors.verticalCenter: parent.verticalCenter; text: product.priceBeforeDiscount; size: 26 }
+                TextButton {
+                    objectName: "buy"
+                    width: 200
+                    height: 54
+                    color: presenter.productIsFree ? Theme.green : Theme.yellow
+                    rich: presenter.productIsFree ? Tr.text("FREE") : presenter.purchaseButtonText
+                    onActivated: presenter.purchaseButtonClicked()
+                }
+            }
         }
     }
 }

@@ -11,32 +11,38 @@ Item {
     EventRewardDialogPresenter { id: liveEvent }
     LeaderboardRewardDialogPresenter { id: weekly }
     PlayerLeaguePresenter { id: standing }
+    BuiltWhenShown {
+        anchors.fill: parent
+        shown: weekly.active || liveEvent.active
 
-    RewardDialog {
-        objectName: "weeklyRewardDialog"
-        shown: weekly.active && (!liveEvent.active || weekly.redeeming)
-        ticket: weekly
-        title: Tr.text("rewards/weeklyTitle")
-        text: Tr.text("rewards/weeklyText", weekly.position + 1)
-        reward: weekly.rewardImage
-        emblem: LeagueIcon { anchors.centerIn: parent; width: 104; league: standing.league; tier: standing.tier; showTier: true }
-    }
-    RewardDialog {
-        objectName: "eventRewardDialog"
-        shown: liveEvent.active && !weekly.redeeming
-        ticket: liveEvent
-        title: Tr.text("rewards/eventTitle")
-        text: Tr.text("rewards/eventText", liveEvent.position + 1)
-        emblem: Hexagon {
-            anchors.centerIn: parent
-            width: 106
-            height: 120
-            color: Theme.raised
-            bottomColor: Theme.night
-            borderColor: Theme.gold
-            borderWidth: 3
+        sourceComponent: Item {
+            RewardDialog {
+                objectName: "weeklyRewardDialog"
+                shown: weekly.active && (!liveEvent.active || weekly.redeeming)
+                ticket: weekly
+                title: Tr.text("rewards/weeklyTitle")
+                text: Tr.text("rewards/weeklyText", weekly.position + 1)
+                reward: weekly.rewardImage
+                emblem: LeagueIcon { anchors.centerIn: parent; width: 104; league: standing.league; tier: standing.tier; showTier: true }
+            }
+            RewardDialog {
+                objectName: "eventRewardDialog"
+                shown: liveEvent.active && !weekly.redeeming
+                ticket: liveEvent
+                title: Tr.text("rewards/eventTitle")
+                text: Tr.text("rewards/eventText", liveEvent.position + 1)
+                emblem: Hexagon {
+                    anchors.centerIn: parent
+                    width: 106
+                    height: 120
+                    color: Theme.raised
+                    bottomColor: Theme.night
+                    borderColor: Theme.gold
+                    borderWidth: 3
 
-            Picture { anchors.centerIn: parent; width: 66; height: 66; address: liveEvent.eventIcon }
+                    Picture { anchors.centerIn: parent; width: 66; height: 66; address: liveEvent.eventIcon }
+                }
+            }
         }
     }
 }
