@@ -81,6 +81,7 @@ UIButton {
             height: 174
             scale: 0.5
             address: presenter.picture
+            asynchronous: true
             transform: Translate {
                 x: root.flight * (root.arrivalPoint.x - pack.x - pack.width / 2)
                 y: root.flight * (root.arrivalPoint.y - pack.y - pack.height / 2)

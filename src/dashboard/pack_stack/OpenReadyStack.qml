@@ -48,6 +48,7 @@ SceneLayer {
                 transformOrigin: Item.Bottom
                 address: presenter.picture
                 tint: "#9098b8"
+                asynchronous: true
             }
         }
 
@@ -58,6 +59,8 @@ SceneLayer {
             width: 62
             height: 88
             address: presenter.picture
+            // The largest drawings of the home page, kept off the launch
+            asynchronous: true
 
             NumberAnimation { id: bump; target: topPack; property: "scale"; from: 1.2; to: 1; duration: Theme.normal }
         }
