@@ -337,7 +337,7 @@ json Run(const QStringList& arguments) {
 } // namespace qd::bench
 
 int main(int argc, char** argv) try {
-    qd::ShareMemoryPools();
+    qd::ConfigureMemoryPools();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     const QGuiApplication application(argc, argv);
     qd::Console::CaptureQtMessages();

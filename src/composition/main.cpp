@@ -47,7 +47,7 @@ qd::GameOptions ReadOptions(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    qd::ShareMemoryPools();
+    qd::ConfigureMemoryPools();
     qd::GameOptions options = ReadOptions(argc, argv);
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     const QGuiApplication application(argc, argv);

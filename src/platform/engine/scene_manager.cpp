@@ -7,6 +7,7 @@
 #include "platform/engine/scene_context.h"
 #include "platform/engine/stage.h"
 #include "platform/runtime/container.h"
+#include "platform/runtime/memory_pools.h"
 #include "platform/runtime/timers.h"
 
 namespace qd {
@@ -87,6 +88,8 @@ Task<> SceneManager::Unload(std::string name) {
     ++_unloadCounts[name];
     co_await NextFrame();
     if (const Scene* const scene = Find(name)) Remove(*scene);
+    // A scene has just ended, at a change of screen, where a few milliseconds go unseen.
+    ReturnFreeMemory();
 }
 
 Task<> SceneManager::Prepare(std::string name) {
