@@ -338,7 +338,6 @@ json Run(const QStringList& arguments) {
 
 int main(int argc, char** argv) try {
     qd::ConfigureMemoryPools();
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     const QGuiApplication application(argc, argv);
     qd::Console::CaptureQtMessages();
     std::cout << qd::bench::Run(QGuiApplication::arguments()).dump() << std::endl;

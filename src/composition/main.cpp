@@ -49,7 +49,6 @@ qd::GameOptions ReadOptions(int argc, char** argv) {
 int main(int argc, char** argv) try {
     qd::ConfigureMemoryPools();
     qd::GameOptions options = ReadOptions(argc, argv);
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     const QGuiApplication application(argc, argv);
     qd::Console::CaptureQtMessages();
     const qd::SystemClock clock;
