@@ -11,6 +11,8 @@ UIButton {
     property alias card: presenter.card
     property bool showPower: true
     property bool showProgressBar: presenter.showProgressBar
+    // Draws the art on Qt's loading thread: for a card made ready out of sight
+    property bool asynchronous
     readonly property alias cardId: presenter.cardId
     readonly property alias name: presenter.name
     readonly property alias rarity: presenter.rarity
@@ -52,12 +54,14 @@ UIButton {
 
         Layer {
             unit: root.unit
+            asynchronous: root.asynchronous
             address: presenter.background
             tint: presenter.unowned ? "#596080" : "white"
         }
 
         Layer {
             unit: root.unit
+            asynchronous: root.asynchronous
             place: Qt.rect(11, 14, 178, 178)
             address: presenter.portrait
             tint: presenter.unowned ? "#3a4266" : presenter.blackOverlay ? "#767c94" : "white"
@@ -65,6 +69,7 @@ UIButton {
 
         Layer {
             unit: root.unit
+            asynchronous: root.asynchronous
             address: presenter.frame
             tint: presenter.unowned ? "#8088a8" : "white"
         }
@@ -72,6 +77,7 @@ UIButton {
         Layer {
             objectName: presenter.callingForUpgrade ? "upgradeArrow" : "typeIcon"
             unit: root.unit
+            asynchronous: root.asynchronous
             place: Qt.rect(20, root.showPower ? 66 : 20, 30, 30)
             address: presenter.callingForUpgrade ? "cards/upgrade" : presenter.cardType === "Keeper" ? "icons/glove" : "icons/boot"
             tint: texts.ink
@@ -91,6 +97,7 @@ UIButton {
             y: 25 * root.unit
             width: 33 * root.unit
             countryCode: presenter.countryCode
+            asynchronous: root.asynchronous
             opacity: presenter.unowned ? 0.6 : 1
         }
 
@@ -98,6 +105,7 @@ UIButton {
             objectName: "unowned"
             visible: presenter.unowned
             unit: root.unit
+            asynchronous: root.asynchronous
             place: Qt.rect(78, 132, 44, 44)
             address: visible ? "icons/lock" : ""
         }

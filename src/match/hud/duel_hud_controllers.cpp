@@ -29,6 +29,8 @@ void DuelCardsPanelController::RefreshCards() {
     if (!_session.IsInitialized.Value()) return;
     _panel.PlayerStats.Card.Set(_session.CardOf(_session.PlayerModel));
     _panel.OpponentStats.Card.Set(_session.CardOf(_session.OpponentModel));
+    _panel.PlayerStats.NextCard.Set(_session.NextCardOf(_session.PlayerModel));
+    _panel.OpponentStats.NextCard.Set(_session.NextCardOf(_session.OpponentModel));
 }
 
 void DuelCardsPanelController::Follow(const PlayerDuelModel& side, PlayerStats& slot) {

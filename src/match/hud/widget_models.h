@@ -31,6 +31,8 @@ struct PlayerStats {
     Property<int> Power;
     Property<int> HypeCount;
     Property<std::optional<CardAttributes>> Card;
+    /// The one of the next part, made ready while this one is played.
+    Property<std::optional<CardAttributes>> NextCard;
     Property<qd::PlayerRole> PlayerRole;
 };
 

@@ -69,6 +69,12 @@ struct DuelSessionModel {
     const CardAttributes& CardOf(const PlayerDuelModel& side) const {
         return side.GetCurrentCardAttributes(CurrentRound.Value());
     }
+    /// The card that the side plays in the next part, when the roles have changed: a keeper in the second part
+    /// strikes in the next round.
+    const CardAttributes& NextCardOf(const PlayerDuelModel& side) const {
+        if (side.IsStriker()) return side.GetKeeper();
+        return side.GetStriker(CurrentRound.Value() + (RoundPart.Value() == 2 ? 1 : 0));
+    }
 
     bool IsMatchFinished() const {
         return DuelRules::IsMatchFinished(CurrentRound.Value(), RoundPart.Value(), PlayerModel.Score.Value(),

@@ -99,6 +99,8 @@ Item {
         height: 130
         transform: [
             Rotation {
+                id: turn
+
                 origin.x: card.width / 2
                 origin.y: card.height / 2
                 axis { x: 0; y: 1; z: 0 }
@@ -117,18 +119,35 @@ Item {
             showPower: false
             showProgressBar: false
         }
-        back: Panel {
+        // Built while the card is turned, not each time that a card is dealt
+        back: Loader {
             width: card.width
             height: card.height
-            cut: 8
-            borderColor: root.side
+            active: turn.angle > 0
 
-            CardStatsBlock {
-                anchors.fill: parent
-                anchors.margins: 7
-                stats: presenter.stats
+            sourceComponent: Panel {
+                cut: 8
+                borderColor: root.side
+
+                CardStatsBlock {
+                    anchors.fill: parent
+                    anchors.margins: 7
+                    stats: presenter.stats
+                }
             }
         }
+    }
+    // The card of the next part, out of sight, so that its art is drawn by the time that it is dealt
+    GameCardTile {
+        objectName: ""
+        x: card.x
+        width: card.width
+        opacity: 0
+        enabled: false
+        asynchronous: true
+        card: presenter.nextCard
+        showPower: false
+        showProgressBar: false
     }
     UIButton {
         objectName: "toggleStats"

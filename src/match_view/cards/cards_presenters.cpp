@@ -29,6 +29,11 @@ void CardsPanelPresenter::AdjustSize(RoundState state) {
 void CardContainer::OnCreate() {
     const PlayerStats& slot = _isPlayer.Value() ? _model->PlayerStats : _model->OpponentStats;
     slot.Card.WhereTrue().Subscribe(*this, [this](const auto& card) { ConfigureGameCard(*card); });
+    slot.NextCard.WhereTrue().Subscribe(*this, [this](const auto& next) {
+        if (std::exchange(_nextCardId, next->Id) == next->Id) return;
+        if (const GameCardPtr card = CreateCard(*next))
+            _nextCard = GameCardModelCreator::CreateMatchCardModel(*card, _isPlayer.Value());
+    });
     slot.Power.Subscribe(*this, &CardContainer::SetPower);
     Bind(_role, slot.PlayerRole);
     _model->RoundState.WhereEquals(RoundState::Preparation).Subscribe(*this, [this, &slot] {
@@ -38,11 +43,15 @@ void CardContainer::OnCreate() {
 
 void CardContainer::ConfigureGameCard(const CardAttributes& attributes) {
     if (std::exchange(_cardId, attributes.Id) == attributes.Id) return;
-    const GameCardPtr card = _cardCreator->CreateUnownedCardByCardId(attributes.Id, 0, attributes.Level);
+    const GameCardPtr card = CreateCard(attributes);
     _hasCard = card != nullptr;
     if (!card) return;
     _stats = CardStatsCreatorService::GetAbsoluteStats(*card);
     _card = GameCardModelCreator::CreateMatchCardModel(*card, _isPlayer.Value());
+}
+
+GameCardPtr CardContainer::CreateCard(const CardAttributes& attributes) const {
+    return _cardCreator->CreateUnownedCardByCardId(attributes.Id, 0, attributes.Level);
 }
 
 void CardContainer::SetPower(int power) {

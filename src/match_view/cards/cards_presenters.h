@@ -34,6 +34,8 @@ class CardContainer : public qd::Presenter {
     QD_INPUT(bool, isPlayer)
     QD_OUTPUT(bool, hasCard)
     QD_OUTPUT(QVariant, card)
+    /// The card of the next part, so that its pictures are drawn before it is dealt.
+    QD_OUTPUT(QVariant, nextCard)
     QD_OUTPUT(QVariant, stats)
     QD_OUTPUT(int, power)
     QD_OUTPUT(QString, role)
@@ -48,11 +50,13 @@ Q_SIGNALS:
 private:
     void OnCreate() override;
     void ConfigureGameCard(const CardAttributes& attributes);
+    GameCardPtr CreateCard(const CardAttributes& attributes) const;
     void SetPower(int power);
 
     Inject<CardsPanelModel> _model{this};
     Inject<GameCardCreatorService> _cardCreator{this};
     std::optional<int> _cardId;
+    std::optional<int> _nextCardId;
 };
 
 } // namespace qd
