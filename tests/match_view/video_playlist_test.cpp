@@ -73,6 +73,30 @@ TEST_F(VideoPlaylist, ASwapThatWaitedForItsFirstFrameAdvancesThePlaylist) {
     EXPECT_THAT(host.Requested, ElementsAre(Replay, Shot, Waiting));
 }
 
+TEST_F(VideoPlaylist, AJumpToAClipStillOpeningKeepsTheOneOnScreenPlaying) {
+    host.Latency = 1s;
+    Start({Looping(Waiting)});
+    simulation.Run(0.5s);
+    model.Enqueue({Once(Shot), Once(Replay)});
+    const QImage before = player.Frame();
+    simulation.Run(0.5s);
+    EXPECT_TRUE(Plays(Waiting)) << "no frozen picture while the shot opens";
+    EXPECT_NE(player.Frame().cacheKey(), before.cacheKey());
+    EXPECT_TRUE(simulation.RunUntil([&] { return Plays(Shot); }));
+    EXPECT_EQ(player.PlaylistIndex, 0);
+
+    // A clip that ends before the one jumped to can show leaves the playlist where the jump put it.
+    Start({Once(Replay)});
+    host.Latency = 3s;
+    simulation.Run(3s);
+    model.Enqueue({Looping(Waiting), Once(Shot)});
+    simulation.Run(2s);
+    EXPECT_EQ(player.PlaylistIndex, 0);
+    EXPECT_FALSE(player.Frame().isNull()) << "the last picture stays";
+    EXPECT_TRUE(simulation.RunUntil([&] { return Plays(Waiting); }));
+    EXPECT_EQ(player.PlaylistIndex, 0);
+}
+
 TEST_F(VideoPlaylist, TheScreenCatchingUpWithTheEndOfAClipShowsTheNextOneAtOnce) {
     Start({Once(Replay), Once(Shot)});
     simulation.Run(3.9s);

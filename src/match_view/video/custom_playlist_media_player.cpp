@@ -42,9 +42,8 @@ bool CustomPlaylistMediaPlayer::IsPlaying() const {
     return player.IsFinished() ? !NextPlayer().WaitingForFirstFrameThenImmediatelySwap : player.IsPlaying();
 }
 
+// What is on screen plays on until the new item has its first picture, so that opening it freezes nothing.
 bool CustomPlaylistMediaPlayer::JumpToItem(int index) {
-    if (!Playlist.HasItemAt(index)) return false;
-    CurrentPlayer().MediaPlayer->Stop();
     return JumpToItemInternal(index, true);
 }
 
@@ -85,8 +84,10 @@ void CustomPlaylistMediaPlayer::OnVideoEvent(const MediaPlayerState& sender, Med
     if (type == MediaEventType::FirstFrameReady && !isCurrent && sender.WaitingForFirstFrameThenImmediatelySwap) {
         Log.Debug("FirstFrameReady: swapping to {}", sender.Item.MediaPath);
         SwapPlayers();
-    } else if (type == MediaEventType::FinishedPlaying && isCurrent) {
-        // The playlist advances now, whether the next item can show at once or only at its first frame.
+    } else if (type == MediaEventType::FinishedPlaying && isCurrent &&
+               !NextPlayer().WaitingForFirstFrameThenImmediatelySwap) {
+        // The playlist advances now, whether the next item can show at once or only at its first frame. An item
+        // that is already waiting for its first frame, after a jump, follows this one instead.
         const MediaItem* next = Playlist.ItemAt(PlaylistIndex + 1);
         if (next && next->AutoPlay) NextItem();
     }
