@@ -1,5 +1,7 @@
 #include "match/pages/page_presenters.h"
 
+#include <QQmlEngine>
+
 #include "domain/cards/game_card_model.h"
 #include "domain/content/content_item.h"
 #include "domain/teams/team_overall_state.h"
@@ -8,6 +10,8 @@
 namespace qd {
 
 namespace {
+
+constexpr Seconds ReplaySweepDelay = 2s;
 
 QVariantMap SideOf(const PlayerMatchmakingData& side) {
     return {{"name", ToView<QString>(side.PlayerName)},
@@ -62,6 +66,13 @@ void MatchPagePresenter::Initialize() {
     Bind(_roundState, _model->RoundState);
     _model->RoundState.WhereEquals(RoundState::Anticipation).Subscribe(*this, [this] { Q_EMIT roundStarted(); });
     _model->RoundState.WhereEquals(RoundState::Shooting).Subscribe(*this, &MatchPagePresenter::OnShooting);
+    // Halfway through the replay the script heap is swept, so that the bindings that the next part makes all at once
+    // do not set off a sweep just when its waiting loop is due.
+    _model->RoundState.WhereEquals(RoundState::ShotReplay).Subscribe(*this, [this] {
+        After(*this, ReplaySweepDelay, [this] {
+            if (QQmlEngine* engine = qmlEngine(this)) engine->collectGarbage();
+        });
+    });
 }
 
 void MatchPagePresenter::Close() {
