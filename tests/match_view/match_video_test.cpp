@@ -150,8 +150,9 @@ TEST_F(VideoView, TheStillStandsInOnlyForALongStall) {
     Play("high/blue_waiting_0.mp4", VideoFormat::Wide);
     EXPECT_FALSE(simulation.RunUntil([&] { return screen.Shows("videoFallback"); }, 2s));
 
+    // The loop plays on until the missing clip has failed to open, and the still waits a second more.
     Play("missing.mp4", VideoFormat::Portrait);
-    screen.WaitUntilGone("video", 1.5s);
+    screen.WaitUntilGone("video", 2.5s);
     EXPECT_TRUE(screen.Shows("videoFallback"));
 }
 

@@ -84,6 +84,10 @@ void CustomPlaylistMediaPlayer::OnVideoEvent(const MediaPlayerState& sender, Med
     if (type == MediaEventType::FirstFrameReady && !isCurrent && sender.WaitingForFirstFrameThenImmediatelySwap) {
         Log.Debug("FirstFrameReady: swapping to {}", sender.Item.MediaPath);
         SwapPlayers();
+    } else if (type == MediaEventType::Error && !isCurrent && sender.WaitingForFirstFrameThenImmediatelySwap &&
+               CurrentPlayer().MediaPlayer->IsPlaying()) {
+        // The item jumped to cannot be opened: what was playing on meanwhile stops, so that the still stands in.
+        CurrentPlayer().MediaPlayer->Stop();
     } else if (type == MediaEventType::FinishedPlaying && isCurrent &&
                !NextPlayer().WaitingForFirstFrameThenImmediatelySwap) {
         // The playlist advances now, whether the next item can show at once or only at its first frame. An item
