@@ -10,20 +10,21 @@ namespace {
 qd::server::BackendOptions ReadOptions(const QCoreApplication& application) {
     const QCommandLineOption port("port", "The loopback port to listen on; 0 takes a free one.", "N", "0");
     const QCommandLineOption data("data", "The folder of the database.", "DIR");
-    const QCommandLineOption production("production", "Leaves out the debug operations.");
+    // A backend that others join must not let one of them grant packs or end the week for everyone.
+    const QCommandLineOption debug("debug", "Also serves the debug operations; for a backend of your own.");
     const QCommandLineOption crowd("crowd", "The number of simulated strikers in each live event.", "N",
                                    QString::number(qd::server::BackendOptions().EventCrowd));
     QCommandLineParser parser;
     parser.setApplicationDescription("Quendrel's local backend. Join it with: quendrel --backend URL");
     parser.addHelpOption();
-    parser.addOptions({port, data, production, crowd});
+    parser.addOptions({port, data, debug, crowd});
     parser.process(application);
 
     bool isPort = false;
     bool isCrowd = false;
     const qd::server::BackendOptions options{.Port = parser.value(port).toUShort(&isPort),
                                              .DataFolder = parser.value(data).toStdString(),
-                                             .Production = parser.isSet(production),
+                                             .Production = !parser.isSet(debug),
                                              .EventCrowd = parser.value(crowd).toUShort(&isCrowd)};
     if (!isPort || !isCrowd || options.DataFolder.empty()) parser.showHelp(EXIT_FAILURE);
     return options;

@@ -40,6 +40,13 @@ TEST_F(Backend, CredentialsAreStoredOnlyAsHashesAndExpire) {
     EXPECT_EQ(_player.Post("/v1/groups/join-weekly").Status, 200);
     _simulation.Skip(30 * 24h);
     EXPECT_EQ(_player.Post("/v1/auth/refresh").Status, 401);
+
+    using std::filesystem::perms;
+    const auto folder = _simulation.Folder("fresh") / "data";
+    const Database created(folder / "backend.sqlite");
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), perms::owner_all);
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal"})
+        EXPECT_EQ(std::filesystem::status(folder / file).permissions(), perms::owner_read | perms::owner_write) << file;
 }
 
 TEST_F(Backend, LinkingAndSwitchingAccounts) {

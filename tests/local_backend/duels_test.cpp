@@ -8,9 +8,11 @@ namespace {
 
 using testing::HasSubstr;
 
+/// The cards lent to every newcomer.
 Json Team() {
-    const Json striker{{"id", 108}, {"level", 5}};
-    return {{"keeperCard", {{"id", 1}, {"level", 1}}}, {"strikerCards", Json::array({striker, striker, striker})}};
+    const Json strikers =
+        Json::array({{{"id", 130}, {"level", 5}}, {{"id", 131}, {"level", 5}}, {{"id", 132}, {"level", 5}}});
+    return {{"keeperCard", {{"id", 0}, {"level", 5}}}, {"strikerCards", strikers}};
 }
 
 class OnlineDuelBackend : public Backend {
@@ -112,6 +114,77 @@ TEST_F(OnlineDuelBackend, TheBotTakesTheSeatAndTheGameNodeKeepsToWhatTheClientRe
     EXPECT_EQ(Game()["state"], "Finished");
     EXPECT_TRUE(Parts().Realtime.Get("players/" + _player.Id).is_null());
     EXPECT_EQ(_player.Balance("EG"), energy) << "the game charges nothing itself";
+}
+
+TEST_F(OnlineDuelBackend, AResultCountsOnlyForADuelThatWasStartedAndOnlyOnce) {
+    const auto finish = [&](bool isWinner) {
+        return _player.Post("/v1/games/finish",
+                            {{"winner", isWinner}, {"goals", 3}, {"fans", 0}, {"shouldDropContainer", true}});
+    };
+    // The two tutorial matches are played on the device before any energy is paid.
+    EXPECT_EQ(finish(true).Status, 200);
+    EXPECT_EQ(finish(true).Status, 200);
+    EXPECT_EQ(finish(true).Error(), "E_FORBIDDEN") << "no duel left to finish";
+    const int fans = _player.Balance("FA");
+
+    ASSERT_EQ(_player.Function("PayStartGameEnergyFee").Error(), "");
+    EXPECT_EQ(finish(true).Status, 200) << "a bot duel on the device is reported by its player";
+    EXPECT_EQ(finish(true).Error(), "E_FORBIDDEN") << "and counts once";
+    EXPECT_EQ(_player.Balance("FA"), fans + 30);
+
+    // An online duel that the player leaves alone: the backend picks the player's cells, and knows the result.
+    ASSERT_EQ(_player.Function("PayStartGameEnergyFee").Error(), "");
+    ASSERT_EQ(Search(_player, 0).Status, 200);
+    ASSERT_TRUE(_simulation.RunUntil([&] { return !GameOf(_player).empty(); }, 1s));
+    _gameId = GameOf(_player);
+    EXPECT_EQ(finish(true).Error(), "E_CONFLICT") << "not before the duel has ended";
+    ASSERT_TRUE(_simulation.RunUntil([&] { return GameOf(_player).empty(); }, 20min));
+    int ownScore = 0;
+    int otherScore = 0;
+    for (const auto& [id, seat] : Game()["players"].items()) (id == _player.Id ? ownScore : otherScore) = seat["score"];
+    const bool claimed = ownScore <= otherScore;
+    const Json reward =
+        _player
+            .Post("/v1/games/finish",
+                  {{"winner", claimed}, {"goals", ownScore + 5}, {"fans", 0}, {"shouldDropContainer", true}})
+            .Body();
+    EXPECT_EQ(reward["fansGain"].get<int>() > 0, ownScore > otherScore) << "the backend's result, not the claim";
+    EXPECT_EQ(finish(true).Error(), "E_FORBIDDEN");
+}
+
+TEST_F(OnlineDuelBackend, APlayerPlaysOnlyCardsOfTheirOwnAndTheBackendPicksTheBot) {
+    const auto search = [&](Json keeper, Json strikers) {
+        return _player.Post("/v1/games/start", {{"keeperCard", std::move(keeper)},
+                                                {"strikerCards", std::move(strikers)},
+                                                {"botDifficulty", 0},
+                                                {"botTeam", Team()},
+                                                {"maximumMatchmakingTimeSeconds", 0}});
+    };
+    const Json lent = Team()["strikerCards"];
+    EXPECT_EQ(search({{"id", 1}, {"level", 1}}, lent).Error(), "E_FORBIDDEN") << "a keeper the player does not own";
+    EXPECT_EQ(search({{"id", 0}, {"level", 4}}, lent).Error(), "E_FORBIDDEN") << "a lent card at another level";
+    Parts().Inventory.Grant(_player.Id, "Striker_101");
+    const Json owned{{"id", 101}, {"level", 0}};
+    EXPECT_EQ(search({{"id", 0}, {"level", 5}}, {{{"id", 101}, {"level", 5}}, lent[1], lent[2]}).Error(), "E_FORBIDDEN")
+        << "an owned card above its level";
+    ASSERT_EQ(search({{"id", 0}, {"level", 5}}, {owned, lent[1], lent[2]}).Error(), "");
+
+    ASSERT_TRUE(_simulation.RunUntil([&] { return !GameOf(_player).empty(); }, 1s));
+    _gameId = GameOf(_player);
+    for (const auto& [id, seat] : Game()["players"].items()) {
+        if (id == _player.Id) continue;
+        EXPECT_NE(seat["keeperCard"]["id"], 0) << "neither the client's bot team nor the player's keeper";
+    }
+}
+
+TEST_F(OnlineDuelBackend, AClockSetBackDoesNotHoldTheChoice) {
+    ASSERT_EQ(Search(_player, 0).Status, 200);
+    ASSERT_TRUE(_simulation.RunUntil([&] { return !GameOf(_player).empty(); }, 1s));
+    _gameId = GameOf(_player);
+    RunTo("Preparation");
+    _simulation.ShiftWallClock(-90s);
+    _simulation.Run(10.5s);
+    EXPECT_EQ(Game()["state"], "Boosting") << "the choice closes after its ten seconds";
 }
 
 TEST_F(OnlineDuelBackend, TwoWhoSearchMeetAndARestartLeavesNeitherInADeadGame) {

@@ -163,7 +163,7 @@ TEST_F(Backend, DuelsMoveFansAndFillFourSlots) {
     Parts().Wallet.Add(_player.Id, Currency::Fans, 1'000'000);
     EXPECT_EQ(_player.FinishDuel(false)["containerItem"], "Legend_T10_Match_R1_DropContainer");
     EXPECT_EQ(_player.FinishDuel(true)["containerItem"], "");
-    EXPECT_EQ(_player.Balance("EG"), 100);
+    EXPECT_EQ(_player.Balance("EG"), 100 - 5 * 12) << "each duel paid its fee";
 }
 
 TEST_F(Backend, ALevelUpCarriesExperienceOverAndHappensOnce) {

@@ -15,7 +15,7 @@ protected:
         _socket->Ask({{"op", "auth"}, {"token", _player.RealtimeToken}});
     }
 
-    Reply Join(const WireClient& player, const Json& card = {{"id", 108}, {"level", 5}, {"power", 9999}}) {
+    Reply Join(const WireClient& player, const Json& card = {{"id", 130}, {"level", 5}, {"power", 9999}}) {
         return player.Post("/v1/events/join", {{"eventId", _id}, {"strikerCards", Json::array({card, card, card})}});
     }
 

@@ -81,6 +81,7 @@ Reply WireClient::Buy(const std::string& store, const std::string& item, int pri
 }
 
 Json WireClient::FinishDuel(bool isWinner) const {
+    Function("PayStartGameEnergyFee");
     return Post("/v1/games/finish", {{"winner", isWinner}, {"goals", 3}, {"fans", 0}, {"shouldDropContainer", true}})
         .Body();
 }

@@ -44,6 +44,7 @@ struct WireClient {
     Reply Hosted(const std::string& operation, const Json& body = Json::object()) const;
     Reply Function(const std::string& name, const Json& parameter = Json::object()) const;
     Reply Buy(const std::string& store, const std::string& item, int price, const std::string& currency = "GG") const;
+    /// Pays for a duel on the device and reports its result.
     Json FinishDuel(bool isWinner) const;
 
     int Balance(const std::string& code) const;

@@ -12,6 +12,8 @@ public:
     Seconds Elapsed() const override { return _elapsed; }
     DateTime UtcNow() const override { return AddSeconds(_start, _elapsed.count()); }
     void Advance(Seconds span) { _elapsed += span; }
+    /// Moves the wall clock, and only that, as a user or a time server may.
+    void ShiftWallClock(Seconds shift) { _start += std::chrono::duration_cast<TimeSpan>(shift); }
 
 private:
     // A Wednesday noon, far from the turn of a day or a week.
@@ -44,6 +46,9 @@ public:
         if (!RunUntil([&] { return task.IsDone(); }, limit)) throw std::runtime_error("The task did not finish");
         return task.await_resume();
     }
+
+    /// Moves the wall clock by the span, forward or back; the loop's own time goes on as before.
+    void ShiftWallClock(Seconds shift) { _clock.ShiftWallClock(shift); }
 
     /// Errors that contain this text no longer fail the test.
     void AllowError(std::string text);

@@ -53,9 +53,14 @@ struct Database::Connection {
 };
 
 Database::Database(const std::filesystem::path& file) : _connection(std::make_unique<Connection>()) {
-    std::filesystem::create_directories(file.parent_path());
+    // Sign-in secrets and every player's data are in it: owner-only, as the game's profile is.
+    using std::filesystem::perms;
+    if (std::filesystem::create_directories(file.parent_path()))
+        std::filesystem::permissions(file.parent_path(), perms::owner_all);
     _connection->Handle.setDatabaseName(QString::fromStdString(file));
     if (!_connection->Handle.open()) Fail(_connection->Handle.lastError(), file);
+    // SQLite gives its journal files the database's own rights.
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
 
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = FULL");

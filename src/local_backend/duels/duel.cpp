@@ -46,7 +46,7 @@ Task<> Duel::PlayPart() {
     Enter(RoundState::Preparation, PreparationTime);
     co_await WaitUntil(*this, [this] {
         const bool settled = Striker().Cell && Keeper().Cell && Time::Elapsed() >= _lastChoiceAt + SecondThoughts;
-        return settled || Time::UtcNow() >= _stateEndsAt;
+        return settled || Time::Elapsed() >= _stateDeadline;
     });
     co_await Hold(RoundState::Boosting, 1s);
 
@@ -65,11 +65,20 @@ void Duel::Enter(RoundState state, Seconds duration) {
     _state = state;
     _stateDuration = duration;
     _stateEndsAt = AddSeconds(Time::UtcNow(), duration.count());
+    _stateDeadline = Time::Elapsed() + duration;
     Publish();
 }
 
 bool Duel::HasPlayer(const std::string& player) const {
     return std::ranges::any_of(_sides, [&](const Side& side) { return side.Profile.Id == player; });
+}
+
+std::optional<DuelOutcome> Duel::TakeResult(const std::string& player) {
+    const auto side = std::ranges::find(_sides, player, [](const Side& each) { return each.Profile.Id; });
+    if (!IsFinished() || side == _sides.end() || side->ResultTaken) return std::nullopt;
+    side->ResultTaken = true;
+    const Side& other = _sides[side == _sides.begin() ? 1 : 0];
+    return DuelOutcome{.IsWinner = side->Score() > other.Score(), .Goals = side->Score()};
 }
 
 void Duel::Choose(const std::string& player, int cell) {

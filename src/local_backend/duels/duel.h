@@ -2,6 +2,7 @@
 
 #include "domain/duel/duel_rules.h"
 #include "local_backend/accounts/profiles.h"
+#include "local_backend/economy/progression.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/timers.h"
 
@@ -27,6 +28,8 @@ public:
     Task<> Play();
 
     bool HasPlayer(const std::string& player) const;
+    /// The side's result, given once to each player of a finished game; null before and after that.
+    std::optional<DuelOutcome> TakeResult(const std::string& player);
     bool IsFinished() const { return _state == RoundState::Finished; }
     /// Refuses a locked cell. One that comes when the choice is closed is too late, and dropped.
     void Choose(const std::string& player, int cell);
@@ -42,6 +45,7 @@ private:
         std::optional<int> Cell;
         /// Locked for both sides when this one shoots next.
         std::vector<int> LastGoalCells;
+        bool ResultTaken = false;
 
         int Score() const { return static_cast<int>(std::ranges::count(Shots, true)); }
     };
@@ -70,7 +74,9 @@ private:
     int _part = 1;
     RoundState _state = RoundState::Starting;
     Seconds _stateDuration{};
+    /// What the players are told; the backend itself keeps to `_stateDeadline`, which a clock set back cannot move.
     DateTime _stateEndsAt;
+    Seconds _stateDeadline{};
     Seconds _lastChoiceAt{};
     std::vector<int> _lockedCells;
     ShotResultType _result = ShotResultType::None;

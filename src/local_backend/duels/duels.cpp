@@ -1,5 +1,8 @@
 #include "local_backend/duels/duels.h"
 
+#include "domain/cards/game_card.h"
+#include "domain/config/game_start_configuration.h"
+#include "domain/config/tutorial_config.h"
 #include "local_backend/core/refusal.h"
 #include "local_backend/core/secrets.h"
 #include "local_backend/duels/team_cards.h"
@@ -12,14 +15,49 @@ namespace {
 
 /// Long enough for a client that has just lost its connection to come back and read the result.
 constexpr Seconds FinishedGameLifetime = 60s;
+/// Claims under which the duels paid for and those finished are counted.
+constexpr auto PaidKey = "duelsPaid";
+constexpr auto FinishedKey = "duelsFinished";
+/// Teams drawn for the bot, of which it takes one as strong as the player's fans call for.
+constexpr int BotTeamDraws = 50;
+
+template <class Configuration>
+auto DrawCard(const std::vector<Configuration>& cards, Random& random) {
+    return random.Pick(cards).GetCardAttributes(random.Range(1, GameCard::MaxLevel + 1)).value();
+}
+
+/// The bot keeps to the backend's own rules, whatever the client asks for: a rival's name, the difficulty of the
+/// player's fans, and a team of the catalogue's cards whose overall lies within that step's bounds.
+Contestant BotFor(Services& services, const Contestant& player) {
+    const MatchDifficultyStep step = services.Config.Get<GameStartConfiguration>("gameStartConfiguration")
+                                         .DifficultyFor(services.Wallet.Balance(player.Profile.Id, Currency::Fans));
+    const CardConfigurations& cards = services.Catalog.Cards();
+    const int overall = DuelRules::TeamOverall(player.Keeper, player.Strikers);
+    Contestant bot{services.Profiles.Of(services.Random.Pick(services.Rivals)), {}, {}, step.Difficulty};
+    bot.Profile.Id += ":bot";
+    std::optional<int> bestDistance;
+    for (int draw = 0; draw < BotTeamDraws; ++draw) {
+        const KeeperCardAttributes keeper = DrawCard(cards.Keepers, services.Random);
+        std::vector<StrikerCardAttributes> strikers;
+        for (int striker = 0; striker < 3; ++striker) strikers.push_back(DrawCard(cards.Strikers, services.Random));
+        const int teamOverall = DuelRules::TeamOverall(keeper, strikers);
+        const bool fits =
+            keeper.Id != player.Keeper.Id && teamOverall > step.MinBotPower && teamOverall < step.MaxBotPower;
+        const int distance = fits ? -1 : std::abs(teamOverall - overall);
+        if (!bestDistance || distance < *bestDistance) {
+            bestDistance = distance;
+            bot.Keeper = keeper;
+            bot.Strikers = std::move(strikers);
+        }
+        if (fits) break;
+    }
+    return bot;
+}
 
 Json StartGame(Services& services, const Call& call) {
-    const Fields botTeam = call.Body.Object("botTeam");
-    Contestant bot{services.Profiles.Of(services.Random.Pick(services.Rivals)), ReadKeeper(botTeam, services.Catalog),
-                   ReadStrikers(botTeam, services.Catalog), call.Body.Int("botDifficulty", 0, 100)};
-    bot.Profile.Id += ":bot";
-    Contestant player{services.Profiles.Of(call.Player), ReadKeeper(call.Body, services.Catalog),
-                      ReadStrikers(call.Body, services.Catalog)};
+    Contestant player{services.Profiles.Of(call.Player), ReadKeeper(services, call.Player, call.Body),
+                      ReadStrikers(services, call.Player, call.Body)};
+    Contestant bot = BotFor(services, player);
     services.Duels.Search(std::move(player), std::move(bot),
                           Seconds(call.Body.Int("maximumMatchmakingTimeSeconds", 0, 600)));
     return {};
@@ -65,6 +103,26 @@ void Duels::Search(Contestant player, Contestant bot, Seconds patience) {
 
 void Duels::CancelSearch(const std::string& player) {
     if (_waiting && _waiting->Player.Profile.Id == player) _waiting.reset();
+}
+
+DuelOutcome Duels::Settle(const std::string& player, DuelOutcome reported) {
+    Require(!RunningDuelOf(player), Reason::Conflict, "The duel has not finished yet");
+    const int tutorialMatches = std::ssize(_services.Config.Get<TutorialConfig>("tutorialConfig").Matches);
+    const int started = _services.Claims.Count(player, PaidKey) + tutorialMatches;
+    Require(_services.Claims.Count(player, FinishedKey) < started, Reason::Forbidden, "There is no duel to finish");
+    _services.Claims.Record(player, FinishedKey);
+    for (const auto& [id, duel] : _duels) {
+        if (const auto known = duel->TakeResult(player)) {
+            reported.IsWinner = known->IsWinner;
+            reported.Goals = known->Goals;
+            break;
+        }
+    }
+    return reported;
+}
+
+void Duels::PaidToStart(const std::string& player) {
+    _services.Claims.Record(player, PaidKey);
 }
 
 Duel* Duels::RunningDuelOf(const std::string& player) const {

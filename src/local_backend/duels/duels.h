@@ -16,6 +16,13 @@ public:
     void Search(Contestant player, Contestant bot, Seconds patience);
     void CancelSearch(const std::string& player);
 
+    /// The result to grant for a duel that the player has finished: of an online duel, the one the backend knows;
+    /// of a duel on the device, the one reported. Each duel counts once, and only one that the player paid to
+    /// start or a tutorial match; any other finish is refused.
+    DuelOutcome Settle(const std::string& player, DuelOutcome reported);
+    /// Counts a duel on the device as started, once its energy is paid.
+    void PaidToStart(const std::string& player);
+
 private:
     struct Waiting {
         Contestant Player;

@@ -11,6 +11,10 @@ int Claims::Record(const std::string& player, const std::string& key, int count)
                                   player, key, count, UnixNow());
 }
 
+int Claims::Count(const std::string& player, const std::string& key) {
+    return _database.Scalar<int>("SELECT count FROM claims WHERE player = ? AND key = ?", player, key).value_or(0);
+}
+
 std::optional<UnixTime> Claims::LastAt(const std::string& player, const std::string& key) {
     return _database.Scalar<UnixTime>("SELECT last_at FROM claims WHERE player = ? AND key = ?", player, key);
 }

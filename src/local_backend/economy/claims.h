@@ -16,6 +16,8 @@ public:
 
     /// Gives how many the player has taken under this key, these included.
     int Record(const std::string& player, const std::string& key, int count = 1);
+    /// How many the player has taken under this key.
+    int Count(const std::string& player, const std::string& key);
     std::optional<UnixTime> LastAt(const std::string& player, const std::string& key);
 
 private:

@@ -21,6 +21,7 @@ DateTime UnlockTimeIn(const Fields& parameter) {
 
 void PayStartGameEnergyFee(Services& services, const std::string& player, const Fields&) {
     services.Wallet.Spend(player, Currency::Energy, DuelEnergyFee);
+    services.Duels.PaidToStart(player);
 }
 
 void GrantPlayerEnergy(Services& services, const std::string& player, const Fields& parameter) {

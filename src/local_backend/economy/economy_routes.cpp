@@ -25,8 +25,8 @@ Json PurchaseItem(Services& services, const Call& call) {
 }
 
 Json FinishGame(Services& services, const Call& call) {
-    return ToJson(services.Progression.FinishDuel(
-        call.Player, {call.Body.Flag("winner"), call.Body.Int("goals"), call.Body.Flag("shouldDropContainer")}));
+    const DuelOutcome reported{call.Body.Flag("winner"), call.Body.Int("goals"), call.Body.Flag("shouldDropContainer")};
+    return ToJson(services.Progression.FinishDuel(call.Player, services.Duels.Settle(call.Player, reported)));
 }
 
 Json OpenContainer(Services& services, const Call& call) {

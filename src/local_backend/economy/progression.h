@@ -30,7 +30,7 @@ class Progression {
 public:
     explicit Progression(Services& services) : _services(services) {}
 
-    /// Bot and tutorial duels run on the device, so the outcome is taken on trust.
+    /// Grants the outcome that `Duels::Settle` has accepted.
     GameFinishedReward FinishDuel(const std::string& player, const DuelOutcome& outcome);
     void UpgradeCard(const std::string& player, const std::string& instanceId, const UpgradeTerms& agreed);
     LevelUpRewards LevelUp(const std::string& player, int level);

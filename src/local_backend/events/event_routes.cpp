@@ -7,7 +7,7 @@ namespace qd::server {
 namespace {
 
 Json JoinEvent(Services& services, const Call& call) {
-    services.Events.Get(call.Body.Text("eventId")).Join(call.Player, ReadStrikers(call.Body, services.Catalog));
+    services.Events.Get(call.Body.Text("eventId")).Join(call.Player, ReadStrikers(services, call.Player, call.Body));
     return {};
 }
 
