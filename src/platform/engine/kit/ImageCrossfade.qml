@@ -39,11 +39,11 @@ Item {
         killed();
     }
 
-    function tempChild(): Picture {
-        for (const child of children)
-            if (child.objectName === "CrossfadeCloneChild") {
-                child.visible = true;
-                return child;
+    function tempChild() {
+        for (let index = 0; index < children.length; ++index)
+            if (children[index].objectName === "CrossfadeCloneChild") {
+                children[index].visible = true;
+                return children[index];
             }
         return cloneChild.createObject(root);
     }
