@@ -1,9 +1,15 @@
+#include <QQuickItem>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "foundation/images/image_cache_service.h"
 #include "match_view/badge/player_name_badge_image.h"
 #include "match_view/badge/player_name_badge_skins.h"
 #include "match_view/event/event_hud_presenters.h"
+#include "platform/engine/engine.h"
+#include "platform/runtime/container.h"
+#include "platform/runtime/timers.h"
+#include "support/screen.h"
 
 namespace qd {
 namespace {
@@ -183,6 +189,60 @@ TEST(NameBadge, BadgesStayOnTheGoalAndClearOfEachOther) {
     EXPECT_EQ(PlaceBadge(goal, size, QPointF(180, 200), {}, {}), QPointF(180, 200));
     EXPECT_EQ(PlaceBadge(goal, size, QPointF(15, 200), {}, {}), QPointF(57, 200));
     EXPECT_FALSE(PlaceBadge(goal, QSizeF(400, 18), QPointF(180, 200), {}, {})) << "wider than the goal";
+}
+
+/// Every avatar is a plain blue square.
+struct PaintedAvatars : IImageBackendClient, Owner {
+    Task<ImageResult> GetImageAsTexture(std::string) override {
+        co_await NextFrame();
+        QImage avatar(64, 64, QImage::Format_ARGB32_Premultiplied);
+        avatar.fill(QColor(60, 200, 255));
+        co_return avatar;
+    }
+};
+
+void InstallBadgeSheet(Container& scene) {
+    scene.BindValue(PlayerNameBadgeSkinData::Load());
+    scene.Bind<PaintedAvatars, IImageBackendClient>();
+    scene.Bind<ImageCacheService>();
+}
+
+TEST(NameBadge, EachLookDrawsItsPlateCrownAvatarAndCaptainMark) {
+    Simulation simulation;
+    Engine engine(simulation.Folder("profile"), 1,
+                  {{.Name = "Badges", .Install = InstallBadgeSheet, .View = TestView("match_view/BadgeSheet.qml")}});
+    Screen screen(simulation, engine.Root().Resolve<Stage>());
+    simulation.Await(engine.Scenes().Load("Badges"));
+
+    const std::vector<PlayerNameBadgeModel> models{
+        {.DisplayName = "Ada"},
+        {.IsCaptain = true, .DisplayName = "Ada"},
+        {.AvatarUrl = "http://avatars.test/ada.png", .DisplayName = "Ada"},
+        {.LeaderboardsAllTimePosition = 1, .DisplayName = "Champion of all time"},
+        {.IsVip = true, .DisplayName = "Valued Visitor"},
+        {.HasTeamColor = true,
+         .TeamColor = Rgba::FromBytes(0, 160, 255),
+         .IsTeamLeader = true,
+         .DisplayName = "Leader"},
+    };
+    std::vector<QQuickItem*> badges;
+    for (std::size_t index = 0; index < models.size(); ++index) {
+        badges.push_back(&screen.WaitFor("badge" + std::to_string(index)));
+        badges.back()->setProperty("model", QVariant::fromValue(models[index]));
+    }
+    screen.WaitFor("grown").setProperty("model", QVariant::fromValue(models[0]));
+    simulation.Run(0.2s);
+    screen.Save("name_badges");
+
+    const qreal plain = badges[0]->width();
+    EXPECT_GT(plain, 28 + 20);
+    EXPECT_GT(badges[1]->width(), plain + 10) << "room for the mark, less its tuck under the last letter";
+    EXPECT_LT(badges[1]->width(), plain + 20);
+    EXPECT_EQ(badges[2]->width(), plain + 24) << "room for the avatar";
+    EXPECT_EQ(badges[3]->property("text").toString(), "Champion of all...");
+    EXPECT_TRUE(badges[3]->property("hasTop").toBool());
+    EXPECT_FALSE(badges[0]->property("hasTop").toBool());
+    EXPECT_EQ(screen.WaitFor("grown").width(), plain) << "a scale changes how it is drawn, not its layout";
 }
 
 } // namespace

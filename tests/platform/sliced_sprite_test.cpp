@@ -1,6 +1,9 @@
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/kit/sliced_sprite.h"
+#include "support/screen.h"
 
 namespace qd {
 namespace {
@@ -66,6 +69,41 @@ TEST(TriSlice, TopAndBottomBordersLeaveOnlyTheBandBetweenThem) {
         HorizontalTriSlices({300, 6}, {100, 20}, {.Left = 30, .Bottom = 8, .Right = 30, .Top = 4}, 1, true, false);
     EXPECT_EQ(low[0].Area.top(), 2);
     EXPECT_EQ(low[0].Area.height(), 0);
+}
+
+TEST(TriSlice, CrownsTextsAndCrossfadesDrawAndEndAsTheyShould) {
+    Simulation simulation;
+    Engine engine(simulation.Folder("profile"), 1, {{.Name = "Slices", .View = TestView("platform/SlicesSheet.qml")}});
+    Screen screen(simulation, engine.Root().Resolve<Stage>());
+    simulation.Await(engine.Scenes().Load("Slices"));
+    // Laid out for half the size and drawn back up to it: the same width as a plain text, within a rounding.
+    EXPECT_NEAR(screen.WaitFor("laidOutSmall").implicitWidth(), screen.WaitFor("plainText").implicitWidth(), 6);
+
+    const auto crossfade = [&](const char* name) {
+        QQuickItem& image = screen.WaitFor(name);
+        QMetaObject::invokeMethod(&image, "crossfade", Q_ARG(QString, "avatars/avatar_01"), Q_ARG(int, 1000));
+        simulation.Run(0.5s);
+        return &image;
+    };
+    const auto clones = [&](QQuickItem* image) {
+        return std::ranges::count_if(image->childItems(),
+                                     [](QQuickItem* child) { return child->objectName() == "CrossfadeCloneChild"; });
+    };
+    QQuickItem* const cached = crossfade("cached");
+    QQuickItem* const uncached = crossfade("uncached");
+    EXPECT_NEAR(screen.WaitFor("uncached > CrossfadeCloneChild").opacity(), 0.5, 0.05);
+    screen.Save("kit_slices", 0s);
+    simulation.Run(0.6s);
+    EXPECT_EQ(cached->property("address").toString(), "avatars/avatar_01");
+    EXPECT_EQ(clones(cached), 1) << "kept, hidden, for the next one";
+    EXPECT_FALSE(screen.Shows("cached > CrossfadeCloneChild"));
+    EXPECT_EQ(clones(uncached), 0);
+
+    const QQuickItem* const firstChild = cached->childItems().back();
+    crossfade("cached");
+    EXPECT_EQ(cached->childItems().back(), firstChild) << "the same child again";
+    crossfade("cached");
+    EXPECT_EQ(clones(cached), 1) << "a cross-fade that cuts one short takes its child over";
 }
 
 } // namespace

@@ -47,15 +47,19 @@ Item {
         sprite: presenter.topSprite
         color: presenter.backgroundColor
     }
-    RemoteImage {
-        visible: presenter.avatarAllowed && presenter.avatarUrl !== ""
+    // Built only for a badge that shows one.
+    Loader {
         x: presenter.avatarLeftOffset
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.height - 4
-        height: width
-        url: visible ? presenter.avatarUrl : ""
-        placeholder: "avatars/default"
-        hexagonal: true
+        active: presenter.avatarAllowed && presenter.avatarUrl !== ""
+
+        sourceComponent: RemoteImage {
+            width: root.height - 4
+            height: width
+            url: presenter.avatarUrl
+            placeholder: "avatars/default"
+            hexagonal: true
+        }
     }
     TextOverrideScale {
         id: name

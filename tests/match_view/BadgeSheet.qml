@@ -1,0 +1,24 @@
+import QtQuick
+import Quendrel.MatchView
+import Quendrel.Platform
+
+Rectangle {
+    color: Theme.ground
+
+    Column {
+        x: 40
+        y: 40
+        spacing: 30
+
+        Repeater {
+            model: 6
+
+            PlayerNameBadge {
+                required property int index
+
+                objectName: "badge" + index
+            }
+        }
+        PlayerNameBadge { objectName: "grown"; scale: 0.55; allowDynamicScale: true }
+    }
+}
