@@ -15,7 +15,11 @@ Item {
     property bool allowDynamicScale: false
 
     readonly property string text: presenter.text
-    readonly property bool hasTop: presenter.topSprite.address !== undefined
+    // Empty until the presenter has worked the look out
+    readonly property var plate: presenter.backgroundSprite || ({})
+    readonly property var crown: presenter.topSprite || ({})
+    readonly property var captainMark: presenter.captainBadgeSprite || ({})
+    readonly property bool hasTop: crown.address !== undefined
     // A captain mark tucks under the name's last letter by a share of its width.
     readonly property real captainIndent: {
         if (!presenter.showCaptainBadge) return 0;
@@ -27,14 +31,14 @@ Item {
 
     objectName: "nameBadge"
     width: name.implicitWidth + presenter.baseWidth - captainIndent
-    height: presenter.backgroundSprite.height || 0
+    height: plate.height || 0
 
     PlayerNameBadgePresenter { id: presenter }
     FontMetrics { id: metrics; font.family: name.font.family; font.pixelSize: presenter.fontSize; font.bold: true }
 
     PlayerNameBadgeImage {
         anchors.fill: parent
-        sprite: presenter.backgroundSprite
+        sprite: root.plate
         color: presenter.backgroundColor
         fillTop: !root.hasTop
     }
@@ -43,8 +47,8 @@ Item {
         x: presenter.topSpritePadding
         y: -presenter.topSpritePosition
         width: parent.width - 2 * presenter.topSpritePadding
-        height: presenter.topSprite.height || 0
-        sprite: presenter.topSprite
+        height: root.crown.height || 0
+        sprite: root.crown
         color: presenter.backgroundColor
     }
     // Built only for a badge that shows one.
@@ -99,8 +103,8 @@ Item {
         visible: presenter.showCaptainBadge
         x: name.x + name.implicitWidth - root.captainIndent
         anchors.verticalCenter: parent.verticalCenter
-        width: presenter.captainBadgeSprite.width || 0
-        height: presenter.captainBadgeSprite.height || 0
-        address: presenter.captainBadgeSprite.address || ""
+        width: root.captainMark.width || 0
+        height: root.captainMark.height || 0
+        address: root.captainMark.address || ""
     }
 }

@@ -10,7 +10,7 @@ std::vector<SpriteSlice> BadgeBackgroundSlices(QSizeF rect, QSizeF sprite, Sprit
                                                bool fillCenter, bool fillTop);
 
 /// The plate behind a player's name.
-class PlayerNameBadgeImage : public SlicedSprite {
+class PlayerNameBadgeImage : public qd::SlicedSprite {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool fillTop MEMBER _fillTop NOTIFY changed)

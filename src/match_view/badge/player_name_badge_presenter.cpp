@@ -41,7 +41,7 @@ void PlayerNameBadgePresenter::Refresh(const PlayerNameBadgeModel& model, int ch
 
     _backgroundSprite = SpriteView(layout.BackgroundSprite);
     _backgroundColor = ToColor(layout.BackgroundColor);
-    _topSprite = layout.TopSprite ? SpriteView(*layout.TopSprite) : QVariantMap();
+    _topSprite = layout.TopSprite ? QVariant(SpriteView(*layout.TopSprite)) : QVariant(QVariantMap());
     _topSpritePadding = layout.TopSpritePadding;
     _topSpritePosition = layout.TopSpritePosition;
     _avatarAllowed = layout.AvatarAllowed;

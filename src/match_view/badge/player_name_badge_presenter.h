@@ -26,16 +26,16 @@ class PlayerNameBadgePresenter : public qd::Presenter {
     QD_OUTPUT(QColor, textColor1)
     QD_OUTPUT(QColor, textColor2)
     /// The sprites are as `SlicedSprite` takes them; `topSprite` is empty for none.
-    QD_OUTPUT(QVariantMap, backgroundSprite)
+    QD_OUTPUT(QVariant, backgroundSprite)
     QD_OUTPUT(QColor, backgroundColor)
-    QD_OUTPUT(QVariantMap, topSprite)
+    QD_OUTPUT(QVariant, topSprite)
     QD_OUTPUT(qreal, topSpritePadding)
     QD_OUTPUT(qreal, topSpritePosition)
     QD_OUTPUT(bool, avatarAllowed)
     QD_OUTPUT(qreal, avatarLeftOffset)
     QD_OUTPUT(QString, avatarUrl)
     QD_OUTPUT(bool, showCaptainBadge)
-    QD_OUTPUT(QVariantMap, captainBadgeSprite)
+    QD_OUTPUT(QVariant, captainBadgeSprite)
 
 public:
     const PlayerNameBadgeLayoutState& LayoutState() const { return _layoutState; }

@@ -76,7 +76,7 @@ private:
 
 /// Keeps the middle of its sprite at its own width and stretches the two sides to fill the rest, as the crowns
 /// over the name badges do. Its sprites have left and right borders only.
-class HorizontalTriSliceImage : public SlicedSprite {
+class HorizontalTriSliceImage : public qd::SlicedSprite {
     Q_OBJECT
     QML_ELEMENT
     /// Widens the middle with the rectangle's height.
