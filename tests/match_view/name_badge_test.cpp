@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/images/image_cache_service.h"
+#include "match/event_hud/event_widget_models.h"
 #include "match_view/badge/player_name_badge_image.h"
 #include "match_view/badge/player_name_badge_skins.h"
 #include "match_view/event/event_hud_presenters.h"
@@ -201,19 +202,36 @@ struct PaintedAvatars : IImageBackendClient, Owner {
     }
 };
 
-void InstallBadgeSheet(Container& scene) {
+void InstallEventWidgetsSheet(Container& scene) {
     scene.BindValue(PlayerNameBadgeSkinData::Load());
+    scene.Bind<EventRewardPanelModel>();
     scene.Bind<PaintedAvatars, IImageBackendClient>();
     scene.Bind<ImageCacheService>();
 }
 
-TEST(NameBadge, EachLookDrawsItsPlateCrownAvatarAndCaptainMark) {
-    Simulation simulation;
-    Engine engine(simulation.Folder("profile"), 1,
-                  {{.Name = "Badges", .Install = InstallBadgeSheet, .View = TestView("match_view/BadgeSheet.qml")}});
-    Screen screen(simulation, engine.Root().Resolve<Stage>());
-    simulation.Await(engine.Scenes().Load("Badges"));
+class EventWidgets : public testing::Test {
+protected:
+    EventWidgets() { simulation.Await(engine.Scenes().Load("Sheet")); }
 
+    Simulation simulation;
+    Engine engine{
+        simulation.Folder("profile"),
+        1,
+        {{.Name = "Sheet", .Install = InstallEventWidgetsSheet, .View = TestView("match_view/EventWidgetsSheet.qml")}}};
+    Screen screen{simulation, engine.Root().Resolve<Stage>()};
+};
+
+TEST_F(EventWidgets, TheRewardPanelShowsPointsAndPositionInFixedEnglishWhileActive) {
+    auto& panel = engine.Scenes().ContextOf("Sheet").Resolve<EventRewardPanelModel>();
+    EXPECT_FALSE(screen.Shows("eventRewardPanel"));
+    panel.Points.Set(120);
+    panel.Poisition.Set(3);
+    panel.Active.Set(true);
+    EXPECT_EQ(screen.TextOf("eventRewardPanel > points"), "POINTS 120");
+    EXPECT_EQ(screen.TextOf("eventRewardPanel > position"), "POSITION 3");
+}
+
+TEST_F(EventWidgets, EachBadgeLookDrawsItsPlateCrownAvatarAndCaptainMark) {
     const std::vector<PlayerNameBadgeModel> models{
         {.DisplayName = "Ada"},
         {.IsCaptain = true, .DisplayName = "Ada"},

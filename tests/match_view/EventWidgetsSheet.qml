@@ -20,5 +20,6 @@ Rectangle {
             }
         }
         PlayerNameBadge { objectName: "grown"; scale: 0.55; allowDynamicScale: true }
+        EventRewardPanel {}
     }
 }
