@@ -64,7 +64,7 @@ void ExpectBadgesApart(Striker& player) {
     std::vector<QRectF> shown;
     for (const QQuickItem* badge : player.FindAll("nameBadge"))
         if (badge->opacity() > 0) shown.push_back(badge->mapRectToScene(badge->boundingRect()));
-    EXPECT_GE(shown.size(), 4u);
+    EXPECT_GE(shown.size(), 5u);
     for (std::size_t one = 0; one < shown.size(); ++one) {
         EXPECT_TRUE(goal.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown[one])) << one;
         for (std::size_t other = one + 1; other < shown.size(); ++other)
@@ -153,7 +153,8 @@ TEST(Journey, LiveEvent) {
         EXPECT_THAT(player.Get<HexagonGridModel>("EventMatch").LockedSegments.Value(),
                     testing::Not(testing::Contains(cell)));
         player.WaitFor("nameBadge");
-        world.Run(1.5s);
+        // The crowd's names come one every half second and stay for two and a half.
+        world.Run(round == 3 ? 2.2s : 1.5s);
         if (round == 3) {
             ExpectBadgesApart(player);
             player.Save("event_aiming");
