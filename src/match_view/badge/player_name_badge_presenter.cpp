@@ -49,7 +49,6 @@ void PlayerNameBadgePresenter::Refresh(const PlayerNameBadgeModel& model, int ch
     _avatarUrl = model.AvatarUrl;
     _showCaptainBadge = layout.ShowCaptainBadge;
     _captainBadgeSprite = SpriteView(layout.CaptainBadgeSprite);
-    _layoutState = layout;
 }
 
 } // namespace qd

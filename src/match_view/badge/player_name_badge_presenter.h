@@ -37,15 +37,11 @@ class PlayerNameBadgePresenter : public qd::Presenter {
     QD_OUTPUT(bool, showCaptainBadge)
     QD_OUTPUT(QVariant, captainBadgeSprite)
 
-public:
-    const PlayerNameBadgeLayoutState& LayoutState() const { return _layoutState; }
-
 private:
     void OnCreate() override;
     void Refresh(const PlayerNameBadgeModel& model, int characterLimit);
 
     Inject<PlayerNameBadgeSkinData> _skinData{this};
-    PlayerNameBadgeLayoutState _layoutState;
 };
 
 } // namespace qd
