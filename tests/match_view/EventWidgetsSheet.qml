@@ -1,9 +1,13 @@
 import QtQuick
+import Quendrel.Domain
 import Quendrel.MatchView
 import Quendrel.Platform
 
 Rectangle {
     color: Theme.ground
+
+    HexagonGrid { id: grid; objectName: "goal"; x: 10; y: 440; width: 355 }
+    PlayerTargetBadges { anchors.fill: parent; grid: grid }
 
     Column {
         x: 40

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/images/image_cache_service.h"
+#include "match/event/event_session_model.h"
 #include "match/event_hud/event_widget_models.h"
 #include "match_view/badge/player_name_badge_image.h"
 #include "match_view/badge/player_name_badge_skins.h"
@@ -205,6 +206,8 @@ struct PaintedAvatars : IImageBackendClient, Owner {
 void InstallEventWidgetsSheet(Container& scene) {
     scene.BindValue(PlayerNameBadgeSkinData::Load());
     scene.Bind<EventRewardPanelModel>();
+    scene.Bind<PlayerTargetBadgesModel>();
+    scene.Bind<EventSessionModel>();
     scene.Bind<PaintedAvatars, IImageBackendClient>();
     scene.Bind<ImageCacheService>();
 }
@@ -229,6 +232,48 @@ TEST_F(EventWidgets, TheRewardPanelShowsPointsAndPositionInFixedEnglishWhileActi
     panel.Active.Set(true);
     EXPECT_EQ(screen.TextOf("eventRewardPanel > points"), "POINTS 120");
     EXPECT_EQ(screen.TextOf("eventRewardPanel > position"), "POSITION 3");
+}
+
+TEST_F(EventWidgets, TargetBadgesStartFiveASecondInTheirOrderAndReplayWhenShownAgain) {
+    Container& sheet = engine.Scenes().ContextOf("Sheet");
+    auto& targets = sheet.Resolve<PlayerTargetBadgesModel>();
+    sheet.Resolve<EventSessionModel>().CurrentRound.Set(5);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const QQuickItem* badge : screen.FindAll("nameBadge"))
+            if (badge->property("model").isValid()) shown.push_back(badge->property("text").toString().toStdString());
+        return shown;
+    };
+    for (int index = 0; index < 10; ++index)
+        targets.Badges.Add({.PlayerId = std::to_string(index),
+                            .DisplayName = "Striker " + std::to_string(index),
+                            .SectorId = index == 1 ? std::nullopt : std::optional(index)});
+    targets.Active.Set(true);
+    simulation.Run(0.55s);
+    // At 0, 0.2 and 0.4 s, to the frame; the second striker has not aimed, which costs a turn all the same.
+    EXPECT_THAT(names(), testing::ElementsAre("Striker 0", "Striker 2"));
+    simulation.Run(1.55s);
+    // Nine at most, less any for which the goal had no room left.
+    const std::vector<std::string> shown = names();
+    EXPECT_GE(shown.size(), 7u);
+    EXPECT_LE(shown.size(), 9u);
+    const QQuickItem& goal = screen.WaitFor("goal");
+    std::vector<QRectF> areas;
+    for (const QQuickItem* badge : screen.FindAll("nameBadge")) {
+        EXPECT_EQ(badge->scale(), 0.75) << "the fifth round's";
+        const QRectF area = badge->mapRectToScene(badge->boundingRect());
+        EXPECT_TRUE(goal.mapRectToScene(goal.boundingRect()).contains(area.adjusted(1, 1, -1, -1)));
+        for (const QRectF& other : areas) EXPECT_FALSE(other.intersects(area));
+        areas.push_back(area);
+    }
+    screen.Save("target_badges", 0s);
+    simulation.Run(3s);
+    EXPECT_THAT(names(), testing::IsEmpty()) << "each goes 2.5 s after it came";
+
+    targets.Active.Set(false);
+    targets.Active.Set(true);
+    simulation.Run(0.1s);
+    EXPECT_THAT(names(), testing::ElementsAre("Striker 0"));
 }
 
 TEST_F(EventWidgets, EachBadgeLookDrawsItsPlateCrownAvatarAndCaptainMark) {
