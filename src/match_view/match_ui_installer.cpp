@@ -1,10 +1,12 @@
 #include "match_view/match_ui_installer.h"
 
+#include "match/event_hud/event_widget_models.h"
 #include "match/event_installers.h"
 #include "match/hud/duel_bot_chat_controller.h"
 #include "match/hud/duel_hud_controllers.h"
 #include "match/match_installers.h"
 #include "match/pages/page_controllers.h"
+#include "match_view/badge/player_name_badge_skins.h"
 #include "match_view/chat/duel_match_chat_controller.h"
 #include "match_view/chat/event_chat_controller.h"
 #include "match_view/video/event_video_director.h"
@@ -15,6 +17,7 @@ namespace qd {
 
 void InstallMatchUI(Container& scene) {
     InstallWidgetModels(scene);
+    scene.BindValue(PlayerNameBadgeSkinData::Load());
     InstallVideoPlayer(scene);
 }
 
@@ -36,6 +39,8 @@ void InstallEventMatchUI(Container& scene) {
     scene.Bind<EventVideoDirector>();
     scene.Bind<EventChatController>();
     InstallEventHud(scene);
+    // Only for its view: nothing in a live event writes it.
+    scene.Bind<EventRewardPanelModel>();
 }
 
 } // namespace qd

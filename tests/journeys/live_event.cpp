@@ -57,6 +57,21 @@ private:
     World& _world;
 };
 
+/// The other strikers' names over the goal: on it, and none over another.
+void ExpectBadgesApart(Striker& player) {
+    const QQuickItem& grid = player.WaitFor("goalGrid");
+    const QRectF goal = grid.mapRectToScene(grid.boundingRect());
+    std::vector<QRectF> shown;
+    for (const QQuickItem* badge : player.FindAll("nameBadge"))
+        if (badge->opacity() > 0) shown.push_back(badge->mapRectToScene(badge->boundingRect()));
+    EXPECT_GE(shown.size(), 5u);
+    for (std::size_t one = 0; one < shown.size(); ++one) {
+        EXPECT_TRUE(goal.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown[one])) << one;
+        for (std::size_t other = one + 1; other < shown.size(); ++other)
+            EXPECT_FALSE(shown[one].intersects(shown[other])) << one << " and " << other;
+    }
+}
+
 /// Passes the rest of a long state in one frame.
 void SkipToEndOfState(World& world, Striker& player) {
     world.Skip(player.Session().StateEndsAt - Time::UtcNow());
@@ -138,8 +153,12 @@ TEST(Journey, LiveEvent) {
         EXPECT_THAT(player.Get<HexagonGridModel>("EventMatch").LockedSegments.Value(),
                     testing::Not(testing::Contains(cell)));
         player.WaitFor("nameBadge");
-        world.Run(1.5s);
-        if (round == 3) player.Save("event_aiming");
+        // The crowd's names come one every half second and stay for two and a half.
+        world.Run(round == 3 ? 2.2s : 1.5s);
+        if (round == 3) {
+            ExpectBadgesApart(player);
+            player.Save("event_aiming");
+        }
         SkipToEndOfState(world, player);
         player.WaitForState(RoundState::ShotStats);
         if (round == 3) player.Save("event_shot_stats");
@@ -241,8 +260,18 @@ TEST(Journey, ComponentCatalogue) {
 
     developer.Press("CrossfadeRawImage");
     developer.Press("Crossfade!");
+    world.Run(1s);
+    EXPECT_NEAR(developer.WaitFor("CrossfadeCloneChild").opacity(), 0.5, 0.05);
+    developer.Save("catalogue_crossfade");
     developer.Press("Stop active crossfade");
-    EXPECT_EQ(developer.WaitFor("crossfadeTarget").opacity(), 1);
+    EXPECT_EQ(world.CountMessages("Crossfade complete"), 1);
+    EXPECT_EQ(developer.WaitFor("crossfadeImage").property("address").toString(), "avatars/avatar_01");
+    developer.WaitUntilGone("CrossfadeCloneChild");
+    // A second one starts again from the first picture, and runs to its end by itself.
+    developer.Press("Crossfade!");
+    world.Run(2.5s);
+    EXPECT_EQ(world.CountMessages("Crossfade complete"), 2);
+    EXPECT_FALSE(developer.Shows("Stop active crossfade"));
     developer.Press("closeCatalogue");
     developer.WaitUntilGone("storybooklet");
 }

@@ -31,6 +31,13 @@ struct PlayerTargetBadgesModel : UIWidgetModel {
     Collection<EventPlayerBadge> Badges;
 };
 
+/// Points and position on a panel of their own. No controller of a live event writes it, so the panel stays hidden.
+struct EventRewardPanelModel : UIWidgetModel {
+    Property<int> Points;
+    /// The leaderboard position; the name is the one the panel has always read.
+    Property<int> Poisition;
+};
+
 /// `Active` dims the video.
 struct VideoOverlayModel : UIWidgetModel {};
 

@@ -1,23 +1,25 @@
 #include "match_view/event/event_hud_presenters.h"
 
 #include <QPointF>
+#include <fmt/format.h>
+#include <tuple>
 
 #include "domain/grid/hexagon_grid_utils.h"
 #include "match/session/match_kind.h"
+#include "match_view/badge/player_name_badge_skins.h"
 
 namespace qd {
 
 namespace {
 
-constexpr Seconds BadgeCooldown = 0.2s;
+constexpr float MaxBadgesPerSecond = 5;
+constexpr float RandomRadiusOffset = 16;
 constexpr Seconds BadgeLifetime = 2.5s;
-constexpr float MaxBadgeDrift = 16;
+/// Between two badges, in units.
+constexpr qreal BadgeGap = 2;
 
-QString FormatFullName(const std::string& name) {
-    constexpr std::size_t shorteningThreshold = 16;
-    const std::u32string characters = QString::fromStdString(name).toStdU32String();
-    if (characters.size() <= shorteningThreshold) return QString::fromStdString(name);
-    return QString::fromStdU32String(characters.substr(0, shorteningThreshold - 1)) + "...";
+QRectF Centred(QPointF centre, QSizeF size) {
+    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
 }
 
 /// As `RoundResultNode` names them.
@@ -72,25 +74,72 @@ void RoundResultStatsPresenter::Initialize() {
     });
 }
 
+void EventRewardPanelPresenter::Initialize() {
+    Bind(_points, _model->Points.Select([](int points) { return fmt::format("POINTS {}", points); }));
+    Bind(_position, _model->Poisition.Select([](int position) { return fmt::format("POSITION {}", position); }));
+}
+
+std::optional<QPointF> PlaceBadge(QRectF goal, QSizeF size, QPointF cell, QPointF drift,
+                                  std::span<const QRectF> taken) {
+    const auto sweep = [&](QPointF centre) { return Centred(centre, size) | Centred(centre + drift, size); };
+    const auto fits = [&](QPointF centre) {
+        const QRectF area = sweep(centre);
+        return goal.contains(area) && std::ranges::none_of(taken, [&](const QRectF& other) {
+                   return other.adjusted(-BadgeGap, -BadgeGap, BadgeGap, BadgeGap).intersects(area);
+               });
+    };
+    // Nearest first, over steps of a few units across and half a badge up or down.
+    const qreal across = 6, upOrDown = std::max(size.height() / 2, 1.0);
+    std::vector<QPointF> steps;
+    const int rows = static_cast<int>(goal.height() / upOrDown), columns = static_cast<int>(goal.width() / across);
+    for (int row = -rows; row <= rows; ++row)
+        for (int column = -columns; column <= columns; ++column) steps.emplace_back(column * across, row * upOrDown);
+    std::ranges::sort(steps, {},
+                      [](QPointF step) { return std::tuple(QPointF::dotProduct(step, step), step.y(), step.x()); });
+    for (const QPointF step : steps)
+        if (fits(cell + step)) return cell + step;
+    return std::nullopt;
+}
+
 void PlayerTargetBadgesPresenter::Initialize() {
     _model->Active.Subscribe(*this, [this](bool active) {
         _spawning.Release();
+        _cooldown = 0;
         _badgeCount = 0;
         if (active) EveryFrame(_spawning, [this] { SpawnNextBadge(); });
     });
 }
 
 void PlayerTargetBadgesPresenter::SpawnNextBadge() {
+    if (_cooldown > 0) _cooldown -= Time::Delta();
     const std::vector<EventPlayerBadge>& badges = _model->Badges.Items();
-    if (Time::Elapsed() < _nextSpawn || _badgeCount >= badges.size()) return;
+    if (_cooldown > 0 || _badgeCount >= badges.size()) return;
     const EventPlayerBadge& badge = badges[_badgeCount++];
-    _nextSpawn = Time::Elapsed() + BadgeCooldown;
+    _cooldown = 1 / MaxBadgesPerSecond;
 
     const int cell = badge.SectorId.value_or(-1);
     if (cell < 0 || cell >= HexagonGridUtils::CellCount) return;
-    const QPointF drift{_random->Range(-MaxBadgeDrift, MaxBadgeDrift), _random->Range(-MaxBadgeDrift, MaxBadgeDrift)};
-    _badges.Append({QVariantMap{{"name", FormatFullName(badge.DisplayName)}, {"cell", cell}, {"drift", drift}}});
+    const QPointF drift{_random->Range(-RandomRadiusOffset, RandomRadiusOffset),
+                        _random->Range(-RandomRadiusOffset, RandomRadiusOffset)};
+    const float scale = PlayerNameBadgeSkinData::GetScaleForRound(std::clamp(_session->CurrentRound.Value(), 1, 10));
+    const PlayerNameBadgeModel model{.DisplayName = badge.DisplayName};
+    _badges.Append(
+        {QVariantMap{{"model", QVariant::fromValue(model)}, {"cell", cell}, {"drift", drift}, {"scale", scale}}});
     After(*this, BadgeLifetime, [this] { _badges.RemoveAt(0); });
+}
+
+QVariant PlayerTargetBadgesPresenter::place(QPointF cell, QSizeF size, QPointF drift, QRectF goal) {
+    std::optional<QPointF> centre;
+    Handle([&] {
+        std::erase_if(_taken, [](const TakenArea& taken) { return taken.Until <= Time::Elapsed(); });
+        std::vector<QRectF> areas;
+        for (const TakenArea& taken : _taken) areas.push_back(taken.Area);
+        centre = PlaceBadge(goal, size, cell, drift, areas);
+        if (centre)
+            _taken.push_back(
+                {Centred(*centre, size) | Centred(*centre + drift, size), Time::Elapsed() + BadgeLifetime});
+    });
+    return centre ? QVariant(*centre) : QVariant();
 }
 
 } // namespace qd

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
+#include <optional>
+#include <span>
+
 #include "domain/backend/connections.h"
 #include "domain/match/event_configs_model.h"
 #include "domain/match/event_rules.h"
 #include "foundation/presenters/ui_presenters.h"
+#include "match/event/event_session_model.h"
 #include "match/event_hud/event_widget_models.h"
 #include "platform/runtime/random.h"
 
@@ -64,23 +70,55 @@ private:
     Owner _fade;
 };
 
+/// Where a badge that drifts by `drift` from its centre may start, as near the cell as it can: inside the goal from
+/// start to end, and clear of the areas that other badges take. None when there is no such place.
+std::optional<QPointF> PlaceBadge(QRectF goal, QSizeF size, QPointF cell, QPointF drift, std::span<const QRectF> taken);
+
 /// Lets the other players' names pop up over their cells, one at a time.
 class PlayerTargetBadgesPresenter : public qd::UIWidgetPresenter {
     Q_OBJECT
     QML_ELEMENT
-    /// {name, cell, drift}; each stays for 2.5 s.
+    /// {model, cell, drift, scale}: a `PlayerNameBadgeModel`, the cell aimed at, and how far the badge drifts and
+    /// how large it is drawn; each stays for 2.5 s.
     QD_ROWS(badges)
 
+public:
+    /// Where the centre of a badge of this size (as drawn) starts, clear of the badges shown: {x, y}, or null when
+    /// there is no room for it.
+    Q_INVOKABLE QVariant place(QPointF cell, QSizeF size, QPointF drift, QRectF goal);
+
 private:
+    struct TakenArea {
+        QRectF Area;
+        Seconds Until;
+    };
+
     UIWidgetModel& Model() override { return *_model; }
     void Initialize() override;
     void SpawnNextBadge();
 
     Inject<PlayerTargetBadgesModel> _model{this};
+    Inject<EventSessionModel> _session{this};
     Inject<Random> _random{this};
     std::size_t _badgeCount = 0;
-    Seconds _nextSpawn{};
+    /// Seconds until the next badge may start.
+    float _cooldown = 0;
+    std::vector<TakenArea> _taken;
     Owner _spawning;
+};
+
+/// "POINTS" and "POSITION", in fixed English.
+class EventRewardPanelPresenter : public qd::UIWidgetPresenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_OUTPUT(QString, points)
+    QD_OUTPUT(QString, position)
+
+private:
+    UIWidgetModel& Model() override { return *_model; }
+    void Initialize() override;
+
+    Inject<EventRewardPanelModel> _model{this};
 };
 
 class VideoOverlayPresenter : public qd::UIWidgetPresenter {

@@ -20,9 +20,52 @@ Page {
     component Sample: Row {
         property alias label: label.text
         property alias text: field.text
+        property alias validator: field.validator
 
-        Label { id: label; width: 90; height: field.height }
-        TextField { id: field; objectName: "sample" + label.text; width: 253; height: 34 }
+        Label { id: label; width: 130; height: field.height }
+        TextField { id: field; objectName: "sample" + label.text; width: 213; height: 34 }
+    }
+    component IntegerSample: Sample {
+        readonly property int value: Number(text)
+
+        validator: IntValidator {}
+    }
+    // Whole numbers from `from` to `to`, chosen by pressing or dragging along the track.
+    component IntegerSlider: Row {
+        id: slider
+
+        property alias label: label.text
+        property int value
+        property int from: 0
+        property int to: 5
+
+        Label { id: label; width: 130; height: 34 }
+        Item {
+            objectName: "sample" + label.text
+            width: 173
+            height: 34
+
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 4; radius: 2; color: Theme.line }
+            Rectangle {
+                x: (parent.width - width) * (slider.value - slider.from) / (slider.to - slider.from)
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                radius: 9
+                color: Theme.yellow
+            }
+            MouseArea {
+                function choose(at) {
+                    const share = Math.max(0, Math.min(1, at / width));
+                    slider.value = Math.round(slider.from + share * (slider.to - slider.from));
+                }
+
+                anchors.fill: parent
+                onPressed: mouse => choose(mouse.x)
+                onPositionChanged: mouse => choose(mouse.x)
+            }
+        }
+        Label { width: 40; height: 34; horizontalAlignment: Text.AlignRight; text: slider.value }
     }
 
     Heading { x: Theme.margin; y: 14; size: 30; text: "Component" }
@@ -83,13 +126,15 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 clubName: name.text
                 avatarUrl: avatar.text
-                leagueName: league.text
                 fansText: fans.text
             }
             Sample { id: name; label: "name"; text: "Ada Volley" }
             Sample { id: avatar; label: "Avatar URL"; text: presenter.sampleAvatarUrl }
-            Sample { id: league; label: "League"; text: "Talent" }
-            Sample { id: fans; label: "Fans"; text: "12364" }
+            IntegerSlider { label: "Rank"; value: 0 }
+            IntegerSample { label: "TotalGamesPlayed"; text: "64" }
+            IntegerSample { label: "TotalGamesWon"; text: "10" }
+            IntegerSample { id: fans; label: "Fans"; text: "12364" }
+            IntegerSample { label: "Coins"; text: "100" }
         }
     }
     Component {
@@ -98,23 +143,34 @@ Page {
         Column {
             spacing: 6
 
-            NumberAnimation { id: crossfade; target: next; property: "opacity"; from: 0; to: 1; duration: 2000 }
-            Picture {
+            ImageCrossfade {
+                id: image
+
+                objectName: "crossfadeImage"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 240
                 height: 240
                 address: "avatars/avatar_00"
-
-                Picture { id: next; objectName: "crossfadeTarget"; anchors.fill: parent; opacity: 0; address: "avatars/avatar_01" }
+                onCompleted: presenter.crossfadeCompleted()
             }
-            TextButton { width: parent.width; height: 36; color: Theme.blue; text: "Crossfade!"; onActivated: crossfade.restart() }
             TextButton {
                 width: parent.width
                 height: 36
-                visible: crossfade.running
+                color: Theme.blue
+                text: "Crossfade!"
+                onActivated: {
+                    image.complete();
+                    image.address = "avatars/avatar_00";
+                    image.crossfade("avatars/avatar_01", 2000);
+                }
+            }
+            TextButton {
+                width: parent.width
+                height: 36
+                visible: image.running
                 color: Theme.blue
                 text: "Stop active crossfade"
-                onActivated: crossfade.complete()
+                onActivated: image.complete()
             }
         }
     }

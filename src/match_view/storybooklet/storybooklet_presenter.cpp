@@ -22,6 +22,10 @@ void QuendrelStoryBooklet::playFromItem(int index) {
     });
 }
 
+void QuendrelStoryBooklet::crossfadeCompleted() {
+    Handle([] { Console::Write(LogType::Log, "Crossfade complete"); });
+}
+
 void QuendrelStoryBooklet::close() {
     Handle([this] { _scenes->Unload("Storybooklet"); });
 }

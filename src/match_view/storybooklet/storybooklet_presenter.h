@@ -15,6 +15,7 @@ class QuendrelStoryBooklet : public qd::Presenter {
 
 public:
     Q_INVOKABLE void playFromItem(int index);
+    Q_INVOKABLE void crossfadeCompleted();
     Q_INVOKABLE void close();
 
 private:

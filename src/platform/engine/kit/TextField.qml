@@ -6,6 +6,7 @@ Rectangle {
 
     property alias text: input.text
     property alias maximumLength: input.maximumLength
+    property alias validator: input.validator
     property alias placeholder: placeholder.text
 
     signal accepted

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/kit/sliced_sprite.h"
+
+namespace qd {
+
+/// The pieces of a badge's plate: fixed left and right edges and a stretched middle, with the sprite stretched over
+/// the whole height. Without `fillTop` the middle leaves out its top band, where a crown stands in for it.
+std::vector<SpriteSlice> BadgeBackgroundSlices(QSizeF rect, QSizeF sprite, SpriteBorder border, qreal multiplier,
+                                               bool fillCenter, bool fillTop);
+
+/// The plate behind a player's name.
+class PlayerNameBadgeImage : public qd::SlicedSprite {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool fillTop MEMBER _fillTop NOTIFY changed)
+
+private:
+    std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border, qreal multiplier) const override {
+        return BadgeBackgroundSlices(rect, sprite, border, multiplier, FillCenter(), _fillTop);
+    }
+
+    bool _fillTop = true;
+};
+
+} // namespace qd

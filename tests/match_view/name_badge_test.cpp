@@ -1,0 +1,312 @@
+#include <QQuickItem>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "foundation/images/image_cache_service.h"
+#include "match/event/event_session_model.h"
+#include "match/event_hud/event_widget_models.h"
+#include "match_view/badge/player_name_badge_image.h"
+#include "match_view/badge/player_name_badge_skins.h"
+#include "match_view/event/event_hud_presenters.h"
+#include "platform/engine/engine.h"
+#include "platform/runtime/container.h"
+#include "platform/runtime/timers.h"
+#include "support/screen.h"
+
+namespace qd {
+namespace {
+
+/// Skins told apart by their font sizes: 1 the default, 11-13 all-time podium, 21-23 monthly, 31-33 weekly,
+/// 41-63 the same in white, 70 VIP, 80 rivals.
+PlayerNameBadgeSkinData Skins() {
+    const auto skin = [](int size) {
+        return fmt::format(R"({{"leftPadding": 10, "rightPadding": 12, "textFontSize": {},
+            "backgroundSprite": {{"address": "plate", "width": 72, "height": 30, "borderLeft": 15, "borderRight": 15}},
+            "backgroundColor": "#102030FF", "textColor1": "#FFFFFFFF", "textColor2": "#FFFF0080",
+            "avatarLeftPadding": 24, "avatarAllowed": true, "captainBadgeRightPadding": 20,
+            "captainBadgeSprite": {{"address": "captain", "width": 21, "height": 21}}}})",
+                           size);
+    };
+    const auto podium = [&](int first) {
+        return fmt::format("[{}, {}, {}]", skin(first), skin(first + 1), skin(first + 2));
+    };
+    return FromJsonText<PlayerNameBadgeSkinData>(fmt::format(
+        R"({{"ranks": [{}], "leaderboardsAllTimePosition": {}, "leaderboardsMonthlyPosition": {},
+            "leaderboardsWeeklyPosition": {}, "leaderboardsAllTimePositionWhite": {},
+            "leaderboardsMonthlyPositionWhite": {}, "leaderboardsWeeklyPositionWhite": {}, "vip": {}, "rivals": {}}})",
+        skin(1), podium(11), podium(21), podium(31), podium(41), podium(51), podium(61), skin(70), skin(80)));
+}
+
+const Rgba Team = Rgba::FromBytes(0, 128, 255);
+const Rgba Vip = Rgba::FromBytes(140, 60, 255);
+
+struct SkinCase {
+    const char* Name;
+    PlayerNameBadgeModel Model;
+    float Skin;
+    std::optional<Rgba> Background;
+    std::optional<Rgba> Text;
+};
+
+TEST(NameBadge, TheSkinFollowsPlacesThenTeamLeadershipThenVipStatus) {
+    const PlayerNameBadgeSkinData skins = Skins();
+    const std::vector<SkinCase> cases{
+        {"only a name", {.DisplayName = "Ada"}, 1, {}, {}},
+        {"all-time before month and week",
+         {.LeaderboardsAllTimePosition = 3,
+          .LeaderboardsCurrentMonthPosition = 1,
+          .LeaderboardsCurrentWeekPosition = 1},
+         13,
+         {},
+         {}},
+        {"month before week",
+         {.LeaderboardsCurrentMonthPosition = 2, .LeaderboardsCurrentWeekPosition = 1},
+         22,
+         {},
+         {}},
+        {"week in a team colour",
+         {.HasTeamColor = true, .TeamColor = Team, .LeaderboardsCurrentWeekPosition = 2},
+         62,
+         Team,
+         Team},
+        {"beyond the podium", {.LeaderboardsAllTimePosition = 4}, 1, {}, {}},
+        {"a leader in a team colour", {.HasTeamColor = true, .TeamColor = Team, .IsTeamLeader = true}, 80, Team, {}},
+        {"a VIP colour", {.IsVip = true, .HasVipSkinColor = true, .VipSkinColor = Vip}, 80, Vip, {}},
+        {"a VIP", {.IsVip = true}, 70, {}, {}},
+        {"a leader without a team colour", {.IsTeamLeader = true}, 70, {}, {}},
+        {"a team colour alone", {.HasTeamColor = true, .TeamColor = Team}, 1, Team, Team},
+        {"a place outranks the VIP colour",
+         {.HasVipSkinColor = true, .VipSkinColor = Vip, .LeaderboardsCurrentWeekPosition = 1},
+         31,
+         {},
+         {}},
+    };
+    for (const SkinCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const SelectedSkin selected = skins.SelectSkin(test.Model);
+        EXPECT_EQ(selected.Skin.TextFontSize, test.Skin);
+        EXPECT_EQ(selected.BackgroundOverride, test.Background);
+        EXPECT_EQ(selected.TextOverride, test.Text);
+    }
+}
+
+TEST(NameBadge, TheLayoutMakesRoomForAvatarAndCaptainAndTakesTheOverrides) {
+    const PlayerNameBadgeSkinData skins = Skins();
+    const PlayerNameBadgeLayoutState plain = skins.Calculate({.DisplayName = "Ada"});
+    EXPECT_EQ(plain.LeftPadding, 10);
+    EXPECT_EQ(plain.BaseWidth, 22);
+    EXPECT_FALSE(plain.ShowCaptainBadge);
+    EXPECT_EQ(plain.BackgroundColor, Rgba::FromBytes(0x10, 0x20, 0x30));
+    EXPECT_EQ(plain.TextColor2, Rgba::FromBytes(255, 255, 0, 128));
+    EXPECT_EQ(plain.CaptainBadgeSprite.Address, "captain");
+
+    const PlayerNameBadgeLayoutState full =
+        skins.Calculate({.AvatarUrl = "http://avatar", .IsCaptain = true, .HasTeamColor = true, .TeamColor = Team});
+    EXPECT_EQ(full.LeftPadding, 34);
+    EXPECT_EQ(full.BaseWidth, 34 + 12 + 20);
+    EXPECT_TRUE(full.ShowCaptainBadge);
+    EXPECT_EQ(full.BackgroundColor, Team);
+    EXPECT_EQ(full.TextColor1, Team);
+    EXPECT_EQ(full.TextColor2, Team);
+}
+
+TEST(NameBadge, ANameLongerThanItsLimitIsCutBeforeIt) {
+    const std::vector<std::tuple<std::string, int, std::string>> cases{
+        {"ABCDEFGHIJKLMNOPQRST", 0, "ABCDEFGHIJKLMNO..."},
+        {"ABCDEFGHIJKLMNOP", 0, "ABCDEFGHIJKLMNOP"},
+        {"ABCDEFGHIJKLMNOPQ", 2, "ABCDEFGHIJKLMNO..."},
+        {"ABCDEFGHIJ", 3, "AB..."},
+        {"ABC", 3, "ABC"},
+        {"ÁngelÖsterreichñ!", 16, "ÁngelÖsterreich..."},
+        {"", 0, ""},
+    };
+    for (const auto& [name, limit, shown] : cases)
+        EXPECT_EQ(FormatFullName(name, limit), shown) << name << " " << limit;
+}
+
+TEST(NameBadge, BadgesGrowRoundByRoundAndOnlyForTenRounds) {
+    const std::vector<float> scales{0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 0.95f, 1.0f};
+    for (int round = 1; round <= 10; ++round)
+        EXPECT_EQ(PlayerNameBadgeSkinData::GetScaleForRound(round), scales[round - 1]) << round;
+    EXPECT_EQ(PlayerNameBadgeSkinData::GetSpecialPlayerScaleForRound(1), 0.55f * 1.5f);
+    EXPECT_EQ(PlayerNameBadgeSkinData::GetSpecialPlayerScaleForRound(5), 1.0f);
+    for (const int round : {0, 11, -3}) {
+        EXPECT_THROW(PlayerNameBadgeSkinData::GetScaleForRound(round), std::out_of_range) << round;
+        try {
+            PlayerNameBadgeSkinData::GetScaleForRound(round);
+        } catch (const std::out_of_range& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("roundNumber"),
+                                                     testing::HasSubstr("Unexpected round number")));
+        }
+    }
+}
+
+TEST(NameBadge, SkinsWithoutAWholePodiumDoNotLoad) {
+    EXPECT_THROW(FromJsonText<PlayerNameBadgeSkinData>(R"({"ranks": []})"), JsonError);
+    EXPECT_NO_THROW(PlayerNameBadgeSkinData::Load()) << "the shipped skins";
+}
+
+TEST(NameBadge, ThePlateLeavesOutTheTopOfItsMiddleUnderACrown) {
+    const QSizeF plate(200, 30);
+    const QSizeF sprite(72, 30);
+    const SpriteBorder border{.Left = 15, .Bottom = 0, .Right = 15, .Top = 7};
+    const auto middles = [](const std::vector<SpriteSlice>& slices) {
+        std::vector<QRectF> areas;
+        for (const SpriteSlice& slice : slices)
+            if (slice.Area.left() == 15) areas.push_back(slice.Area);
+        return areas;
+    };
+    const auto whole = BadgeBackgroundSlices(plate, sprite, border, 1, true, true);
+    ASSERT_EQ(whole.size(), 9u);
+    EXPECT_THAT(middles(whole),
+                testing::ElementsAre(QRectF(15, 0, 170, 7), QRectF(15, 7, 170, 23), QRectF(15, 30, 170, 0)));
+    EXPECT_THAT(middles(BadgeBackgroundSlices(plate, sprite, border, 1, true, false)),
+                testing::ElementsAre(QRectF(15, 7, 170, 23), QRectF(15, 30, 170, 0)));
+    EXPECT_THAT(middles(BadgeBackgroundSlices(plate, sprite, border, 1, false, true)),
+                testing::ElementsAre(QRectF(15, 0, 170, 7), QRectF(15, 30, 170, 0)));
+    // The sprite is stretched over the whole height: the top band shows the top 7/30 of it.
+    EXPECT_EQ(whole[0].Source, QRectF(0, 0, 15.0 / 72, 7.0 / 30));
+    // A plate narrower than its two edges shrinks both alike.
+    const auto narrow = BadgeBackgroundSlices(QSizeF(20, 30), sprite, border, 1, true, true);
+    EXPECT_EQ(narrow.front().Area.width(), 10);
+    EXPECT_EQ(narrow.back().Area, QRectF(10, 23, 10, 7).adjusted(0, 7, 0, 0));
+}
+
+TEST(NameBadge, BadgesStayOnTheGoalAndClearOfEachOther) {
+    const QRectF goal(10, 100, 355, 200);
+    const QSizeF size(90, 18);
+    const QPointF drift(12, -8);
+    std::vector<QRectF> taken;
+    // Ten players aiming at the same top-right corner cell.
+    for (int badge = 0; badge < 10; ++badge) {
+        const std::optional<QPointF> centre = PlaceBadge(goal, size, QPointF(360, 105), drift, taken);
+        ASSERT_TRUE(centre) << badge;
+        const QRectF start(*centre - QPointF(45, 9), size);
+        const QRectF area = start | start.translated(drift);
+        EXPECT_TRUE(goal.contains(area)) << badge;
+        for (const QRectF& other : taken) EXPECT_FALSE(other.intersects(area)) << badge;
+        taken.push_back(area);
+    }
+    // One alone stands where it aims, as near as the goal's edge allows.
+    EXPECT_EQ(PlaceBadge(goal, size, QPointF(180, 200), {}, {}), QPointF(180, 200));
+    EXPECT_EQ(PlaceBadge(goal, size, QPointF(15, 200), {}, {}), QPointF(57, 200));
+    EXPECT_FALSE(PlaceBadge(goal, QSizeF(400, 18), QPointF(180, 200), {}, {})) << "wider than the goal";
+}
+
+/// Every avatar is a plain blue square.
+struct PaintedAvatars : IImageBackendClient, Owner {
+    Task<ImageResult> GetImageAsTexture(std::string) override {
+        co_await NextFrame();
+        QImage avatar(64, 64, QImage::Format_ARGB32_Premultiplied);
+        avatar.fill(QColor(60, 200, 255));
+        co_return avatar;
+    }
+};
+
+void InstallEventWidgetsSheet(Container& scene) {
+    scene.BindValue(PlayerNameBadgeSkinData::Load());
+    scene.Bind<EventRewardPanelModel>();
+    scene.Bind<PlayerTargetBadgesModel>();
+    scene.Bind<EventSessionModel>();
+    scene.Bind<PaintedAvatars, IImageBackendClient>();
+    scene.Bind<ImageCacheService>();
+}
+
+class EventWidgets : public testing::Test {
+protected:
+    EventWidgets() { simulation.Await(engine.Scenes().Load("Sheet")); }
+
+    Simulation simulation;
+    Engine engine{
+        simulation.Folder("profile"),
+        1,
+        {{.Name = "Sheet", .Install = InstallEventWidgetsSheet, .View = TestView("match_view/EventWidgetsSheet.qml")}}};
+    Screen screen{simulation, engine.Root().Resolve<Stage>()};
+};
+
+TEST_F(EventWidgets, TheRewardPanelShowsPointsAndPositionInFixedEnglishWhileActive) {
+    auto& panel = engine.Scenes().ContextOf("Sheet").Resolve<EventRewardPanelModel>();
+    EXPECT_FALSE(screen.Shows("eventRewardPanel"));
+    panel.Points.Set(120);
+    panel.Poisition.Set(3);
+    panel.Active.Set(true);
+    EXPECT_EQ(screen.TextOf("eventRewardPanel > points"), "POINTS 120");
+    EXPECT_EQ(screen.TextOf("eventRewardPanel > position"), "POSITION 3");
+}
+
+TEST_F(EventWidgets, TargetBadgesStartFiveASecondInTheirOrderAndReplayWhenShownAgain) {
+    Container& sheet = engine.Scenes().ContextOf("Sheet");
+    auto& targets = sheet.Resolve<PlayerTargetBadgesModel>();
+    sheet.Resolve<EventSessionModel>().CurrentRound.Set(5);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const QQuickItem* badge : screen.FindAll("nameBadge"))
+            if (badge->property("model").isValid()) shown.push_back(badge->property("text").toString().toStdString());
+        return shown;
+    };
+    for (int index = 0; index < 10; ++index)
+        targets.Badges.Add({.PlayerId = std::to_string(index),
+                            .DisplayName = "Striker " + std::to_string(index),
+                            .SectorId = index == 1 ? std::nullopt : std::optional(index)});
+    targets.Active.Set(true);
+    simulation.Run(0.55s);
+    // At 0, 0.2 and 0.4 s, to the frame; the second striker has not aimed, which costs a turn all the same.
+    EXPECT_THAT(names(), testing::ElementsAre("Striker 0", "Striker 2"));
+    simulation.Run(1.55s);
+    // Nine at most, less any for which the goal had no room left.
+    const std::vector<std::string> shown = names();
+    EXPECT_GE(shown.size(), 7u);
+    EXPECT_LE(shown.size(), 9u);
+    const QQuickItem& goal = screen.WaitFor("goal");
+    std::vector<QRectF> areas;
+    for (const QQuickItem* badge : screen.FindAll("nameBadge")) {
+        EXPECT_EQ(badge->scale(), 0.75) << "the fifth round's";
+        const QRectF area = badge->mapRectToScene(badge->boundingRect());
+        EXPECT_TRUE(goal.mapRectToScene(goal.boundingRect()).contains(area.adjusted(1, 1, -1, -1)));
+        for (const QRectF& other : areas) EXPECT_FALSE(other.intersects(area));
+        areas.push_back(area);
+    }
+    screen.Save("target_badges", 0s);
+    simulation.Run(3s);
+    EXPECT_THAT(names(), testing::IsEmpty()) << "each goes 2.5 s after it came";
+
+    targets.Active.Set(false);
+    targets.Active.Set(true);
+    simulation.Run(0.1s);
+    EXPECT_THAT(names(), testing::ElementsAre("Striker 0"));
+}
+
+TEST_F(EventWidgets, EachBadgeLookDrawsItsPlateCrownAvatarAndCaptainMark) {
+    const std::vector<PlayerNameBadgeModel> models{
+        {.DisplayName = "Ada"},
+        {.IsCaptain = true, .DisplayName = "Ada"},
+        {.AvatarUrl = "http://avatars.test/ada.png", .DisplayName = "Ada"},
+        {.LeaderboardsAllTimePosition = 1, .DisplayName = "Champion of all time"},
+        {.IsVip = true, .DisplayName = "Valued Visitor"},
+        {.HasTeamColor = true,
+         .TeamColor = Rgba::FromBytes(0, 160, 255),
+         .IsTeamLeader = true,
+         .DisplayName = "Leader"},
+    };
+    std::vector<QQuickItem*> badges;
+    for (std::size_t index = 0; index < models.size(); ++index) {
+        badges.push_back(&screen.WaitFor("badge" + std::to_string(index)));
+        badges.back()->setProperty("model", QVariant::fromValue(models[index]));
+    }
+    screen.WaitFor("grown").setProperty("model", QVariant::fromValue(models[0]));
+    simulation.Run(0.2s);
+    screen.Save("name_badges");
+
+    const qreal plain = badges[0]->width();
+    EXPECT_GT(plain, 28 + 20);
+    EXPECT_GT(badges[1]->width(), plain + 10) << "room for the mark, less its tuck under the last letter";
+    EXPECT_LT(badges[1]->width(), plain + 20);
+    EXPECT_EQ(badges[2]->width(), plain + 24) << "room for the avatar";
+    EXPECT_EQ(badges[3]->property("text").toString(), "Champion of all...");
+    EXPECT_TRUE(badges[3]->property("hasTop").toBool());
+    EXPECT_FALSE(badges[0]->property("hasTop").toBool());
+    EXPECT_EQ(screen.WaitFor("grown").width(), plain) << "a scale changes how it is drawn, not its layout";
+}
+
+} // namespace
+} // namespace qd
