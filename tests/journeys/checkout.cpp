@@ -4,6 +4,7 @@
 #include "foundation/widgets/overlay_loading_model.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
+#include "platform/engine/translations.h"
 
 namespace qd {
 namespace {
@@ -164,8 +165,10 @@ TEST(Journey, Checkout) {
 TEST(Checkout, TheBackKeyCancelsAndABackendThatIsGoneFailsWithAToast) {
     Buyer buyer;
     Client& player = *buyer.Player;
+    player.Resize(375, 667);
+    Translations::SetLanguage("es");
     buyer.OpenStoreAt("productGems_1");
-    buyer.Checkout();
+    EXPECT_EQ(buyer.Checkout("checkout_es_small"), "Puñado de gemas $0.99");
     player.PressBack();
     player.WaitUntilGone("checkoutSheet");
     EXPECT_TRUE(buyer.Time.RunUntil([&] { return !buyer.IsLoading(); }));
