@@ -14,5 +14,6 @@ Item {
         IdentityChooser {}
         FoundationOverlays {}
         RewardedVideoScreen {}
+        CheckoutSheet {}
     }
 }

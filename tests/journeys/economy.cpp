@@ -5,6 +5,7 @@
 #include "domain/player/player_statistics.h"
 #include "journeys/support/client.h"
 #include "local_backend/services.h"
+#include "platform/services/billing/local_checkout.h"
 #include "services/ads/ads_service.h"
 #include "services/campaign/campaign_reward_service.h"
 #include "services/inventory/inventory_service.h"
@@ -182,8 +183,15 @@ void BuyProducts(World& world, Shopper& player) {
 
     const GenericStoreProductPtr gems = player.Product("Gems_2");
     EXPECT_EQ(std::get<RealMoneyPrice>(gems->PurchasePrice).LocalizedPriceString, "$4.99");
-    EXPECT_FALSE(player.Buy(RealMoneyProductRequest{PurchaseOrigin::StorePage, gems}));
-    EXPECT_TRUE(player.ShowsText("real money are not available"));
+    // The player confirms at the checkout once it shows.
+    Owner atCheckout;
+    LocalCheckout& checkout = player.The<LocalCheckout>();
+    checkout.Asking().Subscribe(atCheckout, [&](const std::optional<CheckoutOffer>& offer) {
+        if (offer) AfterFrames(atCheckout, 1, [&] { checkout.Answer(true); });
+    });
+    const int balance = player.Server.Wallet.Balance(player.PlayerId(), Currency::GlintGems);
+    ASSERT_TRUE(player.Buy(RealMoneyProductRequest{PurchaseOrigin::StorePage, gems}));
+    EXPECT_EQ(player.Server.Wallet.Balance(player.PlayerId(), Currency::GlintGems), balance + 450);
     player.ExpectModelsMatchDatabase();
 }
 

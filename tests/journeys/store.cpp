@@ -108,11 +108,13 @@ void BeRefused(Shopper& shopper) {
     EXPECT_FALSE(player.Shows("productDetail"));
 
     shopper.Choose("productGems_2");
-    player.WaitFor("toast");
+    player.WaitFor("checkoutSheet");
     player.Save("store_real_money");
-    EXPECT_FALSE(shopper.IsLoading());
+    player.Press("checkoutCancel");
+    player.WaitUntilGone("checkoutSheet");
+    EXPECT_TRUE(shopper.Time.RunUntil([&] { return !shopper.IsLoading(); }));
+    EXPECT_FALSE(player.Shows("toast"));
     EXPECT_EQ(shopper.Balance(Currency::GlintGems), 90);
-    player.WaitUntilGone("toast");
 }
 
 void WatchAVideo(Shopper& shopper) {

@@ -44,6 +44,24 @@ TEST_F(Backend, ANewPlayerCanOpenUpgradeAndBuyAfterOneDuel) {
     EXPECT_EQ(_player.Buy("T1Store", "T1_Packs_2", 120).Error(), "");
 }
 
+TEST_F(Backend, AReceiptOfTheStoreBuysItsBundleOnceAlsoAfterARestart) {
+    const Reply issued =
+        _player.Post("/billing/purchase", {{"productId", "WelcomeBundle_3"}, {"accountId", _player.Id}});
+    ASSERT_EQ(issued.Error(), "");
+    const Json redeem{{"Receipt", issued.Body()["receipt"]}, {"ItemId", "WelcomeBundle_3"}};
+    const int coins = _player.Balance("GC");
+    Restart();
+    const Reply bought = _player.Hosted("RedeemReceipt", redeem);
+    ASSERT_EQ(bought.Error(), "");
+    // The bundle itself, then what it held.
+    EXPECT_EQ(bought.Body()["Items"][0]["ItemId"], "WelcomeBundle_3");
+    EXPECT_EQ(bought.Body()["Items"][1]["ItemId"], "T1_PremiumPack");
+    EXPECT_EQ(_player.Balance("GC"), coins + 1000);
+    EXPECT_EQ(_player.Hosted("RedeemReceipt", redeem).Error(), "Conflict");
+    EXPECT_EQ(_player.Balance("GC"), coins + 1000);
+    EXPECT_EQ(_player.Buy("AndroidRealMoneyStore", "WelcomeBundle_3", 299, "RM").Error(), "Forbidden");
+}
+
 TEST_F(Backend, EnergyRechargesUpToFullAlsoWhileTheBackendIsDown) {
     for (int duel = 0; duel < 8; ++duel) EXPECT_EQ(_player.Function("PayStartGameEnergyFee").Error(), "");
     EXPECT_EQ(_player.Function("PayStartGameEnergyFee").Error(), "InsufficientFunds");

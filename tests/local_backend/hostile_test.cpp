@@ -4,6 +4,11 @@
 namespace qd::server {
 namespace {
 
+/// What the stand-in for the phone's store gives for a purchase; empty when it refuses.
+std::string IssueReceipt(const WireClient& client, const std::string& player, const std::string& item) {
+    return client.Post("/billing/purchase", {{"productId", item}, {"accountId", player}}).Body().value("receipt", "");
+}
+
 /// Holds every member that some route reads, with the victim's own items where one is named.
 Json PlausibleBody(const WireClient& victim) {
     const Json pack = victim.Item("Onboarding_Pack_A");
@@ -23,7 +28,10 @@ Json PlausibleBody(const WireClient& victim) {
                  {"containerId", pack["ItemId"]},
                  {"containerInstanceId", pack["ItemInstanceId"]},
                  {"cardInstanceId", victim.Item("Striker_101")["ItemInstanceId"]},
-                 {"itemInstanceId", victim.Item(ItemId::EventReward)["ItemInstanceId"]}});
+                 {"itemInstanceId", victim.Item(ItemId::EventReward)["ItemInstanceId"]},
+                 {"productId", "Gems_1"},
+                 {"accountId", victim.Id},
+                 {"Receipt", IssueReceipt(victim, victim.Id, "Gems_1")}});
     body["FunctionParameter"].update(
         {{"ItemInstanceId", pack["ItemInstanceId"]}, {"UnlockDateTime", FormatDateTime(Time::UtcNow() + 5s)}});
     return body;
@@ -98,6 +106,40 @@ public:
             404);
     }
 
+    /// Only a receipt that the store issued to the player for the item is redeemed, and only once.
+    void WithReceipts() {
+        WireClient other{_victim.Port};
+        other.SignIn("other");
+        const std::string own = IssueReceipt(_victim, _victim.Id, "Gems_1");
+        const std::string others = IssueReceipt(other, other.Id, "Gems_1");
+        EXPECT_EQ(IssueReceipt(_victim, _victim.Id, "Coins_1"), "") << "no real-money item";
+        EXPECT_EQ(IssueReceipt(_victim, "unknown", "Gems_1"), "") << "no player";
+
+        const struct {
+            const char* Case;
+            std::string Receipt;
+            const char* Item;
+            const char* Error;
+        } refused[]{
+            {"forged", std::string(48, 'A'), "Gems_1", "Forbidden"},
+            {"empty", "", "Gems_1", "InvalidRequest"},
+            {"another player's", others, "Gems_1", "Forbidden"},
+            {"for another item", own, "Gems_5", "Forbidden"},
+            {"in lower case", QString::fromStdString(own).toLower().toStdString(), "Gems_1", "Forbidden"},
+        };
+        const Json before = Tables();
+        for (const auto& attempt : refused)
+            EXPECT_EQ(Redeem(_victim, attempt.Receipt, attempt.Item).Error(), attempt.Error) << attempt.Case;
+        EXPECT_EQ(Tables(), before);
+
+        const int gems = _victim.Balance("GG");
+        EXPECT_EQ(Redeem(_victim, own, "Gems_1").Error(), "");
+        EXPECT_EQ(_victim.Balance("GG"), gems + 80);
+        EXPECT_EQ(Redeem(_victim, own, "Gems_1").Error(), "Conflict") << "reused";
+        EXPECT_EQ(_victim.Balance("GG"), gems + 80);
+        EXPECT_EQ(Redeem(other, others, "Gems_1").Error(), "") << "the other player's own receipt";
+    }
+
     /// The attacker may change their own account, but only with a request that succeeds, and never the victim's.
     void AsAnotherPlayer(int round) {
         static const std::vector<std::string> functions{"StartUnlockingChest", "UpdateUnlockTime",
@@ -156,6 +198,10 @@ public:
     }
 
 private:
+    static Reply Redeem(const WireClient& client, const std::string& receipt, const std::string& item) {
+        return client.Hosted("RedeemReceipt", {{"Receipt", receipt}, {"ItemId", item}});
+    }
+
     static Reply Send(const WireClient& client, const Router::Route& route, const std::string& body) {
         return client.Send(route.Verb == Method::Get ? "GET" : "POST", route.Path, body);
     }
@@ -187,6 +233,7 @@ TEST_F(Backend, Hostile) {
     attack.WithoutCredentials();
     attack.WithBrokenBodies();
     attack.WithBrokenHttp();
+    attack.WithReceipts();
     for (int round = 0; round < rounds && !HasFailure(); ++round) attack.AsAnotherPlayer(round);
     attack.OnSockets(rounds * 4);
 }

@@ -4,7 +4,9 @@
 #include "domain/cards/game_card_getter_service.h"
 #include "services/inventory/on_loan_cards_service.h"
 #include "services/store/cards_store_unit.h"
+#include "services/store/purchases.h"
 #include "services/store/store_card_price_computer.h"
+#include "services/store/store_exception.h"
 #include "services/store/store_product_creator_service.h"
 #include "services/store/store_unit_helper.h"
 #include "services_fixture.h"
@@ -82,6 +84,40 @@ TEST_F(StoreProductsTest, OffersGoWhenTheyExpireOrTheirGroupIsBought) {
     EXPECT_THAT(Helper.RefreshProducts(products), testing::ElementsAre(products[2]));
 }
 
+TEST_F(StoreProductsTest, APriceIsTakenInTheFirstCurrencyItHasAndNoOther) {
+    using Creator = StoreProductCreatorService;
+    const StoreItem item{"coins", {{"GG", 10}, {"GC", 100}}, "{}"};
+    EXPECT_EQ(Creator::RequestedVirtualCurrencyForPurchase(item), Currency::GlintCoins);
+    EXPECT_EQ(Creator::PriceInVirtualCurrency(item, Currency::GlintGems), 10);
+    EXPECT_THROW(Creator::RequestedVirtualCurrencyForPurchase({"free", {{"XX", 1}}, "{}"}),
+                 StoreException::NoCurrencySetForProduct);
+
+    Sim.AllowError("Unable to create StoreProduct.");
+    EXPECT_EQ(Creator::PriceInVirtualCurrency(item, Currency::Energy), std::nullopt);
+    EXPECT_EQ(Sim.CountMessages("Unable to create StoreProduct. No value found in VirtualCurrency dictionary under key "
+                                "EG for StoreItem coins.. Make sure StoreItem  in Store on PlayFab has properly set "
+                                "price for currency: EG"),
+              1);
+}
+
+TEST(StoreTexts, NameRequestsAndBrokenData) {
+    const auto product = std::make_shared<GenericStoreProduct>(
+        "Gems_2", RealMoneyPrice{"$4.99", 4.99, "USD"}, StoreItemData{}, CatalogItemData{}, "AndroidRealMoneyStore");
+    const std::pair<PurchaseRequest, std::string> requests[]{
+        {GenericProductRequest{product}, "Gems_2"},
+        {GenericProductRequest{nullptr}, ""},
+        {RealMoneyProductRequest{PurchaseOrigin::ProductDetail, product}, "Gems_2 from ProductDetail"},
+    };
+    for (const auto& [request, text] : requests) EXPECT_EQ(LogInfo(request), text);
+
+    const StoreException::UnavailableStoreCategoryConfiguration category("Gems");
+    EXPECT_EQ(
+        category.Description(),
+        "Failed to load StoreCategoryConfiguration under id Gems from scriptable object StoreCategoryConfigurations");
+    EXPECT_THAT(category.Suggestion(), testing::StartsWith("Make sure the StoreCategoryConfiguration Gems has "));
+    EXPECT_THAT(category.Suggestion(), testing::HasSubstr("object.Make sure that string id"));
+}
+
 struct DailyCardsTest : ServicesTest {
     DailyCardsTest() { OnLoanCardsService(OnLoan, Creator).Initialize(); }
 
@@ -152,6 +188,12 @@ TEST_F(DailyCardsTest, AreCappedSinceMidnightAndLockedAboveThePlayersTier) {
                                 {{}, Clock.Now, "other", 11}});
     EXPECT_FALSE(FirstCard()->TierIsLocked);
     EXPECT_EQ(FirstCard()->AvailableQuantity, before->AvailableQuantity - 5);
+}
+
+TEST_F(DailyCardsTest, AreNamedInTheLogByTheirCard) {
+    const StoreCardPtr card = FirstCard();
+    EXPECT_EQ(LogInfo(StoreCardProductRequest{card, 3}),
+              "card with PlayFabId " + card->GameCard->PlayFabId() + " in quantity: 3");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "domain/player/player_model.h"
 #include "foundation/widgets/general_popup_model.h"
 #include "foundation/widgets/overlay_loading_model.h"
+#include "services/store/store_model.h"
 #include "services/store/store_service.h"
 
 namespace qd {
@@ -13,6 +14,9 @@ void GenericStoreProductDetailController::Initialize() {
     _model.RequestDetail.Subscribe(*this, &GenericStoreProductDetailController::ConfigureAndDisplayDetail);
     _model.RequestPurchase.Subscribe(*this, &GenericStoreProductDetailController::HandlePurchaseButtonClick);
     _model.RequestStoreProductDetailDismiss.Subscribe(*this, [this] { _model.Active.Set(false); });
+    _storeModel.PurchaseCompleted.Subscribe(*this, [this](const PurchaseResult& result) {
+        if (std::holds_alternative<UserCancelled>(result)) _overlay.Active.Set(false);
+    });
 }
 
 void GenericStoreProductDetailController::ConfigureAndDisplayDetail(const GenericStoreProductPtr& product) {

@@ -10,13 +10,14 @@ struct GeneralPopupModel;
 struct GenericStoreProductDetailModel;
 struct OverlayLoadingModel;
 struct PlayerModel;
+struct StoreModel;
 
 class GenericStoreProductDetailController : public Owner {
 public:
     GenericStoreProductDetailController(GenericStoreProductDetailModel& model, StoreService& store,
-                                        const PlayerModel& player, GeneralPopupModel& popups,
+                                        StoreModel& storeModel, const PlayerModel& player, GeneralPopupModel& popups,
                                         OverlayLoadingModel& overlay)
-        : _model(model), _store(store), _player(player), _popups(popups), _overlay(overlay) {}
+        : _model(model), _store(store), _storeModel(storeModel), _player(player), _popups(popups), _overlay(overlay) {}
 
     void Initialize();
 
@@ -27,6 +28,7 @@ private:
 
     GenericStoreProductDetailModel& _model;
     StoreService& _store;
+    StoreModel& _storeModel;
     const PlayerModel& _player;
     GeneralPopupModel& _popups;
     OverlayLoadingModel& _overlay;

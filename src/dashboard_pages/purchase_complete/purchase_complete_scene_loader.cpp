@@ -15,8 +15,9 @@ constexpr const char* SceneName = "PurchaseComplete";
 void PurchaseCompleteSceneLoader::Initialize() {
     _trigger.PurchaseCompleted.WhereTrue().Subscribe(*this, &PurchaseCompleteSceneLoader::Load);
     _trigger.RequestDismiss.Subscribe(*this, &PurchaseCompleteSceneLoader::UnloadIfAny);
+    // The store page and the product detail end the overlay when the player cancels.
     _store.PurchaseCompleted.Subscribe(*this, [this](const PurchaseResult& result) {
-        if (!DisplaysPurchaseCompleteScreen(result)) _overlay.Active.Set(false);
+        if (std::holds_alternative<PurchaseError>(result)) _overlay.Active.Set(false);
     });
 }
 

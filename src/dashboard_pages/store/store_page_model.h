@@ -23,6 +23,10 @@ struct StoreCategoryConfigsModel {
         {StoreCategory::GlintCoins, "store/coins", "store/coinsHint"},
         {StoreCategory::Energy, "store/energy", "store/energyHint"},
     };
+
+    /// A configuration's id is the name of its category. Nothing, and an error in the log, when no
+    /// configuration has that id.
+    const StoreCategoryConfig* Configuration(const std::string& productId, const std::string& categoryId) const;
 };
 
 struct StoreSection {

@@ -56,6 +56,14 @@ inline constexpr std::array Schema{
         last_at INTEGER NOT NULL,
         PRIMARY KEY (player, key)))",
 
+    // The receipts of the stand-in for the phone's store, kept by hash like the tokens. Each is good for one purchase.
+    R"(CREATE TABLE IF NOT EXISTS receipts (
+        hash TEXT PRIMARY KEY,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        item_id TEXT NOT NULL,
+        issued_at INTEGER NOT NULL,
+        redeemed_at INTEGER))",
+
     R"(CREATE TABLE IF NOT EXISTS rivals (
         player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
         weekly_fans INTEGER NOT NULL))",

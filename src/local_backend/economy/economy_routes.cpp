@@ -24,6 +24,14 @@ Json PurchaseItem(Services& services, const Call& call) {
     return {{"Items", services.Stores.Purchase(call.Player, call.Body.Text("StoreId"), offer)}};
 }
 
+Json RedeemReceipt(Services& services, const Call& call) {
+    return {{"Items", services.Stores.RedeemReceipt(call.Player, call.Body.Text("Receipt"), call.Body.Text("ItemId"))}};
+}
+
+Json IssueReceipt(Services& services, const Call& call) {
+    return {{"receipt", services.Stores.IssueReceipt(call.Body.Text("accountId"), call.Body.Text("productId"))}};
+}
+
 Json FinishGame(Services& services, const Call& call) {
     const DuelOutcome reported{call.Body.Flag("winner"), call.Body.Int("goals"), call.Body.Flag("shouldDropContainer")};
     return ToJson(services.Progression.FinishDuel(call.Player, services.Duels.Settle(call.Player, reported)));
@@ -62,6 +70,8 @@ void AddEconomyRoutes(Router& router, Services& services) {
     router.Hosted("GetCatalogItems", With(services, GetCatalogItems));
     router.Hosted("GetStoreItems", With(services, GetStoreItems));
     router.Hosted("PurchaseItem", With(services, PurchaseItem));
+    router.Hosted("RedeemReceipt", With(services, RedeemReceipt));
+    router.Add(Method::Post, "/billing/purchase", Credential::None, With(services, IssueReceipt));
     router.Rest("/v1/games/finish", With(services, FinishGame));
     router.Rest("/v1/inventory/open", With(services, OpenContainer));
     router.Rest("/v1/inventory/cards/upgrade", With(services, UpgradeCard));

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "domain/config/store_cards_config.h"
+#include "local_backend/core/database.h"
 #include "local_backend/core/refusal.h"
+#include "local_backend/core/secrets.h"
 #include "local_backend/services.h"
 
 namespace qd::server {
@@ -11,6 +13,7 @@ namespace {
 
 constexpr auto LoginRewardsStore = "LoginRewards";
 constexpr auto PurchaseGroupKey = "purchaseGroupId";
+constexpr auto RealMoneyStore = "AndroidRealMoneyStore";
 
 } // namespace
 
@@ -41,7 +44,8 @@ std::vector<ItemInstance> Stores::Purchase(const std::string& player, const std:
     const auto& items = ItemsOf(storeId);
     const auto item = std::ranges::find(items, offer.ItemId, &StoreItem::ItemId);
     Require(item != items.end(), Reason::NotFound, "The store does not sell this item");
-    Require(item->CurrencyCode == CodeOf(Currency::GlintGems), Reason::Forbidden, "The local backend has no billing");
+    Require(item->CurrencyCode == CodeOf(Currency::GlintGems), Reason::Forbidden,
+            "Items for real money are bought with a receipt");
     Require(offer.CurrencyCode == item->CurrencyCode && offer.Price == item->Price, Reason::Conflict,
             "That is not the item's price");
     Require(_services.Catalog.Get(item->ItemId).Tier <= _services.Campaign.TierOf(player).Tier, Reason::Forbidden,
@@ -87,6 +91,30 @@ void Stores::PurchaseCard(const std::string& player, const std::string& itemId, 
             "That is not the price of the cards");
     _services.Wallet.Spend(player, Currency::GlintGems, totalPrice);
     _services.Inventory.Grant(player, itemId, quantity);
+}
+
+std::string Stores::IssueReceipt(const std::string& player, const std::string& itemId) {
+    _services.Profiles.Of(player);
+    const auto& items = ItemsOf(RealMoneyStore);
+    Require(std::ranges::find(items, itemId, &StoreItem::ItemId) != items.end(), Reason::NotFound,
+            "The store does not sell this item for real money");
+    const std::string receipt = RandomHex(24);
+    _services.Database.Execute("INSERT INTO receipts VALUES (?, ?, ?, ?, NULL)", HashOf(receipt), player, itemId,
+                               UnixNow());
+    return receipt;
+}
+
+std::vector<ItemInstance> Stores::RedeemReceipt(const std::string& player, const std::string& receipt,
+                                                const std::string& itemId) {
+    const auto row =
+        _services.Database.Row("SELECT player, item_id, redeemed_at FROM receipts WHERE hash = ?", HashOf(receipt));
+    // The same answer for a receipt that was never issued and one of another player, so that neither tells
+    // whether the other exists.
+    Require(row && row->at("player") == player, Reason::Forbidden, "The store issued no such receipt to the player");
+    Require(row->at("item_id") == itemId, Reason::Forbidden, "The receipt is for another item");
+    Require(row->at("redeemed_at").is_null(), Reason::Conflict, "The receipt has been used");
+    _services.Database.Execute("UPDATE receipts SET redeemed_at = ? WHERE hash = ?", UnixNow(), HashOf(receipt));
+    return _services.Inventory.Grant(player, itemId);
 }
 
 } // namespace qd::server

@@ -29,6 +29,13 @@ public:
     std::vector<ItemInstance> Purchase(const std::string& player, const std::string& storeId, const StoreItem& offer);
     void PurchaseCard(const std::string& player, const std::string& itemId, int quantity, int totalPrice);
 
+    /// What the stand-in for the phone's store hands over once the player has bought an item of the
+    /// real-money store. Nothing is charged for it.
+    std::string IssueReceipt(const std::string& player, const std::string& itemId);
+    /// Grants the item once, to the player that the receipt was issued for.
+    std::vector<ItemInstance> RedeemReceipt(const std::string& player, const std::string& receipt,
+                                            const std::string& itemId);
+
 private:
     void TakeLimitedOffer(const std::string& player, const std::string& storeId, const StoreItem& item);
 

@@ -3,7 +3,7 @@
 #include "platform/engine/application.h"
 #include "platform/runtime/container.h"
 #include "platform/services/ads/local_rewarded_video.h"
-#include "platform/services/billing/local_price_table.h"
+#include "platform/services/billing/local_checkout.h"
 #include "platform/services/chat/socket_chat_client.h"
 #include "platform/services/gaming/http_gaming_services.h"
 #include "platform/services/hosted/http_hosted_backend.h"
@@ -26,7 +26,7 @@ void InstallOutsideServices(Container& container) {
     container.Bind<SntpClient, INetworkTime>();
     container.Bind<LocalSignInProviders, ISignInProviders>();
     container.Bind<LocalRewardedVideo, IRewardedVideo>();
-    container.Bind<LocalPriceTable, IPlatformStore>();
+    container.Bind<LocalCheckout, IPlatformStore>();
     container.Bind<DesktopNotifications, INotificationsProvider>();
     container.Bind<LoggedPushMessaging, IPushMessaging>();
     container.Bind<Device>();

@@ -44,11 +44,17 @@ struct SuccessfulStoreCardPurchase {
     int Quantity = 0;
 };
 
+/// The player turned the device store's checkout down.
+struct UserCancelled {};
+
 using PurchaseResult = std::variant<PurchaseError, SuccessfulFacebookLoginRewardPurchase,
-                                    SuccessfulGenericStoreProductPurchase, SuccessfulStoreCardPurchase>;
+                                    SuccessfulGenericStoreProductPurchase, SuccessfulStoreCardPurchase, UserCancelled>;
+
+/// Names the request in log lines.
+std::string LogInfo(const PurchaseRequest& request);
 
 inline bool DisplaysPurchaseCompleteScreen(const PurchaseResult& result) {
-    return !std::holds_alternative<PurchaseError>(result);
+    return !std::holds_alternative<PurchaseError>(result) && !std::holds_alternative<UserCancelled>(result);
 }
 
 } // namespace qd

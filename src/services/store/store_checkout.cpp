@@ -1,7 +1,9 @@
 #include "services/store/store_checkout.h"
 
 #include "domain/player/currency_codes.h"
+#include "domain/player/player_model.h"
 #include "foundation/text/localization.h"
+#include "platform/services/billing/platform_store.h"
 #include "services/player/player_service.h"
 #include "services/store/store_card_price_computer.h"
 #include "services/store/store_purchase_tracker.h"
@@ -23,6 +25,11 @@ struct PurchaseStoreCardParameters {
     }
 };
 
+PurchaseError Failed(const GenericStoreProduct& product, QDError error) {
+    Log.Error("Failed to purchase product: {}. Reason: {}", product.PlayFabId, error.Description);
+    return {std::move(error)};
+}
+
 int PriceInGems(const PurchasePrice& price) {
     return std::holds_alternative<WatchAdPrice>(price) ? 0 : std::get<VirtualCurrencyPrice>(price).Price;
 }
@@ -31,14 +38,10 @@ int PriceInGems(const PurchasePrice& price) {
 
 Task<PurchaseResult> StoreCheckout::Buy(GenericProductRequest request) {
     const GenericStoreProductPtr product = request.Product;
-    Log.Info("Purchasing {} ...", product->PlayFabId);
     const auto items =
         co_await _backend.PurchaseItem({product->StoreUnitPlayFabId, product->PlayFabId, CodeOf(Currency::GlintGems),
                                         PriceInGems(product->PurchasePrice)});
-    if (!items) {
-        Log.Error("Failed to purchase product: {}. Reason: {}", product->PlayFabId, items.error().Report());
-        co_return PurchaseError{QDError(items.error())};
-    }
+    if (!items) co_return Failed(*product, QDError(items.error()));
     Log.Info("Product {} successfully purchased.", product->PlayFabId);
     if (product->RequiresPurchaseHistoryUpdateAfterPurchase()) co_await _players.RecordPlayerPurchase(product, 1);
     _tracker.TrackGenericStoreProductVirtualPurchase(*product);
@@ -47,7 +50,6 @@ Task<PurchaseResult> StoreCheckout::Buy(GenericProductRequest request) {
 
 Task<PurchaseResult> StoreCheckout::Buy(StoreCardProductRequest request) {
     const auto [card, quantity] = request;
-    Log.Info("Purchasing card with PlayFabId {} in quantity: {} ...", card->PlayFabId, quantity);
     const int cardId = card->GameCard->CardId();
     const PurchaseStoreCardParameters parameters{quantity, card->PlayFabId, _prices.CalculatePrice(cardId, quantity)};
     const auto result =
@@ -60,10 +62,20 @@ Task<PurchaseResult> StoreCheckout::Buy(StoreCardProductRequest request) {
 }
 
 Task<PurchaseResult> StoreCheckout::Buy(RealMoneyProductRequest request) {
-    Log.Info("Purchasing {} from {} ...", request.Product->PlayFabId, request.PurchaseOrigin);
-    // Like every other purchase, it does not answer inside the call.
-    co_await NextFrame();
-    co_return PurchaseError{QDError(Localization::GetTranslation("store/no_billing"))};
+    const auto product = std::dynamic_pointer_cast<GenericStoreProduct>(request.Product);
+    if (!product) throw std::invalid_argument("Only the products of a backend store are sold for real money");
+    const auto receipt = co_await _platform.Purchase(
+        {product->PlayFabId, Localization::GetTranslation(product->Title), _player.PlayerId.Value()});
+    if (!receipt && receipt.error().Cancelled) {
+        Log.Info("Purchase of {} cancelled.", product->PlayFabId);
+        co_return UserCancelled{};
+    }
+    if (!receipt) co_return Failed(*product, QDError(receipt.error().Reason));
+    const auto items = co_await _backend.RedeemReceipt(product->PlayFabId, *receipt);
+    if (!items) co_return Failed(*product, QDError(items.error()));
+    Log.Info("Product {} successfully purchased.", product->PlayFabId);
+    if (product->RequiresPurchaseHistoryUpdateAfterPurchase()) co_await _players.RecordPlayerPurchase(product, 1);
+    co_return SuccessfulGenericStoreProductPurchase{product, *items};
 }
 
 } // namespace qd

@@ -65,15 +65,6 @@ StoreItemData CreateStoreItemData(const StoreItem& item) {
     return data;
 }
 
-/// In the first currency that the item has a price in.
-PurchasePrice PriceInVirtualCurrency(const StoreItem& item) {
-    for (const std::string_view code : CurrencyCodes)
-        if (const auto price = item.VirtualCurrencyPrices.find(std::string(code));
-            price != item.VirtualCurrencyPrices.end())
-            return VirtualCurrencyPrice{price->second, *ParseCurrencyCode(code), std::nullopt};
-    throw StoreException::NoCurrencySetForProduct();
-}
-
 std::nullptr_t LogSkipped(std::string_view kind, const StoreItem& item, const std::string& storeId,
                           const std::exception& error) {
     Log.Error("Unable to create {} StoreProduct from PlayFab StoreItem {} from store {}. {}", kind, item.ItemId,
@@ -88,7 +79,13 @@ GenericStoreProductPtr StoreProductCreatorService::CreateVirtualCurrencyProduct(
     try {
         const StoreItemData offer = CreateStoreItemData(item);
         const CatalogItemData data = CreateCatalogItemData(item);
-        const PurchasePrice price = offer.WatchAdToPurchase ? WatchAdPrice{} : PriceInVirtualCurrency(item);
+        PurchasePrice price = WatchAdPrice{};
+        if (!offer.WatchAdToPurchase) {
+            const Currency currency = RequestedVirtualCurrencyForPurchase(item);
+            const auto amount = PriceInVirtualCurrency(item, currency);
+            if (!amount) return nullptr;
+            price = VirtualCurrencyPrice{*amount, currency, std::nullopt};
+        }
         const GenericStoreProduct product(item.ItemId, price, offer, data, storeId);
         if (!data.IsPackBundle) return std::make_shared<GenericStoreProduct>(product);
         if (!data.Tier) throw CommonServiceException::InvalidCatalogItemData("tier");
@@ -111,6 +108,21 @@ GenericStoreProductPtr StoreProductCreatorService::CreateRealMoneyCurrencyProduc
     } catch (const std::exception& error) {
         return LogSkipped("RealMoney", item, storeId, error);
     }
+}
+
+Currency StoreProductCreatorService::RequestedVirtualCurrencyForPurchase(const StoreItem& item) {
+    for (const std::string_view code : CurrencyCodes)
+        if (item.VirtualCurrencyPrices.contains(std::string(code))) return *ParseCurrencyCode(code);
+    throw StoreException::NoCurrencySetForProduct();
+}
+
+std::optional<int> StoreProductCreatorService::PriceInVirtualCurrency(const StoreItem& item, Currency currency) {
+    const std::string code(CodeOf(currency));
+    if (const auto price = item.VirtualCurrencyPrices.find(code); price != item.VirtualCurrencyPrices.end())
+        return price->second;
+    Log.Error("Unable to create StoreProduct. {}",
+              StoreException::NoPriceSetForSpecificCurrency(item.ItemId, code).what());
+    return std::nullopt;
 }
 
 CatalogItemData StoreProductCreatorService::CreateCatalogItemData(const StoreItem& item) const {

@@ -19,6 +19,11 @@ public:
     GenericStoreProductPtr CreateRealMoneyCurrencyProduct(const StoreItem& item, const LocalizedPrice& price,
                                                           const std::string& storeId) const;
 
+    /// The first currency, in the order of all currencies, that the item has a price in.
+    static Currency RequestedVirtualCurrencyForPurchase(const StoreItem& item);
+    /// Nothing, and an error in the log, when the item has no price in that currency.
+    static std::optional<int> PriceInVirtualCurrency(const StoreItem& item, Currency currency);
+
 private:
     CatalogItemData CreateCatalogItemData(const StoreItem& item) const;
 

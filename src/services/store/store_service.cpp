@@ -37,6 +37,7 @@ void StoreService::Initialize() {
 }
 
 Task<> StoreService::Purchase(PurchaseRequest request) {
+    Log.Info("Purchasing {} ...", LogInfo(request));
     _store.PurchaseCompleted.Execute(
         co_await std::visit([this](const auto& kind) { return _checkout.Buy(kind); }, request));
 }
@@ -57,8 +58,8 @@ void StoreService::InitializeStoreUnits() {
 void StoreService::OnPurchaseCompleted(const PurchaseResult& result) {
     if (const auto* const error = std::get_if<PurchaseError>(&result)) {
         _toasts.ShowNew(LocalizedTerms::Something_went_wrong() + ". " + error->QdError.Description);
-        return;
     }
+    if (!DisplaysPurchaseCompleteScreen(result)) return;
     _queuedPurchaseResult = result;
     _inventoryLoadsAtPurchase = _inventory.LoadCount();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <expected>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,31 @@ struct LocalizedPrice {
     std::string IsoCurrencyCode;
 };
 
-/// The device's own store, which knows what the real-money products cost.
+struct PlatformPurchaseRequest {
+    std::string ProductId;
+    /// The product's name in the game, which the store shows beside its price.
+    std::string Title;
+    /// The player that the receipt is for, so that nobody else can redeem it.
+    std::string AccountId;
+};
+
+struct PlatformPurchaseFailure {
+    /// The player turned the purchase down; nothing went wrong.
+    bool Cancelled = false;
+    std::string Reason;
+};
+
+/// What the game's backend checks before it grants the product. Never logged.
+using PlatformReceipt = std::string;
+
+/// The device's own store, which knows what the real-money products cost and sells them.
 class IPlatformStore {
 public:
     virtual ~IPlatformStore() = default;
     /// A product that the store does not sell is left out.
     virtual Task<std::vector<LocalizedPrice>> FetchPrices(std::vector<std::string> productIds) = 0;
+    /// Shows the store's own checkout.
+    virtual Task<std::expected<PlatformReceipt, PlatformPurchaseFailure>> Purchase(PlatformPurchaseRequest request) = 0;
 };
 
 } // namespace qd

@@ -50,6 +50,8 @@ public:
     virtual HostedTask<std::vector<StoreItem>> GetStoreItems(std::string storeId) = 0;
     /// Gives the item, then what it held if it is a bundle.
     virtual HostedTask<std::vector<ItemInstance>> PurchaseItem(PurchaseItemRequest request) = 0;
+    /// Grants an item of the real-money store that the device's store has sold, once for each receipt.
+    virtual HostedTask<std::vector<ItemInstance>> RedeemReceipt(std::string itemId, std::string receipt) = 0;
     /// `parameter` is the JSON text of an object. A function that refuses is a success whose result has an `Error`.
     virtual HostedTask<CloudFunctionResult> ExecuteCloudFunction(std::string name, std::string parameter = "{}") = 0;
 

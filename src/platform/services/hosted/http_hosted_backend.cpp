@@ -112,6 +112,10 @@ HostedTask<std::vector<ItemInstance>> HttpHostedBackend::PurchaseItem(PurchaseIt
     return Call<std::vector<ItemInstance>>("PurchaseItem", body, "Items");
 }
 
+HostedTask<std::vector<ItemInstance>> HttpHostedBackend::RedeemReceipt(std::string itemId, std::string receipt) {
+    return Call<std::vector<ItemInstance>>("RedeemReceipt", {{"ItemId", itemId}, {"Receipt", receipt}}, "Items");
+}
+
 HostedTask<CloudFunctionResult> HttpHostedBackend::ExecuteCloudFunction(std::string name, std::string parameter) {
     return Call<CloudFunctionResult>("ExecuteCloudFunction",
                                      {{"FunctionName", name}, {"FunctionParameter", FromJsonText<Json>(parameter)}});

@@ -25,6 +25,7 @@ public:
     HostedTask<std::vector<CatalogItem>> GetCatalogItems() override;
     HostedTask<std::vector<StoreItem>> GetStoreItems(std::string storeId) override;
     HostedTask<std::vector<ItemInstance>> PurchaseItem(PurchaseItemRequest request) override;
+    HostedTask<std::vector<ItemInstance>> RedeemReceipt(std::string itemId, std::string receipt) override;
     HostedTask<CloudFunctionResult> ExecuteCloudFunction(std::string name, std::string parameter) override;
 
     HostedTask<LeaderboardResult> GetLeaderboard(std::string statisticName, int maxResults) override;

@@ -1,0 +1,76 @@
+#include "platform/services/billing/local_checkout.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/assets.h"
+#include "platform/runtime/json.h"
+#include "platform/runtime/timers.h"
+
+namespace qd {
+namespace {
+
+struct PriceTable {
+    std::string CurrencyCode;
+    std::string Symbol;
+    std::map<std::string, double> Prices;
+
+    void MapJson(JsonMap& map) {
+        map.Required("currencyCode", CurrencyCode);
+        map.Required("symbol", Symbol);
+        map.Required("prices", Prices);
+    }
+};
+
+std::vector<LocalizedPrice> PricesOf(const std::vector<std::string>& productIds) {
+    const auto table = FromJsonText<PriceTable>(Assets::ReadText("data/real_money_prices.json"));
+    std::vector<LocalizedPrice> prices;
+    for (const std::string& id : productIds)
+        if (const auto row = table.Prices.find(id); row != table.Prices.end())
+            prices.push_back({id, fmt::format("{}{:.2f}", table.Symbol, row->second), row->second, table.CurrencyCode});
+    return prices;
+}
+
+/// The backend's reason, or what went wrong on the way to it.
+std::string ReasonOf(const HttpResponse& response) {
+    try {
+        return Json::parse(response.Response).at("message");
+    } catch (const Json::exception&) {
+        return response.Error;
+    }
+}
+
+} // namespace
+
+Task<std::vector<LocalizedPrice>> LocalCheckout::FetchPrices(std::vector<std::string> productIds) {
+    co_await NextFrame();
+    co_return PricesOf(productIds);
+}
+
+Task<std::expected<PlatformReceipt, PlatformPurchaseFailure>> LocalCheckout::Purchase(PlatformPurchaseRequest request) {
+    // A purchase that is still open is given up for the newer one.
+    Answer(false);
+    const auto prices = PricesOf({request.ProductId});
+    if (prices.empty()) {
+        co_await NextFrame();
+        co_return std::unexpected(PlatformPurchaseFailure{.Reason = "The store does not sell " + request.ProductId});
+    }
+    _asking.Set(CheckoutOffer{request.Title, prices.front().Text});
+    if (!co_await _answer.GetTask()) co_return std::unexpected(PlatformPurchaseFailure{.Cancelled = true});
+
+    const Json body{{"productId", request.ProductId}, {"accountId", request.AccountId}};
+    const HttpResponse response = co_await _web.Send(JsonPost(_address.Url + "/billing/purchase", body.dump()));
+    if (!response.Succeeded()) co_return std::unexpected(PlatformPurchaseFailure{.Reason = ReasonOf(response)});
+    try {
+        co_return Json::parse(response.Response).at("receipt").get<std::string>();
+    } catch (const Json::exception&) {
+        co_return std::unexpected(PlatformPurchaseFailure{.Reason = "The store's answer is unreadable"});
+    }
+}
+
+void LocalCheckout::Answer(bool buy) {
+    _asking.Set(std::nullopt);
+    std::exchange(_answer, {}).Complete(buy);
+}
+
+} // namespace qd

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/runtime/property.h"
+#include "platform/services/backend_address.h"
+#include "platform/services/billing/platform_store.h"
+#include "platform/services/web/web_client.h"
+
+namespace qd {
+
+/// What the checkout shows while it waits for the player.
+struct CheckoutOffer {
+    std::string Title;
+    std::string PriceText;
+
+    bool operator==(const CheckoutOffer&) const = default;
+};
+
+/// Stands in for the device's store with the prices of data/real_money_prices.json. Its checkout is
+/// `CheckoutSheet`, which charges nothing; a purchase that the player confirms gets a receipt from the
+/// backend, which the backend later redeems once.
+class LocalCheckout final : public IPlatformStore, public Owner {
+public:
+    LocalCheckout(const BackendAddress& address, IWebClient& web) : _address(address), _web(web) {}
+
+    Task<std::vector<LocalizedPrice>> FetchPrices(std::vector<std::string> productIds) override;
+    Task<std::expected<PlatformReceipt, PlatformPurchaseFailure>> Purchase(PlatformPurchaseRequest request) override;
+
+    /// The purchase that waits for the player's answer.
+    const Property<std::optional<CheckoutOffer>>& Asking() const { return _asking; }
+    void Answer(bool buy);
+
+private:
+    const BackendAddress& _address;
+    IWebClient& _web;
+    Property<std::optional<CheckoutOffer>> _asking;
+    Completion<bool> _answer;
+};
+
+} // namespace qd
