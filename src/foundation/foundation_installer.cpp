@@ -1,6 +1,7 @@
 #include "foundation/foundation_installer.h"
 
 #include "foundation/config/remote_config_model.h"
+#include "foundation/dialogs/backend_error_handler.h"
 #include "foundation/dialogs/dialog_window_service.h"
 #include "foundation/guide/guide_target_manager.h"
 #include "foundation/navigation/transition_overlay_model.h"
@@ -38,6 +39,7 @@ void InstallCommonUi(Container& boot) {
 
     boot.Bind<ToastMessageService>();
     boot.Bind<DialogWindowService>();
+    boot.Bind<BackendErrorHandler>();
     boot.Bind<CloseButtonModel>();
     boot.Bind<CloseButtonController>();
     boot.Bind<BackButtonController>();

@@ -8,6 +8,7 @@ Page {
     property alias avatarUrl: avatar.url
     property alias endTime: countdown.endTime
     property int presses: 0
+    property bool whistling: true
 
     objectName: "sheet"
 
@@ -55,4 +56,5 @@ Page {
         AppVersionText {}
     }
     SoundFeedback { sound: "menu_music"; playOnEnable: true; stopOnDisable: true }
+    SoundFeedback { sound: "whistle"; playOnEnable: true; loopOnFinish: true; enabled: root.whistling }
 }

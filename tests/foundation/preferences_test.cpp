@@ -42,6 +42,24 @@ TEST_F(Preferences, OnlyChangesAreSavedAndOutlastTheRun) {
     EXPECT_EQ(Session(application).Values.SFXVolume.Value(), 0);
 }
 
+TEST_F(Preferences, EachValueIsStoredUnderItsKey) {
+    Session fresh(application);
+    EXPECT_EQ(fresh.Values.CachedTeams.Value(), "");
+    EXPECT_EQ(fresh.Values.AdsHistory.Value(), "");
+    EXPECT_FALSE(fresh.Values.TutorialFinished.Value());
+    EXPECT_EQ(fresh.Values.SessionsStarted.Value(), 0);
+    EXPECT_EQ(fresh.Values.MenuVolume.Value(), 1);
+
+    fresh.Values.CachedTeams.Set("[]");
+    fresh.Values.AdsHistory.Set("{}");
+    fresh.Values.TutorialFinished.Set(true);
+    fresh.Values.LastWeeklyGroupId.Set("group");
+    EXPECT_EQ(fresh.Store.GetStringPreference("CachedPlayerTeams", ""), "[]");
+    EXPECT_EQ(fresh.Store.GetStringPreference("AdsHistory", ""), "{}");
+    EXPECT_EQ(fresh.Store.GetIntPreference("TutorialFinished", 0), 1);
+    EXPECT_EQ(fresh.Store.GetStringPreference("LastWeeklyGroupId", ""), "group");
+}
+
 TEST_F(Preferences, ADamagedFileIsSetAside) {
     std::ofstream(file) << "{\"SessionsStarted\": 4, \"Cach";
     EXPECT_EQ(Session(application).Values.SessionsStarted.Value(), 0);

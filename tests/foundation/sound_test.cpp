@@ -26,8 +26,7 @@ struct Sound : testing::Test {
 };
 
 TEST_F(Sound, EveryConfiguredSoundIsAudibleAndOnlyLoopsLast) {
-    const auto configs = FromJsonText<std::map<std::string, SoundConfig>>(Assets::ReadText("data/sounds.json"));
-    for (const auto& [name, config] : configs) {
+    for (const auto& [name, config] : SoundSystem::ShippedConfigs()) {
         sounds.PlaySound(name);
         EXPECT_GT(Peak(1s), 0.02f) << name;
         simulation.Skip(12s);
@@ -36,6 +35,57 @@ TEST_F(Sound, EveryConfiguredSoundIsAudibleAndOnlyLoopsLast) {
         simulation.Skip(2s);
         EXPECT_EQ(Peak(), 0) << name;
     }
+}
+
+/// The seconds from the start of the mix to its last audible sample.
+double AudibleLength(Mixer& mixer, Seconds span) {
+    std::vector<float> mix(static_cast<std::size_t>(span.count() * AudioClip::SampleRate));
+    mixer.Render(mix);
+    const auto last =
+        std::ranges::find_if(mix.rbegin(), mix.rend(), [](float sample) { return std::abs(sample) > 1e-3f; });
+    return static_cast<double>(std::distance(last, mix.rend())) / AudioClip::SampleRate;
+}
+
+TEST(SoundPitch, AFixedRandomPitchPlaysAtThatSpeedAndSetsTheEnd) {
+    Simulation simulation;
+    Application application{simulation.Folder("profile")};
+    DeviceKeyValuePreferencesRepository store{application};
+    GamePreferencesRepository preferences{store};
+    const auto playWhistle = [&](Mixer& mixer, const SoundConfig& config) {
+        auto sounds = std::make_unique<SoundSystem>(mixer, preferences, application,
+                                                    std::map<std::string, SoundConfig>{{"whistle", config}});
+        sounds->PlaySound("whistle");
+        return sounds;
+    };
+    const double length = AudioClip::Load(Assets::Path("sounds/whistle.wav")).Length();
+
+    Mixer plainMix, halfMix;
+    const auto plain = playWhistle(plainMix, {.Group = MixerGroup::Menu});
+    const auto half = playWhistle(
+        halfMix, {.Group = MixerGroup::Menu, .UseRandomBetweenMinMaxPitch = true, .MinPitch = 0.5f, .MaxPitch = 0.5f});
+    EXPECT_NEAR(AudibleLength(halfMix, Seconds(2 * length + 1)), 2 * AudibleLength(plainMix, Seconds(length + 1)),
+                0.01);
+
+    simulation.Run(Seconds(2 * length + 0.05));
+    EXPECT_FALSE(plain->IsPlaying("whistle"));
+    EXPECT_TRUE(half->IsPlaying("whistle"));
+    simulation.Run(0.1s);
+    EXPECT_FALSE(half->IsPlaying("whistle")) << "It ends 0.1 s after twice its clip's length";
+}
+
+TEST(SoundPitch, EachPlayDrawsItsPitchFromTheWholeRange) {
+    Random random(7);
+    float lowest = 2, highest = 0;
+    for (int draw = 0; draw < 20000; ++draw) {
+        const float pitch = random.RangeInclusive(0.8f, 1.2f);
+        lowest = std::min(lowest, pitch);
+        highest = std::max(highest, pitch);
+    }
+    EXPECT_GE(lowest, 0.8f);
+    EXPECT_LE(highest, 1.2f);
+    EXPECT_LT(lowest, 0.801f);
+    EXPECT_GT(highest, 1.199f);
+    EXPECT_EQ(random.RangeInclusive(0.5f, 0.5f), 0.5f);
 }
 
 TEST_F(Sound, AStoppedSoundCountsAsStoppedWhileItFades) {

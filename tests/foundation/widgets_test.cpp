@@ -8,6 +8,7 @@
 #include "foundation/sound/sound_system.h"
 #include "foundation/time/time_provider.h"
 #include "platform/engine/engine.h"
+#include "platform/runtime/assets.h"
 #include "support/screen.h"
 
 namespace qd {
@@ -105,6 +106,20 @@ TEST_F(Widgets, SlidersSetVolumesAndMusicEndsWithItsView) {
     EXPECT_TRUE(sounds.IsPlaying("menu_music"));
     simulation.Await(engine.Scenes().Unload("Sheet"));
     EXPECT_FALSE(sounds.IsPlaying("menu_music"));
+}
+
+TEST_F(Widgets, AFeedbackThatLoopsOnFinishRepeatsWhileEnabled) {
+    auto& sounds = Get<SoundSystem>();
+    const Seconds length(AudioClip::Load(Assets::Path("sounds/whistle.wav")).Length());
+    Sheet();
+    EXPECT_TRUE(sounds.IsPlaying("whistle"));
+    simulation.Run(3.5 * length);
+    EXPECT_TRUE(sounds.IsPlaying("whistle")) << "A new whistle follows each one that ends";
+
+    Sheet().setProperty("whistling", false);
+    EXPECT_TRUE(sounds.IsPlaying("whistle")) << "Disabled, it does not stop what plays";
+    simulation.Run(length + 0.2s);
+    EXPECT_FALSE(sounds.IsPlaying("whistle"));
 }
 
 TEST_F(Widgets, GuideTargetsAreRegisteredWhileTheirViewExists) {

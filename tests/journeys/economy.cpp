@@ -1,3 +1,4 @@
+#include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -316,7 +317,14 @@ TEST(Journey, EconomyLoadsMendsAndStrengthensTheLineUp) {
                                    ToJsonText(TeamPreferences{{std::make_shared<Team>(team)}}));
     };
     {
+        SCOPED_TRACE("Without a line-up in the backend, the one cached on the device is taken");
+        const Team cached{CareerKey, 131, 130, 132, 0};
+        std::ofstream(world.Folder("player") / "preferences.json")
+            << Json{{"CachedPlayerTeams", ToJsonText(TeamPreferences{{std::make_shared<Team>(cached)}})}}.dump();
         Shopper player(world, true);
+        EXPECT_THAT(player.LineUp(), ElementsAre(0, 131, 130, 132));
+        world.Run(1s);
+        player.ExpectModelsMatchDatabase();
         for (const char* card : {"Striker_105", "Keeper_1"}) player.Server.Inventory.Grant(player.PlayerId(), card);
         store(player, {CareerKey, Striker, 130, std::nullopt, Keeper});
     }

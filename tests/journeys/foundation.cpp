@@ -156,6 +156,7 @@ void ExpectTheLogToTell(const std::filesystem::path& file) {
     Logging::GetLog("Chat").Warn("<script>{}</script>", "alert(1)");
     Logging::GetLog("Chat").Info("Could not produce class with ID 7");
     Console::Write(LogType::Warning, "[Not a logger] from the engine");
+    Console::Write(LogType::Warning, "[Chat]\u00a0echoed by the engine");
 
     const std::string log = ReadFile(file);
     EXPECT_THAT(log, HasSubstr("<title>Quendrel "));
@@ -164,6 +165,8 @@ void ExpectTheLogToTell(const std::filesystem::path& file) {
     EXPECT_THAT(log, testing::ContainsRegex("WARN[^\n]*\n[^\n]*>Engine<[^\n]*\n[^\n]*from the engine"));
     EXPECT_THAT(log, HasSubstr("&lt;script&gt;alert(1)"));
     EXPECT_THAT(log, Not(HasSubstr("Could not produce")));
+    EXPECT_THAT(log, Not(HasSubstr("echoed by the engine")));
+    EXPECT_THAT(log, HasSubstr(R"(<td class="item-logger" style="color: rgb(178, 0, 170);"><div>Chat</div></td>)"));
     EXPECT_THAT(log, Not(HasSubstr("src=")));
     EXPECT_THAT(log, Not(HasSubstr("<link")));
     EXPECT_THAT(log, HasSubstr(R"(<input id="filter")"));

@@ -6,6 +6,7 @@
 #include "journeys/support/client.h"
 #include "local_backend/services.h"
 #include "platform/runtime/console.h"
+#include "platform/services/realtime/realtime_database.h"
 
 namespace qd {
 namespace {
@@ -164,6 +165,33 @@ TEST(Journey, SignInRetriesByItself) {
 
     world.StartBackend();
     ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
+}
+
+TEST(Journey, SignInWaitsForTheRealtimeDatabase) {
+    World world;
+    world.SkipTutorial();
+    std::string player;
+    {
+        Client first(world);
+        first.SignInAsGuest();
+        player = first.PlayerId();
+    }
+
+    world.AllowError("Login failed");
+    world.AllowError("GetChatToken");
+    Client client(world);
+    client.WaitForScene("Boot");
+    client.Get<UserSessionModel>()
+        .AuthenticationState.Where([](const auto& state) { return state && !state->FirebaseToken.empty(); })
+        .First()
+        .Subscribe(world, [&world] { world.StopBackend(); });
+    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("Login failed"); }));
+    EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value())
+        << "Never signed in to, the realtime database would refuse the whole run its duels";
+
+    world.StartBackend();
+    client.WaitForScene("Dashboard");
+    EXPECT_TRUE(world.Await(client.Get<IRealtimeDatabase>().Get("players/" + player))) << "The retry signed in to it";
 }
 
 TEST(Journey, SignInNeedsTheCatalog) {

@@ -27,6 +27,7 @@ BackendTask<> LoginBackendClient::LoginToFirebase(UserAuthenticationState state)
     const auto login = co_await _connection.Login(state.FirebaseToken);
     // On a second sign-in the connection is open already, and says so with an error.
     if (login) co_await _connection.Connect();
+    // Reported, not taken for success: unsigned, the database refuses every read for the rest of the run.
     co_return login;
 }
 

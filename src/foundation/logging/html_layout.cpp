@@ -1,6 +1,8 @@
 #include "foundation/logging/html_layout.h"
 
-#include <QColor>
+#include <QString>
+#include <array>
+#include <cmath>
 #include <fmt/chrono.h>
 
 #include "platform/runtime/assets.h"
@@ -16,17 +18,35 @@ std::string Escape(std::string_view text) {
     return ToQString(text).toHtmlEscaped().toStdString();
 }
 
+/// 0 to 1 becomes 0 to 255, a half going to the even neighbour.
+int ToByte(float channel) {
+    return static_cast<int>(std::nearbyint(std::clamp(channel, 0.f, 1.f) * 255));
+}
+
+} // namespace
+
 /// The same in every run, so that the eye learns it.
-std::string ColorOf(std::string_view loggerName) {
+std::string LoggerColor(std::string_view loggerName) {
     std::uint64_t hash = 3074457345618258791;
     for (const QChar unit : ToQString(loggerName)) hash = (hash + unit.unicode()) * 3074457345618258799;
     const auto hue = static_cast<float>(static_cast<double>(hash) * 0x1p-64);
-    const QColor color = QColor::fromHsvF(hue, 1, 0.7f).toRgb();
-    return fmt::format("rgb({}, {}, {})", color.red(), color.green(), color.blue());
+    // From hue, saturation 1 and value 0.7 to red, green and blue, the common way.
+    constexpr float saturation = 1, value = 0.7f;
+    const float sector = hue * 6;
+    const float fraction = sector - std::floor(sector);
+    const float p = value * (1 - saturation), q = value * (1 - saturation * fraction),
+                t = value * (1 - saturation * (1 - fraction));
+    const std::array<std::array<float, 3>, 6> sectors{
+        {{value, t, p}, {q, value, p}, {p, value, t}, {p, q, value}, {t, p, value}, {value, p, q}}};
+    const auto index = static_cast<std::size_t>(std::floor(sector)) % sectors.size();
+    const auto& [red, green, blue] = sectors.at(index);
+    return fmt::format("rgb({}, {}, {})", ToByte(red), ToByte(green), ToByte(blue));
 }
 
+namespace {
+
 std::string_view RowAttributes(LogLevel level) {
-    if (level == LogLevel::Error) return R"( class="table-danger")";
+    if (level >= LogLevel::Error) return R"( class="table-danger")";
     return level == LogLevel::Warn ? R"( class="table-warning")" : "";
 }
 
@@ -51,7 +71,7 @@ std::string HtmlLayout::Format(const LogEvent& event, DateTime time) {
 <td class="preformatted"><div>{}</div></td>
 </tr>)",
                                 RowAttributes(event.Level), _counter, utc,
-                                ToQString(ToString(event.Level)).toUpper().toStdString(), ColorOf(event.LoggerName),
+                                ToQString(ToString(event.Level)).toUpper().toStdString(), LoggerColor(event.LoggerName),
                                 Escape(event.LoggerName), Escape(event.Message));
 }
 

@@ -5,6 +5,9 @@
 
 namespace qd {
 
+/// The style colour of a logger's name, "rgb(…)".
+std::string LoggerColor(std::string_view loggerName);
+
 /// Turns events into the rows of a page that a person can read and filter in a browser. The page is never closed.
 class HtmlLayout {
 public:

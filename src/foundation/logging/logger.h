@@ -7,7 +7,7 @@
 
 namespace qd {
 
-enum class LogLevel { Debug, Info, Warn, Error };
+enum class LogLevel { Debug, Info, Warn, Error, Fatal };
 
 /// A name under which lines reach the console and the log file, from any thread. Each level takes a finished text,
 /// or a pattern and its values.
@@ -21,6 +21,7 @@ public:
     void Info(std::string_view message) const { Write(LogLevel::Info, message); }
     void Warn(std::string_view message) const { Write(LogLevel::Warn, message); }
     void Error(std::string_view message) const { Write(LogLevel::Error, message); }
+    void Fatal(std::string_view message) const { Write(LogLevel::Fatal, message); }
 
     template <class First, class... Rest>
     void Debug(fmt::format_string<const First&, const Rest&...> pattern, const First& first,
@@ -42,6 +43,12 @@ public:
     void Error(fmt::format_string<const First&, const Rest&...> pattern, const First& first,
                const Rest&... rest) const {
         Error(fmt::format(pattern, first, rest...));
+    }
+
+    template <class First, class... Rest>
+    void Fatal(fmt::format_string<const First&, const Rest&...> pattern, const First& first,
+               const Rest&... rest) const {
+        Fatal(fmt::format(pattern, first, rest...));
     }
 
 private:

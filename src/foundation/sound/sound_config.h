@@ -15,6 +15,10 @@ struct SoundConfig {
     bool Loop = false;
     /// Each play has a pitch within this distance of 1.
     float PitchVariationDelta = 0;
+    /// In place of the variation, each play has a pitch from `MinPitch` to `MaxPitch`, both included.
+    bool UseRandomBetweenMinMaxPitch = false;
+    float MinPitch = 1;
+    float MaxPitch = 1;
 
     void MapJson(JsonMap& map) {
         map("group", Group);
@@ -23,6 +27,9 @@ struct SoundConfig {
         map("fadeOut", FadeOutDuration);
         map("loop", Loop);
         map("pitchVariation", PitchVariationDelta);
+        map("randomPitch", UseRandomBetweenMinMaxPitch);
+        map("minPitch", MinPitch);
+        map("maxPitch", MaxPitch);
     }
 };
 

@@ -6,7 +6,7 @@ void SoundFeedback::play(float offset, float extraDelay) {
     Handle([&] {
         if (const QStringList names = _sound.Value().toStringList(); !names.empty()) {
             const QString& name = names.size() == 1 ? names.front() : _random->Pick(names);
-            _sounds->PlaySound(name.toStdString(), _delay.Value() + extraDelay, offset);
+            _currentPlayedSound = _sounds->PlaySound(name.toStdString(), _delay.Value() + extraDelay, offset);
         }
         for (const QString& name : _pauses.Value()) _sounds->PauseAllSoundsOfType(name.toStdString());
     });
@@ -18,6 +18,11 @@ void SoundFeedback::stop() {
 
 void SoundFeedback::OnEnable() {
     if (_playOnEnable.Value()) play();
+    EveryFrame(WhileEnabled, [this] {
+        if (!_loopOnFinish.Value() || !_currentPlayedSound || !_currentPlayedSound->IsStopped()) return;
+        _currentPlayedSound.reset();
+        play();
+    });
 }
 
 void SoundFeedback::OnDisable() {
@@ -25,6 +30,7 @@ void SoundFeedback::OnDisable() {
 }
 
 void SoundFeedback::Stop() {
+    _currentPlayedSound.reset();
     for (const QString& name : _sound.Value().toStringList()) _sounds->StopAllSoundsOfType(name.toStdString());
     for (const QString& name : _pauses.Value()) _sounds->ResumeAllSoundsOfType(name.toStdString());
 }

@@ -17,6 +17,8 @@ class SoundFeedback : public qd::Presenter {
     QD_INPUT(QStringList, pauses)
     QD_INPUT(bool, playOnEnable)
     QD_INPUT(bool, stopOnDisable)
+    /// Plays again as soon as the last sound it started has stopped, so that it repeats back to back.
+    QD_INPUT(bool, loopOnFinish)
 
 public:
     Q_INVOKABLE void play(float offset = 0, float extraDelay = 0);
@@ -29,6 +31,7 @@ private:
 
     Inject<SoundSystem> _sounds{this};
     Inject<Random> _random{this};
+    std::optional<SoundSystem::PlayedSoundReference> _currentPlayedSound;
 };
 
 class HapticFeedback : public qd::Presenter {

@@ -13,11 +13,24 @@ namespace {
 
 const Logger Log = Logging::GetLog("SoundSystem");
 
+/// Durations and deltas this close to 0 count as none.
+bool IsSet(float value) {
+    return std::abs(value) > 0.00001f;
+}
+
 } // namespace
 
-SoundSystem::SoundSystem(Mixer& mixer, GamePreferencesRepository& preferences, Application& application)
-    : _mixer(mixer), _preferences(preferences), _application(application),
-      _configs(FromJsonText<std::map<std::string, SoundConfig>>(Assets::ReadText("data/sounds.json"))) {
+bool SoundSystem::PlayedSoundReference::IsStopped() const {
+    return _sound->IsStopped;
+}
+
+std::map<std::string, SoundConfig> SoundSystem::ShippedConfigs() {
+    return FromJsonText<std::map<std::string, SoundConfig>>(Assets::ReadText("data/sounds.json"));
+}
+
+SoundSystem::SoundSystem(Mixer& mixer, GamePreferencesRepository& preferences, Application& application,
+                         std::map<std::string, SoundConfig> configs)
+    : _mixer(mixer), _preferences(preferences), _application(application), _configs(std::move(configs)) {
     using Reading = std::packaged_task<std::shared_ptr<const AudioClip>()>;
     std::vector<Reading> readings;
     for (const auto& name : _configs | std::views::keys) {
@@ -37,38 +50,46 @@ void SoundSystem::Initialize() {
     _application.ButtonClicked.Subscribe(*this, [this] { PlaySound("button"); });
 }
 
-void SoundSystem::PlaySound(const std::string& name, float delay, float offset) {
-    if (!_configs.contains(name)) return Log.Error("There is no sound named {}", name);
-    if (_activeSounds.size() >= MaxSounds) return Log.Warn("Audio source pool depleted, sound {} not played", name);
+std::optional<SoundSystem::PlayedSoundReference> SoundSystem::PlaySound(const std::string& name, float delay,
+                                                                        float offset) {
+    if (!_configs.contains(name)) {
+        Log.Error("There is no sound named {}", name);
+        return std::nullopt;
+    }
+    if (_activeSounds.size() >= MaxSounds) {
+        Log.Warn("Audio source pool depleted, sound {} not played", name);
+        return std::nullopt;
+    }
     const SoundConfig& config = _configs.at(name);
     const auto clip = ClipOf(name);
-    if (!clip) return;
+    if (!clip) return std::nullopt;
 
     const float volume = std::pow(config.Volume, std::numbers::e_v<float>);
-    const float pitch = 1 + _pitches.Range(-config.PitchVariationDelta, config.PitchVariationDelta);
+    const float pitch = PitchOf(config);
     const auto voice = _mixer.Play({.Clip = clip,
                                     .Group = config.Group,
-                                    .Volume = config.FadeInDuration > 0 ? 0 : volume,
+                                    .Volume = IsSet(config.FadeInDuration) ? 0 : volume,
                                     .Pitch = pitch,
                                     .Loop = config.Loop,
                                     .Delay = delay,
-                                    .Offset = offset});
+                                    .Offset = std::max(offset, 0.f)});
     _mixer.FadeTo(voice, volume, config.FadeInDuration);
 
-    PlayedSound& sound = _activeSounds.emplace_back(name, voice);
-    if (!config.Loop) After(sound.Timeline, Seconds(clip->Length() / pitch + delay + 0.1), [&] { Stop(sound); });
+    const auto sound = _activeSounds.emplace_back(std::make_shared<PlayedSound>(name, voice));
+    if (!config.Loop)
+        After(sound->Timeline, Seconds(clip->Length() / std::abs(pitch) + delay + 0.1),
+              [this, &played = *sound] { Stop(played); });
+    return PlayedSoundReference(sound);
 }
 
 void SoundSystem::StopAllSoundsOfType(const std::string& name) {
-    for (auto next = _activeSounds.begin(); next != _activeSounds.end();) {
-        PlayedSound& sound = *next++;
-        if (sound.Name == name && !sound.IsStopped) Stop(sound);
-    }
+    for (const auto& sound : std::vector(_activeSounds.begin(), _activeSounds.end()))
+        if (sound->Name == name && !sound->IsStopped) Stop(*sound);
 }
 
 bool SoundSystem::IsPlaying(const std::string& name) const {
     return std::ranges::any_of(_activeSounds,
-                               [&](const auto& sound) { return sound.Name == name && !sound.IsStopped; });
+                               [&](const auto& sound) { return sound->Name == name && !sound->IsStopped; });
 }
 
 void SoundSystem::SetVolume(MixerGroup group, float volume) {
@@ -77,23 +98,29 @@ void SoundSystem::SetVolume(MixerGroup group, float volume) {
     VolumePreference(group).Set(volume);
 }
 
+float SoundSystem::PitchOf(const SoundConfig& config) {
+    if (config.UseRandomBetweenMinMaxPitch) return _pitches.RangeInclusive(config.MinPitch, config.MaxPitch);
+    if (!IsSet(config.PitchVariationDelta)) return 1;
+    return 1 + _pitches.RangeInclusive(-config.PitchVariationDelta, config.PitchVariationDelta);
+}
+
 void SoundSystem::Stop(PlayedSound& sound) {
-    const float fadeOut = _configs.at(sound.Name).FadeOutDuration;
-    if (fadeOut <= 0) return Kill(sound);
     sound.IsStopped = true;
     sound.Timeline.Release();
+    const float fadeOut = _configs.at(sound.Name).FadeOutDuration;
+    if (!IsSet(fadeOut)) return Kill(sound);
     _mixer.FadeTo(sound.Voice, 0, fadeOut);
-    After(sound.Timeline, Seconds(fadeOut), [&] { Kill(sound); });
+    After(sound.Timeline, Seconds(fadeOut), [this, &sound] { Kill(sound); });
 }
 
 void SoundSystem::Kill(PlayedSound& sound) {
     _mixer.Stop(sound.Voice);
-    _activeSounds.remove_if([&](const PlayedSound& other) { return &other == &sound; });
+    std::erase_if(_activeSounds, [&](const auto& other) { return other.get() == &sound; });
 }
 
 void SoundSystem::SetPaused(const std::string& name, bool paused) {
-    for (const PlayedSound& sound : _activeSounds)
-        if (sound.Name == name) _mixer.SetPaused(sound.Voice, paused);
+    for (const auto& sound : _activeSounds)
+        if (sound->Name == name) _mixer.SetPaused(sound->Voice, paused);
 }
 
 std::shared_ptr<const AudioClip> SoundSystem::ClipOf(const std::string& name) {

@@ -16,14 +16,32 @@ struct GamePreferencesRepository;
 /// Plays sounds by name, and keeps the player's three volumes. A sound's life follows game time, so everything
 /// behaves alike with and without an audio device. Times are seconds.
 class SoundSystem : public Owner {
+    struct PlayedSound;
+
 public:
     static constexpr std::size_t MaxSounds = 32;
 
-    SoundSystem(Mixer& mixer, GamePreferencesRepository& preferences, Application& application);
+    /// One play of a sound, held by whoever wants to know when it has ended.
+    class PlayedSoundReference {
+    public:
+        /// Also while it fades out.
+        bool IsStopped() const;
+
+    private:
+        friend SoundSystem;
+        explicit PlayedSoundReference(std::shared_ptr<const PlayedSound> sound) : _sound(std::move(sound)) {}
+        std::shared_ptr<const PlayedSound> _sound;
+    };
+
+    /// The sounds of data/sounds.json, by name; each plays the clip of its name.
+    static std::map<std::string, SoundConfig> ShippedConfigs();
+
+    SoundSystem(Mixer& mixer, GamePreferencesRepository& preferences, Application& application,
+                std::map<std::string, SoundConfig> configs = ShippedConfigs());
     void Initialize();
 
-    /// Starts `offset` into the clip, after `delay`. An unknown name is logged.
-    void PlaySound(const std::string& name, float delay = 0, float offset = 0);
+    /// Starts `offset` into the clip, after `delay`. None when nothing plays; an unknown name is logged.
+    std::optional<PlayedSoundReference> PlaySound(const std::string& name, float delay = 0, float offset = 0);
     /// They fade out, if their configuration says so.
     void StopAllSoundsOfType(const std::string& name);
     void PauseAllSoundsOfType(const std::string& name) { SetPaused(name, true); }
@@ -43,6 +61,8 @@ private:
         Owner Timeline;
     };
 
+    float PitchOf(const SoundConfig& config);
+
     void Stop(PlayedSound& sound);
     void Kill(PlayedSound& sound);
     void SetPaused(const std::string& name, bool paused);
@@ -57,7 +77,7 @@ private:
     std::map<std::string, std::shared_future<std::shared_ptr<const AudioClip>>> _clips;
     /// Declared after the clips: it ends first, so its reading never outlives them.
     std::future<void> _reading;
-    std::list<PlayedSound> _activeSounds;
+    std::list<std::shared_ptr<PlayedSound>> _activeSounds;
     /// Its own, so that what is heard never changes the course of a seeded game.
     Random _pitches{1};
 };

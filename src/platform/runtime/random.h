@@ -19,6 +19,10 @@ public:
     }
 
     float Range(float min, float max) { return min + (max - min) * Value(); }
+    /// Either end may come.
+    float RangeInclusive(float min, float max) {
+        return min + (max - min) * (static_cast<float>(_engine() >> 40) / (0x1p24f - 1));
+    }
 
     /// From 0 up to, but without, 1.
     float Value() { return static_cast<float>(_engine() >> 40) * 0x1p-24f; }

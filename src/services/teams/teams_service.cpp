@@ -3,11 +3,15 @@
 #include "domain/cards/cards_sorter.h"
 #include "domain/cards/game_card_getter_service.h"
 #include "domain/preconditions/preconditions.h"
+#include "foundation/logging/logger.h"
+#include "foundation/preferences/game_preferences_repository.h"
 #include "services/inventory/inventory_service.h"
 #include "services/player/player_service.h"
 
 namespace qd {
 namespace {
+
+const Logger Log = Logging::GetLog("TeamsService");
 
 /// In the order of `OnLoanCardsModel::OnBoardingTeam`.
 constexpr std::array Positions{TeamPosition::Keeper, TeamPosition::FirstStriker, TeamPosition::SecondStriker,
@@ -23,9 +27,11 @@ TeamPtr FindTeam(const std::vector<TeamPtr>& teams, const std::string& teamKey) 
 TeamsService::TeamsService(TeamsModel& teams, const TeamMatchConfigsModel& matchConfigs, const PlayerModel& player,
                            const InventoryModel& inventoryModel, const OnLoanCardsModel& onLoan,
                            const TeamServicePreconditions& preconditions, const GameCardGetterService& cards,
-                           const InventoryService& inventory, PlayerService& players)
+                           const InventoryService& inventory, PlayerService& players,
+                           const GamePreferencesRepository& preferences)
     : _teams(teams), _matchConfigs(matchConfigs), _player(player), _inventoryModel(inventoryModel), _onLoan(onLoan),
-      _preconditions(preconditions), _cards(cards), _inventory(inventory), _players(players) {}
+      _preconditions(preconditions), _cards(cards), _inventory(inventory), _players(players),
+      _preferences(preferences) {}
 
 Task<> TeamsService::Initialize() {
     co_await _preconditions.AllSatisfy().Wait(*this);
@@ -34,6 +40,8 @@ Task<> TeamsService::Initialize() {
     _inventory.PlayerChanged().Subscribe(*this, &TeamsService::LoadLineUp);
     _teams.CurrentTeamKey.Set(_matchConfigs.Career.TeamKey);
     LoadLineUp();
+    // A line-up taken from the device, already complete, reaches the backend here.
+    if (_player.TeamPreferences.Value().Teams.empty()) Upload();
 }
 
 TeamPtr TeamsService::GetTeam(const std::string& teamKey) {
@@ -77,12 +85,25 @@ void TeamsService::PublishTeams() {
 }
 
 void TeamsService::LoadLineUp() {
-    std::vector<TeamPtr> stored = _player.TeamPreferences.Value().Teams;
+    std::vector<TeamPtr> stored = StoredTeams();
     const TeamPtr career = FindTeam(stored, GetCurrentTeamKey());
     if (!career || !HoldsAllCardsOf(*career)) stored.clear();
     _teams.AllTeams.Set(std::move(stored));
     _teams.CurrentTeam.Set(GetTeam(GetCurrentTeamKey()));
     AutoCompleteTeam(GetCurrentTeam());
+}
+
+std::vector<TeamPtr> TeamsService::StoredTeams() const {
+    const std::vector<TeamPtr>& stored = _player.TeamPreferences.Value().Teams;
+    const std::string& cached = _preferences.CachedTeams.Value();
+    if (!stored.empty() || cached.empty()) return stored;
+    try {
+        return FromJsonText<TeamPreferences>(cached).Teams;
+    } catch (const JsonError& error) {
+        // A damaged value on the device must not keep the line-up from loading.
+        Log.Error("The cached line-up cannot be read: {}", error.what());
+        return {};
+    }
 }
 
 bool TeamsService::HoldsAllCardsOf(const Team& team) const {

@@ -8,6 +8,7 @@ class GameCardGetterService;
 class InventoryService;
 class PlayerService;
 class TeamServicePreconditions;
+struct GamePreferencesRepository;
 struct InventoryModel;
 struct OnLoanCardsModel;
 
@@ -17,7 +18,8 @@ public:
     TeamsService(TeamsModel& teams, const TeamMatchConfigsModel& matchConfigs, const PlayerModel& player,
                  const InventoryModel& inventoryModel, const OnLoanCardsModel& onLoan,
                  const TeamServicePreconditions& preconditions, const GameCardGetterService& cards,
-                 const InventoryService& inventory, PlayerService& players);
+                 const InventoryService& inventory, PlayerService& players,
+                 const GamePreferencesRepository& preferences);
 
     Task<> Initialize();
 
@@ -37,6 +39,7 @@ public:
 
 private:
     void LoadLineUp();
+    std::vector<TeamPtr> StoredTeams() const;
     bool HoldsAllCardsOf(const Team& team) const;
     void ApplyHighestOverall();
     void Upload();
@@ -50,6 +53,7 @@ private:
     const GameCardGetterService& _cards;
     const InventoryService& _inventory;
     PlayerService& _players;
+    const GamePreferencesRepository& _preferences;
 };
 
 } // namespace qd

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "foundation/logging/html_layout.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/owner.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Logging, ALoggerKeepsItsColourWithEachChannelRoundedToEven) {
+    // Value 0.7 makes 178.5 of the strongest channel, which goes to 178.
+    const std::vector<std::pair<std::string, std::string>> colours{{"Engine", "rgb(0, 99, 178)"},
+                                                                   {"Boot", "rgb(0, 178, 62)"},
+                                                                   {"Chat", "rgb(178, 0, 170)"},
+                                                                   {"TeamsService", "rgb(178, 140, 0)"},
+                                                                   {"LoginBackendClient", "rgb(29, 178, 0)"}};
+    for (const auto& [name, colour] : colours) EXPECT_EQ(LoggerColor(name), colour) << name;
+}
+
+TEST(Logging, EveryLevelKeepsItsNameAndOnlyTheConsoleItsOwnLines) {
+    Simulation simulation;
+    simulation.AllowError("Out of memory");
+    simulation.AllowError("Out of disk");
+    struct Event {
+        LogLevel Level;
+        std::string Logger, Message;
+    };
+    std::vector<Event> events;
+    std::vector<std::pair<LogType, std::string>> console;
+    Owner listening;
+    ListenToLog(listening, [&](const LogEvent& event) {
+        events.push_back({event.Level, std::string(event.LoggerName), std::string(event.Message)});
+    });
+    Console::Listen(listening, [&](LogType type, const std::string& line) { console.emplace_back(type, line); });
+
+    const Logger log = Logging::GetLog("Store");
+    log.Debug("Looking");
+    log.Fatal("Out of {}", "memory");
+    Console::Write(LogType::Warning, "[Store]\u00a0coming back from the console");
+    Console::Write(LogType::Error, "[Qt] Out of disk");
+    listening.Release();
+
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].Level, LogLevel::Debug);
+    EXPECT_EQ(events[1].Level, LogLevel::Fatal);
+    EXPECT_EQ(events[1].Logger, "Store");
+    EXPECT_EQ(events[1].Message, "Out of memory");
+    EXPECT_EQ(events[2].Level, LogLevel::Error);
+    EXPECT_EQ(events[2].Logger, "Engine");
+    EXPECT_EQ(events[2].Message, "[Qt] Out of disk");
+    EXPECT_EQ(console.at(1), std::pair(LogType::Error, std::string("[Store]\u00a0Out of memory")));
+
+    HtmlLayout layout("Test");
+    layout.Format({LogLevel::Info, "Boot", "first"}, {});
+    const std::string fatal = layout.Format({LogLevel::Fatal, "Store", "Out of memory"}, {});
+    EXPECT_THAT(fatal, HasSubstr(R"(<tr class="table-danger">)"));
+    EXPECT_THAT(fatal, HasSubstr("<div>FATAL</div>"));
+    EXPECT_THAT(fatal, HasSubstr(R"(style="color: rgb()"));
+}
+
+} // namespace
+} // namespace qd
