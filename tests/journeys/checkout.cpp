@@ -11,6 +11,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 /// A new player in the store, with two private offers of separate groups that the first duel starts.
 struct Buyer {
@@ -82,10 +84,12 @@ struct Buyer {
         return uses;
     }
 
-    Json OffersHistory() {
-        const auto history = Time.Backend().Parts().UserData.Get(Player->PlayerId(), "privateOffersHistory");
+    Json History(const std::string& key) {
+        const auto history = Time.Backend().Parts().UserData.Get(Player->PlayerId(), key);
         return history ? Json::parse(*history) : Json();
     }
+
+    Json OffersHistory() { return History("privateOffersHistory"); }
 
     World Time;
     std::optional<Client> Player;
@@ -160,6 +164,9 @@ TEST(Journey, Checkout) {
                                               Json{{"item_id", "WelcomeBundle_1"}, {"redeemed", 1}}));
     EXPECT_TRUE(buyer.Time.RunUntil([&] { return buyer.OffersHistory()["PurchasedPrivateOffers"].size() == 2; }));
     EXPECT_EQ(buyer.OffersHistory()["PurchasedPrivateOffers"], Json::parse(R"(["Rookie", "Captain"])"));
+    // The device's store accounts for what it sold: the game records and reports none of it.
+    EXPECT_THAT(buyer.History("purchaseHistory").dump(), Not(HasSubstr("RealMoneyStore")));
+    EXPECT_THAT(buyer.Player->AnalyticsEvents("transaction"), IsEmpty());
 }
 
 TEST(Checkout, TheBackKeyCancelsAndABackendThatIsGoneFailsWithAToast) {

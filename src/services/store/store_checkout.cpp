@@ -74,7 +74,7 @@ Task<PurchaseResult> StoreCheckout::Buy(RealMoneyProductRequest request) {
     const auto items = co_await _backend.RedeemReceipt(product->PlayFabId, *receipt);
     if (!items) co_return Failed(*product, QDError(items.error()));
     Log.Info("Product {} successfully purchased.", product->PlayFabId);
-    if (product->RequiresPurchaseHistoryUpdateAfterPurchase()) co_await _players.RecordPlayerPurchase(product, 1);
+    // The device's store keeps the account of it: it goes neither into the purchase history nor to analytics.
     co_return SuccessfulGenericStoreProductPurchase{product, *items};
 }
 

@@ -12,7 +12,7 @@ class StoreCardPriceComputer;
 class StorePurchaseTracker;
 struct PlayerModel;
 
-/// Carries out one purchase: pays, records it in the history and reports it.
+/// Carries out one purchase: pays and, for gems or a video, records it in the history and reports it.
 class StoreCheckout : public Owner {
 public:
     StoreCheckout(const PlayerModel& player, PlayerService& players, const StoreCardPriceComputer& prices,

@@ -91,6 +91,7 @@ GenericStoreProductPtr StoreProductCreatorService::CreateVirtualCurrencyProduct(
         if (!data.Tier) throw CommonServiceException::InvalidCatalogItemData("tier");
         return std::make_shared<PackBundle>(product, *data.Tier);
     } catch (const std::exception& error) {
+        // Left uncaught, an item without a price or a pack bundle without its tier would crash the game at every start.
         return LogSkipped("VirtualCurrency", item, storeId, error);
     }
 }
