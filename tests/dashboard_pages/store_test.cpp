@@ -2,7 +2,9 @@
 
 #include "dashboard_pages/products/product_display.h"
 #include "dashboard_pages/purchase_complete/purchased_item_art.h"
+#include "dashboard_pages/store/store_page_model.h"
 #include "dashboard_pages/store/store_rows.h"
+#include "support/simulation.h"
 
 namespace qd {
 namespace {
@@ -28,6 +30,21 @@ TEST(StoreRows, AreFilledInOrder) {
         }
         EXPECT_EQ(rows, expected);
     }
+}
+
+TEST(StoreCategoryConfigs, AreFoundByTheNameOfTheirCategoryAndAMissingOneIsLogged) {
+    Simulation time;
+    StoreCategoryConfigsModel configs;
+    std::erase_if(configs.Configurations, [](const auto& each) { return each.StoreCategory == StoreCategory::Gems; });
+    EXPECT_EQ(configs.Configuration("Energy_1", "Energy")->TitleKey, "store/energy");
+
+    time.AllowError("Unable to find StoreCategoryConfiguration");
+    EXPECT_EQ(configs.Configuration("Gems_1", "Gems"), nullptr);
+    EXPECT_EQ(configs.Configuration("Gems_1", "gems"), nullptr);
+    EXPECT_EQ(time.CountMessages("Unable to find StoreCategoryConfiguration for product Gems_1. Failed to load "
+                                 "StoreCategoryConfiguration under id Gems from scriptable object "
+                                 "StoreCategoryConfigurations  Make sure the StoreCategoryConfiguration Gems has "),
+              1);
 }
 
 TEST(ProductDisplay, FollowsThePriceTheCooldownAndTheAds) {
