@@ -5,6 +5,7 @@
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
 #include "platform/engine/translations.h"
+#include "services/store/store_model.h"
 
 namespace qd {
 namespace {
@@ -107,6 +108,11 @@ void CancelAndThenBuyGems(Buyer& buyer) {
     EXPECT_FALSE(player.Shows("toast"));
     EXPECT_FALSE(player.Scenes().IsLoaded("PurchaseComplete"));
     EXPECT_TRUE(player.Shows("storePage"));
+    // Nothing waits to be brought up to date after a cancelled purchase.
+    const int refreshes = buyer.Time.CountMessages("Player successfully refreshed");
+    player.Get<StoreModel>().RequestUpdateAfterSuccessfulPurchase.Execute();
+    buyer.Time.Run(1s);
+    EXPECT_EQ(buyer.Time.CountMessages("Player successfully refreshed"), refreshes);
 
     player.Press("productGems_2");
     buyer.Checkout();
