@@ -131,7 +131,8 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
     world.StartBackend();
     LoseBackendAfterLogin(world, client);
     client.Press("guest");
-    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("GetRefreshedAuthenticationState failed"); }));
+    ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("GetRefreshedAuthenticationState failed") > 0; }));
+    EXPECT_FALSE(client.ShowsText("GetRefreshedAuthenticationState failed"));
     EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
 
     // The tokens come, and the backend goes before the realtime database is signed in to.
@@ -142,7 +143,7 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
         .First()
         .Subscribe(world, [&world] { world.StopBackend(); });
     client.Press("guest");
-    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("Login failed"); }));
+    ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("Login failed") > 0; }));
     EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
 
     world.StartBackend();
@@ -157,14 +158,48 @@ TEST(Journey, SignInRetriesByItself) {
     World world;
     world.SkipTutorial();
     Client(world).SignInAsGuest();
+    {
+        SCOPED_TRACE("A login that fails is tried again");
+        world.AllowError("Failed to load remote config");
+        Owner untilOnline;
+        Console::Listen(untilOnline, [&world](LogType, const std::string& message) {
+            if (message.contains("Gaming Services Initialized")) world.StopBackend();
+        });
+        Client client(world);
+        client.WaitFor("No internet connection", 4s);
+        untilOnline.Release();
+        world.StartBackend();
+        ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
+    }
+    {
+        SCOPED_TRACE("A session that fails after the login ends there");
+        Client client(world);
+        client.WaitForScene("Boot");
+        LoseBackendAfterLogin(world, client);
+        ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("GetRefreshedAuthenticationState failed") > 0; }));
+        const int logins = world.CountMessages("Signed in to the hosted backend");
+        world.StartBackend();
+        world.Run(10s);
+        EXPECT_EQ(world.CountMessages("Signed in to the hosted backend"), logins);
+        EXPECT_FALSE(client.ShowsText("No internet connection"));
+        EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
+        EXPECT_TRUE(client.Scenes().IsLoaded("Boot"));
+    }
+}
 
+TEST(Journey, SignInToTheGamingServicesFailsOnceTheyAreUp) {
+    World world;
+    world.AllowError("Gaming services failed to initialize");
+    world.Backend().InjectFaults([](const server::HttpRequest& request) {
+        return request.Path == "/services/sign-in" ? server::Fault::ServerError : server::Fault::None;
+    });
+    // Reached, and yet failing: not a missing connection, so the game reports it as a crash and tries no more.
     Client client(world);
-    client.WaitForScene("Boot");
-    LoseBackendAfterLogin(world, client);
-    client.WaitFor("No internet connection", 4s);
-
-    world.StartBackend();
-    ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
+    client.WaitFor("reportForm");
+    EXPECT_FALSE(client.ShowsText("Retrying in 5 seconds"));
+    const int failures = world.CountMessages("Gaming services failed to initialize");
+    world.Run(6s);
+    EXPECT_EQ(world.CountMessages("Gaming services failed to initialize"), failures);
 }
 
 TEST(Journey, SignInWaitsForTheRealtimeDatabase) {
@@ -206,7 +241,9 @@ TEST(Journey, SignInNeedsTheCatalog) {
         if (message.contains("Signed in to the hosted backend")) world.StopBackend();
     });
     client.Press("guest");
-    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("GetCatalogItems"); }));
+    ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("[Login]\u00a0GetCatalogItems") > 0; }));
+    EXPECT_FALSE(client.ShowsText("GetCatalogItems"));
+    EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
 
     untilSignedIn.Release();
     world.StartBackend();
@@ -281,6 +318,7 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
 
     ASSERT_TRUE(world.Await(client.Get<IPlayerBackendClient>().DeleteAccount()));
     client.Get<LoginService>().LogOut();
+    EXPECT_TRUE(client.Get<ISignInProviders>().Session()) << "Logging out leaves the social network's own session";
     client.SignInAsGuest();
     EXPECT_NE(client.PlayerId(), owner);
     EXPECT_FALSE(client.Get<PlayerModel>().FacebookLoggedIn.Value());

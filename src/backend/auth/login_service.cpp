@@ -45,10 +45,7 @@ void LoginService::Dispose() {
 }
 
 Task<bool> LoginService::LogInAsGuest() {
-    const auto login = co_await _backend.Login({DeviceKind, _device.Id()}, true, _device.Id());
-    if (login) co_return co_await StartSession(*login);
-    ShowLoginFailure(login.error());
-    co_return false;
+    co_return co_await LogInWithDevice() == Outcome::SignedIn;
 }
 
 Task<bool> LoginService::LogInWith(SignInProvider provider) {
@@ -56,14 +53,12 @@ Task<bool> LoginService::LogInWith(SignInProvider provider) {
     if (!account) co_return false;
     Log.Debug("The {} login succeeded", provider);
     _backend.ForgetAllCredentials();
-    _player.RewardsLoaded.Set(false);
-    co_return co_await LogInWithAccount(*account, true);
+    co_return co_await LogInWithAccount(*account, true) == Outcome::SignedIn;
 }
 
 void LoginService::LogOut() {
     _retryLoginTimer.Release();
     _backend.ForgetAllCredentials();
-    _providers.SetSession(std::nullopt);
     _userData.LoggedIn.Set(false);
     _navigation.Navigate.Execute(CoreNavigationTrigger::LoginPageRequested);
 }
@@ -71,37 +66,45 @@ void LoginService::LogOut() {
 Task<> LoginService::ProceedWithAutologin() {
     const auto account = _providers.Session();
     const bool isSocial = account && account->Provider == SignInProvider::Facebook;
-    if (co_await (isSocial ? LogInWithAccount(*account, false) : LogInAsGuest())) co_return;
+    // A session that failed after the login ends there, and leaves the player where they are.
+    if (co_await (isSocial ? LogInWithAccount(*account, false) : LogInWithDevice()) != Outcome::LoginFailed) co_return;
 
     _retryLoginTimer.Release();
     After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
 }
 
-Task<bool> LoginService::LogInWithAccount(ProviderAccount account, bool createAccount) {
+Task<LoginService::Outcome> LoginService::LogInWithDevice() {
+    const auto login = co_await _backend.Login({DeviceKind, _device.Id()}, true, _device.Id());
+    if (login) co_return co_await StartSession(*login);
+    ShowLoginFailure(login.error());
+    co_return Outcome::LoginFailed;
+}
+
+Task<LoginService::Outcome> LoginService::LogInWithAccount(ProviderAccount account, bool createAccount) {
     const auto login = co_await _backend.Login(CredentialOf(account), createAccount, _device.Id());
     if (!login) {
         // The retry must not ask for ever after an account that is gone.
         if (login.error().ErrorCode != HostedError::ServiceUnavailable) _providers.SetSession(std::nullopt);
         ShowLoginFailure(login.error());
-        co_return false;
+        co_return Outcome::LoginFailed;
     }
 
     _providers.SetSession(account);
+    if (account.Provider != SignInProvider::Facebook) _player.RewardsLoaded.Set(false);
     const UserAccountInfo& known = login->InfoResultPayload.AccountInfo;
     if (known.AndroidDeviceId != _device.Id() && known.IosDeviceId != _device.Id()) LinkDevice();
-    if (!co_await StartSession(*login)) co_return false;
+    if (const Outcome session = co_await StartSession(*login); session != Outcome::SignedIn) co_return session;
     // Only now does the player model say whether the account has a name of its own.
     co_await _profiles.UpdateUserInfo(account);
-    co_return true;
+    co_return Outcome::SignedIn;
 }
 
-Task<bool> LoginService::StartSession(LoginResult login) {
+Task<LoginService::Outcome> LoginService::StartSession(LoginResult login) {
     const auto started = co_await _session.Start(std::move(login));
-    if (!started) {
-        Log.Error(started.error());
-        _toasts.ShowNew(started.error());
-    }
-    co_return started.has_value();
+    if (started) co_return Outcome::SignedIn;
+    // Raised, as an error that nobody handles, it would end the game with a crash report over a lost connection.
+    Log.Error(started.error());
+    co_return Outcome::SessionFailed;
 }
 
 Task<> LoginService::LinkDevice() {
@@ -159,9 +162,10 @@ Task<> LoginService::SwitchAccounts(ProviderAccount account) {
     _preferences.CachedPlayer.Set("");
     _player.RewardsLoaded.Set(false);
     _backend.ForgetAllCredentials();
-    if (co_await LogInWithAccount(account, false)) _linked.AccountLinked.Execute();
+    const Outcome outcome = co_await LogInWithAccount(account, false);
+    if (outcome == Outcome::SignedIn) _linked.AccountLinked.Execute();
     // The old session is gone, and the game cannot go on without one.
-    else After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
+    else if (outcome == Outcome::LoginFailed) After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
 }
 
 } // namespace qd

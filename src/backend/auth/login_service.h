@@ -36,9 +36,12 @@ public:
     void LogOut();
 
 private:
+    enum class Outcome { SignedIn, LoginFailed, SessionFailed };
+
     Task<> ProceedWithAutologin();
-    Task<bool> LogInWithAccount(ProviderAccount account, bool createAccount);
-    Task<bool> StartSession(LoginResult login);
+    Task<Outcome> LogInWithDevice();
+    Task<Outcome> LogInWithAccount(ProviderAccount account, bool createAccount);
+    Task<Outcome> StartSession(LoginResult login);
     Task<> LinkDevice();
     void ShowLoginFailure(const HostedError& error);
 
