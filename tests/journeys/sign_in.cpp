@@ -131,8 +131,7 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
     world.StartBackend();
     LoseBackendAfterLogin(world, client);
     client.Press("guest");
-    ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("GetRefreshedAuthenticationState failed") > 0; }));
-    EXPECT_FALSE(client.ShowsText("GetRefreshedAuthenticationState failed"));
+    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("GetRefreshedAuthenticationState failed"); }));
     EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
 
     // The tokens come, and the backend goes before the realtime database is signed in to.
@@ -143,7 +142,7 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
         .First()
         .Subscribe(world, [&world] { world.StopBackend(); });
     client.Press("guest");
-    ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("Login failed") > 0; }));
+    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("Login failed"); }));
     EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
 
     world.StartBackend();
@@ -172,18 +171,15 @@ TEST(Journey, SignInRetriesByItself) {
         ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
     }
     {
-        SCOPED_TRACE("A session that fails after the login ends there");
+        SCOPED_TRACE("A session that fails after the login is told, and tried again");
         Client client(world);
         client.WaitForScene("Boot");
         LoseBackendAfterLogin(world, client);
-        ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("GetRefreshedAuthenticationState failed") > 0; }));
-        const int logins = world.CountMessages("Signed in to the hosted backend");
+        client.WaitFor("No internet connection", 4s);
+        EXPECT_FALSE(client.Shows("reportForm"));
+
         world.StartBackend();
-        world.Run(10s);
-        EXPECT_EQ(world.CountMessages("Signed in to the hosted backend"), logins);
-        EXPECT_FALSE(client.ShowsText("No internet connection"));
-        EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
-        EXPECT_TRUE(client.Scenes().IsLoaded("Boot"));
+        ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
     }
 }
 
@@ -241,9 +237,7 @@ TEST(Journey, SignInNeedsTheCatalog) {
         if (message.contains("Signed in to the hosted backend")) world.StopBackend();
     });
     client.Press("guest");
-    ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("[Login]\u00a0GetCatalogItems") > 0; }));
-    EXPECT_FALSE(client.ShowsText("GetCatalogItems"));
-    EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
+    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("GetCatalogItems"); }));
 
     untilSignedIn.Release();
     world.StartBackend();

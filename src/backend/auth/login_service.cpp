@@ -45,7 +45,10 @@ void LoginService::Dispose() {
 }
 
 Task<bool> LoginService::LogInAsGuest() {
-    co_return co_await LogInWithDevice() == Outcome::SignedIn;
+    const auto login = co_await _backend.Login({DeviceKind, _device.Id()}, true, _device.Id());
+    if (login) co_return co_await StartSession(*login);
+    ShowLoginFailure(login.error());
+    co_return false;
 }
 
 Task<bool> LoginService::LogInWith(SignInProvider provider) {
@@ -53,7 +56,7 @@ Task<bool> LoginService::LogInWith(SignInProvider provider) {
     if (!account) co_return false;
     Log.Debug("The {} login succeeded", provider);
     _backend.ForgetAllCredentials();
-    co_return co_await LogInWithAccount(*account, true) == Outcome::SignedIn;
+    co_return co_await LogInWithAccount(*account, true);
 }
 
 void LoginService::LogOut() {
@@ -66,45 +69,39 @@ void LoginService::LogOut() {
 Task<> LoginService::ProceedWithAutologin() {
     const auto account = _providers.Session();
     const bool isSocial = account && account->Provider == SignInProvider::Facebook;
-    // A session that failed after the login ends there, and leaves the player where they are.
-    if (co_await (isSocial ? LogInWithAccount(*account, false) : LogInWithDevice()) != Outcome::LoginFailed) co_return;
+    if (co_await (isSocial ? LogInWithAccount(*account, false) : LogInAsGuest())) co_return;
 
     _retryLoginTimer.Release();
     After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
 }
 
-Task<LoginService::Outcome> LoginService::LogInWithDevice() {
-    const auto login = co_await _backend.Login({DeviceKind, _device.Id()}, true, _device.Id());
-    if (login) co_return co_await StartSession(*login);
-    ShowLoginFailure(login.error());
-    co_return Outcome::LoginFailed;
-}
-
-Task<LoginService::Outcome> LoginService::LogInWithAccount(ProviderAccount account, bool createAccount) {
+Task<bool> LoginService::LogInWithAccount(ProviderAccount account, bool createAccount) {
     const auto login = co_await _backend.Login(CredentialOf(account), createAccount, _device.Id());
     if (!login) {
         // The retry must not ask for ever after an account that is gone.
         if (login.error().ErrorCode != HostedError::ServiceUnavailable) _providers.SetSession(std::nullopt);
         ShowLoginFailure(login.error());
-        co_return Outcome::LoginFailed;
+        co_return false;
     }
 
     _providers.SetSession(account);
     if (account.Provider != SignInProvider::Facebook) _player.RewardsLoaded.Set(false);
     const UserAccountInfo& known = login->InfoResultPayload.AccountInfo;
     if (known.AndroidDeviceId != _device.Id() && known.IosDeviceId != _device.Id()) LinkDevice();
-    if (const Outcome session = co_await StartSession(*login); session != Outcome::SignedIn) co_return session;
+    if (!co_await StartSession(*login)) co_return false;
     // Only now does the player model say whether the account has a name of its own.
     co_await _profiles.UpdateUserInfo(account);
-    co_return Outcome::SignedIn;
+    co_return true;
 }
 
-Task<LoginService::Outcome> LoginService::StartSession(LoginResult login) {
+Task<bool> LoginService::StartSession(LoginResult login) {
     const auto started = co_await _session.Start(std::move(login));
-    if (started) co_return Outcome::SignedIn;
-    // Raised, as an error that nobody handles, it would end the game with a crash report over a lost connection.
-    Log.Error(started.error());
-    co_return Outcome::SessionFailed;
+    // Raised, the error would end the game with a crash report over a lost connection; told, it can be tried again.
+    if (!started) {
+        Log.Error(started.error());
+        _toasts.ShowNew(started.error());
+    }
+    co_return started.has_value();
 }
 
 Task<> LoginService::LinkDevice() {
@@ -162,10 +159,9 @@ Task<> LoginService::SwitchAccounts(ProviderAccount account) {
     _preferences.CachedPlayer.Set("");
     _player.RewardsLoaded.Set(false);
     _backend.ForgetAllCredentials();
-    const Outcome outcome = co_await LogInWithAccount(account, false);
-    if (outcome == Outcome::SignedIn) _linked.AccountLinked.Execute();
+    if (co_await LogInWithAccount(account, false)) _linked.AccountLinked.Execute();
     // The old session is gone, and the game cannot go on without one.
-    else if (outcome == Outcome::LoginFailed) After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
+    else After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
 }
 
 } // namespace qd

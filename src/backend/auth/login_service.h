@@ -36,12 +36,9 @@ public:
     void LogOut();
 
 private:
-    enum class Outcome { SignedIn, LoginFailed, SessionFailed };
-
     Task<> ProceedWithAutologin();
-    Task<Outcome> LogInWithDevice();
-    Task<Outcome> LogInWithAccount(ProviderAccount account, bool createAccount);
-    Task<Outcome> StartSession(LoginResult login);
+    Task<bool> LogInWithAccount(ProviderAccount account, bool createAccount);
+    Task<bool> StartSession(LoginResult login);
     Task<> LinkDevice();
     void ShowLoginFailure(const HostedError& error);
 
