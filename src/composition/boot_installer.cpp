@@ -15,9 +15,9 @@
 namespace qd {
 
 void InstallBoot(Container& boot) {
+    InstallStartUp(boot);
     InstallOutsideServices(boot);
     InstallFoundation(boot);
-    InstallStartUp(boot);
     boot.Bind<UserDataModel>();
     InstallPlayerServices(boot);
     boot.Bind<LeaderboardsModel>();

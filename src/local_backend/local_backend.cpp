@@ -25,6 +25,7 @@ std::uint16_t Announced(std::uint16_t port, const std::function<void(std::uint16
 }
 
 void AddGamingServicesRoutes(Router& router, Services& services) {
+    router.Add(Method::Post, "/services/initialize", Credential::None, [](const Call&) { return Json(); });
     router.Add(Method::Post, "/services/sign-in", Credential::None, [](const Call&) { return Json(); });
     // Nothing that a local game records calls for a player's consent.
     router.Add(Method::Post, "/services/consents", Credential::None,

@@ -61,6 +61,7 @@ void InstallInventory(Container& boot) {
     boot.Bind<InventoryService>();
     boot.Bind<OnLoanCardsModel>();
     boot.Bind<OnLoanCardsService>();
+    // The store, which lives for the whole run, applies purchases through these: bound later, the game would not start.
     boot.Bind<DropContainersModel>();
     boot.Bind<LocalResourcesResolverService>();
 }

@@ -76,6 +76,33 @@ TEST(DebugPanel, AScribbleIsNoCircle) {
         EXPECT_FALSE(detector.UpdateCircleGesture({20.0 * std::abs(step % 16 - 8), 100}, {375, 812}));
 }
 
+TEST(DebugPanel, CirclesCountUpToTheRequiredNumberWithinOneStroke) {
+    const QSize screen(750, 1624);
+    const auto draw = [&](CircleGestureDetector& detector, double radius, int turns) {
+        int completed = 0;
+        for (int step = 1; step <= turns * 30; ++step) {
+            const double angle = 2 * M_PI * step / 30;
+            completed +=
+                detector.UpdateCircleGesture({375 + radius * std::cos(angle), 800 + radius * std::sin(angle)}, screen);
+        }
+        return completed;
+    };
+    const struct {
+        int Required, Turns;
+        double Radius;
+        int Completed;
+    } cases[] = {{3, 3, 160, 1}, {3, 2, 160, 0}, {2, 2, 160, 1}, {1, 2, 160, 2}, {3, 3, 60, 0}};
+    for (const auto& [required, turns, radius, completed] : cases) {
+        CircleGestureDetector detector(required);
+        EXPECT_EQ(draw(detector, radius, turns), completed) << required << " " << turns << " " << radius;
+    }
+
+    // Moves of up to 10 pixels add no point, so a trembling finger draws nothing.
+    CircleGestureDetector detector(1);
+    for (int step = 0; step < 400; ++step)
+        EXPECT_FALSE(detector.UpdateCircleGesture({100.0 + step % 2 * 10, 100}, screen));
+}
+
 TEST(DebugPanel, AnOptionLastsAsLongAsItsOwner) {
     DebugPanel panel;
     panel.Enable();

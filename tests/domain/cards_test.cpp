@@ -139,12 +139,19 @@ TEST_F(Cards, TilesCallForAnUpgradeOnlyWhenOneIsPossible) {
     const auto readyAfter = [&](int level, int increase) {
         const auto tile = CreateGameCardReadyForProgressAnimation(*Owned(level, 9), 1, increase, "");
         EXPECT_EQ(tile->CurrentCardQuantity, 1);
-        EXPECT_EQ(tile->IsOnMaxLevel, level == GameCard::MaxLevel);
+        EXPECT_FALSE(tile->IsOnMaxLevel);
         return tile->ProgressAnimation->UpgradeReadyAfterAnimation;
     };
     EXPECT_FALSE(readyAfter(1, 1));
     EXPECT_TRUE(readyAfter(1, 2));
-    EXPECT_FALSE(readyAfter(5, 2));
+    EXPECT_FALSE(readyAfter(5, 2)) << "The highest level needs no copies, and has no upgrade to be ready for";
+
+    // Only the tiles that show where a card stands tell of the highest level.
+    const auto highest = Owned(GameCard::MaxLevel, 9);
+    EXPECT_TRUE(CreateForCardsInMyCardsScroller(*highest)->IsOnMaxLevel);
+    EXPECT_TRUE(CreateMatchCardModel(*highest, true)->IsOnMaxLevel);
+    EXPECT_FALSE(CreateRewardCard(*highest, "")->IsOnMaxLevel);
+    EXPECT_FALSE(CreatePurchasedItemGameCardModel(*highest)->IsOnMaxLevel);
 }
 
 TEST_F(Cards, StrengthFallsBackOnTheLaterStats) {

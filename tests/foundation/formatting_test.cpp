@@ -4,6 +4,8 @@
 #include "foundation/errors/qd_error.h"
 #include "foundation/records/feedback_popup_history.h"
 #include "foundation/text/formatting.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/owner.h"
 #include "platform/services/hosted/hosted_records.h"
 
 namespace qd {
@@ -39,9 +41,30 @@ TEST(Formatting, AMultipliedPriceKeepsItsCurrencyAndSide) {
                                                                           {{"¥1,200", 1200}, 2, "¥2400"},
                                                                           {{"kr. 1.099,50", 1099.5}, 2, "kr. 2199,00"},
                                                                           {{"KD 0.125", 0.125}, 1, "KD 0.12"},
-                                                                          {{"KD 0.125", 0.125}, 3, "KD 0.38"}};
+                                                                          {{"KD 0.125", 0.125}, 3, "KD 0.38"},
+                                                                          {{"$0.99", 0.99}, 1, "$0.99"},
+                                                                          {{"0.99 €", 0.99}, 3, "2.97 €"},
+                                                                          {{"0.99", 0.99}, 3, "2.97"},
+                                                                          {{"$4.5", 4.5}, 2, "$9.0"},
+                                                                          {{"$4.50", 4.5}, 3, "$13.50"},
+                                                                          {{"US$ 0.99 USD", 0.99}, 2, "US$ 1.98 USD"}};
     for (const auto& [price, multiplier, text] : cases)
         EXPECT_EQ(NumberFormatter::FormatRealMoneyMultiplied(price, multiplier), text);
+}
+
+TEST(Formatting, AMultipliedPriceTellsHowItWasMade) {
+    Owner listening;
+    std::vector<std::string> lines;
+    Console::Listen(listening, [&](LogType, const std::string& line) {
+        if (line.starts_with("[DISCOUNT]")) lines.push_back(line);
+    });
+    NumberFormatter::FormatRealMoneyMultiplied({"$0.125", 0.125}, 3);
+    EXPECT_EQ(lines, (std::vector<std::string>{"[DISCOUNT] original price value: 0.125",
+                                               "[DISCOUNT] original price text: $0.125", "[DISCOUNT] multiplier: 3",
+                                               "[DISCOUNT] multiplied price value: 0.375",
+                                               "[DISCOUNT] multiplied price value rounded to two decimals: 0.38",
+                                               "[DISCOUNT] currency symbol text: $ and its index in regex 0",
+                                               "[DISCOUNT] actually used text: $0.38"}));
 }
 
 TEST(Formatting, TheVersionNamesItsBuild) {

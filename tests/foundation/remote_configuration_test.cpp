@@ -45,6 +45,11 @@ TEST(RemoteConfiguration, TheShippedDefaultHoldsUntilAUsableValueArrives) {
         EXPECT_EQ(fetcher.Hooks, hooks);
     }
     EXPECT_EQ(BoardFetcher(model, board).Hooks, "A") << "A late fetcher starts from the latest response";
+
+    // The log shows each record as it was read, written again with indents.
+    EXPECT_EQ(simulation.CountMessages("Remote config applied: \n{\n  \"statisticName\": \"goals\"\n}"), 2);
+    EXPECT_EQ(simulation.CountMessages("Remote config applied: \n{\n  \"statisticName\": \"\"\n}"), 2);
+    EXPECT_EQ(simulation.CountMessages("Locally defined config:\n{\n  \"statisticName\": \"" + shipped + "\"\n}"), 2);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/images/image_cache_service.h"
 #include "foundation/records/enums.h"
 #include "foundation/sound/sound_system.h"
+#include "foundation/text/game_theme_colors.h"
 #include "foundation/time/time_provider.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/assets.h"
@@ -89,6 +90,8 @@ TEST_F(Widgets, ACountdownKeepsItsLastFiguresAndTheAcademyHasNoTier) {
     EXPECT_EQ(screen.TextOf("countdown"), "1 DAYS 2 HOURS 3 MIN 3 SEC");
 
     EXPECT_EQ(screen.TextOf("worldClass"), "TIER 3");
+    EXPECT_EQ(screen.WaitFor("worldClass > tier").property("color").value<QColor>(),
+              GameThemeColors::LeagueColor(League::WorldClass));
     EXPECT_FALSE(screen.Shows("academy > tier"));
 }
 

@@ -152,8 +152,8 @@ void Sheets::CountCopiesUp() {
     play(5);
     simulation.Run(2s);
     EXPECT_EQ(finished, 2);
-    EXPECT_EQ(screen.TextOf("tile0 > progress"), "MAX");
-    EXPECT_FALSE(screen.Shows("tile0 > upgradeArrow"));
+    EXPECT_EQ(screen.TextOf("tile0 > progress"), "13/0");
+    EXPECT_FALSE(screen.Shows("tile0 > upgradeArrow")) << "The highest level has no upgrade to call for";
 
     simulation.AllowError("without progress animation data");
     QMetaObject::invokeMethod(&screen.WaitFor("tile1"), "playProgressAnimation");

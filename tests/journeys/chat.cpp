@@ -42,7 +42,10 @@ TEST(Journey, Chat) {
     boChat.SubscribeToChannel.Execute("duel");
     boChat.SendMessage.Execute({"duel", "again"});
     world.Run(1s);
-    EXPECT_THAT(anaChat.OtherMessages.Items(), ElementsAre(hello, ChatMessage{bo.PlayerId(), "duel", "again"}));
+    const ChatMessage again{bo.PlayerId(), "duel", "again"};
+    EXPECT_THAT(anaChat.OtherMessages.Items(), ElementsAre(hello, again));
+    EXPECT_THAT(boChat.PlayerMessages.Items(), ElementsAre(hello, again));
+    EXPECT_THAT(boChat.OtherMessages.Items(), testing::IsEmpty());
 }
 
 } // namespace

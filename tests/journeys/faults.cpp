@@ -43,6 +43,7 @@ public:
 
     /// Each call so far, as its path, and for a cloud function its name.
     const std::vector<std::string>& Calls() const { return _calls; }
+    const std::string& Armed() const { return _armed; }
     bool Fired() const { return _fired; }
 
 private:
@@ -120,8 +121,10 @@ public:
         // What the failures log, and the reports of unreadable answers.
         Time.AllowLoggedErrors();
         Time.AllowError(RemoteConfigFailed);
-        // The exception that an unreadable answer may raise, which brings up the crash report.
+        // The exception that an unreadable answer may raise, which brings up the crash report, and the one of a failed
+        // sign-in to the gaming services.
         if (fault == Fault::Garble) Time.AllowError("");
+        Time.AllowError("Gaming services failed to initialize");
         Injector.emplace(Time);
         Time.FrameEnded.Subscribe(Time, [this] {
             if (Injector->Fired() && Player && (Player->Shows("toast") || Player->Shows("dialog"))) _told = true;
@@ -180,9 +183,11 @@ public:
                 Failures.push_back(step.Name + ": " + failure);
             }
             if (LostConfiguration()) return;
-            // An answer that cannot be read may end the game with a crash report, and then a refresh is the way on.
+            // An answer that cannot be read may end the game with a crash report, and then a refresh is the way on;
+            // so does a failed sign-in to the gaming services once they were reached.
             if (Player->Shows("reportForm")) {
-                EXPECT_EQ(_fault, Fault::Garble) << step.Name << " ended in a crash report: " << failure;
+                EXPECT_TRUE(_fault == Fault::Garble || Injector->Armed() == "/services/sign-in")
+                    << step.Name << " ended in a crash report: " << failure;
                 EndedInCrashReport = true;
                 return;
             }

@@ -26,6 +26,8 @@ struct TourModel : NavigationModel<Place, Move> {
     PageModel Club;
     UIDialogModel Sound;
     UIDialogModel Help;
+    /// Keeps the popups out of sight, whatever their models say.
+    bool PopupsHidden = false;
 };
 
 class TourNavigator : public NavigationController<Place, Move> {
@@ -61,6 +63,7 @@ class TourPopupPresenter : public UIPopupPresenter {
     UIWidgetModel& Model() override { return (*_model).*Popup; }
     std::string AnalyticsPageName() const override { return "Popup"; }
     void Close() override { Model().Active.Set(false); }
+    bool ActiveCheck(bool modelActive) override { return modelActive && !_model->PopupsHidden; }
 
     Inject<TourModel> _model{this};
 };
@@ -78,7 +81,7 @@ struct Tour {
     explicit Tour(Simulation& simulation)
         : Game(simulation.Folder("profile"), 1,
                {{.Name = "Tour", .Install = InstallTour, .View = TestView("journeys/FoundationTour.qml")}}),
-          Player(simulation, Game.Root().Resolve<Stage>()) {
+          Player(simulation, Game.Root().Resolve<Stage>()), Time(simulation) {
         simulation.Await(Game.Scenes().Load("Tour"));
     }
 
@@ -89,6 +92,7 @@ struct Tour {
 
     Engine Game;
     Screen Player;
+    Simulation& Time;
 };
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -99,7 +103,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 void OpenThePageAndBothPopups(Tour& tour) {
     auto& model = tour.Get<TourModel>();
     EXPECT_CALL(tour.Get<MockAnalytics>(), SendPageOpenEvent("Club"));
-    EXPECT_CALL(tour.Get<MockAnalytics>(), SendPageOpenEvent("Popup")).Times(2);
+    EXPECT_CALL(tour.Get<MockAnalytics>(), SendPageOpenEvent("Popup")).Times(3);
 
     EXPECT_TRUE(tour.Player.CanPress("Visit the club"));
     model.Navigate.Execute(Move::Visit);
@@ -108,6 +112,13 @@ void OpenThePageAndBothPopups(Tour& tour) {
     tour.Player.WaitFor("clubPage");
     model.Sound.Active.Set(true);
     tour.Player.Save("foundation_popup");
+
+    model.PopupsHidden = true;
+    model.Help.Active.Set(true);
+    tour.Time.Run(1s);
+    EXPECT_FALSE(tour.Player.Shows("helpPopup")) << "Its own check keeps an active popup out of sight";
+    model.Help.Active.Set(false);
+    model.PopupsHidden = false;
     model.Help.Active.Set(true);
 }
 

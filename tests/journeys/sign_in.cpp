@@ -157,14 +157,45 @@ TEST(Journey, SignInRetriesByItself) {
     World world;
     world.SkipTutorial();
     Client(world).SignInAsGuest();
+    {
+        SCOPED_TRACE("A login that fails is tried again");
+        world.AllowError("Failed to load remote config");
+        Owner untilOnline;
+        Console::Listen(untilOnline, [&world](LogType, const std::string& message) {
+            if (message.contains("Gaming Services Initialized")) world.StopBackend();
+        });
+        Client client(world);
+        client.WaitFor("No internet connection", 4s);
+        untilOnline.Release();
+        world.StartBackend();
+        ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
+    }
+    {
+        SCOPED_TRACE("A session that fails after the login is told, and tried again");
+        Client client(world);
+        client.WaitForScene("Boot");
+        LoseBackendAfterLogin(world, client);
+        client.WaitFor("No internet connection", 4s);
+        EXPECT_FALSE(client.Shows("reportForm"));
 
+        world.StartBackend();
+        ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
+    }
+}
+
+TEST(Journey, SignInToTheGamingServicesFailsOnceTheyAreUp) {
+    World world;
+    world.AllowError("Gaming services failed to initialize");
+    world.Backend().InjectFaults([](const server::HttpRequest& request) {
+        return request.Path == "/services/sign-in" ? server::Fault::ServerError : server::Fault::None;
+    });
+    // Reached, and yet failing: not a missing connection, so the game reports it as a crash and tries no more.
     Client client(world);
-    client.WaitForScene("Boot");
-    LoseBackendAfterLogin(world, client);
-    client.WaitFor("No internet connection", 4s);
-
-    world.StartBackend();
-    ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
+    client.WaitFor("reportForm");
+    EXPECT_FALSE(client.ShowsText("Retrying in 5 seconds"));
+    const int failures = world.CountMessages("Gaming services failed to initialize");
+    world.Run(6s);
+    EXPECT_EQ(world.CountMessages("Gaming services failed to initialize"), failures);
 }
 
 TEST(Journey, SignInWaitsForTheRealtimeDatabase) {
@@ -281,6 +312,7 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
 
     ASSERT_TRUE(world.Await(client.Get<IPlayerBackendClient>().DeleteAccount()));
     client.Get<LoginService>().LogOut();
+    EXPECT_TRUE(client.Get<ISignInProviders>().Session()) << "Logging out leaves the social network's own session";
     client.SignInAsGuest();
     EXPECT_NE(client.PlayerId(), owner);
     EXPECT_FALSE(client.Get<PlayerModel>().FacebookLoggedIn.Value());

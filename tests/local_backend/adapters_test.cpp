@@ -5,6 +5,7 @@
 #include "local_backend/services.h"
 #include "platform/engine/application.h"
 #include "platform/runtime/container.h"
+#include "platform/runtime/random.h"
 #include "platform/services/backend_address.h"
 #include "platform/services/chat/chat_client.h"
 #include "platform/services/gaming/gaming_services.h"
@@ -29,6 +30,7 @@ protected:
         _address.Url = _backend->Url();
         _services.BindInstance(_address);
         _services.BindInstance(_application);
+        _services.BindInstance(_random);
         InstallOutsideServices(_services);
         _services.Start();
     }
@@ -57,6 +59,7 @@ protected:
     std::optional<server::LocalBackend> _backend;
     BackendAddress _address;
     Application _application{_simulation.Folder("profile")};
+    Random _random{1};
     Container _services{"Services"};
 };
 
@@ -119,12 +122,19 @@ TEST_F(Adapters, NetworkTimeMeasuresTheServersClock) {
 
 TEST_F(Adapters, TheGamingServicesAreReachedOrSayWhyNot) {
     auto& services = The<IGamingServices>();
-    EXPECT_TRUE(_simulation.Await(services.SignInAnonymously("development")));
+    const auto initialized = services.Initialize("development");
+    EXPECT_EQ(services.State(), GamingServicesState::Initializing);
+    EXPECT_TRUE(_simulation.Await(initialized));
+    EXPECT_EQ(services.State(), GamingServicesState::Initialized);
+    EXPECT_FALSE(services.IsSignedIn());
+    EXPECT_TRUE(_simulation.Await(services.SignInAnonymously()));
     EXPECT_TRUE(services.IsSignedIn());
     EXPECT_EQ(_simulation.Await(services.CheckForRequiredConsents()), std::vector<std::string>());
 
     _backend.reset();
-    EXPECT_FALSE(_simulation.Await(services.SignInAnonymously("development")));
+    EXPECT_FALSE(_simulation.Await(services.Initialize("development")));
+    EXPECT_EQ(services.State(), GamingServicesState::Uninitialized);
+    EXPECT_FALSE(_simulation.Await(services.SignInAnonymously()));
     EXPECT_FALSE(_simulation.Await(services.CheckForRequiredConsents()));
 }
 

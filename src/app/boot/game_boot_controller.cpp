@@ -8,6 +8,8 @@
 #include "foundation/build_info/build_meta_data.h"
 #include "foundation/config/remote_config_model.h"
 #include "foundation/toasts/toast_message_service.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/timers.h"
 #include "platform/services/gaming/gaming_services.h"
 #include "platform/services/reports/report_folder.h"
 
@@ -30,19 +32,34 @@ void GameBootController::Initialize() {
 }
 
 Task<> GameBootController::InitializeGamingServices() {
+    _retryTimer.Release();
+    if (const auto started = co_await StartGamingServices(); !started) {
+        const std::string error = fmt::format("Gaming services failed to initialize: {}", started.error());
+        if (_gamingServices.State() == GamingServicesState::Uninitialized) {
+            _toasts.ShowNew("No internet connection. Retrying in 5 seconds.");
+            After(_retryTimer, 5s, [this] { InitializeGamingServices(); });
+            // As an exception it would end the game with a crash report, where the game only waits for a connection.
+            Log.Error(error);
+        } else Console::Write(LogType::Exception, error);
+    }
+    if (_model.GamingServicesInitialized.Value()) InitializeAnalytics();
+}
+
+Task<std::expected<void, std::string>> GameBootController::StartGamingServices() {
     const std::string environment = _purpose == EnvironmentPurpose::Production ? "production" : "development";
-    while (!_gamingServices.IsSignedIn()) {
-        Log.Debug("Signing in to the {} gaming services", environment);
-        const auto signedIn = co_await _gamingServices.SignInAnonymously(environment);
-        if (signedIn) break;
-        _toasts.ShowNew("No internet connection. Retrying in 5 seconds.");
-        Log.Error("Gaming services failed to initialize: {}", signedIn.error());
-        co_await Delay(5s);
+    if (const auto initialized = co_await _gamingServices.Initialize(environment); !initialized) co_return initialized;
+    Log.Debug("Gaming services state: {}", _gamingServices.State());
+    if (!_gamingServices.IsSignedIn()) {
+        Log.Debug("Signing in to the {} gaming services anonymously", environment);
+        if (const auto signedIn = co_await _gamingServices.SignInAnonymously(); !signedIn) co_return signedIn;
     }
     Log.Debug("Gaming Services Initialized");
     _remoteConfig.Initialize.Execute();
     _model.GamingServicesInitialized.Set(true);
+    co_return {};
+}
 
+Task<> GameBootController::InitializeAnalytics() {
     Log.Debug("Check for Analytics Consents");
     // Asking is what lets the services begin to collect; the game asks the player for none of the consents named.
     if (const auto consents = co_await _gamingServices.CheckForRequiredConsents(); !consents)

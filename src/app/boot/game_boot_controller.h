@@ -1,5 +1,7 @@
 #pragma once
 
+#include <expected>
+
 #include "foundation/logging/logger.h"
 #include "foundation/records/enums.h"
 #include "platform/runtime/task.h"
@@ -25,6 +27,8 @@ public:
 
 private:
     Task<> InitializeGamingServices();
+    Task<std::expected<void, std::string>> StartGamingServices();
+    Task<> InitializeAnalytics();
 
     const Logger Log = Logging::GetLog("GameBootController");
     const EnvironmentPurpose _purpose;
@@ -35,6 +39,7 @@ private:
     RemoteConfigModel& _remoteConfig;
     IGamingServices& _gamingServices;
     IBugReportService& _reports;
+    Owner _retryTimer;
 };
 
 } // namespace qd

@@ -18,6 +18,7 @@ void ChatService::Initialize() {
 }
 
 void ChatService::OnPlayerChanged(const std::string& playerId) {
+    // Left with the last account, the chat would speak as that player and file this one's messages as another's.
     _session->Release();
     if (!playerId.empty()) SignIn(*_session, playerId);
 }

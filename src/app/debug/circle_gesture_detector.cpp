@@ -5,7 +5,6 @@
 namespace qd {
 namespace {
 
-constexpr int RequiredGestureCount = 3;
 constexpr std::size_t MinPoints = 10;
 constexpr qreal MinPointDistance = 10;
 
@@ -37,8 +36,9 @@ bool CircleGestureDetector::UpdateCircleGesture(QPointF position, QSize screen) 
     const int threshold = (screen.width() + screen.height()) / 4;
     if (strokeLength <= threshold || Length(displacement) >= 0.5 * threshold) return false;
     _gesturePoints.clear();
-    _gestureCount = (_gestureCount + 1) % RequiredGestureCount;
-    return _gestureCount == 0;
+    if (++_gestureCount < _requiredGestureCount) return false;
+    _gestureCount = 0;
+    return true;
 }
 
 void CircleGestureDetector::Reset() {

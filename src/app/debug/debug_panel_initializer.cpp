@@ -1,6 +1,7 @@
 #include "app/debug/debug_panel_initializer.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "app/debug/debug_panel.h"
 #include "app/lifecycle/application_unload_controller.h"
@@ -54,7 +55,9 @@ void DebugPanelInitializer::AddInformation() {
 void DebugPanelInitializer::OnPointer(const PointerEvent& event) {
     if (event.Kind != PointerEvent::Phase::Move) _isPointerHeld = event.Kind == PointerEvent::Phase::Down;
     if (!_isPointerHeld) _gesture.Reset();
-    else if (_gesture.UpdateCircleGesture(event.Position, _stage.Canvas().size().toSize())) _panel.Visible.Set(true);
+    else if (const qreal pixels = _stage.Window().devicePixelRatio(); _gesture.UpdateCircleGesture(
+                 _stage.Canvas().mapToScene(event.Position) * pixels, _stage.Window().size() * pixels))
+        _panel.Visible.Set(true);
 }
 
 } // namespace qd

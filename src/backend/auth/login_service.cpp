@@ -56,14 +56,12 @@ Task<bool> LoginService::LogInWith(SignInProvider provider) {
     if (!account) co_return false;
     Log.Debug("The {} login succeeded", provider);
     _backend.ForgetAllCredentials();
-    _player.RewardsLoaded.Set(false);
     co_return co_await LogInWithAccount(*account, true);
 }
 
 void LoginService::LogOut() {
     _retryLoginTimer.Release();
     _backend.ForgetAllCredentials();
-    _providers.SetSession(std::nullopt);
     _userData.LoggedIn.Set(false);
     _navigation.Navigate.Execute(CoreNavigationTrigger::LoginPageRequested);
 }
@@ -87,6 +85,7 @@ Task<bool> LoginService::LogInWithAccount(ProviderAccount account, bool createAc
     }
 
     _providers.SetSession(account);
+    if (account.Provider != SignInProvider::Facebook) _player.RewardsLoaded.Set(false);
     const UserAccountInfo& known = login->InfoResultPayload.AccountInfo;
     if (known.AndroidDeviceId != _device.Id() && known.IosDeviceId != _device.Id()) LinkDevice();
     if (!co_await StartSession(*login)) co_return false;
@@ -97,6 +96,7 @@ Task<bool> LoginService::LogInWithAccount(ProviderAccount account, bool createAc
 
 Task<bool> LoginService::StartSession(LoginResult login) {
     const auto started = co_await _session.Start(std::move(login));
+    // Raised, the error would end the game with a crash report over a lost connection; told, it can be tried again.
     if (!started) {
         Log.Error(started.error());
         _toasts.ShowNew(started.error());

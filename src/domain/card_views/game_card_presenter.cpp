@@ -48,8 +48,9 @@ void GameCardPresenter::ShowQuantity(int quantity) {
     const int required = _model->RequiredCardsForNextUpgrade;
     _progress = required > 0 ? std::clamp(qreal(quantity) / required, 0.0, 1.0) : 0;
     _progressText = fmt::format("{}/{}", quantity, required);
-    _callingForUpgrade =
-        _model->ProgressAnimation ? !_model->IsOnMaxLevel && quantity >= required : _model->CallingForUpgrade;
+    _callingForUpgrade = _model->ProgressAnimation
+                             ? GameCard::CallsForUpgrade(_model->Owned, _model->Level, quantity, required)
+                             : _model->CallingForUpgrade;
 }
 
 void GameCardPresenter::requestDetail() {

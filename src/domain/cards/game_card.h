@@ -28,6 +28,12 @@ class GameCard {
 public:
     static constexpr int MaxLevel = 5;
 
+    /// The one rule of a call to upgrade: owned, below the highest level, and with the copies that the next level
+    /// needs. The coins are not considered.
+    static bool CallsForUpgrade(bool owned, int level, int quantity, int requiredCards) {
+        return owned && level < MaxLevel && quantity >= requiredCards;
+    }
+
     virtual ~GameCard() = default;
 
     const GameCardConfiguration& CardConfiguration() const { return _configuration; }
@@ -55,8 +61,7 @@ public:
     int RequiredCardsForUpgrade() const { return _holding.NextLevelRequirements.RequiredCards; }
     int RequiredCoinsForUpgrade() const { return _holding.NextLevelRequirements.RequiredGlintCoins; }
     int XpForUpgrade() const { return _holding.NextLevelRequirements.XpGainedForUpgrade; }
-    /// Owned, below the highest level, and with enough copies; the coins are not considered.
-    bool HasCardsForUpgrade() const { return Owned() && !IsOnMaxLevel() && Quantity() >= RequiredCardsForUpgrade(); }
+    bool HasCardsForUpgrade() const { return CallsForUpgrade(Owned(), Level(), Quantity(), RequiredCardsForUpgrade()); }
 
     virtual int Skill() const = 0;
     virtual int Hype() const = 0;

@@ -3,7 +3,7 @@
 namespace qd::GameCardModelCreator {
 namespace {
 
-/// An owned tile with no progress bar and no call to upgrade.
+/// An owned tile with no progress bar, no call to upgrade and, whatever the card's level, no sign of the highest one.
 GameCardModelPtr CreatePlain(const GameCard& card, std::string nameText, bool isPlayer = true) {
     auto model = std::make_shared<GameCardModel>();
     model->CardId = card.CardId();
@@ -18,7 +18,6 @@ GameCardModelPtr CreatePlain(const GameCard& card, std::string nameText, bool is
     model->CardRarity = card.Rarity();
     model->CurrentCardQuantity = card.Quantity();
     model->RequiredCardsForNextUpgrade = card.RequiredCardsForUpgrade();
-    model->IsOnMaxLevel = card.IsOnMaxLevel();
     model->CountryCode = card.CountryCode();
     return model;
 }
@@ -36,6 +35,7 @@ GameCardModelPtr CreateFromGameCard(const GameCard& card, std::string nameText, 
     auto model = CreatePlain(card, std::move(nameText), isPlayer);
     model->Owned = card.Owned();
     model->CallingForUpgrade = card.HasCardsForUpgrade();
+    model->IsOnMaxLevel = card.IsOnMaxLevel();
     model->ShowProgressBar = showProgress;
     model->DisplayAsUnowned = displayAsUnowned;
     return model;
@@ -50,7 +50,9 @@ GameCardModelPtr CreateGameCardReadyForProgressAnimation(const GameCard& card, i
     auto model = CreatePlain(card, std::move(nameText));
     model->ShowProgressBar = true;
     model->CurrentCardQuantity = quantityBefore;
-    const bool ready = !card.IsOnMaxLevel() && quantityBefore + quantityIncrease >= card.RequiredCardsForUpgrade();
+    // A card at the highest level needs no copies, and would be ready for an upgrade that it cannot have.
+    const bool ready = GameCard::CallsForUpgrade(model->Owned, card.Level(), quantityBefore + quantityIncrease,
+                                                 card.RequiredCardsForUpgrade());
     model->ProgressAnimation = {.UpgradeReadyAfterAnimation = ready, .IncreaseInQuantity = quantityIncrease};
     return model;
 }
@@ -58,6 +60,7 @@ GameCardModelPtr CreateGameCardReadyForProgressAnimation(const GameCard& card, i
 GameCardModelPtr CreateMatchCardModel(const GameCard& card, bool isPlayer) {
     auto model = CreatePlain(card, card.LastName(), isPlayer);
     model->ShowProgressBar = true;
+    model->IsOnMaxLevel = card.IsOnMaxLevel();
     return model;
 }
 

@@ -19,12 +19,24 @@ struct TeamsModel {
     Command<> RequestCurrentTeamPublish;
 };
 
+/// Which cards a kind of match requires, allows or bans in its team; all empty is no restriction.
+struct TeamRestrictions {
+    int FixedKeeperId = 0;
+    std::vector<int> FixedStrikerIds;
+    std::vector<int> AllowedKeeperIds;
+    std::vector<int> AllowedStrikerIds;
+    std::vector<int> BannedKeeperIds;
+    std::vector<int> BannedStrikerIds;
+};
+
 struct TeamMatchConfig {
     std::string TeamKey;
+    qd::TeamRestrictions TeamRestrictions;
 };
 
 /// Which team plays which kind of match.
 struct TeamMatchConfigsModel {
+    TeamMatchConfig Tutorial{"Tutorial"};
     TeamMatchConfig Career{"Career"};
 };
 

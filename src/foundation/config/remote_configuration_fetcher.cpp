@@ -18,9 +18,9 @@ ConfigurationFetcherBase::ConfigurationFetcherBase(RemoteConfigModel& model, std
     : Log(FetcherName(configKey)), _model(model), _configKey(std::move(configKey)) {}
 
 void ConfigurationFetcherBase::Initialize() {
-    const std::string local = Assets::ReadText("config/" + _configKey + ".json");
-    Log.Debug("Locally defined config:\n{}", local);
-    ApplyJson(local);
+    const ReadRecord local = Read(Assets::ReadText("config/" + _configKey + ".json"));
+    Log.Debug("Locally defined config:\n{}", local.Printed);
+    local.Apply();
     _model.ConfigResponse.WhereTrue().Subscribe(
         *this, [this](const std::optional<RemoteConfigValues>& values) { OnResponse(*values); });
 }
@@ -41,13 +41,14 @@ void ConfigurationFetcherBase::OnResponse(const RemoteConfigValues& values) {
 bool ConfigurationFetcherBase::TryApplyRemote(const std::string& json) {
     if (json == "{}") return false;
     try {
-        ApplyJson(json);
+        const ReadRecord remote = Read(json);
+        remote.Apply();
+        Log.Debug("Remote config applied: \n{}", remote.Printed);
     } catch (const JsonError& error) {
         // One broken value must not keep the response from the fetchers after this one.
         Log.Error(error.what());
         return false;
     }
-    Log.Debug("Remote config applied: \n{}", json);
     return true;
 }
 

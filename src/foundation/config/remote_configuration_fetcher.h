@@ -24,8 +24,14 @@ protected:
 
     const Logger Log;
 
+    /// A record read, written again with indents, and what copies it into the shared one.
+    struct ReadRecord {
+        std::string Printed;
+        Action Apply;
+    };
+
 private:
-    virtual void ApplyJson(std::string_view json) = 0;
+    virtual ReadRecord Read(std::string_view json) = 0;
     void OnResponse(const RemoteConfigValues& values);
     bool TryApplyRemote(const std::string& json);
 
@@ -47,8 +53,9 @@ protected:
     Configuration& _configuration;
 
 private:
-    void ApplyJson(std::string_view json) final {
-        ApplyConfiguration(FromJsonText<Configuration>(json), _configuration);
+    ReadRecord Read(std::string_view json) final {
+        auto read = std::make_shared<const Configuration>(FromJsonText<Configuration>(json));
+        return {ToJsonText(*read, JsonNulls::Write, 2), [this, read] { ApplyConfiguration(*read, _configuration); }};
     }
 };
 

@@ -8,6 +8,8 @@ enum class UIState { Idle, Loading, Error, Empty };
 
 struct UIWidgetModel {
     Property<bool> Active;
+    /// Empty until the widget's controller gives one.
+    Property<std::optional<UIState>> WidgetState;
 };
 
 struct UIDialogModel : UIWidgetModel {};

@@ -21,7 +21,7 @@ void ClosablePresenter::OnCreate() {
 }
 
 void ClosablePresenter::OnActiveChanged(bool active) {
-    ToggleVisibility(active);
+    ToggleVisibility(VisibilityFor(active));
     // Also when it is activated twice over: a second entry would swallow the back key for good.
     _closeChain->Listeners.Remove(this);
     if (!active) return;

@@ -45,6 +45,8 @@ protected:
 
 private:
     virtual const Property<bool>& ModelActive() = 0;
+    /// The visibility that a value of the model's `Active` asks for.
+    virtual bool VisibilityFor(bool modelActive) { return modelActive; }
     void OnCreate() final;
     void OnActiveChanged(bool active);
 
@@ -58,9 +60,12 @@ class UIPopupPresenter : public qd::ClosablePresenter {
 
 protected:
     virtual UIWidgetModel& Model() = 0;
+    /// As a widget's: the visibility that a value of `Active` asks for.
+    virtual bool ActiveCheck(bool modelActive) { return modelActive; }
 
 private:
     const Property<bool>& ModelActive() final { return Model().Active; }
+    bool VisibilityFor(bool modelActive) final { return ActiveCheck(modelActive); }
 };
 
 class PagePresenter : public qd::ClosablePresenter {

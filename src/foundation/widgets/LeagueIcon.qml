@@ -28,6 +28,6 @@ Item {
         visible: root.showTier && root.league !== "Academy"
         text: `${Tr.text("TIER")} ${root.tier}`
         size: Math.max(12, root.width * 0.28)
-        color: Qt.lighter(Display.leagueColor(root.league), 1.3)
+        color: Display.leagueColor(root.league)
     }
 }

@@ -15,9 +15,17 @@ struct ConsentsAnswer {
 
 } // namespace
 
-Task<std::expected<void, std::string>> HttpGamingServices::SignInAnonymously(std::string environment) {
+Task<std::expected<void, std::string>> HttpGamingServices::Initialize(std::string environment) {
+    _state = GamingServicesState::Initializing;
     const Json request{{"environment", environment}};
-    const HttpResponse response = co_await _web.Send(JsonPost(_address.Url + "/services/sign-in", request.dump()));
+    const HttpResponse response = co_await _web.Send(JsonPost(_address.Url + "/services/initialize", request.dump()));
+    _state = response.Succeeded() ? GamingServicesState::Initialized : GamingServicesState::Uninitialized;
+    if (!response.Succeeded()) co_return std::unexpected(response.Error);
+    co_return {};
+}
+
+Task<std::expected<void, std::string>> HttpGamingServices::SignInAnonymously() {
+    const HttpResponse response = co_await _web.Send(JsonPost(_address.Url + "/services/sign-in", "{}"));
     if (!response.Succeeded()) co_return std::unexpected(response.Error);
     _isSignedIn = true;
     co_return {};

@@ -12,8 +12,10 @@ class HttpGamingServices final : public IGamingServices, public IRemoteConfig, p
 public:
     HttpGamingServices(const BackendAddress& address, IWebClient& web) : _address(address), _web(web) {}
 
+    GamingServicesState State() const override { return _state; }
+    Task<std::expected<void, std::string>> Initialize(std::string environment) override;
     bool IsSignedIn() const override { return _isSignedIn; }
-    Task<std::expected<void, std::string>> SignInAnonymously(std::string environment) override;
+    Task<std::expected<void, std::string>> SignInAnonymously() override;
     Task<std::expected<std::vector<std::string>, std::string>> CheckForRequiredConsents() override;
 
     void SetCustomUserId(std::string userId) override { _userId = std::move(userId); }
@@ -27,6 +29,7 @@ private:
 
     const BackendAddress& _address;
     IWebClient& _web;
+    GamingServicesState _state = GamingServicesState::Uninitialized;
     bool _isSignedIn = false;
     std::string _userId;
     std::map<std::string, std::string> _values;

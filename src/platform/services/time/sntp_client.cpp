@@ -1,11 +1,13 @@
 #include "platform/services/time/sntp_client.h"
 
+#include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/random.h"
 #include "platform/runtime/worker.h"
 #include "platform/services/time/sntp_packet.h"
 
@@ -45,14 +47,18 @@ Outcome ReadReply(const QByteArray& packet, Timestamp sentAt) {
 
 class SntpQuery final : public QUdpSocket {
 public:
-    SntpQuery(const QUrl& server, QObject* parent) : QUdpSocket(parent) {
+    SntpQuery(const QUrl& server, Random& random, QObject* parent) : QUdpSocket(parent) {
         connect(this, &QUdpSocket::connected, this, &SntpQuery::Ask);
         connect(this, &QUdpSocket::readyRead, this, &SntpQuery::Receive);
         connect(
             this, &QUdpSocket::errorOccurred, this, [this] { Finish(std::unexpected(errorString().toStdString())); },
             Qt::QueuedConnection);
         QTimer::singleShot(TimeOut, this, [this] { Finish(std::unexpected("The time server did not answer")); });
-        connectToHost(server.host(), static_cast<quint16>(server.port(StandardPort)));
+        const auto port = static_cast<quint16>(server.port(StandardPort));
+        QHostInfo::lookupHost(server.host(), this, [this, &random, port](const QHostInfo& host) {
+            if (host.addresses().isEmpty()) return Finish(std::unexpected(host.errorString().toStdString()));
+            connectToHost(random.Pick(host.addresses()), port);
+        });
     }
 
     Task<Outcome> Result() const { return _result.GetTask(); }
@@ -91,7 +97,7 @@ private:
 } // namespace
 
 Task<Outcome> SntpClient::Query() {
-    return (new SntpQuery(_server, &_queries))->Result();
+    return (new SntpQuery(_server, _random, &_queries))->Result();
 }
 
 } // namespace qd

@@ -8,15 +8,20 @@
 
 namespace qd {
 
+class Random;
+
+/// Asks one of the server's addresses, picked at random, so that a pool of servers shares the load.
 class SntpClient final : public INetworkTime {
 public:
-    explicit SntpClient(const BackendAddress& address) : _server(QString::fromStdString(address.Url)) {}
+    SntpClient(const BackendAddress& address, Random& random)
+        : _server(QString::fromStdString(address.Url)), _random(random) {}
 
     std::string Host() const override { return _server.host().toStdString(); }
     Task<std::expected<NetworkTimeReply, std::string>> Query() override;
 
 private:
     const QUrl _server;
+    Random& _random;
     /// The parent of the sockets of running queries.
     QObject _queries;
 };
