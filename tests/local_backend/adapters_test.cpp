@@ -3,6 +3,7 @@
 
 #include "local_backend/local_backend.h"
 #include "local_backend/services.h"
+#include "local_backend/wire_client.h"
 #include "platform/engine/application.h"
 #include "platform/runtime/container.h"
 #include "platform/services/backend_address.h"
@@ -181,6 +182,7 @@ TEST_F(Adapters, ChatRejoinsItsChannelsAfterARestart) {
         return _simulation.RunUntil([&] { return chat.State().Value() == state; });
     };
     const std::string player = Login("device-of-the-first-player")->PlayFabId;
+    OpenChannel(_backend->Parts().Chat, "duel");
     chat.Connect(player, _simulation.Await(The<IHostedBackend>().GetChatToken("chat")).value());
     chat.Subscribe("duel");
     ASSERT_TRUE(reaches(ChatState::Connected));
@@ -188,6 +190,7 @@ TEST_F(Adapters, ChatRejoinsItsChannelsAfterARestart) {
     _backend.reset();
     ASSERT_TRUE(reaches(ChatState::Disconnected));
     Start();
+    OpenChannel(_backend->Parts().Chat, "duel");
     ASSERT_TRUE(reaches(ChatState::Connected));
 
     chat.Publish("duel", "Good luck");
