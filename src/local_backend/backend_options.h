@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -17,6 +18,8 @@ struct BackendOptions {
     std::uint64_t Seed = std::random_device()();
     /// How many simulated strikers take part in each live event.
     int EventCrowd = 250;
+    /// How long a connection may go without a whole request, or a socket without signing in, before it is closed.
+    std::chrono::milliseconds ConnectionPatience{30'000};
 };
 
 } // namespace qd::server

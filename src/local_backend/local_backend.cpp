@@ -9,11 +9,12 @@
 namespace qd::server {
 namespace {
 
-std::uint16_t ListenOnBoth(HttpServer& http, SntpResponder& sntp, std::uint16_t wanted) {
+std::uint16_t ListenOnBoth(HttpServer& http, SntpResponder& sntp, const BackendOptions& options) {
+    const std::uint16_t wanted = options.Port;
     // A free TCP port may be taken on UDP.
     constexpr int Attempts = 10;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        const std::uint16_t port = http.Listen(wanted);
+        const std::uint16_t port = http.Listen(wanted, options.ConnectionPatience);
         if (port != 0 && sntp.Listen(port)) return port;
     }
     throw std::runtime_error(fmt::format("The local backend cannot listen on port {}", wanted));
@@ -38,7 +39,9 @@ void AddGamingServicesRoutes(Router& router, Services& services) {
 
 struct LocalBackend::Running {
     Running(const BackendOptions& options, const std::function<void(std::uint16_t)>& listening)
-        : Port(Announced(ListenOnBoth(Http, Sntp, options.Port), listening)), Parts(options, LoopbackUrl(Port)) {
+        : Port(Announced(ListenOnBoth(Http, Sntp, options), listening)), Parts(options, LoopbackUrl(Port)) {
+        Parts.Realtime.SetPatience(options.ConnectionPatience);
+        Parts.Chat.SetPatience(options.ConnectionPatience);
         AddGamingServicesRoutes(Routes, Parts);
         AddAccountRoutes(Routes, Parts);
         AddEconomyRoutes(Routes, Parts);

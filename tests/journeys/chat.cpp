@@ -3,6 +3,7 @@
 #include "app/chat/chat_model.h"
 #include "backend/auth/login_service.h"
 #include "journeys/support/client.h"
+#include "local_backend/services.h"
 
 namespace qd {
 namespace {
@@ -18,6 +19,10 @@ TEST(Journey, Chat) {
     bo.WaitForScene("Login");
     auto& anaChat = ana.Get<ChatModel>();
     auto& boChat = bo.Get<ChatModel>();
+    // The chat of a duel that both play.
+    world.Backend().Parts().Chat.AllowJoin([](const std::string&, const std::string& channel) {
+        return channel == "duel" ? std::optional<Seconds>(8s) : std::nullopt;
+    });
 
     // Asked for before there is a connection, or even a player.
     anaChat.SubscribeToChannel.Execute("duel");

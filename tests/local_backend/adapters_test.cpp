@@ -3,6 +3,7 @@
 
 #include "local_backend/local_backend.h"
 #include "local_backend/services.h"
+#include "local_backend/wire_client.h"
 #include "platform/engine/application.h"
 #include "platform/runtime/container.h"
 #include "platform/runtime/random.h"
@@ -191,6 +192,7 @@ TEST_F(Adapters, ChatRejoinsItsChannelsAfterARestart) {
         return _simulation.RunUntil([&] { return chat.State().Value() == state; });
     };
     const std::string player = Login("device-of-the-first-player")->PlayFabId;
+    OpenChannel(_backend->Parts().Chat, "duel");
     chat.Connect(player, _simulation.Await(The<IHostedBackend>().GetChatToken("chat")).value());
     chat.Subscribe("duel");
     ASSERT_TRUE(reaches(ChatState::Connected));
@@ -198,6 +200,7 @@ TEST_F(Adapters, ChatRejoinsItsChannelsAfterARestart) {
     _backend.reset();
     ASSERT_TRUE(reaches(ChatState::Disconnected));
     Start();
+    OpenChannel(_backend->Parts().Chat, "duel");
     ASSERT_TRUE(reaches(ChatState::Connected));
 
     chat.Publish("duel", "Good luck");

@@ -1,3 +1,6 @@
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+
 #include "local_backend/wire_client.h"
 
 namespace qd::server {
@@ -58,8 +61,75 @@ TEST_F(Backend, TheRealtimeDatabaseAllowsOnlyWhatItsRulesDo) {
     EXPECT_EQ(ask("get", "eventList"), 2002);
 }
 
+TEST_F(Backend, ASocketFollowsANodeUnderOneSpellingAndOnlySoManyNodes) {
+    WireSocket socket(_player.Port, "/realtime");
+    socket.Ask({{"op", "auth"}, {"token", _player.RealtimeToken}});
+    for (const char* spelling : {"eventList", "/eventList", "eventList/", "//eventList//"})
+        EXPECT_TRUE(socket.Ask({{"op", "listen"}, {"path", spelling}})["ok"]) << spelling;
+    socket.Pushed();
+    Parts().Realtime.Set("eventList/cup", 1);
+    const std::vector<Json> values = socket.Pushed();
+    ASSERT_EQ(values.size(), 1u) << "once, under the last spelling";
+    EXPECT_EQ(values[0]["path"], "//eventList//");
+
+    int followed = 1;
+    while (socket.Ask({{"op", "listen"}, {"path", fmt::format("events/e{}/data", followed)}})["ok"] == true)
+        ASSERT_LT(++followed, 1000);
+    EXPECT_EQ(followed, 64) << "a bounded number of nodes";
+}
+
+TEST_F(Backend, OnlyAChannelsPlayersJoinItAndNoneOfThemFloodsIt) {
+    const WireClient other = NewPlayer("second-device");
+    Parts().Chat.AllowJoin([&](const std::string& player, const std::string& channel) -> std::optional<Seconds> {
+        if (channel == "duel" && player == _player.Id) return 8s;
+        return std::nullopt;
+    });
+    WireSocket mine(_player.Port, "/chat");
+    WireSocket theirs(_player.Port, "/chat");
+    mine.Ask(ChatSignIn(_player));
+    theirs.Ask(ChatSignIn(other));
+    const Json subscribe{{"op", "subscribe"}, {"channel", "duel"}};
+    EXPECT_EQ(theirs.Ask(subscribe)["code"], 2003) << "not one of the duel's players";
+    EXPECT_TRUE(mine.Ask(subscribe)["ok"]);
+
+    const Json publish{{"op", "publish"}, {"channel", "duel"}, {"message", "⚽"}};
+    for (int message = 0; message < 3; ++message) EXPECT_TRUE(mine.Ask(publish)["ok"]) << message;
+    EXPECT_EQ(mine.Ask(publish)["code"], 2005) << "three in eight seconds, as the game sends them";
+    _simulation.Run(8s);
+    EXPECT_TRUE(mine.Ask(publish)["ok"]);
+}
+
+TEST_F(Backend, ConnectionsThatSayNothingAreClosed) {
+    const LocalBackend impatient(
+        BackendOptions{.DataFolder = _simulation.Folder("impatient"), .ConnectionPatience = 300ms});
+    const auto closedByTheBackend = [](QAbstractSocket& socket) {
+        Pump([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
+        return true;
+    };
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, impatient.Port());
+    EXPECT_TRUE(closedByTheBackend(silent));
+
+    QTcpSocket halfway;
+    halfway.connectToHost(QHostAddress::LocalHost, impatient.Port());
+    halfway.write("POST /v1/auth/refresh HTTP/1.1\r\nContent-Length: 100\r\n\r\nab");
+    EXPECT_TRUE(closedByTheBackend(halfway));
+
+    QTcpSocket once;
+    once.connectToHost(QHostAddress::LocalHost, impatient.Port());
+    once.write("GET /avatars/none HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(closedByTheBackend(once));
+    EXPECT_TRUE(once.readAll().startsWith("HTTP/1.1 404")) << "answered, then closed";
+
+    WireSocket anonymous(impatient.Port(), "/realtime");
+    EXPECT_TRUE(anonymous.Ask({{"op", "get"}, {"path", "eventList"}}).is_object()) << "refused, but open";
+    Pump([later = QDeadlineTimer(500ms)] { return later.hasExpired(); });
+    EXPECT_TRUE(anonymous.Ask({{"op", "get"}, {"path", "eventList"}}).is_null()) << "closed for not signing in";
+}
+
 TEST_F(Backend, ChatCarriesMessagesWithinAChannelUnderTheSendersOwnId) {
     const WireClient other = NewPlayer("second-device");
+    OpenChannel(Parts().Chat, "duel");
     WireSocket first(_player.Port, "/chat");
     std::optional<WireSocket> second(std::in_place, _player.Port, "/chat");
     Json impostor = ChatSignIn(other);

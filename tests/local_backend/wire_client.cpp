@@ -101,6 +101,12 @@ Json WireClient::Level() const {
     return Json::parse(Hosted("GetUserData").Body().at("Data").at("levelData").get<std::string>());
 }
 
+void OpenChannel(ChatService& chat, std::string channel) {
+    chat.AllowJoin([channel = std::move(channel)](const std::string&, const std::string& joined) {
+        return joined == channel ? std::optional<Seconds>(8s) : std::nullopt;
+    });
+}
+
 WireSocket::WireSocket(std::uint16_t port, const std::string& path) {
     QObject::connect(&_socket, &QWebSocket::textMessageReceived, &_socket, [this](const QString& text) {
         const Json message = Json::parse(text.toStdString());

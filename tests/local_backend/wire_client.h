@@ -54,6 +54,9 @@ struct WireClient {
     Json Level() const;
 };
 
+/// Lets every player join the channel, as if it were the chat of a game they all play.
+void OpenChannel(ChatService& chat, std::string channel);
+
 /// A realtime or chat connection.
 class WireSocket {
 public:

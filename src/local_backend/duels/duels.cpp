@@ -18,6 +18,8 @@ constexpr Seconds FinishedGameLifetime = 60s;
 /// Claims under which the duels paid for and those finished are counted.
 constexpr auto PaidKey = "duelsPaid";
 constexpr auto FinishedKey = "duelsFinished";
+/// The span in which a player may send three reactions to a duel's chat, as in the game.
+constexpr Seconds ChatWindow = 8s;
 /// Teams drawn for the bot, of which it takes one as strong as the player's fans call for.
 constexpr int BotTeamDraws = 50;
 
@@ -82,6 +84,11 @@ Duels::Duels(Services& services) : _services(services) {
         return duel == _duels.end() || duel->second->HasPlayer(player);
     });
     services.Realtime.Redact("games/*", Duel::HideFrom);
+    services.Chat.AllowJoin([this](const std::string& player, const std::string& channel) -> std::optional<Seconds> {
+        const auto duel = _duels.find(channel);
+        if (duel == _duels.end() || !duel->second->HasPlayer(player)) return std::nullopt;
+        return ChatWindow;
+    });
     services.Realtime.AllowWrite(
         "players/*/input/sectorId", [this](const std::string& player, const PathSegments& ids, const Json& value) {
             Duel* const duel = RunningDuelOf(player);

@@ -29,6 +29,7 @@ public:
     /// A player who is already in keeps their cards and their standing.
     void Join(const std::string& player, std::vector<StrikerCardAttributes> cards);
     void Aim(const std::string& player, int cell);
+    bool HasPlayer(const std::string& player) { return FindPlayer(player) != nullptr; }
 
 private:
     Task<> PlayRound();

@@ -13,6 +13,8 @@ constexpr Seconds Period = 3min;
 constexpr Seconds OpenTime = 2min;
 constexpr Seconds ShortNotice = 20s;
 constexpr int MostWaitingEvents = 5;
+/// The span in which a player may send three lines to an event's chat, as in the game.
+constexpr Seconds ChatWindow = 20s;
 
 } // namespace
 
@@ -26,6 +28,12 @@ LiveEvents::LiveEvents(Services& services, const BackendOptions& options)
     realtime.AllowWrite("events/*/inputs/*/sectorId", [this](const auto& player, const auto& ids, const Json& value) {
         Require(ids[1] == player, Reason::Forbidden, "The node may not be written");
         Get(ids[0]).Aim(player, Fields({{"sectorId", value}}).Int("sectorId", 0, HexagonGridUtils::CellCount - 1));
+    });
+
+    services.Chat.AllowJoin([this](const std::string& player, const std::string& channel) -> std::optional<Seconds> {
+        const auto event = _events.find(channel);
+        if (event == _events.end() || !event->second->HasPlayer(player)) return std::nullopt;
+        return ChatWindow;
     });
 
     // Each is announced as the one before it starts.

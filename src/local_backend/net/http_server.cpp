@@ -4,6 +4,7 @@
 #include <QHttpServerResponder>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "local_backend/core/refusal.h"
 #include "local_backend/net/router.h"
@@ -12,20 +13,33 @@ namespace qd::server {
 namespace {
 
 constexpr qint64 MaxRequestBytes = 512 * 1024;
+/// Well below the process's limit on open files, which a crowd of idle connections would otherwise reach.
+constexpr int MaxConnections = 256;
 
-/// Qt's server buffers a request of any size. This socket takes an oversized one away from it.
+/// Qt's server buffers a request of any size, and keeps a connection that sends nothing for ever. This socket takes
+/// an oversized request away from it, and closes a connection that has not sent a whole request for a while.
 class GuardedSocket : public QTcpSocket {
 public:
-    explicit GuardedSocket(QObject* parent) : QTcpSocket(parent) {
+    GuardedSocket(QObject* parent, std::chrono::milliseconds patience) : QTcpSocket(parent) {
         // Connected before the server's own slot, so it sees the bytes first.
         _guard = connect(this, &QTcpSocket::readyRead, this, [this] {
             _requestBytes += bytesAvailable();
             if (_requestBytes > MaxRequestBytes) Reject();
         });
+        _patience.setSingleShot(true);
+        connect(&_patience, &QTimer::timeout, this, &QTcpSocket::abort);
+        _patience.start(patience);
     }
 
-    void RequestEnded() { _requestBytes = 0; }
-    void BecomeWebSocket() { disconnect(_guard); }
+    void RequestEnded() {
+        _requestBytes = 0;
+        _patience.start();
+    }
+    /// From here on the socket services watch it.
+    void BecomeWebSocket() {
+        disconnect(_guard);
+        _patience.stop();
+    }
 
 private:
     void Reject() {
@@ -41,15 +55,30 @@ private:
 
     QMetaObject::Connection _guard;
     qint64 _requestBytes = 0;
+    QTimer _patience;
 };
 
 class GuardedListener : public QTcpServer {
+public:
+    explicit GuardedListener(std::chrono::milliseconds patience) : _patience(patience) {}
+
+private:
     void incomingConnection(qintptr descriptor) override {
-        auto* socket = new GuardedSocket(this);
+        auto* socket = new GuardedSocket(this, _patience);
         socket->setSocketDescriptor(descriptor);
+        if (_connections == MaxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        ++_connections;
+        connect(socket, &QTcpSocket::disconnected, this, [this] { --_connections; });
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         addPendingConnection(socket);
     }
+
+    const std::chrono::milliseconds _patience;
+    int _connections = 0;
 };
 
 HttpRequest ToRequest(const QHttpServerRequest& request) {
@@ -72,9 +101,9 @@ HttpServer::HttpServer(Handler handler) : _handler(std::move(handler)) {
     connect(this, &HttpServer::newWebSocketConnection, this, &HttpServer::HandOverWebSockets);
 }
 
-quint16 HttpServer::Listen(quint16 port) {
+quint16 HttpServer::Listen(quint16 port, std::chrono::milliseconds patience) {
     qDeleteAll(servers());
-    auto listener = std::make_unique<GuardedListener>();
+    auto listener = std::make_unique<GuardedListener>(patience);
     if (!listener->listen(QHostAddress::LocalHost, port)) return 0;
     const quint16 bound = listener->serverPort();
     bind(listener.release());
@@ -115,6 +144,8 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         .write(QByteArray::fromStdString(fault == Fault::Garble ? half : response.Body),
                QByteArray::fromStdString(response.ContentType),
                static_cast<QHttpServerResponder::StatusCode>(response.Status));
+    // Qt's server keeps the connection open whatever the client asked for.
+    if (request.value("Connection").toLower() == "close") socket->disconnectFromHost();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractHttpServer>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -19,8 +20,9 @@ public:
     /// An exception out of `handler` becomes an error answer.
     explicit HttpServer(Handler handler);
 
-    /// Gives the port, or 0 when it is taken. Listening again gives up the port held before.
-    quint16 Listen(quint16 port);
+    /// Gives the port, or 0 when it is taken. Listening again gives up the port held before. A connection that
+    /// sends no whole request for `patience` is closed.
+    quint16 Listen(quint16 port, std::chrono::milliseconds patience);
     void AcceptWebSockets(const QString& path, SocketHandler handler);
     /// For tests only; an empty plan ends the faults.
     void InjectFaults(FaultPlan plan) { _faults = std::move(plan); }

@@ -69,6 +69,10 @@ Json RealtimeDatabase::Handle(Session& session, const std::string& operation, co
     }
     if (operation == "listen") {
         RequireReadable(session.Player, path);
+        // A node is followed under one spelling, the last, or a thousand spellings would cost a thousand times.
+        const PathSegments node = SplitPath(path);
+        std::erase_if(session.Topics,
+                      [&](const auto& topic) { return topic.first != path && SplitPath(topic.first) == node; });
         session.Follow(path);
         Deliver(session, path, ViewOf(session.Player, path));
     } else if (operation == "unlisten") {

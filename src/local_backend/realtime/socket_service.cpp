@@ -1,5 +1,6 @@
 #include "local_backend/realtime/socket_service.h"
 
+#include <QTimer>
 #include <QWebSocket>
 
 #include "local_backend/core/refusal.h"
@@ -8,13 +9,19 @@ namespace qd::server {
 namespace {
 
 constexpr quint64 MaxMessageBytes = 16 * 1024;
-constexpr std::size_t MaxTopics = 1024;
+/// The game follows a handful of nodes at a time.
+constexpr std::size_t MaxTopics = 64;
+constexpr qint64 MaxUnsentBytes = 4 << 20;
 
 } // namespace
 
 void SocketService::Session::Send(const Json& message) {
-    if (HeldBack) HeldBack->push_back(message);
-    else Socket->sendTextMessage(QString::fromStdString(message.dump()));
+    if (HeldBack) {
+        HeldBack->push_back(message);
+        return;
+    }
+    Unsent += Socket->sendTextMessage(QString::fromStdString(message.dump()));
+    if (Unsent > MaxUnsentBytes) Socket->abort();
 }
 
 Json& SocketService::Session::Follow(const std::string& topic) {
@@ -39,6 +46,13 @@ void SocketService::Accept(std::unique_ptr<QWebSocket> accepted) {
     const auto session = _sessions.insert(_sessions.end(), Session{.Socket = socket});
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, session](const QString& text) { Receive(*session, text); });
+    connect(socket, &QWebSocket::bytesWritten, this, [session](qint64 written) {
+        // What is written counts the frames' headers too.
+        session->Unsent = std::max<qint64>(0, session->Unsent - written);
+    });
+    QTimer::singleShot(_patience, socket, [socket, session] {
+        if (session->Player.empty()) socket->abort();
+    });
     // The session lasts until the socket's deletion, so it cannot vanish under a running broadcast.
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [this, session] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <list>
 #include <map>
 #include <memory>
@@ -18,6 +19,8 @@ namespace qd::server {
 class SocketService : public QObject {
 public:
     void Accept(std::unique_ptr<QWebSocket> socket);
+    /// How long a socket may go without signing in before it is closed.
+    void SetPatience(std::chrono::milliseconds patience) { _patience = patience; }
     /// Cuts every socket off, as a failing network would.
     void DropConnections();
 
@@ -30,6 +33,8 @@ protected:
         std::map<std::string, Json> Topics;
         /// Present while a request is handled: the messages that must follow its reply.
         std::optional<std::vector<Json>> HeldBack;
+        /// Sent and not yet taken by the peer: a peer that does not read is cut off before this grows without end.
+        qint64 Unsent = 0;
 
         void Send(const Json& message);
         Json& Follow(const std::string& topic);
@@ -52,6 +57,7 @@ private:
 
     Tokens& _tokens;
     TokenKind _kind;
+    std::chrono::milliseconds _patience{30'000};
 };
 
 } // namespace qd::server
