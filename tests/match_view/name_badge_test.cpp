@@ -172,27 +172,6 @@ TEST(NameBadge, ThePlateLeavesOutTheTopOfItsMiddleUnderACrown) {
     EXPECT_EQ(narrow.back().Area, QRectF(10, 23, 10, 7).adjusted(0, 7, 0, 0));
 }
 
-TEST(NameBadge, BadgesStayOnTheGoalAndClearOfEachOther) {
-    const QRectF goal(10, 100, 355, 200);
-    const QSizeF size(90, 18);
-    const QPointF drift(12, -8);
-    std::vector<QRectF> taken;
-    // Ten players aiming at the same top-right corner cell.
-    for (int badge = 0; badge < 10; ++badge) {
-        const std::optional<QPointF> centre = PlaceBadge(goal, size, QPointF(360, 105), drift, taken);
-        ASSERT_TRUE(centre) << badge;
-        const QRectF start(*centre - QPointF(45, 9), size);
-        const QRectF area = start | start.translated(drift);
-        EXPECT_TRUE(goal.contains(area)) << badge;
-        for (const QRectF& other : taken) EXPECT_FALSE(other.intersects(area)) << badge;
-        taken.push_back(area);
-    }
-    // One alone stands where it aims, as near as the goal's edge allows.
-    EXPECT_EQ(PlaceBadge(goal, size, QPointF(180, 200), {}, {}), QPointF(180, 200));
-    EXPECT_EQ(PlaceBadge(goal, size, QPointF(15, 200), {}, {}), QPointF(57, 200));
-    EXPECT_FALSE(PlaceBadge(goal, QSizeF(400, 18), QPointF(180, 200), {}, {})) << "wider than the goal";
-}
-
 /// Every avatar is a plain blue square.
 struct PaintedAvatars : IImageBackendClient, Owner {
     Task<ImageResult> GetImageAsTexture(std::string) override {
@@ -246,25 +225,29 @@ TEST_F(EventWidgets, TargetBadgesStartFiveASecondInTheirOrderAndReplayWhenShownA
     };
     for (int index = 0; index < 10; ++index)
         targets.Badges.Add({.PlayerId = std::to_string(index),
-                            .DisplayName = "Striker " + std::to_string(index),
+                            .DisplayName = "Striker " + std::to_string(index) + (index == 3 ? " of the far left" : ""),
                             .SectorId = index == 1 ? std::nullopt : std::optional(index)});
     targets.Active.Set(true);
     simulation.Run(0.55s);
     // At 0, 0.2 and 0.4 s, to the frame; the second striker has not aimed, which costs a turn all the same.
     EXPECT_THAT(names(), testing::ElementsAre("Striker 0", "Striker 2"));
-    simulation.Run(1.55s);
-    // Nine at most, less any for which the goal had no room left.
-    const std::vector<std::string> shown = names();
-    EXPECT_GE(shown.size(), 7u);
-    EXPECT_LE(shown.size(), 9u);
-    const QQuickItem& goal = screen.WaitFor("goal");
-    std::vector<QRectF> areas;
+    simulation.Run(1.7s);
+    EXPECT_THAT(names(), testing::ElementsAre("Striker 0", "Striker 2", "Striker 3 of th...", "Striker 4", "Striker 5",
+                                              "Striker 6", "Striker 7", "Striker 8", "Striker 9"));
     for (const QQuickItem* badge : screen.FindAll("nameBadge")) {
+        if (!badge->property("model").isValid()) continue;
+        SCOPED_TRACE(badge->property("text").toString().toStdString());
         EXPECT_EQ(badge->scale(), 0.75) << "the fifth round's";
-        const QRectF area = badge->mapRectToScene(badge->boundingRect());
-        EXPECT_TRUE(goal.mapRectToScene(goal.boundingRect()).contains(area.adjusted(1, 1, -1, -1)));
-        for (const QRectF& other : areas) EXPECT_FALSE(other.intersects(area));
-        areas.push_back(area);
+        // Each drifts from the cell it aims at by at most 16 units a side, and stays on the canvas.
+        const QQuickItem& canvas = *badge->parentItem();
+        const QRectF drawn = badge->mapRectToItem(&canvas, badge->boundingRect());
+        const QPointF cell = badge->property("cell").toPointF();
+        EXPECT_LE(std::abs(drawn.center().y() - cell.y()), 16.01);
+        const bool atAnEdge = drawn.left() < 2.01 || drawn.right() > canvas.width() - 2.01;
+        if (!atAnEdge) EXPECT_LE(std::abs(drawn.center().x() - cell.x()), 16.01);
+        EXPECT_GE(drawn.left(), 1.99);
+        EXPECT_LE(drawn.right(), canvas.width() - 1.99);
+        if (badge->property("text") == "Striker 3 of th...") EXPECT_NEAR(drawn.left(), 2, 0.01) << "the left edge's";
     }
     screen.Save("target_badges", 0s);
     simulation.Run(3s);
