@@ -34,11 +34,17 @@ Item {
             opacity: 0
             model: item.model
 
-            NumberAnimation on drifted { from: 0; to: 1; duration: 2000; easing.type: Easing.OutQuad }
-            SequentialAnimation on opacity {
-                NumberAnimation { from: 0; to: 1; duration: 500 }
-                PauseAnimation { duration: 1500 }
-                NumberAnimation { to: 0; duration: 500 }
+            Component.onCompleted: appear.start()
+
+            ParallelAnimation {
+                id: appear
+
+                NumberAnimation { target: badge; property: "drifted"; from: 0; to: 1; duration: 2000; easing.type: Easing.OutQuad }
+                SequentialAnimation {
+                    NumberAnimation { target: badge; property: "opacity"; from: 0; to: 1; duration: 500 }
+                    PauseAnimation { duration: 1500 }
+                    NumberAnimation { target: badge; property: "opacity"; to: 0; duration: 500 }
+                }
             }
         }
     }
