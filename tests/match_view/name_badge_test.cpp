@@ -1,3 +1,5 @@
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -118,6 +120,8 @@ TEST(NameBadge, ANameLongerThanItsLimitIsCutBeforeIt) {
         {"ABCDEFGHIJ", 3, "AB..."},
         {"ABC", 3, "ABC"},
         {"ÁngelÖsterreichñ!", 16, "ÁngelÖsterreich..."},
+        // Cut by characters: counted in UTF-16 halves, the cut would split the first face and corrupt the name.
+        {"AAAAAAAAAAAAAA😀😀B", 16, "AAAAAAAAAAAAAA😀..."},
         {"", 0, ""},
     };
     for (const auto& [name, limit, shown] : cases)
@@ -289,6 +293,19 @@ TEST_F(EventWidgets, EachBadgeLookDrawsItsPlateCrownAvatarAndCaptainMark) {
     EXPECT_TRUE(badges[3]->property("hasTop").toBool());
     EXPECT_FALSE(badges[0]->property("hasTop").toBool());
     EXPECT_EQ(screen.WaitFor("grown").width(), plain) << "a scale changes how it is drawn, not its layout";
+
+    // A single letter's mark tucks under it by a share of the letter's right edge, not of its advance.
+    badges[0]->setProperty("model", QVariant::fromValue(PlayerNameBadgeModel{.DisplayName = "."}));
+    badges[1]->setProperty("model", QVariant::fromValue(PlayerNameBadgeModel{.IsCaptain = true, .DisplayName = "."}));
+    simulation.Run(0.1s);
+    std::optional<QFont> font;
+    for (const QQuickItem* child : badges[0]->childItems())
+        if (child->property("parentScaleOverride").isValid()) font = child->property("font").value<QFont>();
+    ASSERT_TRUE(font) << "the name's text";
+    const QFontMetricsF metrics(*font);
+    const QRectF glyph = metrics.tightBoundingRect(".");
+    ASSERT_GT(metrics.horizontalAdvance(".") - glyph.right(), 0.5) << "a letter with room after it";
+    EXPECT_NEAR(badges[1]->width() - badges[0]->width(), 20 - 0.45 * glyph.right(), 0.01);
 }
 
 } // namespace
