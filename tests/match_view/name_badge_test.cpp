@@ -176,10 +176,11 @@ TEST(NameBadge, ThePlateLeavesOutTheTopOfItsMiddleUnderACrown) {
     EXPECT_EQ(narrow.back().Area, QRectF(10, 23, 10, 7).adjusted(0, 7, 0, 0));
 }
 
-/// Every avatar is a plain blue square.
+/// Every avatar is a plain blue square, but for those whose address says it is missing.
 struct PaintedAvatars : IImageBackendClient, Owner {
-    Task<ImageResult> GetImageAsTexture(std::string) override {
+    Task<ImageResult> GetImageAsTexture(std::string url) override {
         co_await NextFrame();
+        if (url.contains("missing")) co_return std::unexpected(BackendError("Not found"));
         QImage avatar(64, 64, QImage::Format_ARGB32_Premultiplied);
         avatar.fill(QColor(60, 200, 255));
         co_return avatar;
@@ -274,6 +275,7 @@ TEST_F(EventWidgets, EachBadgeLookDrawsItsPlateCrownAvatarAndCaptainMark) {
          .TeamColor = Rgba::FromBytes(0, 160, 255),
          .IsTeamLeader = true,
          .DisplayName = "Leader"},
+        {.AvatarUrl = "http://avatars.test/missing.png", .DisplayName = "Ada"},
     };
     std::vector<QQuickItem*> badges;
     for (std::size_t index = 0; index < models.size(); ++index) {
@@ -289,6 +291,10 @@ TEST_F(EventWidgets, EachBadgeLookDrawsItsPlateCrownAvatarAndCaptainMark) {
     EXPECT_GT(badges[1]->width(), plain + 10) << "room for the mark, less its tuck under the last letter";
     EXPECT_LT(badges[1]->width(), plain + 20);
     EXPECT_EQ(badges[2]->width(), plain + 24) << "room for the avatar";
+    EXPECT_TRUE(screen.Shows("badge2 > avatar"));
+    EXPECT_EQ(badges[6]->width(), plain + 24) << "room for an avatar all the same";
+    EXPECT_FALSE(screen.Shows("badge6 > avatar")) << "no picture, no avatar";
+    EXPECT_FALSE(screen.Shows("badge0 > avatar"));
     EXPECT_EQ(badges[3]->property("text").toString(), "Champion of all...");
     EXPECT_TRUE(badges[3]->property("hasTop").toBool());
     EXPECT_FALSE(badges[0]->property("hasTop").toBool());

@@ -54,15 +54,17 @@ Item {
         sprite: root.crown
         color: presenter.backgroundColor
     }
-    // Built only for a badge that shows one.
+    // Built only for a badge that may show one, and shown once its picture is there.
     Loader {
         x: presenter.avatarLeftOffset
         anchors.verticalCenter: parent.verticalCenter
         active: presenter.avatarAllowed && presenter.avatarUrl !== ""
 
         sourceComponent: RemoteImage {
+            objectName: "avatar"
             width: root.height - 4
             height: width
+            visible: loaded
             url: presenter.avatarUrl
             placeholder: "avatars/default"
             hexagonal: true
