@@ -39,7 +39,7 @@ void InstallEventMatchUI(Container& scene) {
     scene.Bind<EventVideoDirector>();
     scene.Bind<EventChatController>();
     InstallEventHud(scene);
-    // Only for its view: nothing in a live event writes it.
+    // Only so that its view can be built at all: nothing in a live event writes it, so the panel stays hidden.
     scene.Bind<EventRewardPanelModel>();
 }
 

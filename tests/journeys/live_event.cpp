@@ -57,19 +57,19 @@ private:
     World& _world;
 };
 
-/// The other strikers' names over the goal: on it, and none over another.
-void ExpectBadgesApart(Striker& player) {
-    const QQuickItem& grid = player.WaitFor("goalGrid");
-    const QRectF goal = grid.mapRectToScene(grid.boundingRect());
-    std::vector<QRectF> shown;
-    for (const QQuickItem* badge : player.FindAll("nameBadge"))
-        if (badge->opacity() > 0) shown.push_back(badge->mapRectToScene(badge->boundingRect()));
-    EXPECT_GE(shown.size(), 5u);
-    for (std::size_t one = 0; one < shown.size(); ++one) {
-        EXPECT_TRUE(goal.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown[one])) << one;
-        for (std::size_t other = one + 1; other < shown.size(); ++other)
-            EXPECT_FALSE(shown[one].intersects(shown[other])) << one << " and " << other;
+/// The other strikers' names, each drifting from the cell it aims at, and all on the screen.
+void ExpectBadgesOverTheirCells(Striker& player) {
+    std::size_t shown = 0;
+    for (const QQuickItem* badge : player.FindAll("nameBadge")) {
+        if (badge->opacity() == 0) continue;
+        ++shown;
+        const QQuickItem& canvas = *badge->parentItem();
+        const QRectF drawn = badge->mapRectToItem(&canvas, badge->boundingRect());
+        EXPECT_LE(std::abs(drawn.center().y() - badge->property("cell").toPointF().y()), 16.01) << shown;
+        EXPECT_GE(drawn.left(), 1.99) << shown;
+        EXPECT_LE(drawn.right(), canvas.width() - 1.99) << shown;
     }
+    EXPECT_GE(shown, 5u);
 }
 
 /// Passes the rest of a long state in one frame.
@@ -156,7 +156,7 @@ TEST(Journey, LiveEvent) {
         // The crowd's names come one every half second and stay for two and a half.
         world.Run(round == 3 ? 2.2s : 1.5s);
         if (round == 3) {
-            ExpectBadgesApart(player);
+            ExpectBadgesOverTheirCells(player);
             player.Save("event_aiming");
         }
         SkipToEndOfState(world, player);
@@ -247,15 +247,21 @@ TEST(Journey, ComponentCatalogue) {
     developer.WaitFor("confirmTerms");
     developer.Get<DebugPanel>().Visible.Set(true);
     developer.Press("Component catalogue");
+    developer.WaitFor("storybooklet");
+    EXPECT_EQ(world.CountMessages("Defining States"), 1);
     developer.Press("CustomPlaylistMediaPlayer");
     developer.Press("Play From Item 1");
+    EXPECT_EQ(world.CountMessages("Play Playlist - video"), 1);
     EXPECT_TRUE(world.RunUntil([&] { return world.CountMessages("Player] Started") > 0; }));
     developer.Save("catalogue_player");
 
+    // The panel shows empty data whatever the values say.
     developer.Press("Player panel");
+    EXPECT_EQ(developer.TextOf("samplePanel"), "Club name League name");
     developer.Press("sampleFans");
     developer.Type("5");
-    EXPECT_EQ(developer.TextOf("samplePanel > fans"), "123645");
+    EXPECT_EQ(developer.TextOf("sampleFans"), "123645");
+    EXPECT_EQ(developer.TextOf("samplePanel"), "Club name League name");
     developer.Save("catalogue_panel");
 
     developer.Press("CrossfadeRawImage");

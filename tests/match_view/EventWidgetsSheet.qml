@@ -12,10 +12,10 @@ Rectangle {
     Column {
         x: 40
         y: 40
-        spacing: 30
+        spacing: 20
 
         Repeater {
-            model: 6
+            model: 7
 
             PlayerNameBadge {
                 required property int index

@@ -1,3 +1,5 @@
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -118,6 +120,8 @@ TEST(NameBadge, ANameLongerThanItsLimitIsCutBeforeIt) {
         {"ABCDEFGHIJ", 3, "AB..."},
         {"ABC", 3, "ABC"},
         {"ÁngelÖsterreichñ!", 16, "ÁngelÖsterreich..."},
+        // Cut by characters: counted in UTF-16 halves, the cut would split the first face and corrupt the name.
+        {"AAAAAAAAAAAAAA😀😀B", 16, "AAAAAAAAAAAAAA😀..."},
         {"", 0, ""},
     };
     for (const auto& [name, limit, shown] : cases)
@@ -172,31 +176,11 @@ TEST(NameBadge, ThePlateLeavesOutTheTopOfItsMiddleUnderACrown) {
     EXPECT_EQ(narrow.back().Area, QRectF(10, 23, 10, 7).adjusted(0, 7, 0, 0));
 }
 
-TEST(NameBadge, BadgesStayOnTheGoalAndClearOfEachOther) {
-    const QRectF goal(10, 100, 355, 200);
-    const QSizeF size(90, 18);
-    const QPointF drift(12, -8);
-    std::vector<QRectF> taken;
-    // Ten players aiming at the same top-right corner cell.
-    for (int badge = 0; badge < 10; ++badge) {
-        const std::optional<QPointF> centre = PlaceBadge(goal, size, QPointF(360, 105), drift, taken);
-        ASSERT_TRUE(centre) << badge;
-        const QRectF start(*centre - QPointF(45, 9), size);
-        const QRectF area = start | start.translated(drift);
-        EXPECT_TRUE(goal.contains(area)) << badge;
-        for (const QRectF& other : taken) EXPECT_FALSE(other.intersects(area)) << badge;
-        taken.push_back(area);
-    }
-    // One alone stands where it aims, as near as the goal's edge allows.
-    EXPECT_EQ(PlaceBadge(goal, size, QPointF(180, 200), {}, {}), QPointF(180, 200));
-    EXPECT_EQ(PlaceBadge(goal, size, QPointF(15, 200), {}, {}), QPointF(57, 200));
-    EXPECT_FALSE(PlaceBadge(goal, QSizeF(400, 18), QPointF(180, 200), {}, {})) << "wider than the goal";
-}
-
-/// Every avatar is a plain blue square.
+/// Every avatar is a plain blue square, but for those whose address says it is missing.
 struct PaintedAvatars : IImageBackendClient, Owner {
-    Task<ImageResult> GetImageAsTexture(std::string) override {
+    Task<ImageResult> GetImageAsTexture(std::string url) override {
         co_await NextFrame();
+        if (url.contains("missing")) co_return std::unexpected(BackendError("Not found"));
         QImage avatar(64, 64, QImage::Format_ARGB32_Premultiplied);
         avatar.fill(QColor(60, 200, 255));
         co_return avatar;
@@ -246,25 +230,29 @@ TEST_F(EventWidgets, TargetBadgesStartFiveASecondInTheirOrderAndReplayWhenShownA
     };
     for (int index = 0; index < 10; ++index)
         targets.Badges.Add({.PlayerId = std::to_string(index),
-                            .DisplayName = "Striker " + std::to_string(index),
+                            .DisplayName = "Striker " + std::to_string(index) + (index == 3 ? " of the far left" : ""),
                             .SectorId = index == 1 ? std::nullopt : std::optional(index)});
     targets.Active.Set(true);
     simulation.Run(0.55s);
     // At 0, 0.2 and 0.4 s, to the frame; the second striker has not aimed, which costs a turn all the same.
     EXPECT_THAT(names(), testing::ElementsAre("Striker 0", "Striker 2"));
-    simulation.Run(1.55s);
-    // Nine at most, less any for which the goal had no room left.
-    const std::vector<std::string> shown = names();
-    EXPECT_GE(shown.size(), 7u);
-    EXPECT_LE(shown.size(), 9u);
-    const QQuickItem& goal = screen.WaitFor("goal");
-    std::vector<QRectF> areas;
+    simulation.Run(1.7s);
+    EXPECT_THAT(names(), testing::ElementsAre("Striker 0", "Striker 2", "Striker 3 of th...", "Striker 4", "Striker 5",
+                                              "Striker 6", "Striker 7", "Striker 8", "Striker 9"));
     for (const QQuickItem* badge : screen.FindAll("nameBadge")) {
+        if (!badge->property("model").isValid()) continue;
+        SCOPED_TRACE(badge->property("text").toString().toStdString());
         EXPECT_EQ(badge->scale(), 0.75) << "the fifth round's";
-        const QRectF area = badge->mapRectToScene(badge->boundingRect());
-        EXPECT_TRUE(goal.mapRectToScene(goal.boundingRect()).contains(area.adjusted(1, 1, -1, -1)));
-        for (const QRectF& other : areas) EXPECT_FALSE(other.intersects(area));
-        areas.push_back(area);
+        // Each drifts from the cell it aims at by at most 16 units a side, and stays on the canvas.
+        const QQuickItem& canvas = *badge->parentItem();
+        const QRectF drawn = badge->mapRectToItem(&canvas, badge->boundingRect());
+        const QPointF cell = badge->property("cell").toPointF();
+        EXPECT_LE(std::abs(drawn.center().y() - cell.y()), 16.01);
+        const bool atAnEdge = drawn.left() < 2.01 || drawn.right() > canvas.width() - 2.01;
+        if (!atAnEdge) EXPECT_LE(std::abs(drawn.center().x() - cell.x()), 16.01);
+        EXPECT_GE(drawn.left(), 1.99);
+        EXPECT_LE(drawn.right(), canvas.width() - 1.99);
+        if (badge->property("text") == "Striker 3 of th...") EXPECT_NEAR(drawn.left(), 2, 0.01) << "the left edge's";
     }
     screen.Save("target_badges", 0s);
     simulation.Run(3s);
@@ -287,6 +275,7 @@ TEST_F(EventWidgets, EachBadgeLookDrawsItsPlateCrownAvatarAndCaptainMark) {
          .TeamColor = Rgba::FromBytes(0, 160, 255),
          .IsTeamLeader = true,
          .DisplayName = "Leader"},
+        {.AvatarUrl = "http://avatars.test/missing.png", .DisplayName = "Ada"},
     };
     std::vector<QQuickItem*> badges;
     for (std::size_t index = 0; index < models.size(); ++index) {
@@ -302,10 +291,27 @@ TEST_F(EventWidgets, EachBadgeLookDrawsItsPlateCrownAvatarAndCaptainMark) {
     EXPECT_GT(badges[1]->width(), plain + 10) << "room for the mark, less its tuck under the last letter";
     EXPECT_LT(badges[1]->width(), plain + 20);
     EXPECT_EQ(badges[2]->width(), plain + 24) << "room for the avatar";
+    EXPECT_TRUE(screen.Shows("badge2 > avatar"));
+    EXPECT_EQ(badges[6]->width(), plain + 24) << "room for an avatar all the same";
+    EXPECT_FALSE(screen.Shows("badge6 > avatar")) << "no picture, no avatar";
+    EXPECT_FALSE(screen.Shows("badge0 > avatar"));
     EXPECT_EQ(badges[3]->property("text").toString(), "Champion of all...");
     EXPECT_TRUE(badges[3]->property("hasTop").toBool());
     EXPECT_FALSE(badges[0]->property("hasTop").toBool());
     EXPECT_EQ(screen.WaitFor("grown").width(), plain) << "a scale changes how it is drawn, not its layout";
+
+    // A single letter's mark tucks under it by a share of the letter's right edge, not of its advance.
+    badges[0]->setProperty("model", QVariant::fromValue(PlayerNameBadgeModel{.DisplayName = "."}));
+    badges[1]->setProperty("model", QVariant::fromValue(PlayerNameBadgeModel{.IsCaptain = true, .DisplayName = "."}));
+    simulation.Run(0.1s);
+    std::optional<QFont> font;
+    for (const QQuickItem* child : badges[0]->childItems())
+        if (child->property("parentScaleOverride").isValid()) font = child->property("font").value<QFont>();
+    ASSERT_TRUE(font) << "the name's text";
+    const QFontMetricsF metrics(*font);
+    const QRectF glyph = metrics.tightBoundingRect(".");
+    ASSERT_GT(metrics.horizontalAdvance(".") - glyph.right(), 0.5) << "a letter with room after it";
+    EXPECT_NEAR(badges[1]->width() - badges[0]->width(), 20 - 0.45 * glyph.right(), 0.01);
 }
 
 } // namespace

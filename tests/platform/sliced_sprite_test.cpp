@@ -78,6 +78,10 @@ TEST(TriSlice, CrownsTextsAndCrossfadesDrawAndEndAsTheyShould) {
     simulation.Await(engine.Scenes().Load("Slices"));
     // Laid out for half the size and drawn back up to it: the same width as a plain text, within a rounding.
     EXPECT_NEAR(screen.WaitFor("laidOutSmall").implicitWidth(), screen.WaitFor("plainText").implicitWidth(), 6);
+    // A layout's natural size for a sliced sprite is its fixed edges alone.
+    EXPECT_EQ(screen.WaitFor("crown90").implicitWidth(), 60);
+    EXPECT_EQ(screen.WaitFor("crown90").implicitHeight(), 0);
+    EXPECT_EQ(screen.WaitFor("plain").implicitWidth(), 0);
 
     const auto crossfade = [&](const char* name) {
         QQuickItem& image = screen.WaitFor(name);

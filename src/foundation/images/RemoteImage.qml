@@ -10,6 +10,7 @@ Item {
     property alias logFailure: presenter.logFailure
     property alias placeholder: picture.placeholder
     property alias hexagonal: picture.hexagonal
+    readonly property alias loaded: presenter.loaded
     property color borderColor: Theme.line
     property real borderWidth: 1.5
 

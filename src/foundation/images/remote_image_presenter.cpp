@@ -8,6 +8,7 @@ void RemoteImagePresenter::OnCreate() {
         // A recycled row must show neither its last player's avatar nor one that is still on its way.
         _latestRequest.Release();
         _image = QImage();
+        _loaded = false;
         // Other players choose these addresses, so none may name a local file.
         const QString scheme = QUrl(url).scheme();
         if (scheme == "http" || scheme == "https") FetchImage(_latestRequest, url.toStdString());
@@ -16,7 +17,9 @@ void RemoteImagePresenter::OnCreate() {
 
 Task<> RemoteImagePresenter::FetchImage(Owner&, std::string url) {
     const auto download = _logFailure.Value() ? _images->GetImageAsTexture(url) : _client->GetImageAsTexture(url);
-    _image = (co_await download).value_or(QImage());
+    const QImage image = (co_await download).value_or(QImage());
+    _image = image;
+    _loaded = !image.isNull();
 }
 
 } // namespace qd

@@ -12,6 +12,8 @@ class RemoteImagePresenter : public qd::Presenter {
     QD_INPUT(QString, url)
     QD_INPUT(bool, logFailure)
     QD_OUTPUT(QVariant, image)
+    /// The picture has arrived.
+    QD_OUTPUT(bool, loaded)
 
 private:
     void OnCreate() override;

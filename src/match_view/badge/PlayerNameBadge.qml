@@ -20,13 +20,16 @@ Item {
     readonly property var crown: presenter.topSprite || ({})
     readonly property var captainMark: presenter.captainBadgeSprite || ({})
     readonly property bool hasTop: crown.address !== undefined
-    // A captain mark tucks under the name's last letter by a share of its width.
+    // A captain mark tucks under the name's last letter by a share of its advance; a single letter's is its right edge.
     readonly property real captainIndent: {
         if (!presenter.showCaptainBadge) return 0;
         const letters = Array.from(presenter.text);
         if (letters.length === 0) return 0;
-        const whole = metrics.advanceWidth(presenter.text);
-        return 0.45 * (letters.length > 1 ? whole - metrics.advanceWidth(letters.slice(0, -1).join("")) : whole);
+        if (letters.length === 1) {
+            const glyph = metrics.tightBoundingRect(presenter.text);
+            return 0.45 * (glyph.x + glyph.width);
+        }
+        return 0.45 * (metrics.advanceWidth(presenter.text) - metrics.advanceWidth(letters.slice(0, -1).join("")));
     }
 
     objectName: "nameBadge"
@@ -51,15 +54,17 @@ Item {
         sprite: root.crown
         color: presenter.backgroundColor
     }
-    // Built only for a badge that shows one.
+    // Built only for a badge that may show one, and shown once its picture is there.
     Loader {
         x: presenter.avatarLeftOffset
         anchors.verticalCenter: parent.verticalCenter
         active: presenter.avatarAllowed && presenter.avatarUrl !== ""
 
         sourceComponent: RemoteImage {
+            objectName: "avatar"
             width: root.height - 4
             height: width
+            visible: loaded
             url: presenter.avatarUrl
             placeholder: "avatars/default"
             hexagonal: true

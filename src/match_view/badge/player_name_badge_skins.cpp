@@ -157,7 +157,7 @@ float PlayerNameBadgeSkinData::GetSpecialPlayerScaleForRound(int roundNumber) {
 
 std::string FormatFullName(const std::string& name, int shorteningThreshold) {
     const auto threshold = static_cast<std::size_t>(shorteningThreshold < 3 ? 16 : shorteningThreshold);
-    // Counted in characters, so that a cut never splits one.
+    // Counted in whole characters, not bytes or UTF-16 halves: a cut that splits one would leave a corrupt name.
     const std::u32string characters = QString::fromStdString(name).toStdU32String();
     if (characters.size() <= threshold) return name;
     return QString::fromStdU32String(characters.substr(0, threshold - 1)).toStdString() + "...";

@@ -49,6 +49,6 @@ SlantPanel {
         y: 35
         size: 10
         color: connection.status === "Connected" ? Theme.green : Theme.yellow
-        text: connection.status ? Tr.text(connection.status) : ""
+        text: connection.status
     }
 }

@@ -2,8 +2,7 @@ import QtQuick
 import Quendrel.Domain
 import Quendrel.MatchView
 
-// The names of other strikers, drifting over the cells they aim at, each where it leaves the others readable and
-// stays on the goal. It fills the canvas.
+// The names of other strikers, each drifting from the cell it aims at. It fills the canvas.
 Item {
     id: root
 
@@ -21,23 +20,21 @@ Item {
 
             required property var item
             property real drifted
-            property point start
+            // In this item's units.
+            readonly property point cell: {
+                const centre = root.grid.centreOf(item.cell);
+                return Qt.point(root.grid.x + centre.x, root.grid.y + centre.y);
+            }
+            readonly property real drawnHalfWidth: width * scale / 2
 
-            x: start.x + item.drift.x * drifted - width / 2
-            y: start.y + item.drift.y * drifted - height / 2
+            // Kept on the canvas: a name over an edge cell would otherwise run off the screen, where nobody can read it.
+            x: Math.max(drawnHalfWidth + 2, Math.min(root.width - drawnHalfWidth - 2, cell.x + item.drift.x * drifted)) - width / 2
+            y: cell.y + item.drift.y * drifted - height / 2
             scale: item.scale
             opacity: 0
             model: item.model
 
-            Component.onCompleted: {
-                const cell = root.grid.centreOf(item.cell);
-                const spot = presenter.place(Qt.point(root.grid.x + cell.x, root.grid.y + cell.y),
-                                             Qt.size(width * scale, height * scale), item.drift,
-                                             Qt.rect(root.grid.x, root.grid.y, root.grid.width, root.grid.height));
-                if (!spot) return;
-                start = spot;
-                appear.start();
-            }
+            Component.onCompleted: appear.start()
 
             ParallelAnimation {
                 id: appear

@@ -2,7 +2,6 @@
 
 #include <QPointF>
 #include <fmt/format.h>
-#include <tuple>
 
 #include "domain/grid/hexagon_grid_utils.h"
 #include "match/session/match_kind.h"
@@ -15,13 +14,6 @@ namespace {
 constexpr float MaxBadgesPerSecond = 5;
 constexpr float RandomRadiusOffset = 16;
 constexpr Seconds BadgeLifetime = 2.5s;
-/// Between two badges, in units.
-constexpr qreal BadgeGap = 2;
-
-QRectF Centred(QPointF centre, QSizeF size) {
-    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
-}
-
 /// As `RoundResultNode` names them.
 QString NodeResultOf(ShotResultType result) {
     if (result == ShotResultType::None) return "Skipped";
@@ -79,28 +71,6 @@ void EventRewardPanelPresenter::Initialize() {
     Bind(_position, _model->Poisition.Select([](int position) { return fmt::format("POSITION {}", position); }));
 }
 
-std::optional<QPointF> PlaceBadge(QRectF goal, QSizeF size, QPointF cell, QPointF drift,
-                                  std::span<const QRectF> taken) {
-    const auto sweep = [&](QPointF centre) { return Centred(centre, size) | Centred(centre + drift, size); };
-    const auto fits = [&](QPointF centre) {
-        const QRectF area = sweep(centre);
-        return goal.contains(area) && std::ranges::none_of(taken, [&](const QRectF& other) {
-                   return other.adjusted(-BadgeGap, -BadgeGap, BadgeGap, BadgeGap).intersects(area);
-               });
-    };
-    // Nearest first, over steps of a few units across and half a badge up or down.
-    const qreal across = 6, upOrDown = std::max(size.height() / 2, 1.0);
-    std::vector<QPointF> steps;
-    const int rows = static_cast<int>(goal.height() / upOrDown), columns = static_cast<int>(goal.width() / across);
-    for (int row = -rows; row <= rows; ++row)
-        for (int column = -columns; column <= columns; ++column) steps.emplace_back(column * across, row * upOrDown);
-    std::ranges::sort(steps, {},
-                      [](QPointF step) { return std::tuple(QPointF::dotProduct(step, step), step.y(), step.x()); });
-    for (const QPointF step : steps)
-        if (fits(cell + step)) return cell + step;
-    return std::nullopt;
-}
-
 void PlayerTargetBadgesPresenter::Initialize() {
     _model->Active.Subscribe(*this, [this](bool active) {
         _spawning.Release();
@@ -126,20 +96,6 @@ void PlayerTargetBadgesPresenter::SpawnNextBadge() {
     _badges.Append(
         {QVariantMap{{"model", QVariant::fromValue(model)}, {"cell", cell}, {"drift", drift}, {"scale", scale}}});
     After(*this, BadgeLifetime, [this] { _badges.RemoveAt(0); });
-}
-
-QVariant PlayerTargetBadgesPresenter::place(QPointF cell, QSizeF size, QPointF drift, QRectF goal) {
-    std::optional<QPointF> centre;
-    Handle([&] {
-        std::erase_if(_taken, [](const TakenArea& taken) { return taken.Until <= Time::Elapsed(); });
-        std::vector<QRectF> areas;
-        for (const TakenArea& taken : _taken) areas.push_back(taken.Area);
-        centre = PlaceBadge(goal, size, cell, drift, areas);
-        if (centre)
-            _taken.push_back(
-                {Centred(*centre, size) | Centred(*centre + drift, size), Time::Elapsed() + BadgeLifetime});
-    });
-    return centre ? QVariant(*centre) : QVariant();
 }
 
 } // namespace qd

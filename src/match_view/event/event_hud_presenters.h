@@ -1,10 +1,5 @@
 #pragma once
 
-#include <QPointF>
-#include <QRectF>
-#include <optional>
-#include <span>
-
 #include "domain/backend/connections.h"
 #include "domain/match/event_configs_model.h"
 #include "domain/match/event_rules.h"
@@ -70,10 +65,6 @@ private:
     Owner _fade;
 };
 
-/// Where a badge that drifts by `drift` from its centre may start, as near the cell as it can: inside the goal from
-/// start to end, and clear of the areas that other badges take. None when there is no such place.
-std::optional<QPointF> PlaceBadge(QRectF goal, QSizeF size, QPointF cell, QPointF drift, std::span<const QRectF> taken);
-
 /// Lets the other players' names pop up over their cells, one at a time.
 class PlayerTargetBadgesPresenter : public qd::UIWidgetPresenter {
     Q_OBJECT
@@ -82,17 +73,7 @@ class PlayerTargetBadgesPresenter : public qd::UIWidgetPresenter {
     /// how large it is drawn; each stays for 2.5 s.
     QD_ROWS(badges)
 
-public:
-    /// Where the centre of a badge of this size (as drawn) starts, clear of the badges shown: {x, y}, or null when
-    /// there is no room for it.
-    Q_INVOKABLE QVariant place(QPointF cell, QSizeF size, QPointF drift, QRectF goal);
-
 private:
-    struct TakenArea {
-        QRectF Area;
-        Seconds Until;
-    };
-
     UIWidgetModel& Model() override { return *_model; }
     void Initialize() override;
     void SpawnNextBadge();
@@ -103,7 +84,6 @@ private:
     std::size_t _badgeCount = 0;
     /// Seconds until the next badge may start.
     float _cooldown = 0;
-    std::vector<TakenArea> _taken;
     Owner _spawning;
 };
 

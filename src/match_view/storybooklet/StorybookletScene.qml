@@ -68,6 +68,9 @@ Page {
         Label { width: 40; height: 34; horizontalAlignment: Text.AlignRight; text: slider.value }
     }
 
+    // Between a component and the values that drive it.
+    component PropertiesHeading: Heading { size: 22; text: "Component Properties" }
+
     Heading { x: Theme.margin; y: 14; size: 30; text: "Component" }
     IconButton { objectName: "closeCatalogue"; x: parent.width - 52; y: 12; icon: "close"; onActivated: presenter.close() }
     Column {
@@ -100,6 +103,7 @@ Page {
 
             CustomVideoDisplay { display: video }
             VideoDisplay { id: video; anchors.horizontalCenter: parent.horizontalCenter; width: 150; height: 350 }
+            PropertiesHeading {}
             Repeater {
                 model: presenter.playlistLength
 
@@ -121,19 +125,20 @@ Page {
         Column {
             spacing: 6
 
+            // The panel as it shows empty data, with no avatar address or picture: the values below do not reach it.
             PlayerPanelView {
                 objectName: "samplePanel"
                 anchors.horizontalCenter: parent.horizontalCenter
-                clubName: name.text
-                avatarUrl: avatar.text
-                fansText: fans.text
+                clubName: "Club name"
+                leagueName: "League name"
             }
-            Sample { id: name; label: "name"; text: "Ada Volley" }
-            Sample { id: avatar; label: "Avatar URL"; text: presenter.sampleAvatarUrl }
+            PropertiesHeading {}
+            Sample { label: "name"; text: "Ada Volley" }
+            Sample { label: "Avatar URL"; text: presenter.sampleAvatarUrl }
             IntegerSlider { label: "Rank"; value: 0 }
             IntegerSample { label: "TotalGamesPlayed"; text: "64" }
             IntegerSample { label: "TotalGamesWon"; text: "10" }
-            IntegerSample { id: fans; label: "Fans"; text: "12364" }
+            IntegerSample { label: "Fans"; text: "12364" }
             IntegerSample { label: "Coins"; text: "100" }
         }
     }
@@ -153,6 +158,7 @@ Page {
                 address: "avatars/avatar_00"
                 onCompleted: presenter.crossfadeCompleted()
             }
+            PropertiesHeading {}
             TextButton {
                 width: parent.width
                 height: 36

@@ -3,6 +3,7 @@
 namespace qd {
 
 void QuendrelStoryBooklet::OnCreate() {
+    Console::Write(LogType::Log, "Defining States");
     for (const char* clip : {"/clips/intro_keeper.mp4", "/clips/intro_striker.mp4"})
         _player->Playlist.Items.push_back({.MediaPath = _backend->Url + clip, .Format = VideoFormat::Portrait});
     _playlistLength = static_cast<int>(_player->Playlist.Items.size());
@@ -18,6 +19,7 @@ void QuendrelStoryBooklet::OnCreate() {
 void QuendrelStoryBooklet::playFromItem(int index) {
     Handle([&] {
         Console::Write(LogType::Log, "Play Playlist - video");
+        _player->StopNextPlayer();
         _player->JumpToItem(index);
     });
 }

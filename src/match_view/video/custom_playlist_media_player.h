@@ -49,6 +49,8 @@ public:
     /// A video that has ended counts as playing unless another is due to follow it.
     bool IsPlaying() const;
 
+    /// Stops whatever the player out of sight has opened.
+    void StopNextPlayer() { Next().MediaPlayer->Stop(); }
     /// These are false when there is no such item.
     bool JumpToItem(int index);
     bool NextItem();

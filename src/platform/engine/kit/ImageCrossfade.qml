@@ -17,6 +17,7 @@ Item {
     signal killed
 
     function crossfade(to: string, duration: int) {
+        // One still running would otherwise end on this one's child, taking it away and showing its own picture.
         kill();
         const child = tempChild();
         tween.progress = 0;

@@ -105,6 +105,8 @@ void SlicedSprite::SetSprite(const QVariantMap& sprite) {
     _border = {sprite.value("borderLeft").toReal(), sprite.value("borderBottom").toReal(),
                sprite.value("borderRight").toReal(), sprite.value("borderTop").toReal()};
     if (!_address.isEmpty() && _border.IsZero()) Console::Write(LogType::Error, "Sprite must have a border");
+    // What a layout gives it unless told otherwise: just room for its fixed edges.
+    setImplicitSize(_border.Left + _border.Right, _border.Bottom + _border.Top);
     Q_EMIT spriteChanged();
     Q_EMIT changed();
 }
