@@ -153,6 +153,7 @@ void Sheets::CountCopiesUp() {
     simulation.Run(2s);
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(screen.TextOf("tile0 > progress"), "13/0");
+    screen.Save("card_tile_highest_counted_up");
     EXPECT_FALSE(screen.Shows("tile0 > upgradeArrow")) << "The highest level has no upgrade to call for";
 
     simulation.AllowError("without progress animation data");

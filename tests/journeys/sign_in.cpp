@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 #include <gmock/gmock.h>
 
@@ -146,11 +147,26 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
     EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
 
     world.StartBackend();
+    std::atomic<int> deviceLinks = 0;
+    world.Backend().InjectFaults([&deviceLinks](const server::HttpRequest& request) {
+        if (request.Path == "/hosted/LinkAndroidDevice") ++deviceLinks;
+        return server::Fault::None;
+    });
     client.Press("signInWithApple");
     ChooseIdentity(client, "Ada");
     client.WaitForScene("Dashboard");
     EXPECT_TRUE(client.Get<PlayerModel>().AppleLoggedIn.Value());
     EXPECT_EQ(client.Get<PlayerModel>().DisplayName.Value(), "Ada");
+    EXPECT_EQ(deviceLinks, 1);
+
+    // Apple's sign-in takes the device also when the account holds it already.
+    client.Get<LoginService>().LogOut();
+    client.Press("confirmTerms");
+    client.Press("signInWithApple");
+    ChooseIdentity(client, "Ada");
+    client.WaitForScene("Dashboard");
+    world.Run(1s);
+    EXPECT_EQ(deviceLinks, 2);
 }
 
 TEST(Journey, SignInRetriesByItself) {
@@ -160,6 +176,8 @@ TEST(Journey, SignInRetriesByItself) {
     {
         SCOPED_TRACE("A login that fails is tried again");
         world.AllowError("Failed to load remote config");
+        // Gone right after the gaming services came up, the backend fails the consent check too: told, not a crash.
+        world.AllowError("The analytics consent check failed");
         Owner untilOnline;
         Console::Listen(untilOnline, [&world](LogType, const std::string& message) {
             if (message.contains("Gaming Services Initialized")) world.StopBackend();
@@ -196,6 +214,19 @@ TEST(Journey, SignInToTheGamingServicesFailsOnceTheyAreUp) {
     const int failures = world.CountMessages("Gaming services failed to initialize");
     world.Run(6s);
     EXPECT_EQ(world.CountMessages("Gaming services failed to initialize"), failures);
+}
+
+TEST(Journey, SignInOutlivesAFailedConsentCheck) {
+    World world;
+    world.SkipTutorial();
+    world.AllowError("The analytics consent check failed");
+    world.Backend().InjectFaults([](const server::HttpRequest& request) {
+        return request.Path == "/services/consents" ? server::Fault::ServerError : server::Fault::None;
+    });
+    Client client(world);
+    client.SignInAsGuest();
+    EXPECT_EQ(world.CountMessages("The analytics consent check failed"), 1);
+    EXPECT_FALSE(client.Shows("reportForm"));
 }
 
 TEST(Journey, SignInWaitsForTheRealtimeDatabase) {
@@ -270,8 +301,13 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
         client.Press("settings");
         const auto& player = client.Get<PlayerModel>();
 
+        std::vector<bool> rewardsLoaded;
+        Owner watching;
+        player.RewardsLoaded.Skip(1).Subscribe(watching, [&](bool loaded) { rewardsLoaded.push_back(loaded); });
         client.Press("apple > button");
         ChooseIdentity(client, "Bo");
+        client.WaitFor("apple > signedIn");
+        EXPECT_THAT(rewardsLoaded, testing::Not(testing::Contains(false))) << "Apple brings no reward to load again";
         client.Press("google > button");
         ChooseIdentity(client, "Cy");
         ASSERT_TRUE(world.RunUntil([&] { return player.GoogleLoggedIn.Value(); }));

@@ -62,8 +62,9 @@ Task<std::expected<void, std::string>> GameBootController::StartGamingServices()
 Task<> GameBootController::InitializeAnalytics() {
     Log.Debug("Check for Analytics Consents");
     // Asking is what lets the services begin to collect; the game asks the player for none of the consents named.
+    // As an exception it would end the game with a crash report over a check that nothing waits for.
     if (const auto consents = co_await _gamingServices.CheckForRequiredConsents(); !consents)
-        Log.Warn("The analytics consent check failed: {}", consents.error());
+        Log.Error("The analytics consent check failed: {}", consents.error());
 }
 
 } // namespace qd

@@ -75,7 +75,7 @@ Task<> LoginService::ProceedWithAutologin() {
     After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
 }
 
-Task<bool> LoginService::LogInWithAccount(ProviderAccount account, bool createAccount) {
+Task<bool> LoginService::LogInWithAccount(ProviderAccount account, bool createAccount, bool isSwitch) {
     const auto login = co_await _backend.Login(CredentialOf(account), createAccount, _device.Id());
     if (!login) {
         // The retry must not ask for ever after an account that is gone.
@@ -85,9 +85,12 @@ Task<bool> LoginService::LogInWithAccount(ProviderAccount account, bool createAc
     }
 
     _providers.SetSession(account);
-    if (account.Provider != SignInProvider::Facebook) _player.RewardsLoaded.Set(false);
+    const bool isSocial = account.Provider == SignInProvider::Facebook;
+    if (!isSocial) _player.RewardsLoaded.Set(false);
     const UserAccountInfo& known = login->InfoResultPayload.AccountInfo;
-    if (known.AndroidDeviceId != _device.Id() && known.IosDeviceId != _device.Id()) LinkDevice();
+    const bool knowsDevice = known.AndroidDeviceId == _device.Id() || known.IosDeviceId == _device.Id();
+    // Only a social sign-in leaves out a device that the account already holds.
+    if (!isSocial || isSwitch || !knowsDevice) LinkDevice();
     if (!co_await StartSession(*login)) co_return false;
     // Only now does the player model say whether the account has a name of its own.
     co_await _profiles.UpdateUserInfo(account);
@@ -129,7 +132,7 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
 
     Log.Debug("The account is linked with {}", provider);
     _toasts.ShowNew(GetTranslation("Account linked successfully"));
-    _player.RewardsLoaded.Set(false);
+    if (provider == SignInProvider::Facebook) _player.RewardsLoaded.Set(false);
     if (provider == SignInProvider::Google) {
         co_await LogInWithAccount(*account, true);
         co_return;
@@ -159,7 +162,7 @@ Task<> LoginService::SwitchAccounts(ProviderAccount account) {
     _preferences.CachedPlayer.Set("");
     _player.RewardsLoaded.Set(false);
     _backend.ForgetAllCredentials();
-    if (co_await LogInWithAccount(account, false)) _linked.AccountLinked.Execute();
+    if (co_await LogInWithAccount(account, false, true)) _linked.AccountLinked.Execute();
     // The old session is gone, and the game cannot go on without one.
     else After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
 }

@@ -37,7 +37,7 @@ public:
 
 private:
     Task<> ProceedWithAutologin();
-    Task<bool> LogInWithAccount(ProviderAccount account, bool createAccount);
+    Task<bool> LogInWithAccount(ProviderAccount account, bool createAccount, bool isSwitch = false);
     Task<bool> StartSession(LoginResult login);
     Task<> LinkDevice();
     void ShowLoginFailure(const HostedError& error);
