@@ -163,6 +163,23 @@ TEST_F(Rest, PicturesAreFetchedWithoutAToken) {
     EXPECT_TRUE(_web.Requests.at(0).Headers.empty());
 }
 
+TEST_F(Rest, TheTokenExchangeKeepsTheTicketAndTakesTheRest) {
+    auto& login = _container.Resolve<ILoginBackendClient>();
+    _web.Answers = {FreshTokens};
+    const auto state = _simulation.Await(login.GetRefreshedAuthenticationState({"ticket", "stale"})).value();
+    EXPECT_EQ(_web.Requests.at(0).HttpVerb, "POST");
+    EXPECT_EQ(_web.Requests.at(0).RequestBody, "");
+    EXPECT_EQ(Calls(), std::vector<std::string>{"/v1/auth/refresh ticket"}) << "Without a bearer token";
+    EXPECT_EQ(state.PlayfabSessionTicket, "ticket");
+    EXPECT_EQ(state.AccessToken, "fresh");
+    EXPECT_EQ(state.FirebaseToken, "database");
+    EXPECT_TRUE(state.AccessTokenExpiresAt && state.FirebaseTokenExpiresAt) << "Missing expiries read as the default";
+
+    _web.Answers = {Status(401, "refused")};
+    EXPECT_EQ(_simulation.Await(login.GetRefreshedAuthenticationState({"ticket"})).error().Message, "refused");
+    EXPECT_EQ(Calls().size(), 1u) << "Never refreshed through itself";
+}
+
 TEST_F(Rest, TheRealtimeSignInReportsItsFailureAndMayBeRepeated) {
     auto& login = _container.Resolve<ILoginBackendClient>();
     const auto& state = _container.Resolve<IPersistentBackendConnection>().ConnectionState();

@@ -1,6 +1,9 @@
+#include <fstream>
 #include <gmock/gmock.h>
 
 #include "foundation/logging/html_layout.h"
+#include "foundation/logging/logging_facade.h"
+#include "platform/engine/application.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/owner.h"
 #include "support/simulation.h"
@@ -39,19 +42,22 @@ TEST(Logging, EveryLevelKeepsItsNameAndOnlyTheConsoleItsOwnLines) {
     const Logger log = Logging::GetLog("Store");
     log.Debug("Looking");
     log.Fatal("Out of {}", "memory");
+    log.Info("Two lines\n ");
     Console::Write(LogType::Warning, "[Store]\u00a0coming back from the console");
     Console::Write(LogType::Error, "[Qt] Out of disk");
     listening.Release();
 
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].Level, LogLevel::Debug);
     EXPECT_EQ(events[1].Level, LogLevel::Fatal);
     EXPECT_EQ(events[1].Logger, "Store");
     EXPECT_EQ(events[1].Message, "Out of memory");
-    EXPECT_EQ(events[2].Level, LogLevel::Error);
-    EXPECT_EQ(events[2].Logger, "Engine");
-    EXPECT_EQ(events[2].Message, "[Qt] Out of disk");
+    EXPECT_EQ(events[2].Message, "Two lines\n ") << "The file keeps the message whole";
+    EXPECT_EQ(events[3].Level, LogLevel::Error);
+    EXPECT_EQ(events[3].Logger, "Engine");
+    EXPECT_EQ(events[3].Message, "[Qt] Out of disk");
     EXPECT_EQ(console.at(1), std::pair(LogType::Error, std::string("[Store]\u00a0Out of memory")));
+    EXPECT_EQ(console.at(2).second, "[Store]\u00a0Two lines") << "The console shows it trimmed";
 
     HtmlLayout layout("Test");
     layout.Format({LogLevel::Info, "Boot", "first"}, {});
@@ -59,6 +65,26 @@ TEST(Logging, EveryLevelKeepsItsNameAndOnlyTheConsoleItsOwnLines) {
     EXPECT_THAT(fatal, HasSubstr(R"(<tr class="table-danger">)"));
     EXPECT_THAT(fatal, HasSubstr("<div>FATAL</div>"));
     EXPECT_THAT(fatal, HasSubstr(R"(style="color: rgb()"));
+}
+
+TEST(LoggingDeathTest, AnExceptionThatNobodyCatchesReachesTheFileBeforeTheEnd) {
+    Simulation simulation;
+    const auto profile = simulation.Folder("profile");
+    EXPECT_DEATH(
+        {
+            Application application(profile);
+            const LoggingFacade logging(application);
+            try {
+                throw std::runtime_error("Out of cards");
+            } catch (...) {
+                std::terminate();
+            }
+        },
+        "Handler running on thread [0-9]+: isTerminating = True\nOut of cards");
+    std::ifstream file(profile / "Log.html");
+    const std::string log(std::istreambuf_iterator<char>(file), {});
+    EXPECT_THAT(log, testing::ContainsRegex("ERROR[^\n]*\n[^\n]*>Engine<[^\n]*\n[^\n]*Handler running on thread "
+                                            "[0-9]+: isTerminating = True\nOut of cards"));
 }
 
 } // namespace

@@ -73,6 +73,35 @@ TEST(SoundPitch, AFixedRandomPitchPlaysAtThatSpeedAndSetsTheEnd) {
     EXPECT_FALSE(half->IsPlaying("whistle")) << "It ends 0.1 s after twice its clip's length";
 }
 
+TEST(SoundEnd, ASoundThatEndsByItselfCountsAsStoppedOnceItHasFadedOut) {
+    Simulation simulation;
+    Application application{simulation.Folder("profile")};
+    DeviceKeyValuePreferencesRepository store{application};
+    GamePreferencesRepository preferences{store};
+    Mixer mixer;
+    SoundSystem sounds(mixer, preferences, application,
+                       {{"whistle", {.Group = MixerGroup::Menu, .FadeOutDuration = 0.5f}}});
+    const Seconds length(AudioClip::Load(Assets::Path("sounds/whistle.wav")).Length());
+
+    const auto ended = sounds.PlaySound("whistle").value();
+    simulation.Run(length + 0.15s);
+    EXPECT_FALSE(sounds.IsPlaying("whistle"));
+    EXPECT_FALSE(ended.IsStopped()) << "Past its end it fades out, and a feedback that loops waits for that";
+    sounds.StopAllSoundsOfType("whistle");
+    EXPECT_TRUE(ended.IsStopped());
+    simulation.Run(0.5s);
+
+    const auto faded = sounds.PlaySound("whistle").value();
+    simulation.Run(length + 0.15s);
+    EXPECT_FALSE(faded.IsStopped());
+    simulation.Run(0.5s);
+    EXPECT_TRUE(faded.IsStopped()) << "Silent, it is gone";
+
+    const auto stopped = sounds.PlaySound("whistle").value();
+    sounds.StopAllSoundsOfType("whistle");
+    EXPECT_TRUE(stopped.IsStopped()) << "A stopped one counts at once, while it fades";
+}
+
 TEST(SoundPitch, EachPlayDrawsItsPitchFromTheWholeRange) {
     Random random(7);
     float lowest = 2, highest = 0;

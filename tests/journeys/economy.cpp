@@ -309,6 +309,17 @@ TEST(Journey, Economy) {
     EXPECT_TRUE(player.Product("Coins_Daily")->IsFreeAndCurrentlyAvailable());
 }
 
+TEST(Journey, EconomyGetsOverADamagedCachedLineUp) {
+    World world;
+    world.SkipTutorial();
+    world.AllowError("The cached line-up cannot be read");
+    std::ofstream(world.Folder("player") / "preferences.json") << Json{{"CachedPlayerTeams", "{\"teams\": [{"}}.dump();
+    Shopper player(world, true);
+    EXPECT_THAT(player.LineUp(), ElementsAre(0, 130, 131, 132)) << "It starts from the onboarding team";
+    world.Run(1s);
+    player.ExpectModelsMatchDatabase();
+}
+
 TEST(Journey, EconomyLoadsMendsAndStrengthensTheLineUp) {
     World world;
     world.SkipTutorial();

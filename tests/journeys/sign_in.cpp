@@ -239,6 +239,7 @@ TEST(Journey, SignInWaitsForTheRealtimeDatabase) {
         player = first.PlayerId();
     }
 
+    // The tokens come, and the backend is away just while the realtime database is signed in to.
     world.AllowError("Login failed");
     world.AllowError("GetChatToken");
     Client client(world);
@@ -247,13 +248,18 @@ TEST(Journey, SignInWaitsForTheRealtimeDatabase) {
         .AuthenticationState.Where([](const auto& state) { return state && !state->FirebaseToken.empty(); })
         .First()
         .Subscribe(world, [&world] { world.StopBackend(); });
-    ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("Login failed"); }));
-    EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value())
-        << "Never signed in to, the realtime database would refuse the whole run its duels";
-
+    bool refused = false;
+    Owner listening;
+    Console::Listen(listening, [&refused](LogType, const std::string& line) {
+        if (line.contains("SignInWithCustomTokenAsync")) refused = true;
+    });
+    ASSERT_TRUE(world.RunUntil([&] { return refused; }));
     world.StartBackend();
+
     client.WaitForScene("Dashboard");
-    EXPECT_TRUE(world.Await(client.Get<IRealtimeDatabase>().Get("players/" + player))) << "The retry signed in to it";
+    EXPECT_TRUE(world.Await(client.Get<IRealtimeDatabase>().Get("players/" + player)))
+        << "Signed in without the realtime database, the player would be refused its reads for the whole run";
+    EXPECT_GE(world.CountMessages("Login failed"), 1) << "The refused sign-in is reported and tried again";
 }
 
 TEST(Journey, SignInNeedsTheCatalog) {

@@ -1,5 +1,7 @@
 #include "foundation/logging/logger.h"
 
+#include <cctype>
+
 #include "foundation/logging/log_events.h"
 #include "platform/runtime/console.h"
 
@@ -13,6 +15,8 @@ constexpr std::string_view SpammyText = "Could not produce class with ID";
 /// The logger's line that this thread is writing to the console, whose levels are fewer.
 struct LoggerLine {
     LogLevel Level;
+    std::string_view Logger;
+    std::string_view Message;
     const std::string& Text;
 };
 
@@ -28,12 +32,23 @@ LogLevel ToLevel(LogType type) {
     return type == LogType::Warning ? LogLevel::Warn : LogLevel::Error;
 }
 
+/// As the console shows it: without the white space that ends a message.
+std::string TrimmedEnd(std::string line) {
+    constexpr std::string_view NoBreakSpace = "\u00a0";
+    while (!line.empty()) {
+        if (std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        else if (line.ends_with(NoBreakSpace)) line.resize(line.size() - NoBreakSpace.size());
+        else break;
+    }
+    return line;
+}
+
 } // namespace
 
 void Logger::Write(LogLevel level, std::string_view message) const {
     if (message.contains(SpammyText)) return;
-    const std::string line = fmt::format("[{}{}{}", _name, NameEnd, message);
-    const LoggerLine written{level, line};
+    const std::string line = TrimmedEnd(fmt::format("[{}{}{}", _name, NameEnd, message));
+    const LoggerLine written{level, _name, message, line};
     const LoggerLine* const outer = std::exchange(writing, &written);
     Console::Write(ToLogType(level), line);
     writing = outer;
@@ -42,9 +57,7 @@ void Logger::Write(LogLevel level, std::string_view message) const {
 void ListenToLog(Owner& owner, std::function<void(const LogEvent&)> listener) {
     Console::Listen(owner, [listener = std::move(listener)](LogType type, const std::string& line) {
         const auto nameEnd = line.starts_with('[') ? line.find(NameEnd, 1) : line.npos;
-        const std::string_view text = line;
-        if (writing && &writing->Text == &line)
-            listener({writing->Level, text.substr(1, nameEnd - 1), text.substr(nameEnd + NameEnd.size())});
+        if (writing && &writing->Text == &line) listener({writing->Level, writing->Logger, writing->Message});
         // A line in a logger's form that no logger is writing is the game's own output coming back.
         else if (nameEnd == line.npos && !line.contains(SpammyText)) listener({ToLevel(type), "Engine", line});
     });

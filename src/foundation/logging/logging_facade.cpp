@@ -1,11 +1,14 @@
 #include "foundation/logging/logging_facade.h"
 
+#include <fmt/std.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
+#include <thread>
 
 #include "foundation/build_info/build_meta_data.h"
 #include "foundation/logging/html_layout.h"
 #include "platform/engine/application.h"
+#include "platform/runtime/console.h"
 
 namespace qd {
 namespace {
@@ -25,9 +28,18 @@ spdlog::logger OpenLogFile(const std::filesystem::path& path) {
     return file;
 }
 
+/// An exception that nobody catches reaches the log file, as the engine's error, before the process ends.
+[[noreturn]] void LogUncaughtException() {
+    const std::exception_ptr error = std::current_exception();
+    Console::Write(LogType::Error, fmt::format("Handler running on thread {}: isTerminating = True{}",
+                                               std::this_thread::get_id(), error ? "\n" + Describe(error) : ""));
+    std::abort();
+}
+
 } // namespace
 
 LoggingFacade::LoggingFacade(Application& application) : _path(ChooseLogFilePath(application)) {
+    std::set_terminate(LogUncaughtException);
     try {
         HtmlLayout layout("Quendrel " + BuildMetaData::Instance().Version);
         ListenToLog(*this, [file = OpenLogFile(_path), layout](const LogEvent& event) mutable {

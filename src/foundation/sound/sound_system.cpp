@@ -78,7 +78,7 @@ std::optional<SoundSystem::PlayedSoundReference> SoundSystem::PlaySound(const st
     const auto sound = _activeSounds.emplace_back(std::make_shared<PlayedSound>(name, voice));
     if (!config.Loop)
         After(sound->Timeline, Seconds(clip->Length() / std::abs(pitch) + delay + 0.1),
-              [this, &played = *sound] { Stop(played); });
+              [this, &played = *sound] { End(played); });
     return PlayedSoundReference(sound);
 }
 
@@ -89,7 +89,7 @@ void SoundSystem::StopAllSoundsOfType(const std::string& name) {
 
 bool SoundSystem::IsPlaying(const std::string& name) const {
     return std::ranges::any_of(_activeSounds,
-                               [&](const auto& sound) { return sound->Name == name && !sound->IsStopped; });
+                               [&](const auto& sound) { return sound->Name == name && !sound->HasEnded; });
 }
 
 void SoundSystem::SetVolume(MixerGroup group, float volume) {
@@ -106,6 +106,12 @@ float SoundSystem::PitchOf(const SoundConfig& config) {
 
 void SoundSystem::Stop(PlayedSound& sound) {
     sound.IsStopped = true;
+    // One that has reached its end fades out already.
+    if (!sound.HasEnded) End(sound);
+}
+
+void SoundSystem::End(PlayedSound& sound) {
+    sound.HasEnded = true;
     sound.Timeline.Release();
     const float fadeOut = _configs.at(sound.Name).FadeOutDuration;
     if (!IsSet(fadeOut)) return Kill(sound);
@@ -114,6 +120,7 @@ void SoundSystem::Stop(PlayedSound& sound) {
 }
 
 void SoundSystem::Kill(PlayedSound& sound) {
+    sound.IsStopped = true;
     _mixer.Stop(sound.Voice);
     std::erase_if(_activeSounds, [&](const auto& other) { return other.get() == &sound; });
 }

@@ -24,7 +24,7 @@ public:
     /// One play of a sound, held by whoever wants to know when it has ended.
     class PlayedSoundReference {
     public:
-        /// Also while it fades out.
+        /// At once when it is stopped, also while it fades out; when it ends by itself, once it is silent.
         bool IsStopped() const;
 
     private:
@@ -58,12 +58,15 @@ private:
         std::string Name;
         Mixer::VoiceId Voice;
         bool IsStopped = false;
+        /// It has reached its end, or was stopped, and is fading out or gone.
+        bool HasEnded = false;
         Owner Timeline;
     };
 
     float PitchOf(const SoundConfig& config);
 
     void Stop(PlayedSound& sound);
+    void End(PlayedSound& sound);
     void Kill(PlayedSound& sound);
     void SetPaused(const std::string& name, bool paused);
     std::shared_ptr<const AudioClip> ClipOf(const std::string& name);
