@@ -381,6 +381,7 @@ TEST(Journey, EconomyFollowsTheAccount) {
     }
 
     SCOPED_TRACE("A switch of accounts leaves nothing of the guest");
+    world.ShareIdentities("player", "second");
     Shopper player(world, true, {.Profile = "second"});
     player.Server.Inventory.Grant(player.PlayerId(), "Striker_105");
     ASSERT_TRUE(player.Buy(GenericProductRequest{player.Product("Coins_Starter")}));

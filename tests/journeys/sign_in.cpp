@@ -300,6 +300,7 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
         EXPECT_EQ(player.DisplayName.Value(), "Ada");
         EXPECT_NE(player.AvatarUrl.Value(), "");
     }
+    world.ShareIdentities("first", "second");
     {
         Client client(world, {.Profile = "second"});
         client.SignInAsGuest();

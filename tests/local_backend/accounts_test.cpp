@@ -49,22 +49,38 @@ TEST_F(Backend, CredentialsAreStoredOnlyAsHashesAndExpire) {
         EXPECT_EQ(std::filesystem::status(folder / file).permissions(), perms::owner_read | perms::owner_write) << file;
 }
 
+TEST_F(Backend, AnAccountOutlivesAKillAndItsLostJournal) {
+    // The database file alone, as a killed backend leaves it when its WAL is deleted.
+    const auto copy = _simulation.Folder("copy") / "backend.sqlite";
+    std::filesystem::copy_file(_simulation.Folder("backend") / "backend.sqlite", copy);
+    Database survivor(copy);
+    EXPECT_TRUE(survivor.Row("SELECT 1 FROM players WHERE id = ?", _player.Id).has_value());
+}
+
 TEST_F(Backend, LinkingAndSwitchingAccounts) {
-    const Json ada{{"AccessToken", "local:Ada"}};
+    const Json ada{{"AccessToken", ProviderCredential("Ada")}};
     EXPECT_EQ(_player.Hosted("LoginWithFacebook", ada).Error(), "NotFound");
     EXPECT_EQ(_player.Hosted("LinkFacebook", ada).Error(), "");
-    EXPECT_EQ(_player.Hosted("LinkFacebook", {{"AccessToken", "local:Bea"}}).Error(), "Conflict");
+    EXPECT_EQ(_player.Hosted("LinkFacebook", {{"AccessToken", ProviderCredential("Bea")}}).Error(), "Conflict");
 
     const WireClient other = NewPlayer("second-device");
-    EXPECT_EQ(other.Hosted("LinkFacebook", {{"AccessToken", "local:Ada"}, {"ForceLink", true}}).Body()["ErrorCode"],
+    EXPECT_EQ(other.Hosted("LinkFacebook", {{"AccessToken", ProviderCredential("Ada")}, {"ForceLink", true}})
+                  .Body()["ErrorCode"],
               1012);
-    EXPECT_EQ(other.Hosted("LinkApple", {{"IdentityToken", "local:Ada"}}).Error(), "");
+    EXPECT_EQ(other.Hosted("LinkApple", {{"IdentityToken", ProviderCredential("Ada")}}).Error(), "");
 
     Json login =
-        other.Hosted("LoginWithFacebook", {{"AccessToken", "local:Ada"}, {"DeviceId", "second-device"}}).Body();
+        other.Hosted("LoginWithFacebook", {{"AccessToken", ProviderCredential("Ada")}, {"DeviceId", "second-device"}})
+            .Body();
     EXPECT_EQ(login["PlayFabId"], _player.Id);
     EXPECT_EQ(login["InfoResultPayload"]["AccountInfo"],
               Json({{"FacebookLinked", true}, {"GoogleLinked", false}, {"AppleLinked", false}}));
+
+    // Who knows only the public name, or the name with another secret, signs in as nobody else.
+    EXPECT_EQ(other.Hosted("LoginWithFacebook", {{"AccessToken", "local:Ada"}}).Error(), "NotAuthenticated");
+    EXPECT_EQ(other.Post("/providers/profile", {{"credential", "local:Ada"}}).Status, 401);
+    const Json impostor{{"AccessToken", ProviderCredential("Ada", 'e')}, {"CreateAccount", true}};
+    EXPECT_NE(other.Hosted("LoginWithFacebook", impostor).Body()["PlayFabId"], _player.Id);
 
     EXPECT_EQ(_player.Hosted("LinkAndroidDevice", {{"AndroidDeviceId", "second-device"}}).Error(), "AlreadyLinked");
     _player.Hosted("LinkAndroidDevice", {{"AndroidDeviceId", "second-device"}, {"ForceLink", true}});
@@ -93,8 +109,8 @@ TEST_F(Backend, OthersSeeOnlyPublicUserDataAndNobodyWritesTheLevel) {
 }
 
 TEST_F(Backend, AnAvatarFollowsTheBackendToAnotherPort) {
-    const Json picture =
-        _player.Post("/providers/profile", {{"credential", "local:Ada"}}).Body()["picture"]["data"]["url"];
+    const Json picture = _player.Post("/providers/profile", {{"credential", ProviderCredential("Ada")}})
+                             .Body()["picture"]["data"]["url"];
     EXPECT_EQ(_player.Hosted("UpdateAvatarUrl", {{"ImageUrl", "file:///etc/passwd"}}).Status, 400);
     EXPECT_EQ(_player.Hosted("UpdateDisplayName", {{"DisplayName", "two\nlines"}}).Status, 400);
     _player.Hosted("UpdateAvatarUrl", {{"ImageUrl", picture}});

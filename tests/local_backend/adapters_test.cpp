@@ -89,15 +89,16 @@ TEST_F(Adapters, EveryHostedOperationReadsItsAnswer) {
 
     EXPECT_EQ(await(hosted.GetLeaderboard("fans_weekly", 5)).Leaderboard.size(), 5);
     EXPECT_GT(await(hosted.GetLeaderboardAroundPlayer("fans_weekly", 1)).NextReset, Time::UtcNow());
-    await(hosted.Link({AccountKind::Facebook, "local:Ada"}, false));
+    await(hosted.Link({AccountKind::Facebook, server::ProviderCredential("Ada")}, false));
     EXPECT_FALSE(await(hosted.GetFriendsList()).empty());
     EXPECT_FALSE(await(hosted.GetFriendLeaderboard("fans_weekly")).Leaderboard.empty());
     EXPECT_TRUE(await(hosted.ListMemberships()).empty());
 
     Login("device-of-the-second-player").value();
     EXPECT_EQ(await(hosted.GetUserData(login.PlayFabId)), (UserData{{"teamPreferences", "[]"}}));
-    EXPECT_EQ(_simulation.Await(hosted.Link({AccountKind::Facebook, "local:Ada"}, false)).error().ErrorCode,
-              HostedError::AlreadyLinked);
+    EXPECT_EQ(
+        _simulation.Await(hosted.Link({AccountKind::Facebook, server::ProviderCredential("Ada")}, false)).error().ErrorCode,
+        HostedError::AlreadyLinked);
 
     hosted.ForgetAllCredentials();
     EXPECT_EQ(_simulation.Await(hosted.GetUserInventory()).error().Error, "NotAuthenticated");

@@ -244,7 +244,7 @@ TEST_F(Backend, StoresKeepTheirLimits) {
 
     Skip(24h);
     EXPECT_EQ(_player.Buy("MainStore", "Coins_Daily", 0).Error(), "");
-    _player.Hosted("LinkFacebook", {{"AccessToken", "local:Ada"}});
+    _player.Hosted("LinkFacebook", {{"AccessToken", ProviderCredential("Ada")}});
     EXPECT_EQ(_player.Buy("LoginRewards", "SocialLoginBundle", 0).Error(), "");
     EXPECT_EQ(_player.Buy("LoginRewards", "SocialLoginBundle", 0).Error(), "Conflict");
 }

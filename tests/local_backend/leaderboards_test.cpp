@@ -34,11 +34,11 @@ TEST_F(Backend, RivalsKeepTheGlobalBoardAlive) {
 
 TEST_F(Backend, PlayersOnTheSocialNetworkAreFriends) {
     const WireClient other = NewPlayer("second-device");
-    other.Hosted("LinkFacebook", {{"AccessToken", "local:Bea"}});
+    other.Hosted("LinkFacebook", {{"AccessToken", ProviderCredential("Bea")}});
     other.FinishDuel(true);
     EXPECT_TRUE(_player.Hosted("GetFriendsList").Body()["Friends"].empty());
 
-    _player.Hosted("LinkFacebook", {{"AccessToken", "local:Ada"}});
+    _player.Hosted("LinkFacebook", {{"AccessToken", ProviderCredential("Ada")}});
     const Json friends = _player.Hosted("GetFriendsList").Body()["Friends"];
     EXPECT_EQ(friends.back()["FriendPlayFabId"], other.Id);
     const Json board = Board(_player, "GetFriendLeaderboard")["Leaderboard"];

@@ -101,6 +101,10 @@ Json WireClient::Level() const {
     return Json::parse(Hosted("GetUserData").Body().at("Data").at("levelData").get<std::string>());
 }
 
+std::string ProviderCredential(const std::string& name, char secretDigit) {
+    return "local:" + std::string(32, secretDigit) + ":" + name;
+}
+
 void OpenChannel(ChatService& chat, std::string channel) {
     chat.AllowJoin([channel = std::move(channel)](const std::string&, const std::string& joined) {
         return joined == channel ? std::optional<Seconds>(8s) : std::nullopt;

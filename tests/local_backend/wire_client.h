@@ -54,6 +54,9 @@ struct WireClient {
     Json Level() const;
 };
 
+/// A credential of the stand-in sign-in providers, of the installation whose secret is all `secretDigit`s.
+std::string ProviderCredential(const std::string& name, char secretDigit = 'a');
+
 /// Lets every player join the channel, as if it were the chat of a game they all play.
 void OpenChannel(ChatService& chat, std::string channel);
 

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <array>
 
 #include "local_backend/core/refusal.h"
@@ -27,18 +28,23 @@ constexpr std::array SignInMethods{
     SignInMethod{Provider::Apple, "Apple", "IdentityToken", "AppleLinked"},
 };
 
-/// The name behind a credential of the stand-in providers.
+/// The name behind a credential of the stand-in providers, "local:SECRET:NAME". The secret is made by the
+/// installation that first chose the name, so the name alone, which others see, signs nobody in.
 std::string IdentityName(const std::string& credential) {
-    constexpr std::string_view Prefix = "local:";
-    Require(credential.starts_with(Prefix), Reason::NotAuthenticated, "The provider does not know this credential");
-    const std::string name = credential.substr(Prefix.size());
+    static const QRegularExpression form(R"(\Alocal:[0-9a-f]{32}:(.*)\z)",
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = form.match(QString::fromStdString(credential));
+    Require(match.hasMatch(), Reason::NotAuthenticated, "The provider does not know this credential");
+    const std::string name = match.captured(1).toStdString();
     Profiles::RequireValidName(name);
     return name;
 }
 
+/// A provider's identity is its whole credential, kept only as a hash.
 Identity IdentityIn(const Fields& body, const SignInMethod& method) {
     const std::string credential = body.Text(method.CredentialField);
-    return {method.Issuer, IsDevice(method.Issuer) ? credential : IdentityName(credential)};
+    if (!IsDevice(method.Issuer)) IdentityName(credential);
+    return {method.Issuer, credential};
 }
 
 Json ProfileRecord(const Profile& profile) {

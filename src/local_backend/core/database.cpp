@@ -63,6 +63,9 @@ Database::Database(const std::filesystem::path& file) : _connection(std::make_un
     std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
 
     Execute("PRAGMA journal_mode = WAL");
+    // Each commit reaches the database file at once: a process that is killed never checkpoints, and its WAL may
+    // then be lost with everything in it.
+    Execute("PRAGMA wal_autocheckpoint = 1");
     Execute("PRAGMA synchronous = FULL");
     Execute("PRAGMA foreign_keys = ON");
     Transaction([this] {

@@ -32,4 +32,10 @@ void World::SkipTutorial() {
     OverrideConfig("tutorialConfig", R"({"tutorialEnabled": false, "matches": []})");
 }
 
+void World::ShareIdentities(const std::string& fromProfile, const std::string& toProfile) const {
+    constexpr auto File = "provider_identities.json";
+    std::filesystem::copy_file(Folder(fromProfile) / File, Folder(toProfile) / File,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 } // namespace qd

@@ -27,6 +27,10 @@ public:
     /// Without this the backend serves no guide configuration, so no first-time guide interrupts a journey.
     void EnableGuides(const std::string& configPatch = "{}");
 
+    /// Gives the second profile the identities chosen in the first, as when one person signs in to a provider
+    /// on a second device.
+    void ShareIdentities(const std::string& fromProfile, const std::string& toProfile) const;
+
     /// What any client asked the browser to open.
     const std::vector<std::string>& OpenedUrls() const { return _browser.Urls; }
 

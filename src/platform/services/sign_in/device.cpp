@@ -8,13 +8,17 @@
 
 namespace qd {
 
+std::string NewSecret() {
+    QRandomGenerator& random = *QRandomGenerator::system();
+    return fmt::format("{:016x}{:016x}", random.generate64(), random.generate64());
+}
+
 Device::Device(const Application& application) {
     const PrivateFile file(application.ProfileFolder() / "device_id");
     _id = file.Read();
     if (!_id.empty()) return;
 
-    QRandomGenerator& random = *QRandomGenerator::system();
-    _id = fmt::format("{:016x}{:016x}", random.generate64(), random.generate64());
+    _id = NewSecret();
     file.Write(_id);
 }
 

@@ -6,6 +6,9 @@ namespace qd {
 
 class Application;
 
+/// 32 hexadecimal digits from the system's random source.
+std::string NewSecret();
+
 class Device {
 public:
     explicit Device(const Application& application);

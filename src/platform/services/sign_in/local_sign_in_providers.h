@@ -10,7 +10,9 @@ namespace qd {
 
 class Application;
 
-/// Stands in for all three providers: an identity is a name that the player types into `IdentityChooser`.
+/// Stands in for all three providers: an identity is a name that the player types into `IdentityChooser`, and a
+/// secret made when this installation first chose that name. The name is public; the secret never leaves the profile
+/// but in the credential.
 class LocalSignInProviders final : public ISignInProviders, public Owner {
 public:
     LocalSignInProviders(const BackendAddress& address, IWebClient& web, const Application& application);
@@ -30,7 +32,11 @@ public:
 private:
     const BackendAddress& _address;
     IWebClient& _web;
+    /// The secret of the identity, made when it is first chosen.
+    std::string SecretFor(SignInProvider provider, const std::string& name) const;
+
     const PrivateFile _sessionFile;
+    const PrivateFile _secretsFile;
     std::optional<ProviderAccount> _session;
     Property<std::optional<SignInProvider>> _asking;
     Completion<std::optional<std::string>> _answer;
