@@ -60,9 +60,9 @@ endfunction()
 # The optimised game links its layers into the program, so that a launch binds no symbols across the game's own
 # libraries. The checked build keeps them shared, or each of its many test programs would carry a copy of the game.
 if(QD_CHECKED)
-    set(QD_LAYER_KIND SHARED)
+    set(QD_LAYER_KIND SHARED CACHE STRING "How the layers are linked: SHARED or STATIC")
 else()
-    set(QD_LAYER_KIND STATIC)
+    set(QD_LAYER_KIND STATIC CACHE STRING "How the layers are linked: SHARED or STATIC")
 endif()
 
 # The folder src/<name> as a library on top of the layer BELOW, with its views as the QML module Quendrel.<MODULE>.
