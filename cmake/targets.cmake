@@ -57,6 +57,14 @@ function(qd_add_qml_module target uri folder)
         PROPERTIES INCLUDE_DIRECTORIES "${header_folders}")
 endfunction()
 
+# The optimised game links its layers into the program, so that a launch binds no symbols across the game's own
+# libraries. The checked build keeps them shared, or each of its many test programs would carry a copy of the game.
+if(QD_CHECKED)
+    set(QD_LAYER_KIND SHARED CACHE STRING "How the layers are linked: SHARED or STATIC")
+else()
+    set(QD_LAYER_KIND STATIC CACHE STRING "How the layers are linked: SHARED or STATIC")
+endif()
+
 # The folder src/<name> as a library on top of the layer BELOW, with its views as the QML module Quendrel.<MODULE>.
 function(qd_add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" "MODULE" "BELOW;LIBRARIES")
@@ -67,10 +75,15 @@ function(qd_add_layer name)
         target_link_libraries(${name} INTERFACE ${layer_BELOW})
         return()
     endif()
-    add_library(${name} SHARED ${sources})
+    add_library(${name} ${QD_LAYER_KIND} ${sources})
     target_link_libraries(${name} PUBLIC ${layer_BELOW} PRIVATE ${layer_LIBRARIES})
     if(layer_MODULE)
         qd_add_qml_module(${name} Quendrel.${layer_MODULE} ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+        # Nothing but QML names the module's types, so a program that links the layer statically asks for their
+        # registration, which brings along every presenter and view model.
+        set(registration qml_register_types_Quendrel_${layer_MODULE})
+        string(LENGTH ${registration} length)
+        target_link_options(${name} INTERFACE "LINKER:--undefined=_Z${length}${registration}v")
     endif()
     qd_use_project_options(${name})
 endfunction()

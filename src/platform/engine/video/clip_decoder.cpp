@@ -1,23 +1,15 @@
 #include "platform/engine/video/clip_decoder.h"
 
 #include <dlfcn.h>
-#include <filesystem>
 #include <stdexcept>
 
 namespace qd {
 namespace {
 
-/// The module lies beside this library.
-std::filesystem::path ModulePath() {
-    Dl_info self{};
-    if (!dladdr(reinterpret_cast<const void*>(&OpenClip), &self) || !self.dli_fname)
-        throw std::runtime_error("the video decoder's folder is unknown");
-    return std::filesystem::path(self.dli_fname).parent_path() / "libclip_decoding.so";
-}
-
 OpenClipEntry LoadModule() {
     // Kept to the module, so that its libraries do not slow down every later symbol lookup of the game.
-    void* const module = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Found through the run path of the program or library that this code is linked into.
+    void* const module = dlopen("libclip_decoding.so", RTLD_NOW | RTLD_LOCAL);
     if (!module) throw std::runtime_error(std::string("the video decoder could not be loaded: ") + dlerror());
     const auto entry = reinterpret_cast<OpenClipEntry>(dlsym(module, OpenClipEntryName));
     if (!entry) throw std::runtime_error("the video decoder has no entry point");
