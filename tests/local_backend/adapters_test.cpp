@@ -96,9 +96,10 @@ TEST_F(Adapters, EveryHostedOperationReadsItsAnswer) {
 
     Login("device-of-the-second-player").value();
     EXPECT_EQ(await(hosted.GetUserData(login.PlayFabId)), (UserData{{"teamPreferences", "[]"}}));
-    EXPECT_EQ(
-        _simulation.Await(hosted.Link({AccountKind::Facebook, server::ProviderCredential("Ada")}, false)).error().ErrorCode,
-        HostedError::AlreadyLinked);
+    EXPECT_EQ(_simulation.Await(hosted.Link({AccountKind::Facebook, server::ProviderCredential("Ada")}, false))
+                  .error()
+                  .ErrorCode,
+              HostedError::AlreadyLinked);
 
     hosted.ForgetAllCredentials();
     EXPECT_EQ(_simulation.Await(hosted.GetUserInventory()).error().Error, "NotAuthenticated");
