@@ -10,6 +10,8 @@ Item {
     property alias stats: presenter.stats
     // "Striker" or "Keeper"
     property alias cardType: presenter.emptyCardType
+    // Dashes in place of the numbers, beside the goal of `stats`
+    property alias hideValues: presenter.hideValues
     property bool showGrid: true
 
     readonly property bool wide: width > height * 2
@@ -39,6 +41,7 @@ Item {
                 stacked: root.wide
                 stat: item.name
                 value: item.text
+                valueColor: item.color
             }
         }
     }
