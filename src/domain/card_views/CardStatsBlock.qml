@@ -10,8 +10,6 @@ Item {
     property alias stats: presenter.stats
     // "Striker" or "Keeper"
     property alias cardType: presenter.emptyCardType
-    // Dashes in place of the numbers, beside the goal of `stats`
-    property alias hideValues: presenter.hideValues
     property bool showGrid: true
 
     readonly property bool wide: width > height * 2

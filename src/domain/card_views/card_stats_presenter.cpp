@@ -51,16 +51,13 @@ std::string CardStatsText::Signed(int difference) {
 void CardStatsPresenter::OnCreate() {
     _stats.Subscribe(*this, [this](const QVariant&) { Draw(); });
     _emptyCardType.Subscribe(*this, [this](const QString&) { Draw(); });
-    _hideValues.Subscribe(*this, [this](bool) { Draw(); });
 }
 
 void CardStatsPresenter::Draw() {
     const QVariant& value = _stats.Value();
     if (!value.canConvert<CardStatsModel>()) return _numbers.Set(Dashes(emptyCardType() == "Keeper"));
     const auto stats = value.value<CardStatsModel>();
-    if (hideValues()) _numbers.Set(Dashes(stats.CardType == CardType::Keeper));
-    else if (stats.StatValuesType == CardStats::ValueType::Difference)
-        _numbers.Set(SignedNumbers(stats, _numbers.Rows()));
+    if (stats.StatValuesType == CardStats::ValueType::Difference) _numbers.Set(SignedNumbers(stats, _numbers.Rows()));
     else _numbers.Set(AbsoluteNumbers(stats));
 }
 void CardGoalPresenter::OnCreate() {

@@ -17,8 +17,6 @@ class CardStatsPresenter : public qd::Presenter {
     QD_INPUT(QVariant, stats)
     /// The kind of card that the empty block stands for.
     QD_INPUT(QString, emptyCardType)
-    /// Dashes in place of the numbers, beside the goal of `stats`.
-    QD_INPUT(bool, hideValues)
     /// Each has a `name`, a `text` and a `color`.
     QD_ROWS(numbers)
 
