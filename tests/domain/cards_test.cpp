@@ -127,6 +127,26 @@ TEST_F(Cards, StatsAreListedFromLevelOne) {
     EXPECT_EQ(levels[1].RedSegments, std::vector{2});
 }
 
+TEST_F(Cards, DifferencesAreTheMainCardLessTheOtherWithTheOthersCells) {
+    const CardStats gains = stats.GetDiffStatsForLevel(StrikerId, 3, StrikerId, 2);
+    EXPECT_EQ(gains.StatValuesType, CardStats::ValueType::Difference);
+    EXPECT_EQ(gains.CardType, CardType::Striker);
+    EXPECT_EQ(std::tuple(gains.Skill, gains.Accuracy, gains.Defence), std::tuple(10, 1, 0));
+    EXPECT_EQ(gains.RedSegments, std::vector{2});
+
+    const CardStats losses = stats.GetDiffStatsForLevel(KeeperId, 1, KeeperId, 4);
+    EXPECT_EQ(std::tuple(losses.Skill, losses.Bonus, losses.Defence), std::tuple(0, -3, -3));
+    EXPECT_EQ(losses.Reflexes.size(), 4u);
+
+    inventory.GameCards.Set({Owned(2, 0)});
+    const CardStats same = stats.GetDiffStats(StrikerId, StrikerId);
+    EXPECT_EQ(std::tuple(same.Skill, same.Hype, same.Bonus, same.Accuracy), std::tuple(0, 0, 0, 0));
+    EXPECT_EQ(same.RedSegments, std::vector{2});
+    const CardStats owned = CardStatsCreatorService::GetDiffStats(*Owned(4, 0), *Owned(2, 0));
+    EXPECT_EQ(std::tuple(owned.Skill, owned.RedSegments), std::tuple(20, std::vector{2}));
+    EXPECT_EQ(stats.GetAbsoluteStats(StrikerId).StatValuesType, CardStats::ValueType::Absolute);
+}
+
 TEST_F(Cards, TilesCallForAnUpgradeOnlyWhenOneIsPossible) {
     using namespace GameCardModelCreator;
     const auto fresh = CreateForCardsInMyCardsScroller(*Owned(0, 3));

@@ -40,6 +40,8 @@ Rectangle {
         CardStatsBlock { objectName: "smallStriker"; width: 76; height: 100 }
         CardStatsBlock { objectName: "empty"; width: 100; height: 130; cardType: "Keeper" }
         CardStatsBlock { objectName: "smallKeeper"; width: 140; height: 170 }
+        CardStatsBlock { objectName: "strikerGains"; width: 343 }
+        CardStatsBlock { objectName: "keeperGains"; width: 343 }
 
         Column {
             LeaderboardRow { objectName: "row0"; listIndex: 0; reward: "content/premium_pack" }

@@ -176,6 +176,21 @@ void Sheets::ShowStats() {
     EXPECT_EQ(Cells("keeper", "state", "Highlighted"), std::set({1, 4, 5, 11, 12}));
     EXPECT_EQ(Cells("keeper", "segment", "Default").size(), 17u);
     EXPECT_EQ(screen.TextOf("empty"), "- Power - Hype - Bonus - Defense");
+
+    // Differences are signed and coloured by their sign; a keeper's defence is none, so it stays as it was drawn.
+    Give("strikerGains", "stats", stats.GetDiffStatsForLevel(101, 3, 101, 2));
+    Give("keeperGains", "stats", keeper);
+    Give("keeperGains", "stats", stats.GetDiffStatsForLevel(2, 1, 2, 2));
+    const auto colorOf = [&](const std::string& what) {
+        return screen.WaitFor(what).property("color").value<QColor>().name().toStdString();
+    };
+    EXPECT_EQ(screen.TextOf("strikerGains"), "+3 Power 0 Hype +1 Bonus +3% Accuracy");
+    EXPECT_EQ(colorOf("strikerGains > skill > value"), "#adfc4e");
+    EXPECT_EQ(Cells("strikerGains", "segment", "Red"), Cells("striker", "segment", "Red"));
+    EXPECT_EQ(screen.TextOf("keeperGains"), "-4 Power 0 Hype -1 Bonus 5 Defense");
+    EXPECT_EQ(colorOf("keeperGains > skill > value"), "#ff0000");
+    EXPECT_EQ(colorOf("keeperGains > hype > value"), "#ffffff");
+    EXPECT_EQ(Cells("keeperGains", "state", "Highlighted"), Cells("keeper", "state", "Highlighted"));
 }
 
 void Sheets::ShowRows() {

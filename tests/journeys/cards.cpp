@@ -90,6 +90,7 @@ TEST(Journey, Cards) {
     player.Save("card_detail_level_0");
     player.Press("upgradeTab");
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
+    EXPECT_EQ(player.TextOf("nextLevelGains"), "Level - 1 +23 Power +2 Hype +2 Bonus +61% Accuracy");
     player.Save("card_detail_upgrade");
     player.Press("upgrade");
     EXPECT_EQ(player.TextOf("newLevel"), "Level -");
@@ -99,8 +100,11 @@ TEST(Journey, Cards) {
     EXPECT_EQ(player.TextOf("skill > after"), "23");
     player.PressBack();
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2"));
+    EXPECT_EQ(player.TextOf("nextLevelGains"), "Level 1 2 +3 Power 0 Hype +1 Bonus +3% Accuracy");
     player.Press("upgrade");
     player.WaitFor("closeUpgrade");
+    EXPECT_EQ(player.TextOf("accuracy > gain"), "+3%");
+    EXPECT_EQ(player.TextOf("hype > gain"), "0");
     player.Save("card_upgrade");
     player.Press("closeUpgrade");
     EXPECT_EQ(game.Balance(Currency::GlintCoins), 50);
@@ -127,6 +131,7 @@ TEST(Journey, Cards) {
     player.Press("cardDetail > slotFirstStriker");
     player.Press("upgradeTab");
     EXPECT_THAT(player.TextOf("notice"), HasSubstr("highest level"));
+    EXPECT_FALSE(player.Shows("nextLevelGains"));
     player.Save("card_detail_max_level");
     player.PressBack();
 

@@ -27,6 +27,58 @@ TEST(Ghosts, OpponentLiesStrictlyWithinTheBoundsOrElseNearestToThePlayer) {
     EXPECT_EQ(ghosts.GetRandomOpponent(105, 1, 0, 0).Name, "low");
 }
 
+TEST(Ghosts, GenerationMakesTheAskedNumberOfTeamsAndThenAddsTheHandMadeOnes) {
+    const auto cards = CardConfigurations::Load();
+    auto model = GhostPlayersModel::Load(cards);
+    model.ManualGhostPlayers = {model.GhostPlayers.front()};
+    model.NumberOfPlayersToGenerate = 2;
+    Random random(7);
+    model.GeneratePlayers(cards, random);
+    ASSERT_EQ(model.GhostPlayers.size(), 3u);
+    for (int number = 1; number <= 2; ++number) {
+        const PlayerGhostData& ghost = model.GhostPlayers[number - 1];
+        EXPECT_EQ(ghost.Name, fmt::format("Player {}", number));
+        ASSERT_EQ(ghost.Strikers.size(), 3u);
+        std::set<int> ids;
+        for (const StrikerCardAttributes& striker : ghost.Strikers) {
+            ids.insert(striker.Id);
+            EXPECT_FALSE(cards.StrikerCardConfigurationByCardId(striker.Id)->PlayfabId.empty());
+            EXPECT_TRUE(striker.Level >= 1 && striker.Level <= 5) << striker.Level;
+        }
+        EXPECT_EQ(ids.size(), 3u) << "no striker twice";
+        EXPECT_TRUE(ghost.Keeper.Level >= 1 && ghost.Keeper.Level <= 5) << ghost.Keeper.Level;
+    }
+    EXPECT_EQ(model.GhostPlayers[2].Name, model.ManualGhostPlayers[0].Name);
+
+    model.GetMaxTeamOverall();
+    EXPECT_EQ(model.MaxTeamOverall,
+              std::ranges::max(model.GhostPlayers, {}, &PlayerGhostData::GetTeamOverall).GetTeamOverall());
+    const auto read = GhostPlayersModel::FromText(model.ToText(), cards);
+    EXPECT_EQ(read.GhostPlayers[1].Strikers[2].Power, model.GhostPlayers[1].Strikers[2].Power);
+    EXPECT_EQ(std::tuple(read.NumberOfPlayersToGenerate, read.MaxTeamOverall), std::tuple(2, model.MaxTeamOverall));
+
+    model.GhostPlayers.clear();
+    model.GetMaxTeamOverall();
+    EXPECT_EQ(model.MaxTeamOverall, 0);
+}
+
+TEST(Ghosts, TheShippedPoolEndsWithTheHandMadeGhostsAndKnowsItsHighestOverall) {
+    const auto shipped = GhostPlayersModel::Load(CardConfigurations::Load());
+    const auto names = [](auto&& ghosts) {
+        std::vector<std::string> listed;
+        for (const PlayerGhostData& ghost : ghosts) listed.push_back(ghost.Name);
+        return listed;
+    };
+    ASSERT_FALSE(shipped.ManualGhostPlayers.empty());
+    EXPECT_EQ(shipped.GhostPlayers.size(), shipped.ManualGhostPlayers.size() + shipped.NumberOfPlayersToGenerate);
+    EXPECT_EQ(names(shipped.GhostPlayers | std::views::drop(shipped.NumberOfPlayersToGenerate)),
+              names(shipped.ManualGhostPlayers))
+        << "the pool was not generated again after a change";
+    auto measured = shipped;
+    measured.GetMaxTeamOverall();
+    EXPECT_EQ(measured.MaxTeamOverall, shipped.MaxTeamOverall);
+}
+
 TEST(Ghosts, EveryShippedDifficultyHasSeveralWithAvatars) {
     const auto model = GhostPlayersModel::Load(CardConfigurations::Load());
     for (const PlayerGhostData& ghost : model.GhostPlayers) EXPECT_TRUE(FindArt(ghost.AvatarSprite)) << ghost.Name;

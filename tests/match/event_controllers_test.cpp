@@ -6,6 +6,7 @@
 #include "match/event/event_action_segment_processor.h"
 #include "match/event_hud/event_shot_controllers.h"
 #include "match/event_standings/event_standings_controllers.h"
+#include "match/session/match_kind.h"
 #include "support/simulation.h"
 
 namespace qd {
@@ -95,6 +96,50 @@ TEST_F(EventControllers, TheChanceShownDependsOnTheHostsReach) {
     EXPECT_TRUE(grid.LockedSegments.Value().empty());
     _session.RoundState.Set(RoundState::Anticipation);
     EXPECT_EQ(grid.LockedSegments.Value(), (std::vector{2, 5}));
+}
+
+struct NoProcessor final : IActionSegmentProcessor {
+    void SetActionSegment(PlayerGameModel&, int) override {}
+};
+
+TEST_F(EventControllers, TheStrikersHypeAccuracyAndGoalReachTheWidgets) {
+    StrikerCardAttributes striker;
+    striker.Hype = 4;
+    striker.Accuracy = 70;
+    _session.PlayerModel.Strikers.Set({striker});
+    _session.PlayerModel.PlayerRole.Set(PlayerRole::Striker);
+    _session.Host.Keeper.Set(KeeperCardAttributes{});
+    CardsPanelModel panel;
+    EventCardsPanelController cards(panel, _session);
+    ShotResultTextModel text;
+    EventShotResultTextController result(_session, text);
+    ZoneSelectorModel selector;
+    NoProcessor processor;
+    HexagonGridModel grid;
+    EventZoneSelectorController zone(selector, processor, _session, grid);
+    cards.Initialize();
+    result.Initialize();
+    zone.Initialize();
+    EXPECT_FALSE(panel.IsInitialized.Value());
+    _session.IsInitialized.Set(true);
+    EXPECT_TRUE(panel.IsInitialized.Value());
+    _session.PlayerModel.Hype.Set(2);
+    EXPECT_EQ(panel.PlayerStats.Hype.Value(), 2);
+
+    const GridPosition cell = HexagonGridUtils::GetPositionFromId(HexagonGridUtils::CentreCellId);
+    selector.PlayerPosition.Set(cell);
+    EXPECT_EQ(selector.CurrentAccuracy.Value(), static_cast<float>(HexagonGridUtils::GetShotAccuracy(cell, striker)));
+
+    const auto shoot = [&](ShotResultType shot) {
+        _session.PlayerModel.ShotResult.Set(shot);
+        _session.RoundState.Set(RoundState::Shooting);
+        _simulation.Run(MatchConstants::ShotResultDelay + 0.1s);
+        _session.RoundState.Set(RoundState::Anticipation);
+        return std::pair(text.CurrentHype, text.HypeGained);
+    };
+    EXPECT_EQ(shoot(ShotResultType::Goal), std::pair(2, 4));
+    EXPECT_EQ(shoot(ShotResultType::Miss), std::pair(2, 4)) << "a miss leaves them";
+    EXPECT_EQ(shoot(ShotResultType::Save), std::pair(0, 0)) << "a save favours the host";
 }
 
 TEST_F(EventControllers, TheRewardsButtonShowsTheTierOnlyAfterTheShot) {

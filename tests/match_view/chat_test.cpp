@@ -67,6 +67,9 @@ TEST_F(InMatchChat, EmojisKeepToTheDuelsChannelAndToThreeInEightSeconds) {
     emojis.SendMessage.Execute("/emoji-7");
     EXPECT_EQ(_sent.back(), "game-1: /emoji-7") << "once the first is 8 s old";
     EXPECT_FALSE(emojis.ChatWindowOpen.Value());
+    EXPECT_EQ(emojis.PlayerMessageTimes.Items().size(), 3u)
+        << "the first went out of the window, the refusal left none";
+    EXPECT_EQ(emojis.PlayerMessageTimes.Items().back(), Time::UtcNow());
 
     _connections.GameId.Set("game-2");
     EXPECT_THAT(_channels, ElementsAre("game-2"));
@@ -79,10 +82,13 @@ TEST_F(InMatchChat, TextsKeepToTheEventsChannelAndToThreeInTwentySeconds) {
     TextChatModel texts;
     PlayerModel player;
     player.PlayerId.Set("me");
+    player.AvatarUrl.Set("http://backend/avatars/avatar_02.png");
     const MatchConfig config{.ChatEnabled = true};
     _connections.EventId.Set("event-7");
     EventChatController controller(_connections, session, _chat, texts, player, config, _toasts);
     controller.Initialize();
+    EXPECT_TRUE(texts.ChatEnabled.Value());
+    EXPECT_EQ(texts.PlayerAvatarUrl.Value(), "http://backend/avatars/avatar_02.png");
     _chat.IsChatConnected.Set(true);
     EXPECT_TRUE(_channels.empty()) << "not before the event is under way";
     session.MatchState.Set(MatchState::Start);
@@ -99,6 +105,8 @@ TEST_F(InMatchChat, TextsKeepToTheEventsChannelAndToThreeInTwentySeconds) {
     }
     EXPECT_THAT(_sent, ElementsAre("event-7: one", "event-7: two", "event-7: three", "event-7: five"));
     EXPECT_EQ(Refusals(), 1);
+    EXPECT_EQ(texts.PlayerMessageTimes.Items().size(), 3u);
+    EXPECT_EQ(texts.PlayerMessages.Items()[0].AvatarUrl, "") << "the player's own lines carry no avatar";
     controller.Dispose();
     EXPECT_TRUE(_channels.empty());
 }

@@ -103,9 +103,12 @@ TEST_F(VideoMatch, TheQualityFollowsHowLongAShotTakesToStart) {
     };
     EXPECT_CALL(analytics, SendVideoStartedEvent("Shooting", testing::_)).Times(4);
     EXPECT_CALL(analytics, SendVideoStartedEvent("Shooting", 1500));
+    // A start in the frame after the threshold's, 1033.3 ms, is over it, and is sent rounded up.
+    EXPECT_CALL(analytics, SendVideoStartedEvent("Shooting", 1034));
 
     EXPECT_EQ(qualityAfter(1s), VideoQuality::High);
     EXPECT_EQ(qualityAfter(3.5s, RoundState::ShotReplay), VideoQuality::High) << "only shots are timed";
+    EXPECT_EQ(qualityAfter(1.01s), VideoQuality::Medium);
     EXPECT_EQ(qualityAfter(1.5s), VideoQuality::Medium);
     config.QualityThresholds = {1000, 2000, 3000};
     EXPECT_EQ(qualityAfter(3.5s), VideoQuality::Low);

@@ -4,8 +4,7 @@
 #include "match_view/video/custom_playlist_media_player.h"
 #include "match_view/video/video_playlist_model.h"
 #include "match_view/video/video_playlist_presenter.h"
-#include "support/clip_host.h"
-#include "support/simulation.h"
+#include "match_view/video_scene.h"
 
 namespace qd {
 namespace {
@@ -41,7 +40,8 @@ protected:
     ClipHost host;
     CustomPlaylistMediaPlayer player{host};
     VideoPlaylistModel model;
-    VideoPlaylistPresenter presenter{player, model};
+    DeviceTime time;
+    VideoPlaylistPresenter presenter{player, model, time};
 };
 
 TEST_F(VideoPlaylist, EveryFramePeriodBringsANewPictureAcrossSwapsAndLoops) {
@@ -139,6 +139,34 @@ TEST_F(VideoPlaylist, AnItemWithoutAutoPlayWaitsForAJump) {
     EXPECT_TRUE(player.JumpToItem(1));
     EXPECT_TRUE(Plays(Shot));
     EXPECT_FALSE(player.NextItem());
+}
+
+TEST_F(VideoPlaylist, AVideoDueAtAMomentIsSeekedThereTwiceAtMost) {
+    const auto shown = [&] { return player.CurrentPlayer().MediaPlayer->CurrentTime().count(); };
+    const auto sinceDue = [&](DateTime moment) { return Seconds(Time::UtcNow() - moment).count(); };
+
+    // It was to show 2 s a second ago: once it has its first frame, a fast seek takes it near 3 s, and one frame
+    // later an exact seek to where it is due then, plus the frame that the first seek took.
+    const DateTime moment = Time::UtcNow() - 1s;
+    Start({VideoPlaylistItemModel(Once(Shot), 2, moment)});
+    EXPECT_NEAR(shown(), sinceDue(moment) + 2, 1.0 / 30);
+    ASSERT_EQ(simulation.CountMessages("Correcting video time, attempt 1"), 1);
+    simulation.Step();
+    EXPECT_EQ(simulation.CountMessages("Correcting video time, attempt 2"), 1);
+    EXPECT_NEAR(shown(), sinceDue(moment) + 2 + 1.0 / 30, 0.002);
+    EXPECT_TRUE(Plays(Shot));
+
+    // A third seek of the same video is not corrected again.
+    player.CurrentPlayer().MediaPlayer->Seek(0s, false);
+    simulation.Step();
+    EXPECT_LT(shown(), 0.1);
+    EXPECT_EQ(simulation.CountMessages("Correcting video time"), 2);
+
+    // Nor is one whose offset is within a hundredth of a second.
+    Start({VideoPlaylistItemModel(Once(Replay), 0.01, moment), Looping(Waiting)});
+    simulation.Run(1s);
+    EXPECT_EQ(simulation.CountMessages("Correcting video time"), 2);
+    EXPECT_NEAR(shown(), 1, 0.05);
 }
 
 TEST_F(VideoPlaylist, ABrokenClipStallsOnlyUntilTheNextQueue) {

@@ -4,6 +4,7 @@
 #include "domain/cards/card_configurations.h"
 #include "domain/config/config_records.h"
 #include "domain/grid/hexagon_grid_model.h"
+#include "foundation/time/time_provider.h"
 #include "match_view/video/video_installers.h"
 #include "platform/runtime/container.h"
 #include "platform/services/backend_address.h"
@@ -12,6 +13,12 @@
 #include "support/simulation.h"
 
 namespace qd {
+
+/// The device's own clock, as trusted time.
+struct DeviceTime final : ITimeProvider {
+    DateTime UtcNow() override { return Time::UtcNow(); }
+    bool IsValid() const override { return true; }
+};
 
 /// What the match's video objects need around them.
 class VideoScene : public testing::Test {
@@ -24,6 +31,7 @@ protected:
         scene.BindInstance(config);
         scene.BindInstance(debugPanel);
         scene.BindInstance(grid);
+        scene.BindInstance<ITimeProvider>(time);
         InstallVideoPlayer(scene);
     }
 
@@ -35,6 +43,7 @@ protected:
     VideoConfig config{VideoQuality::High, true, {1000, 3000}};
     DebugPanel debugPanel;
     HexagonGridModel grid;
+    DeviceTime time;
 };
 
 } // namespace qd

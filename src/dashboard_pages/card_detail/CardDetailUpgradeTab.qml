@@ -4,7 +4,7 @@ import Quendrel.Domain
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// The levels still to come, over the bar that upgrades the card or buys copies of it.
+// What the next upgrade adds and the levels still to come, over the bar that upgrades the card or buys copies of it.
 Item {
     id: root
 
@@ -20,13 +20,58 @@ Item {
         }
     }
 
+    Panel {
+        id: gains
+
+        objectName: "nextLevelGains"
+        x: 12
+        width: parent.width - 24
+        height: visible ? 76 : 0
+        visible: root.presenter.nextLevelGains !== undefined
+        color: Theme.panel
+        borderColor: Theme.line
+        borderWidth: 1
+
+        Row {
+            x: 16
+            y: 7
+            spacing: 6
+
+            Heading {
+                size: 20
+                color: Theme.mutedText
+                text: Tr.text("LEVEL") + " " + (root.presenter.level === 0 ? "-" : root.presenter.level)
+            }
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "chevron"
+                size: 12
+                tint: Theme.mutedText
+            }
+            Heading {
+                size: 20
+                color: Theme.lime
+                text: root.presenter.level + 1
+            }
+        }
+        CardStatsBlock {
+            x: 8
+            y: 28
+            width: parent.width - 22
+            height: 44
+            // The next level's own row shows its cells
+            showGrid: false
+            stats: root.presenter.nextLevelGains
+        }
+    }
     VirtualList {
         id: list
 
         objectName: "levels"
         x: 12
+        y: gains.height + (gains.visible ? 8 : 0)
         width: parent.width - 24
-        height: upgradeBar.y
+        height: upgradeBar.y - y
         model: root.visible ? root.presenter.levels : null
         emptyText: Tr.text("cardDetail/noLevels")
         delegate: Panel {

@@ -38,6 +38,8 @@ struct LevelCardStatsCellModel {
 struct CardDetailModel : PageModel {
     Property<std::optional<DetailedCardData>> DetailedCard;
     Property<TeamGameCardWithStatsModel> Team;
+    /// What the next upgrade adds to the card as it is, as differences; none at the maximum level.
+    Property<std::optional<CardStats>> NextLevelGains;
     /// The levels still to come.
     Property<std::vector<LevelCardStatsCellModel>> CardUpgradeStats;
     Property<CardDetailTab> CurrentTab;

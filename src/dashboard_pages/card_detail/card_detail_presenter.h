@@ -27,6 +27,8 @@ class CardDetailPresenter : public qd::PagePresenter {
     QD_ROWS(members)
     /// The name of the card's own position; empty when it is not in the line-up.
     QD_OUTPUT(QString, position)
+    /// A `CardStatsModel` of differences; nothing at the maximum level.
+    QD_OUTPUT(QVariant, nextLevelGains)
     QD_ROWS(levels)
 
 public:

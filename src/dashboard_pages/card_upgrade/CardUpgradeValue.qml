@@ -3,7 +3,8 @@ import Quendrel.Domain
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// One of a card's numbers before the upgrade, and beside it the same number counting up to its new value.
+// One of a card's numbers before the upgrade, beside it the same number counting up to its new value, and what the
+// upgrade added.
 SlantPanel {
     id: root
 
@@ -32,8 +33,8 @@ SlantPanel {
     // The caption and the old value
     CardStat {
         anchors.verticalCenter: parent.verticalCenter
-        x: 18
-        width: 178
+        x: 16
+        width: 158
         height: 30
         stat: root.item.name
         value: root.format(root.item.before)
@@ -41,17 +42,31 @@ SlantPanel {
     }
     Icon {
         anchors.verticalCenter: parent.verticalCenter
-        x: 206
+        x: 176
         name: "chevron"
         size: 16
         tint: Theme.mutedText
     }
     Heading {
         objectName: "after"
-        x: 232
+        x: 194
         height: parent.height
         size: 30
         color: !root.revealed ? Theme.mutedText : root.item.after > root.item.before ? Theme.lime : Theme.text
         text: root.format(root.shown)
+    }
+    Heading {
+        objectName: "gain"
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        size: 20
+        color: root.item.gainColor
+        opacity: root.revealed ? 1 : 0
+        text: root.item.gain
+
+        Behavior on opacity {
+            NumberAnimation { duration: 350 }
+        }
     }
 }

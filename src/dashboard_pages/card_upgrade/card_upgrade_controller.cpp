@@ -7,7 +7,9 @@ namespace qd {
 
 void CardUpgradeController::Initialize() {
     _model.RequestCardUpgradeAnimation.Subscribe(*this, [this](int cardId, int levelBefore) {
-        _model.UpgradeValues.Set(CardUpgradeValues{At(cardId, levelBefore), At(cardId, levelBefore + 1)});
+        _model.UpgradeValues.Set(
+            CardUpgradeValues{At(cardId, levelBefore), At(cardId, levelBefore + 1),
+                              _stats.GetDiffStatsForLevel(cardId, levelBefore + 1, cardId, levelBefore)});
         _model.Active.Set(true);
     });
 }

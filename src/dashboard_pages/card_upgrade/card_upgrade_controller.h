@@ -19,6 +19,8 @@ struct CardAtLevel {
 struct CardUpgradeValues {
     CardAtLevel Before;
     CardAtLevel After;
+    /// What the upgrade added: after less before.
+    CardStats Gains;
 };
 
 struct CardUpgradeModel {

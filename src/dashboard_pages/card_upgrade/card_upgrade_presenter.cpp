@@ -1,5 +1,8 @@
 #include "dashboard_pages/card_upgrade/card_upgrade_presenter.h"
 
+#include "domain/card_views/card_stats_presenter.h"
+#include "foundation/text/game_theme_colors.h"
+
 namespace qd {
 
 void CardUpgradePresenter::OnCreate() {
@@ -12,7 +15,13 @@ void CardUpgradePresenter::Draw(const CardUpgradeValues& values) {
     const CardStats& before = values.Before.Stats;
     const CardStats& after = values.After.Stats;
     const auto row = [&](const char* name, int CardStats::* value) {
-        return Row{QVariantMap{{"name", name}, {"before", before.*value}, {"after", after.*value}}};
+        const int gain = values.Gains.*value;
+        const QString suffix = value == &CardStats::Accuracy ? "%" : "";
+        return Row{QVariantMap{{"name", name},
+                               {"before", before.*value},
+                               {"after", after.*value},
+                               {"gain", QString::fromStdString(CardStatsText::Signed(gain)) + suffix},
+                               {"gainColor", GameThemeColors::CardStatsColor(gain)}}};
     };
     _values.Set({row("skill", &CardStats::Skill), row("hype", &CardStats::Hype), row("bonus", &CardStats::Bonus),
                  after.CardType == CardType::Keeper ? row("defence", &CardStats::Defence)

@@ -14,7 +14,7 @@ class CardUpgradePresenter : public qd::Presenter {
     QD_OUTPUT(QString, levelText)
     QD_OUTPUT(QVariant, statsBefore)
     QD_OUTPUT(QVariant, statsAfter)
-    /// Four, each with `name`, `before` and `after`.
+    /// Four, each with `name`, `before`, `after`, and the `gain` as a signed text in its `gainColor`.
     QD_ROWS(values)
 
 public:

@@ -39,6 +39,7 @@ Item {
                 stacked: root.wide
                 stat: item.name
                 value: item.text
+                valueColor: item.color
             }
         }
     }

@@ -4,7 +4,12 @@
 
 namespace qd {
 
-/// The four numbers of a card.
+namespace CardStatsText {
+/// "+3" for a gain; "0" and "-2" as they are.
+std::string Signed(int difference);
+} // namespace CardStatsText
+
+/// The four numbers of a card: absolute, or signed differences for a `Difference`.
 class CardStatsPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
@@ -12,7 +17,7 @@ class CardStatsPresenter : public qd::Presenter {
     QD_INPUT(QVariant, stats)
     /// The kind of card that the empty block stands for.
     QD_INPUT(QString, emptyCardType)
-    /// Each has a `name` and a `text`.
+    /// Each has a `name`, a `text` and a `color`.
     QD_ROWS(numbers)
 
 private:

@@ -6,7 +6,11 @@ namespace qd {
 
 /// A card's numbers in one shape for both kinds.
 struct CardStats {
+    enum class ValueType { Absolute, Difference };
+
     qd::CardType CardType = CardType::Striker;
+    /// A `Difference` holds one card's numbers less another's, and the other card's cells and reflexes.
+    ValueType StatValuesType = ValueType::Absolute;
     int Skill = 0;
     int Hype = 0;
     int Bonus = 0;

@@ -21,7 +21,14 @@ public:
     /// From level 1 on.
     std::vector<CardStats> GetStatsForAllLevels(int cardId) const;
 
+    /// These are the first card's numbers less the comparison card's.
+    static CardStats GetDiffStats(const GameCard& card, const GameCard& comparison);
+    CardStats GetDiffStats(int cardId, int comparisonCardId) const;
+    CardStats GetDiffStatsForLevel(int cardId, int level, int comparisonCardId, int comparisonLevel) const;
+
 private:
+    static CardStats Difference(const CardStats& main, const CardStats& comparison);
+
     const GameCardCreatorService& _creator;
     const GameCardGetterService& _getter;
 };

@@ -25,4 +25,8 @@ QColor GameThemeColors::LeagueColor(League league) {
     return colors.at(league);
 }
 
+QColor GameThemeColors::CardStatsColor(int difference) {
+    return difference > 0 ? QColor("#ADFC4E") : difference < 0 ? QColor("#FF0000") : QColor("#FFFFFF");
+}
+
 } // namespace qd

@@ -11,5 +11,7 @@ QColor RarityColor(CardRarity rarity);
 /// Throws for real money.
 QColor CurrencyColor(Currency currency);
 QColor LeagueColor(League league);
+/// Of a card's number that shows a difference: a gain, a loss or neither.
+QColor CardStatsColor(int difference);
 
 } // namespace qd::GameThemeColors

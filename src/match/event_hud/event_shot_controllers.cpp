@@ -10,6 +10,8 @@ void EventCardsPanelController::Initialize() {
     _panel.OpponentStats.PlayerRole.Set(PlayerRole::Keeper);
     _session.InitializedRoundState().Subscribe(*this, &EventCardsPanelController::OnRoundStateChanged);
     _session.MatchState.Mirror(*this, _panel.MatchState);
+    _session.IsInitialized.Mirror(*this, _panel.IsInitialized);
+    _session.PlayerModel.Hype.Mirror(*this, _panel.PlayerStats.Hype);
     _session.PlayerModel.HypeCount.Mirror(*this, _panel.PlayerStats.HypeCount);
 }
 
@@ -51,6 +53,9 @@ void EventZoneSelectorController::ClearChoices() {
 void EventZoneSelectorController::OnPositionChanged(std::optional<GridPosition> position) {
     _session.PlayerModel.SelectedZone.Set(position);
     if (!position) return;
+    if (_session.PlayerModel.IsStriker())
+        _selector.CurrentAccuracy.Set(
+            static_cast<float>(HexagonGridUtils::GetShotAccuracy(*position, _session.Striker())));
     const int cell = HexagonGridUtils::GetIdFromPosition(*position);
     _processor.SetActionSegment(_session.PlayerModel, cell);
     _selector.HintActive.Set(false);
@@ -120,6 +125,12 @@ void EventShotResultTextController::OnRoundStateChanged(RoundState state) {
 
 void EventShotResultTextController::ShowResult() {
     const std::optional<ShotResultType> result = _session.PlayerModel.ShotResult.Value();
+    if (result == ShotResultType::Goal || result == ShotResultType::Save) {
+        const bool favoursPlayer = (result == ShotResultType::Goal) == _session.PlayerModel.IsStriker();
+        _text.CurrentHype = favoursPlayer ? _session.PlayerModel.Hype.Value() : 0;
+        _text.HypeGained =
+            favoursPlayer ? _session.PlayerModel.GetCurrentCardAttributes(_session.CurrentRound.Value()).Hype : 0;
+    }
     _text.PlayerWonRound.Set(result == ShotResultType::Goal);
     if (result) _text.ResultType.Set(*result);
     _text.Visible.Set(true);

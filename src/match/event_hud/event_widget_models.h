@@ -50,10 +50,16 @@ struct PlayerMessage {
 };
 
 struct TextChatModel : UIWidgetModel {
+    /// The match's kind offers chat.
+    Property<bool> ChatEnabled;
     Property<bool> ChatWindowOpen;
     Command<std::string> SendMessage;
+    /// Shown beside the player's own lines, which carry no avatar of their own.
+    Property<std::string> PlayerAvatarUrl;
     Collection<PlayerMessage> PlayerMessages;
     Collection<PlayerMessage> OpponentMessages;
+    /// When the player's recent messages went, for the limit on how many may go.
+    Collection<DateTime> PlayerMessageTimes;
 };
 
 } // namespace qd

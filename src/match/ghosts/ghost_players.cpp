@@ -1,6 +1,9 @@
 #include "match/ghosts/ghost_players.h"
 
+#include <fmt/ranges.h>
+
 #include "domain/cards/card_configurations.h"
+#include "domain/cards/game_card.h"
 #include "domain/duel/duel_rules.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/json.h"
@@ -41,6 +44,22 @@ struct GhostRecord {
     }
 };
 
+struct GhostPlayersAsset {
+    std::vector<GhostRecord> TutorialPlayers;
+    std::vector<GhostRecord> GhostPlayers;
+    std::vector<GhostRecord> ManualGhostPlayers;
+    int NumberOfPlayersToGenerate = 0;
+    int MaxTeamOverall = 0;
+
+    void MapJson(JsonMap& map) {
+        map.Required("tutorialPlayers", TutorialPlayers);
+        map.Required("ghostPlayers", GhostPlayers);
+        map("manualGhostPlayers", ManualGhostPlayers);
+        map("numberOfPlayersToGenerate", NumberOfPlayersToGenerate);
+        map("maxTeamOverall", MaxTeamOverall);
+    }
+};
+
 std::vector<PlayerGhostData> ToGhosts(const std::vector<GhostRecord>& records, const CardConfigurations& cards) {
     std::vector<PlayerGhostData> ghosts;
     for (const auto& [name, avatar, keeper, strikers] : records) {
@@ -52,6 +71,37 @@ std::vector<PlayerGhostData> ToGhosts(const std::vector<GhostRecord>& records, c
     return ghosts;
 }
 
+std::vector<GhostRecord> ToRecords(const std::vector<PlayerGhostData>& ghosts) {
+    std::vector<GhostRecord> records;
+    for (const PlayerGhostData& ghost : ghosts) {
+        GhostRecord& record =
+            records.emplace_back(ghost.Name, ghost.AvatarSprite, GhostCardData{ghost.Keeper.Id, ghost.Keeper.Level});
+        for (const StrikerCardAttributes& striker : ghost.Strikers)
+            record.StrikerCards.push_back({striker.Id, striker.Level});
+    }
+    return records;
+}
+
+// One ghost a line, so that a change to the pool reads well in a diff.
+std::string ListText(const std::vector<GhostRecord>& records) {
+    std::vector<std::string> lines;
+    for (const GhostRecord& record : records) lines.push_back("    " + ToJsonText(record));
+    return lines.empty() ? "[]" : fmt::format("[\n{}\n  ]", fmt::join(lines, ",\n"));
+}
+
+template <class Configuration>
+std::vector<const Configuration*> InCatalog(const std::vector<Configuration>& configurations) {
+    std::vector<const Configuration*> listed;
+    for (const Configuration& configuration : configurations)
+        if (!configuration.PlayfabId.empty()) listed.push_back(&configuration);
+    return listed;
+}
+
+template <class Configuration>
+auto AtRandomLevel(const Configuration& configuration, Random& random) {
+    return configuration.GetCardAttributes(random.Range(1, GameCard::MaxLevel + 1)).value();
+}
+
 } // namespace
 
 int PlayerGhostData::GetTeamOverall() const {
@@ -59,9 +109,44 @@ int PlayerGhostData::GetTeamOverall() const {
 }
 
 GhostPlayersModel GhostPlayersModel::Load(const CardConfigurations& cards) {
-    const auto lists =
-        FromJsonText<std::map<std::string, std::vector<GhostRecord>>>(Assets::ReadText("data/ghost_players.json"));
-    return {ToGhosts(lists.at("tutorialPlayers"), cards), ToGhosts(lists.at("ghostPlayers"), cards)};
+    return FromText(Assets::ReadText("data/ghost_players.json"), cards);
+}
+
+GhostPlayersModel GhostPlayersModel::FromText(std::string_view text, const CardConfigurations& cards) {
+    const auto asset = FromJsonText<GhostPlayersAsset>(text);
+    return {ToGhosts(asset.TutorialPlayers, cards), ToGhosts(asset.GhostPlayers, cards),
+            ToGhosts(asset.ManualGhostPlayers, cards), asset.NumberOfPlayersToGenerate, asset.MaxTeamOverall};
+}
+
+std::string GhostPlayersModel::ToText() const {
+    return fmt::format("{{\n  \"tutorialPlayers\": {},\n  \"ghostPlayers\": {},\n  \"manualGhostPlayers\": {},\n"
+                       "  \"numberOfPlayersToGenerate\": {},\n  \"maxTeamOverall\": {}\n}}\n",
+                       ListText(ToRecords(TutorialPlayers)), ListText(ToRecords(GhostPlayers)),
+                       ListText(ToRecords(ManualGhostPlayers)), NumberOfPlayersToGenerate, MaxTeamOverall);
+}
+
+void GhostPlayersModel::GeneratePlayers(const CardConfigurations& cards, Random& random) {
+    GhostPlayers.clear();
+    const auto keepers = InCatalog(cards.Keepers);
+    const auto strikers = InCatalog(cards.Strikers);
+    for (int number = 1; number <= NumberOfPlayersToGenerate; ++number) {
+        PlayerGhostData& ghost = GhostPlayers.emplace_back(fmt::format("Player {}", number));
+        ghost.Keeper = AtRandomLevel(*random.Pick(keepers), random);
+        for (int striker = 0; striker < 3; ++striker) {
+            std::vector<const StrikerCardConfiguration*> others;
+            for (const StrikerCardConfiguration* card : strikers)
+                if (std::ranges::none_of(ghost.Strikers, [&](const auto& chosen) { return chosen.Id == card->CardId; }))
+                    others.push_back(card);
+            if (others.empty()) break;
+            ghost.Strikers.push_back(AtRandomLevel(*random.Pick(others), random));
+        }
+    }
+    std::ranges::copy(ManualGhostPlayers, std::back_inserter(GhostPlayers));
+}
+
+void GhostPlayersModel::GetMaxTeamOverall() {
+    MaxTeamOverall = 0;
+    for (const PlayerGhostData& ghost : GhostPlayers) MaxTeamOverall = std::max(MaxTeamOverall, ghost.GetTeamOverall());
 }
 
 const PlayerGhostData& GhostPlayersService::GetAnyGhost() const {

@@ -22,11 +22,24 @@ struct PlayerGhostData {
 
 struct GhostPlayersModel {
     std::vector<PlayerGhostData> TutorialPlayers;
-    /// The pool that opponents are picked from.
+    /// The pool that opponents are picked from: as many generated ghosts as asked for, then the hand-made ones.
     std::vector<PlayerGhostData> GhostPlayers;
+    std::vector<PlayerGhostData> ManualGhostPlayers;
+    int NumberOfPlayersToGenerate = 0;
+    /// The highest team overall of the pool, for the designers.
+    int MaxTeamOverall = 0;
 
     /// The shipped ghosts, with their cards' stats looked up.
     static GhostPlayersModel Load(const CardConfigurations& cards);
+    static GhostPlayersModel FromText(std::string_view text, const CardConfigurations& cards);
+    /// What `FromText` reads.
+    std::string ToText() const;
+
+    // What the designers run on the asset, with `quendrel-ghosts`; the game only reads the pool.
+    /// Fills the pool anew: ghosts of a random keeper and three different random strikers, each at a random level,
+    /// and after them the hand-made ones.
+    void GeneratePlayers(const CardConfigurations& cards, Random& random);
+    void GetMaxTeamOverall();
 };
 
 class GhostPlayersService {

@@ -23,18 +23,23 @@ void DuelCardsPanelController::Initialize() {
     _session.IsInitialized.Subscribe(*this, &DuelCardsPanelController::RefreshCards);
     _session.RoundState.Mirror(*this, _panel.RoundState);
     _session.MatchState.Mirror(*this, _panel.MatchState);
+    _session.IsInitialized.Mirror(*this, _panel.IsInitialized);
 }
 
 void DuelCardsPanelController::RefreshCards() {
     if (!_session.IsInitialized.Value()) return;
+    _panel.AnimationsEnabled.Set(_session.RoundState.Value() != RoundState::Anticipation);
     _panel.PlayerStats.Card.Set(_session.CardOf(_session.PlayerModel));
     _panel.OpponentStats.Card.Set(_session.CardOf(_session.OpponentModel));
+    _panel.PlayerStats.HypeRange.Set(_session.CardOf(_session.PlayerModel).Hype);
+    _panel.OpponentStats.HypeRange.Set(_session.CardOf(_session.OpponentModel).Hype);
     _panel.PlayerStats.NextCard.Set(_session.NextCardOf(_session.PlayerModel));
     _panel.OpponentStats.NextCard.Set(_session.NextCardOf(_session.OpponentModel));
 }
 
 void DuelCardsPanelController::Follow(const PlayerDuelModel& side, PlayerStats& slot) {
     side.Power.Mirror(*this, slot.Power);
+    side.Hype.Mirror(*this, slot.Hype);
     side.HypeCount.Mirror(*this, slot.HypeCount);
     side.PlayerRole.Mirror(*this, slot.PlayerRole);
 }
@@ -79,6 +84,12 @@ void DuelShotResultTextController::OnRoundStateChanged(RoundState state) {
 
 void DuelShotResultTextController::ShowResult() {
     const ShotResultType result = _session.ShotResult.Value();
+    if (result == ShotResultType::Goal || result == ShotResultType::Save) {
+        const PlayerDuelModel& favoured =
+            result == ShotResultType::Goal ? _session.StrikingSide() : _session.KeepingSide();
+        _text.CurrentHype = favoured.Hype.Value();
+        _text.HypeGained = _session.CardOf(favoured).Hype;
+    }
     _text.PlayerWonRound.Set(result != ShotResultType::None &&
                              (result == ShotResultType::Goal) == _session.PlayerModel.IsStriker());
     _text.ResultType.Set(result);
@@ -118,6 +129,9 @@ void DuelZoneSelectorController::OnRoundStateChanged(RoundState state) {
 void DuelZoneSelectorController::OnPositionChanged(std::optional<GridPosition> position) {
     _session.PlayerModel.SelectedZone.Set(position);
     if (!position) return;
+    if (_session.PlayerModel.IsStriker())
+        _selector.CurrentAccuracy.Set(static_cast<float>(HexagonGridUtils::GetShotAccuracy(
+            *position, _session.PlayerModel.GetStriker(_session.CurrentRound.Value()))));
     _processor.SetActionSegment(_session.PlayerModel, HexagonGridUtils::GetIdFromPosition(*position));
     _selector.HintActive.Set(false);
 }

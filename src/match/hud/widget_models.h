@@ -29,7 +29,10 @@ struct ActionTimerModel : UIWidgetModel {
 /// One slot of the cards panel.
 struct PlayerStats {
     Property<int> Power;
+    /// The side's hype points, and the `Hype` of its card of the round.
+    Property<int> Hype;
     Property<int> HypeCount;
+    Property<int> HypeRange;
     Property<std::optional<CardAttributes>> Card;
     /// The one of the next part, made ready while this one is played.
     Property<std::optional<CardAttributes>> NextCard;
@@ -38,8 +41,12 @@ struct PlayerStats {
 
 struct CardsPanelModel {
     Property<bool> Active{true};
+    /// The slots may animate: not during Anticipation.
+    Property<bool> AnimationsEnabled;
     Property<qd::RoundState> RoundState;
     Property<qd::MatchState> MatchState;
+    /// The session has its players and cards.
+    Property<bool> IsInitialized;
     qd::PlayerStats PlayerStats;
     qd::PlayerStats OpponentStats;
 };
@@ -70,6 +77,9 @@ struct ShotResultTextModel {
     Property<bool> Visible;
     Property<bool> PlayerWonRound;
     Property<ShotResultType> ResultType;
+    /// Of the side that the shot favoured: its hype points before the shot, and the `Hype` of its card of the round.
+    int CurrentHype = 0;
+    int HypeGained = 0;
 };
 
 struct ZoneSelectorModel {
@@ -78,6 +88,8 @@ struct ZoneSelectorModel {
     Property<bool> HintActive;
     Property<std::optional<GridPosition>> PlayerPosition;
     Property<qd::PlayerRole> PlayerRole;
+    /// Of a shot at the chosen cell; kept while the player keeps.
+    Property<float> CurrentAccuracy;
 };
 
 struct DuelScorePanelModel : UIWidgetModel {
@@ -98,6 +110,8 @@ struct EmojiChatModel {
     Command<std::string> SendMessage;
     Collection<std::string> PlayerMessages;
     Collection<std::string> OpponentMessages;
+    /// When the player's recent messages went, for the limit on how many may go.
+    Collection<DateTime> PlayerMessageTimes;
 };
 
 } // namespace qd

@@ -7,6 +7,12 @@
 
 namespace qd {
 
+DuelMatchChatController::DuelMatchChatController(GameConnectionModel& connections, DuelSessionModel& session,
+                                                 EmojiChatModel& emojiChat, ChatModel& chat,
+                                                 ToastMessageService& toasts)
+    : _connections(connections), _session(session), _emojiChat(emojiChat), _chat(chat),
+      _limit(8s, emojiChat.PlayerMessageTimes, toasts) {}
+
 void DuelMatchChatController::Initialize() {
     _connections.GameId.Subscribe(*this, &DuelMatchChatController::SwitchChannel);
     _emojiChat.SendMessage.Subscribe(*this, &DuelMatchChatController::OnSendMessage);
@@ -26,10 +32,11 @@ void DuelMatchChatController::SwitchChannel(const std::string& channel) {
 }
 
 void DuelMatchChatController::OnSendMessage(const std::string& emojiKey) {
-    if (!_limit.TrySend()) return;
+    if (!_limit.MaySend()) return;
     _chat.SendMessage.Execute({_channel, emojiKey});
     _emojiChat.PlayerMessages.Add(emojiKey);
     _emojiChat.ChatWindowOpen.Set(false);
+    _limit.Record();
 }
 
 } // namespace qd

@@ -14,8 +14,7 @@ struct GameConnectionModel;
 class DuelMatchChatController : public Owner {
 public:
     DuelMatchChatController(GameConnectionModel& connections, DuelSessionModel& session, EmojiChatModel& emojiChat,
-                            ChatModel& chat, ToastMessageService& toasts)
-        : _connections(connections), _session(session), _emojiChat(emojiChat), _chat(chat), _limit(8s, toasts) {}
+                            ChatModel& chat, ToastMessageService& toasts);
 
     void Initialize();
     void Dispose() { SwitchChannel({}); }

@@ -13,12 +13,14 @@ EventChatController::EventChatController(GameConnectionModel& connections, Event
                                          TextChatModel& textChat, PlayerModel& player, const MatchConfig& config,
                                          ToastMessageService& toasts)
     : _channel(connections.EventId.Value()), _session(session), _chat(chat), _textChat(textChat), _player(player),
-      _config(config), _limit(20s, toasts) {}
+      _config(config), _limit(20s, textChat.PlayerMessageTimes, toasts) {}
 
 void EventChatController::Initialize() {
+    _textChat.ChatEnabled.Set(_config.ChatEnabled);
+    _textChat.PlayerAvatarUrl.Set(_player.AvatarUrl.Value());
     CombineLatest(_session.MatchState, _chat.IsChatConnected)
         .Subscribe(*this, [this](MatchState state, bool connected) {
-            _textChat.Active.Set(_config.ChatEnabled && connected && state != MatchState::None);
+            _textChat.Active.Set(connected && state != MatchState::None);
         });
     _textChat.Active.WhereTrue().First().Subscribe(*this, [this] { _chat.SubscribeToChannel.Execute(_channel); });
     _chat.OtherMessages.Added().Subscribe(*this, [this](const ChatMessage& message) {
@@ -33,10 +35,12 @@ void EventChatController::Dispose() {
 }
 
 void EventChatController::OnSendMessage(const std::string& text) {
-    if (!_limit.TrySend()) return;
+    if (!_limit.MaySend()) return;
     _chat.SendMessage.Execute({_channel, text});
-    _textChat.PlayerMessages.Add({_player.PlayerId.Value(), _player.AvatarUrl.Value(), _player.GetPlayerName(), text});
+    _textChat.PlayerMessages.Add(
+        {.PlayerId = _player.PlayerId.Value(), .Name = _player.GetPlayerName(), .Message = text});
     _textChat.ChatWindowOpen.Set(false);
+    _limit.Record();
 }
 
 } // namespace qd

@@ -15,7 +15,12 @@ void TextChatPresenter::submit(const QString& text) {
     });
 }
 
+bool TextChatPresenter::ActiveCheck(bool modelActive) {
+    return modelActive && _model->ChatEnabled.Value();
+}
+
 void TextChatPresenter::Initialize() {
+    _model->ChatEnabled.Subscribe(*this, [this](bool) { ToggleVisibility(ActiveCheck(_model->Active.Value())); });
     Bind(_windowOpen, _model->ChatWindowOpen);
     _model->PlayerMessages.Added().Subscribe(*this, [this](const PlayerMessage& message) { Show(message, true); });
     _model->OpponentMessages.Added().Subscribe(*this, &TextChatPresenter::OnOpponentMessage);
@@ -32,12 +37,14 @@ Task<> TextChatPresenter::OnOpponentMessage(PlayerMessage message) {
     Show(message, false);
 }
 
+// A bubble of the player's own shows the model's avatar; the line in the history carries none.
 void TextChatPresenter::Show(const PlayerMessage& message, bool own) {
-    const QVariantMap line{{"avatarUrl", ToView<QString>(message.AvatarUrl)},
-                           {"name", ToView<QString>(message.Name)},
-                           {"message", ToView<QString>(message.Message).simplified()},
-                           {"own", own}};
+    QVariantMap line{{"avatarUrl", ToView<QString>(message.AvatarUrl)},
+                     {"name", ToView<QString>(message.Name)},
+                     {"message", ToView<QString>(message.Message).simplified()},
+                     {"own", own}};
     _history.Append({line});
+    if (own) line["avatarUrl"] = ToView<QString>(_model->PlayerAvatarUrl.Value());
     _bubbles.Append({line});
     After(*this, 5s, [this] { _bubbles.RemoveAt(0); });
 }

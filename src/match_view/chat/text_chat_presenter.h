@@ -21,6 +21,8 @@ public:
 private:
     UIWidgetModel& Model() override { return *_model; }
     void Initialize() override;
+    /// Shown only where the match's kind offers chat.
+    bool ActiveCheck(bool modelActive) override;
     Task<> OnOpponentMessage(PlayerMessage message);
     void Show(const PlayerMessage& message, bool own);
 

@@ -123,7 +123,7 @@ void CustomPlaylistMediaPlayer::SwapPlayers() {
 }
 
 void CustomPlaylistMediaPlayer::Raise(const MediaPlayerState& sender, MediaEventType type) {
-    Events.Execute({sender.MediaPlayer->MediaPath(), type, &sender == &CurrentPlayer()});
+    Events.Execute({sender.MediaPlayer->MediaPath(), type, &sender == &CurrentPlayer(), sender.MediaPlayer.get()});
 }
 
 } // namespace qd

@@ -14,6 +14,8 @@ struct PlayerEventRecord {
     std::string Url;
     MediaEventType EventType;
     bool FromCurrentPlayer;
+    /// The inner player that raised it.
+    IMediaPlayer* Sender = nullptr;
 };
 
 struct MediaPlayerState {

@@ -18,7 +18,7 @@ QueuedVideo ItemIfAny(std::string url, bool loop, RoundState phase, VideoFormat 
 
 VideoPlaylistItemModel VideoToPlaylistItemModel(std::string url, bool loop, RoundState phase, VideoFormat format) {
     Console::Write(LogType::Log, "Video URL is: " + url);
-    return {.MediaPath = std::move(url), .Loop = loop, .SyncTag = ToString(phase), .Format = format};
+    return MediaItem{.MediaPath = std::move(url), .Loop = loop, .SyncTag = ToString(phase), .Format = format};
 }
 
 KeeperClips::KeeperClips(const VideoModel& videos, bool playerKeeps)

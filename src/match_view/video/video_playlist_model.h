@@ -1,12 +1,29 @@
 #pragma once
 
+#include <cmath>
+
 #include "match_view/video/media_playlist.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/property.h"
 
 namespace qd {
 
-/// One queued video. It holds just what the player needs to know of it.
-using VideoPlaylistItemModel = MediaItem;
+/// One queued video: what the player needs to know of it, and the moment in real time it is to keep to, if any.
+struct VideoPlaylistItemModel : MediaItem {
+    /// Of 0.01 s or less either way: the video keeps to no moment.
+    static constexpr double MinimumTimeOffset = 0.01;
+
+    VideoPlaylistItemModel(MediaItem media, double timeOffset = 0,
+                           std::optional<DateTime> timeOffsetCalculationMoment = std::nullopt)
+        : MediaItem(std::move(media)), TimeOffset(timeOffset),
+          TimeOffsetCalculationMoment(timeOffsetCalculationMoment) {}
+
+    /// In seconds: the position to show at `TimeOffsetCalculationMoment`, from which it runs on in real time.
+    double TimeOffset = 0;
+    std::optional<DateTime> TimeOffsetCalculationMoment;
+
+    bool KeepsTime() const { return std::abs(TimeOffset) > MinimumTimeOffset && TimeOffsetCalculationMoment; }
+};
 /// Absent when there is no clip to show.
 using QueuedVideo = std::optional<VideoPlaylistItemModel>;
 

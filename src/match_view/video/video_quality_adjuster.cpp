@@ -1,14 +1,24 @@
 #include "match_view/video/video_quality_adjuster.h"
 
+#include <cmath>
+
 #include "domain/config/config_records.h"
 #include "domain/video/video_model.h"
 #include "foundation/analytics/analytics.h"
 #include "foundation/logging/logger.h"
 #include "match_view/video/video_playlist_model.h"
+#include "platform/runtime/frame_loop.h"
 
 namespace qd {
 namespace {
+
 const Logger Log = Logging::GetLog("VideoQualityAdjuster");
+
+// The device's own clock at this moment, finer than a frame.
+Seconds Now() {
+    return FrameLoop::Current().Clock().Elapsed();
+}
+
 } // namespace
 
 void VideoQualityAdjuster::Initialize() {
@@ -19,23 +29,23 @@ void VideoQualityAdjuster::Initialize() {
 }
 
 Task<> VideoQualityAdjuster::MeasureStart(MediaItem item) {
-    const DateTime queuedAt = Time::UtcNow();
+    const Seconds queuedAt = Now();
     const auto isStart = [url = item.MediaPath](const PlayerEventRecord& event) {
         return event.EventType == MediaEventType::Started && event.Url == url;
     };
     co_await _player.Events.Where(isStart).Wait(*this);
 
-    const TimeSpan latency = Time::UtcNow() - queuedAt;
-    Log.Debug("Video {} has sync tag {} and took {} ms to start", item.MediaPath, item.SyncTag, latency.count());
+    const double latency = std::chrono::duration<double, std::milli>(Now() - queuedAt).count();
+    Log.Debug("Video {} has sync tag {} and took {} ms to start", item.MediaPath, item.SyncTag, latency);
     CheckQualityAdjustment(latency);
-    _analytics.SendVideoStartedEvent(item.SyncTag, static_cast<int>(latency.count()));
+    _analytics.SendVideoStartedEvent(item.SyncTag, static_cast<int>(std::ceil(latency)));
 }
 
-void VideoQualityAdjuster::CheckQualityAdjustment(TimeSpan latency) {
+void VideoQualityAdjuster::CheckQualityAdjustment(double latency) {
     if (!_config.UseDynamicQuality) return;
     VideoQuality quality = VideoQuality::High;
     for (const int threshold : _config.QualityThresholds) {
-        if (latency.count() <= threshold) break;
+        if (!(latency > threshold)) break;
         quality = quality == VideoQuality::High ? VideoQuality::Medium : VideoQuality::Low;
     }
     _videos.PrefferedQuality.Set(quality);

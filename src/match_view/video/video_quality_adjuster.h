@@ -20,7 +20,8 @@ public:
 
 private:
     Task<> MeasureStart(MediaItem item);
-    void CheckQualityAdjustment(TimeSpan latency);
+    /// In milliseconds, with their fractions.
+    void CheckQualityAdjustment(double latency);
 
     const CustomPlaylistMediaPlayer& _player;
     const VideoPlaylistModel& _playlist;

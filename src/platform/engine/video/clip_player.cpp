@@ -6,6 +6,7 @@
 #include "platform/engine/video/clip_reader.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/frame_loop.h"
+#include "platform/runtime/timers.h"
 #include "platform/runtime/worker.h"
 #include "platform/services/web/web_client.h"
 
@@ -40,6 +41,8 @@ Seconds ClipPlayer::Duration() const {
 
 void ClipPlayer::Open(std::string path) {
     _loading.Release();
+    _seeking.Release();
+    _cued.reset();
     _path = std::move(path);
     _clip.reset();
     _position = {};
@@ -63,8 +66,8 @@ Task<> ClipPlayer::Load(Owner& owner) {
 void ClipPlayer::Play(bool loop) {
     if (!IsReady()) return;
     _loop = loop;
-    _startedAt = Now();
-    _position = {};
+    _position = std::exchange(_cued, std::nullopt).value_or(Seconds::zero());
+    _startedAt = Now() - _position;
     _state = State::Playing;
     _frameChanged.Execute();
     _events.Execute(MediaEventType::Started);
@@ -72,6 +75,18 @@ void ClipPlayer::Play(bool loop) {
 
 void ClipPlayer::Stop() {
     if (IsReady()) _state = State::Stopped;
+}
+
+void ClipPlayer::Seek(Seconds position, bool fast) {
+    if (!IsReady()) return;
+    if (fast) position = _clip->StartOf(_clip->IndexAt(position));
+    position = _loop && IsPlaying() ? Seconds(std::fmod(position.count(), Duration().count()))
+                                    : std::clamp(position, Seconds::zero(), Duration());
+    if (IsPlaying()) _startedAt = Now() - position;
+    else _cued = position;
+    _position = position;
+    _frameChanged.Execute();
+    AfterFrames(_seeking, 1, [this] { _events.Execute(MediaEventType::FinishedSeeking); });
 }
 
 void ClipPlayer::Advance() {

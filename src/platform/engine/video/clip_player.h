@@ -22,6 +22,7 @@ public:
     void Open(std::string path) override;
     void Play(bool loop) override;
     void Stop() override;
+    void Seek(Seconds position, bool fast) override;
 
     const std::string& MediaPath() const override { return _path; }
     bool IsBuffering() const override { return _state == State::Buffering; }
@@ -47,7 +48,10 @@ private:
     bool _loop = false;
     Seconds _startedAt{};
     Seconds _position{};
+    /// Where a seek before playing left it.
+    std::optional<Seconds> _cued;
     Owner _loading;
+    Owner _seeking;
 };
 
 } // namespace qd

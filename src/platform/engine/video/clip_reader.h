@@ -16,6 +16,7 @@ public:
     Seconds Duration() const { return _decoder->Duration(); }
     QSize FrameSize() const { return _first.Image.size(); }
     int IndexAt(Seconds time) const;
+    Seconds StartOf(int index) const { return Duration() * index / _decoder->FrameCount(); }
 
     /// Never null: in place of a damaged frame it gives the last good one.
     QImage Frame(int index);

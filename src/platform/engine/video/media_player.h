@@ -9,7 +9,15 @@ class QSize;
 
 namespace qd {
 
-enum class MediaEventType { FirstFrameReady, Started, FinishedPlaying, Error, PlaylistItemChanged, PlaylistFinished };
+enum class MediaEventType {
+    FirstFrameReady,
+    Started,
+    FinishedPlaying,
+    Error,
+    PlaylistItemChanged,
+    PlaylistFinished,
+    FinishedSeeking
+};
 
 /// What a `VideoDisplay` shows.
 class IVideoSource {
@@ -37,6 +45,9 @@ public:
     virtual void Play(bool loop) = 0;
     /// Keeps the picture, as does the end of a clip.
     virtual void Stop() = 0;
+    /// Moves to that moment of the clip, and reports `FinishedSeeking` at the next frame. A fast seek lands on the
+    /// start of the frame that holds the moment. A player that is not playing starts from there when it plays next.
+    virtual void Seek(Seconds position, bool fast) = 0;
 
     virtual const std::string& MediaPath() const = 0;
     virtual bool IsBuffering() const = 0;

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "domain/grid/hexagon_grid_model.h"
+#include "match/hud/duel_hud_controllers.h"
+#include "match/session/match_kind.h"
+#include "platform/runtime/random.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+struct NoProcessor final : IActionSegmentProcessor {
+    void SetActionSegment(PlayerGameModel&, int) override {}
+};
+
+/// The player strikes with a card of hype 3 at the opponent's keeper of hype 5, then keeps against a striker of 7.
+class DuelHud : public testing::Test {
+protected:
+    DuelHud() {
+        StrikerCardAttributes striker;
+        striker.Hype = 3;
+        striker.Accuracy = 80;
+        striker.GreenSegments = {HexagonGridUtils::CentreCellId};
+        KeeperCardAttributes keeper;
+        keeper.Hype = 5;
+        for (PlayerDuelModel* side : {&session.PlayerModel, &session.OpponentModel}) {
+            side->Keeper.Set(keeper);
+            side->Strikers.Set({striker, striker, striker});
+        }
+        auto opponentStrikers = session.OpponentModel.Strikers.Value();
+        for (auto& card : opponentStrikers) card.Hype = 7;
+        session.OpponentModel.Strikers.Set(opponentStrikers);
+        session.CurrentRound.Set(1);
+        session.AssignRoles(PlayerRole::Striker);
+    }
+
+    Simulation simulation;
+    DuelSessionModel session;
+};
+
+TEST_F(DuelHud, TheCardsPanelTakesTheCardsOfTheRoundOnceTheSessionHasThem) {
+    CardsPanelModel panel;
+    DuelCardsPanelController controller(panel, session);
+    session.RoundState.Set(RoundState::Anticipation);
+    controller.Initialize();
+    EXPECT_FALSE(panel.IsInitialized.Value());
+    EXPECT_EQ(panel.PlayerStats.HypeRange.Value(), 0) << "untouched before the session has its cards";
+
+    session.IsInitialized.Set(true);
+    EXPECT_TRUE(panel.IsInitialized.Value());
+    EXPECT_FALSE(panel.AnimationsEnabled.Value());
+    EXPECT_EQ(panel.PlayerStats.HypeRange.Value(), 3);
+    EXPECT_EQ(panel.OpponentStats.HypeRange.Value(), 5);
+
+    session.RoundState.Set(RoundState::Preparation);
+    EXPECT_TRUE(panel.AnimationsEnabled.Value());
+    session.OpponentModel.Hype.Set(4);
+    EXPECT_EQ(panel.OpponentStats.Hype.Value(), 4);
+
+    session.AssignRoles(PlayerRole::Keeper);
+    session.RoundState.Set(RoundState::Anticipation);
+    EXPECT_FALSE(panel.AnimationsEnabled.Value());
+    EXPECT_EQ(panel.PlayerStats.HypeRange.Value(), 5);
+    EXPECT_EQ(panel.OpponentStats.HypeRange.Value(), 7);
+}
+
+TEST_F(DuelHud, TheShotResultTextHoldsTheHypeOfTheSideTheShotFavoured) {
+    ShotResultTextModel text;
+    DuelShotResultTextController controller(session, text);
+    session.IsInitialized.Set(true);
+    controller.Initialize();
+    session.PlayerModel.Hype.Set(2);
+    session.OpponentModel.Hype.Set(6);
+    const auto shoot = [&](ShotResultType result) {
+        session.ShotResult.Set(result);
+        session.RoundState.Set(RoundState::Shooting);
+        simulation.Run(MatchConstants::ShotResultDelay + 0.1s);
+        EXPECT_TRUE(text.Visible.Value());
+        session.RoundState.Set(RoundState::Anticipation);
+        return std::tuple(text.CurrentHype, text.HypeGained, text.PlayerWonRound.Value());
+    };
+
+    EXPECT_EQ(shoot(ShotResultType::Save), std::tuple(6, 5, false)) << "the opponent's keeper saved";
+    EXPECT_EQ(shoot(ShotResultType::Miss), std::tuple(6, 5, false)) << "a miss leaves them";
+    EXPECT_EQ(shoot(ShotResultType::Goal), std::tuple(2, 3, true));
+    session.AssignRoles(PlayerRole::Keeper);
+    EXPECT_EQ(shoot(ShotResultType::Save), std::tuple(2, 5, true));
+    EXPECT_EQ(shoot(ShotResultType::Goal), std::tuple(6, 7, false));
+}
+
+TEST_F(DuelHud, TheZoneSelectorKeepsTheAccuracyOfTheStrikersChoice) {
+    ZoneSelectorModel selector;
+    NoProcessor processor;
+    HexagonGridModel grid;
+    Random random(1);
+    DuelZoneSelectorController controller(selector, processor, session, grid, random);
+    controller.Initialize();
+    const GridPosition centre = HexagonGridUtils::GetPositionFromId(HexagonGridUtils::CentreCellId);
+
+    selector.PlayerPosition.Set(centre);
+    const float accuracy =
+        static_cast<float>(HexagonGridUtils::GetShotAccuracy(centre, session.PlayerModel.GetStriker(1)));
+    EXPECT_GT(accuracy, 0);
+    EXPECT_EQ(selector.CurrentAccuracy.Value(), accuracy);
+
+    session.AssignRoles(PlayerRole::Keeper);
+    selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(0));
+    EXPECT_EQ(session.PlayerModel.SelectedZone.Value(), HexagonGridUtils::GetPositionFromId(0));
+    EXPECT_EQ(selector.CurrentAccuracy.Value(), accuracy) << "a keeper's choice leaves it";
+}
+
+} // namespace
+} // namespace qd
