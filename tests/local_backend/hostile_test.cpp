@@ -1,3 +1,5 @@
+#include <QTcpSocket>
+
 #include "local_backend/net/router.h"
 #include "local_backend/wire_client.h"
 
@@ -197,6 +199,55 @@ public:
         EXPECT_EQ(_backend.Parts().Realtime.Get(node), secret);
     }
 
+    /// Results the backend did not see, teams the player does not own, and floods of messages, listens and connections.
+    void WithFloods(int messages) {
+        WireClient attacker{_victim.Port};
+        attacker.SignIn("flooder");
+        const Json claimedWin{{"winner", true}, {"goals", 9}, {"fans", 0}, {"shouldDropContainer", true}};
+        for (int duel = 0; duel < 5; ++duel) attacker.Post("/v1/games/finish", claimedWin);
+        EXPECT_EQ(attacker.Post("/v1/games/finish", claimedWin).Error(), "E_FORBIDDEN") << "only the tutorial's two";
+        const Json stranger{{"id", 108}, {"level", 5}};
+        EXPECT_EQ(attacker
+                      .Post("/v1/games/start", {{"keeperCard", {{"id", 0}, {"level", 5}}},
+                                                {"strikerCards", {stranger, stranger, stranger}},
+                                                {"maximumMatchmakingTimeSeconds", 0}})
+                      .Error(),
+                  "E_FORBIDDEN");
+
+        OpenChannel(_backend.Parts().Chat, "flooded");
+        WireSocket flooder(_victim.Port, "/chat");
+        WireSocket victim(_victim.Port, "/chat");
+        flooder.Ask({{"op", "auth"}, {"token", attacker.Hosted("GetChatToken").Body()["Token"]}});
+        victim.Ask({{"op", "auth"}, {"token", _victim.Hosted("GetChatToken").Body()["Token"]}});
+        victim.Ask({{"op", "subscribe"}, {"channel", "flooded"}});
+        flooder.Ask({{"op", "subscribe"}, {"channel", "flooded"}});
+        int refused = 0;
+        for (int message = 0; message < messages; ++message)
+            refused += flooder.Ask({{"op", "publish"}, {"channel", "flooded"}, {"message", "spam"}})["ok"] == false;
+        EXPECT_EQ(refused, messages - 3);
+        const std::vector<Json> heard = victim.Pushed();
+        EXPECT_EQ(std::ranges::count(heard, "message", [](const Json& each) { return each["op"]; }), 3);
+
+        WireSocket listener(_victim.Port, "/realtime");
+        listener.Ask({{"op", "auth"}, {"token", attacker.RealtimeToken}});
+        for (int spelling = 0; spelling < messages; ++spelling)
+            listener.Ask({{"op", "listen"}, {"path", std::string(spelling % 50 + 1, '/') + "eventList"}});
+        listener.Pushed();
+        _backend.Parts().Realtime.Set("eventList/flood", 1);
+        EXPECT_EQ(listener.Pushed().size(), 1u) << "one node, however it is spelt";
+
+        std::vector<std::unique_ptr<QTcpSocket>> idle;
+        for (int connection = 0; connection < 400; ++connection) {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->connectToHost(QHostAddress::LocalHost, _victim.Port);
+        }
+        Pump([&] {
+            return std::ranges::all_of(
+                idle, [](const auto& socket) { return socket->state() != QAbstractSocket::ConnectingState; });
+        });
+        EXPECT_EQ(_victim.Hosted("GetPlayerProfile").Error(), "") << "a crowd of idle connections gives way";
+    }
+
 private:
     static Reply Redeem(const WireClient& client, const std::string& receipt, const std::string& item) {
         return client.Hosted("RedeemReceipt", {{"Receipt", receipt}, {"ItemId", item}});
@@ -236,6 +287,7 @@ TEST_F(Backend, Hostile) {
     attack.WithReceipts();
     for (int round = 0; round < rounds && !HasFailure(); ++round) attack.AsAnotherPlayer(round);
     attack.OnSockets(rounds * 4);
+    attack.WithFloods(qEnvironmentVariableIsSet("QD_LONG_RUN") ? 20'000 : 2'000);
 }
 
 } // namespace

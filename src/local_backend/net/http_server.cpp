@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <list>
 
 #include "local_backend/core/refusal.h"
 #include "local_backend/net/router.h"
@@ -13,7 +14,8 @@ namespace qd::server {
 namespace {
 
 constexpr qint64 MaxRequestBytes = 512 * 1024;
-/// Well below the process's limit on open files, which a crowd of idle connections would otherwise reach.
+/// HTTP connections kept at once: well below the process's limit on open files, which a crowd of idle connections
+/// would otherwise reach.
 constexpr int MaxConnections = 256;
 
 /// Qt's server buffers a request of any size, and keeps a connection that sends nothing for ever. This socket takes
@@ -25,6 +27,9 @@ public:
         _guard = connect(this, &QTcpSocket::readyRead, this, [this] {
             _requestBytes += bytesAvailable();
             if (_requestBytes > MaxRequestBytes) Reject();
+        });
+        connect(this, &QTcpSocket::disconnected, this, [this] {
+            if (_leaving) std::exchange(_leaving, {})();
         });
         _patience.setSingleShot(true);
         connect(&_patience, &QTimer::timeout, this, &QTcpSocket::abort);
@@ -39,7 +44,10 @@ public:
     void BecomeWebSocket() {
         disconnect(_guard);
         _patience.stop();
+        if (_leaving) std::exchange(_leaving, {})();
     }
+    /// Called once, when the socket closes or becomes a WebSocket, unless cleared before.
+    void OnLeavingHttp(std::function<void()> leaving) { _leaving = std::move(leaving); }
 
 private:
     void Reject() {
@@ -56,29 +64,36 @@ private:
     QMetaObject::Connection _guard;
     qint64 _requestBytes = 0;
     QTimer _patience;
+    std::function<void()> _leaving;
 };
 
 class GuardedListener : public QTcpServer {
 public:
     explicit GuardedListener(std::chrono::milliseconds patience) : _patience(patience) {}
+    // The sockets are its children, and outlive the list they would take themselves out of.
+    ~GuardedListener() override {
+        for (GuardedSocket* socket : _waiting) socket->OnLeavingHttp({});
+    }
 
 private:
     void incomingConnection(qintptr descriptor) override {
+        // A crowd of idle connections gives way to a new one, oldest first; sockets are watched by their services.
+        if (std::ssize(_waiting) == MaxConnections) {
+            GuardedSocket* const oldest = _waiting.front();
+            oldest->OnLeavingHttp({});
+            _waiting.pop_front();
+            oldest->abort();
+        }
         auto* socket = new GuardedSocket(this, _patience);
         socket->setSocketDescriptor(descriptor);
-        if (_connections == MaxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            return;
-        }
-        ++_connections;
-        connect(socket, &QTcpSocket::disconnected, this, [this] { --_connections; });
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        socket->OnLeavingHttp([this, entry = _waiting.insert(_waiting.end(), socket)] { _waiting.erase(entry); });
         addPendingConnection(socket);
     }
 
     const std::chrono::milliseconds _patience;
-    int _connections = 0;
+    /// The HTTP connections, oldest first.
+    std::list<GuardedSocket*> _waiting;
 };
 
 HttpRequest ToRequest(const QHttpServerRequest& request) {
