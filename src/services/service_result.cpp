@@ -2,8 +2,9 @@
 
 namespace qd {
 
-std::unexpected<QDError> LogFailure(const Logger& log, std::string_view failure, QDError error) {
-    log.Error("{}{}", failure, error.Description);
+std::unexpected<QDError> LogFailure(const Logger& log, std::string_view failure, QDError error,
+                                    std::string_view after) {
+    log.Error("{}{}{}", failure, error.Description, after);
     return std::unexpected(std::move(error));
 }
 

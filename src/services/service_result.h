@@ -13,8 +13,9 @@ using ServiceResult = std::expected<T, QDError>;
 template <class T = void>
 using ServiceTask = Task<ServiceResult<T>>;
 
-/// Logs `failure` followed by the error's description, and gives the error as a result.
-std::unexpected<QDError> LogFailure(const Logger& log, std::string_view failure, QDError error);
+/// Logs `failure` followed by the error's description and `after`, and gives the error as a result.
+std::unexpected<QDError> LogFailure(const Logger& log, std::string_view failure, QDError error,
+                                    std::string_view after = {});
 
 /// Logs one of the two texts, and hands the result on.
 ServiceResult<> LogOutcome(const Logger& log, const HostedResult<>& result, std::string_view success,
@@ -26,13 +27,13 @@ ServiceResult<> LogOutcome(const Logger& log, const HostedResult<CloudFunctionRe
 /// Hands a successful answer to `apply`. One that cannot be applied is a failure like any other.
 template <class Answer, class Apply>
 ServiceResult<> ApplyAnswer(const Logger& log, const HostedResult<Answer>& answer, std::string_view failure,
-                            Apply apply) {
-    if (!answer) return LogFailure(log, failure, QDError(answer.error()));
+                            Apply apply, std::string_view after = {}) {
+    if (!answer) return LogFailure(log, failure, QDError(answer.error()), after);
     try {
         apply(*answer);
         return {};
     } catch (const std::exception& error) {
-        return LogFailure(log, failure, QDError(error.what()));
+        return LogFailure(log, failure, QDError(error.what()), after);
     }
 }
 

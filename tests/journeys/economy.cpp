@@ -291,6 +291,7 @@ TEST(Journey, Economy) {
     {
         Shopper player(world, true);
         EXPECT_THAT(player.LineUp(), ElementsAre(0, 130, 131, 132));
+        EXPECT_EQ(world.CountMessages("Uploading team preferences"), 2) << "completed, and stored for the first time";
         for (const auto step : {UnlockAndOpenPacks, UpgradeCard, SpeedUpPack, BuyProducts, BuyCards,
                                 OpenPackThatTheInventoryHasNotReported, ClimbAndClaim, WatchAds, ChangeLineUp})
             ASSERT_NO_FATAL_FAILURE(step(world, player));

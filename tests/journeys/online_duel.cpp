@@ -64,6 +64,8 @@ TEST(Journey, OnlineDuel) {
     EXPECT_EQ(first.Session().PlayerModel.ScoreHistory.Value(), second.Session().OpponentModel.ScoreHistory.Value());
     EXPECT_EQ(first.Session().OpponentModel.ScoreHistory.Value(), second.Session().PlayerModel.ScoreHistory.Value());
     EXPECT_NE(ada.TextOf("outcome"), ben.TextOf("outcome"));
+    EXPECT_GT(first.Session().MatchEnd, first.Session().MatchStart);
+    EXPECT_GT(first.Session().MatchStart, DateTime());
     EXPECT_EQ(EnergyOf(world, ada), 88);
     EXPECT_EQ(EnergyOf(world, ben), 88);
     first.Leave();
@@ -97,7 +99,13 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
     player->WaitFor("homePage > Reconnect");
     player->Save("home_reconnect");
     duel.Start();
+    // The game is joined in the middle of a round: its cards show their power at once, not from the next round.
+    Owner watch;
+    std::optional<int> powerAtFirstState;
+    duel.Session().RoundState.Skip(1).First().Subscribe(
+        watch, [&] { powerAtFirstState = duel.Session().PlayerModel.Power.Value(); });
     duel.WaitForState(RoundState::Preparation);
+    EXPECT_GT(powerAtFirstState.value_or(0), 0);
     EXPECT_EQ(player->Get<GameConnectionModel>().GameId.Value(), gameId);
     player->Save("online_rejoined", 2s);
     duel.PlayToResult();

@@ -2,8 +2,10 @@
 
 #include "domain/backend/connections.h"
 #include "domain/grid/hexagon_grid_model.h"
+#include "domain/match/event_rules.h"
 #include "foundation/time/time_provider.h"
 #include "match/event/event_action_segment_processor.h"
+#include "match/event_hud/event_round_controllers.h"
 #include "match/event_hud/event_shot_controllers.h"
 #include "match/event_standings/event_standings_controllers.h"
 #include "match/session/match_kind.h"
@@ -21,6 +23,18 @@ struct RecordingConnection final : IEventPlayerStateConnection, Owner {
     BackendTask<> SetActionSector(int sectorId) override {
         Sent.push_back(sectorId);
         co_return {};
+    }
+};
+
+struct BadgesConnection final : IEventPlayerBadgesConnection, Owner {
+    Property<EventPlayerBadgesModelPtr> State;
+
+    const Property<EventPlayerBadgesModelPtr>& BadgesState() const override { return State; }
+    BackendTask<> Start() override { co_return {}; }
+    BackendTask<> Stop() override { co_return {}; }
+
+    void Send(std::vector<EventPlayerBadge> badges) {
+        State.Set(std::make_shared<EventPlayerBadgesModel>(EventPlayerBadgesModel{std::move(badges)}));
     }
 };
 
@@ -49,9 +63,17 @@ TEST_F(EventControllers, ACellIsSentOnceItStandsStillOrInTheLastSecond) {
         processor.SetActionSegment(_session.PlayerModel, cell);
         _simulation.Run(wait);
     };
-    _session.StateEndsAt = Time::UtcNow() + 10s;
+    // Before the event has been joined only the quiet period sends, even in the last second.
+    _session.StateEndsAt = Time::UtcNow() + 500ms;
     _session.RoundState.Set(RoundState::Preparation);
+    pick(7, 0.1s);
+    EXPECT_TRUE(connection->Sent.empty());
+    _simulation.Run(1s);
+    EXPECT_EQ(connection->Sent, std::vector{7});
+    connection->Sent.clear();
+    _session.IsInitialized.Set(true);
 
+    _session.StateEndsAt = Time::UtcNow() + 10s;
     for (const int cell : {1, 2, 3}) pick(cell, 0.8s);
     EXPECT_TRUE(connection->Sent.empty());
     _simulation.Run(0.4s);
@@ -65,6 +87,56 @@ TEST_F(EventControllers, ACellIsSentOnceItStandsStillOrInTheLastSecond) {
     _session.RoundState.Set(RoundState::Preparation);
     pick(4, 0.1s);
     EXPECT_EQ(connection->Sent, (std::vector{3, 4, 4}));
+}
+
+TEST_F(EventControllers, BadgesShowEveryPlayersFirstAimOfTheRoundFromTheLatestConnectionOnly) {
+    GameConnectionModel connections;
+    PlayerTargetBadgesModel badges;
+    EventPlayerBadgesController controller(connections, _session, badges);
+    controller.Initialize();
+    const auto earlier = std::make_shared<BadgesConnection>();
+    const auto latest = std::make_shared<BadgesConnection>();
+    const auto shown = [&] {
+        std::vector<std::pair<std::string, std::optional<int>>> all;
+        for (const EventPlayerBadge& badge : badges.Badges.Items()) all.emplace_back(badge.PlayerId, badge.SectorId);
+        return all;
+    };
+    using Shown = std::vector<std::pair<std::string, std::optional<int>>>;
+
+    connections.EventBadgesConnection.Set(earlier);
+    connections.EventBadgesConnection.Set(latest);
+    earlier->Send({{"stale", "Stale", 1}});
+    EXPECT_TRUE(shown().empty());
+
+    _session.RoundState.Set(RoundState::Preparation);
+    latest->Send({{"me", "Me", 3}, {"rival", "Rival", 4}, {"rival", "Rival", 5}});
+    latest->Send({{"rival", "Rival", 9}, {"late", "Late", 2}});
+    EXPECT_EQ(shown(), (Shown{{"me", 3}, {"rival", 4}, {"late", 2}})) << "the player's own badge too";
+    EXPECT_TRUE(badges.Active.Value());
+
+    _session.RoundState.Set(RoundState::Anticipation);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(badges.Active.Value());
+}
+
+TEST_F(EventControllers, TheComboBarAnnouncesTheRoundAfterTheOneOnRecordAtEachUpdate) {
+    ComboBarModel bar;
+    EventComboBarController controller(_session, bar);
+    controller.Initialize();
+    _session.CurrentRound.Set(3);
+    _session.PlayerModel.CurrentCombo.Set(2);
+    _session.RoundState.Set(RoundState::Shooting);
+    _simulation.Run(3.1s);
+    EXPECT_EQ(bar.PointsPerGoal.Value(), EventRules::GetRoundPoints(4));
+
+    // The event's record of the next round arrives while the shot is still shown.
+    _session.CurrentRound.Set(4);
+    _session.PlayerModel.CurrentCombo.Set(3);
+    _simulation.Run(3s);
+    EXPECT_EQ(bar.PointsPerGoal.Value(), EventRules::GetRoundPoints(5));
+    EXPECT_EQ(bar.Combo.Value(), 3);
+    _session.RoundState.Set(RoundState::Anticipation);
+    EXPECT_EQ(bar.PointsPerGoal.Value(), EventRules::GetRoundPoints(4));
 }
 
 TEST_F(EventControllers, TheChanceShownDependsOnTheHostsReach) {

@@ -36,7 +36,7 @@ protected:
         scene.Start();
     }
 
-    CardVideosPtr Fetch(VideoQuality quality) {
+    std::expected<CardVideosPtr, CardVideosProblem> Fetch(VideoQuality quality) {
         return simulation.Await(scene.Resolve<CardVideosLoader>().FetchVideoConfig(cards.Keepers[0].CardId, quality));
     }
 
@@ -46,7 +46,7 @@ protected:
 TEST_F(VideoMatch, EveryQualityHasAClipForEveryCellResultAndColour) {
     for (const VideoQuality quality : {VideoQuality::Low, VideoQuality::Medium, VideoQuality::High}) {
         VideoModel videos;
-        videos.PlayerVideos.Add(quality, Fetch(quality));
+        videos.PlayerVideos.Add(quality, Fetch(quality).value());
         videos.OpponentVideos = videos.PlayerVideos;
         std::set<std::string> addresses;
         for (const bool playerKeeps : {false, true}) {
@@ -67,7 +67,7 @@ TEST_F(VideoMatch, EveryQualityHasAClipForEveryCellResultAndColour) {
 
 TEST_F(VideoMatch, TheBallIsInTheChosenCellAtTheOutcome) {
     VideoModel videos;
-    videos.OpponentVideos.Add(VideoQuality::Medium, Fetch(VideoQuality::Medium));
+    videos.OpponentVideos.Add(VideoQuality::Medium, Fetch(VideoQuality::Medium).value());
     const QRectF mouth(GoalMouth::Left, GoalMouth::Top(GoalMouth::PictureHeight), GoalMouth::Width, GoalMouth::Height);
     const QRectF inside = mouth.adjusted(21, 14, -21, -13);
     for (int cell = 0; cell < HexagonGridUtils::CellCount; ++cell) {
@@ -84,10 +84,14 @@ TEST_F(VideoMatch, TheBallIsInTheChosenCellAtTheOutcome) {
 
 TEST_F(VideoMatch, AnUnusableDocumentIsAnErrorAndNoVideos) {
     simulation.AllowError("Failed to download card videos");
-    for (const char* document : {"", "<html>", R"({"shots": 3})",
-                                 R"({"waiting_videos": [{"waiting_video_urls": {"RED": "file:///etc/passwd"}}]})"}) {
+    using enum CardVideosProblem;
+    for (const auto& [document, problem] :
+         {std::pair{"", NotDownloaded},
+          {"<html>", Unreadable},
+          {R"({"shots": 3})", Unreadable},
+          {R"({"waiting_videos": [{"waiting_video_urls": {"RED": "file:///etc/passwd"}}]})", Unreadable}}) {
         host.Replaced["keeper_low.json"] = document;
-        EXPECT_EQ(Fetch(VideoQuality::Low), nullptr) << document;
+        EXPECT_EQ(Fetch(VideoQuality::Low), std::unexpected(problem)) << document;
     }
     EXPECT_EQ(simulation.CountMessages("Failed to download card videos"), 4);
 }

@@ -59,6 +59,33 @@ TEST_F(Containers, AreBuiltFromTheirCatalogItems) {
     EXPECT_FALSE(creator.GetDropRevealTypeIfAny("coins"));
 }
 
+TEST_F(Containers, ThoseBuiltBeforeTheInventoryKnowsThemAreLeftOutWhenTheCatalogCannotMakeThem) {
+    Sim.AllowError("Unable to locally construct open ready container");
+    Sim.AllowError("must be set as OpenReady");
+    const UnlockingConfigsModel configs;
+    const DropContainerCreatorService creator(Catalog, configs, ContentItems, Clock);
+    const struct {
+        std::string CustomData;
+        bool IsStackable;
+        std::size_t Count;
+        std::string Logged;
+    } cases[]{
+        {R"({"dropRevealType":"PremiumPack","tier":1,"openReady":true})", true, 2, ""},
+        {R"({"dropRevealType":"PremiumPack","tier":1})", true, 0, "must be set as OpenReady"},
+        {R"({"dropRevealType":"premiumPack","tier":1,"openReady":true})", false, 0, "is not stackable"},
+        {R"({"dropRevealType":"premiumPack","tier":1,"openReady":true})", true, 0, "DropRevealType"},
+        // The purchase behind them has gone through: unreadable data must not end the game.
+        {R"({"dropRevealType":"PremiumPack","openReady":true})", true, 0, "pack, "},
+        {"", true, 0, "needs to have custom data"},
+    };
+    for (const auto& [customData, isStackable, count, logged] : cases) {
+        Catalog.CatalogItems = {{.ItemId = "pack", .IsStackable = isStackable, .CustomData = customData}};
+        const int before = Sim.CountMessages(logged);
+        EXPECT_EQ(creator.CreateOpenReadyContainerLocally("pack", 2).size(), count) << customData;
+        if (!logged.empty()) EXPECT_EQ(Sim.CountMessages(logged), before + 1) << customData;
+    }
+}
+
 using Campaign = ServicesTest;
 
 TEST_F(Campaign, FansDecideTierLeagueAndEntryCost) {

@@ -53,6 +53,25 @@ TEST_F(PrivateOffers, TheFirstRuleThatAppliesDecides) {
         {"typo", "", 0, "", "", 30, {}, {{"packsOpened", 0}}})));
 }
 
+TEST_F(PrivateOffers, ABoughtOfferClosesTheGroupOfTheFirstConfigurationWithItsId) {
+    const std::vector<PrivateOfferConfig> offers{
+        {"bought", "", 0, "", "", 30, {}, {}},
+        {"bought", "", 0, "group", "", 30, {}, {}},
+        {"member", "", 0, "group", "", 30, {}, {}},
+        {"chained", "", 0, "chain", "", 30, {}, {}},
+    };
+    PlayerStatistics statistics;
+    const auto phaseOf = [&](std::vector<std::string> bought, const PrivateOfferConfig& offer) {
+        const PrivateOffersHistory history{{}, {}, std::move(bought)};
+        return ToString(
+            PrivateOfferRules{offers, history, statistics, Clock.Now}.CreatePrivateOfferState(offer)->Phase);
+    };
+    EXPECT_EQ(phaseOf({"bought"}, offers[2]), "WaitingForTrigger");
+    EXPECT_EQ(phaseOf({"unknown", "member"}, offers[2]), "OfferAlreadyPurchased");
+    EXPECT_EQ(phaseOf({"unknown", "member"}, offers[1]), "GroupAlreadyPurchased");
+    EXPECT_EQ(phaseOf({"member"}, offers[3]), "WaitingForTrigger");
+}
+
 using FeedbackPopup = ServicesTest;
 
 TEST_F(FeedbackPopup, AsksOnlyWhenEveryRuleAllows) {

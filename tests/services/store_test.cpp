@@ -118,6 +118,24 @@ TEST(StoreTexts, NameRequestsAndBrokenData) {
     EXPECT_THAT(category.Suggestion(), testing::HasSubstr("object.Make sure that string id"));
 }
 
+TEST_F(StoreProductsTest, OffersStillOnSaleComeBeforeTheCards) {
+    const CardConfigurations cards = CardConfigurations::Load();
+    const LevelRequirementsConfiguration requirements = LevelRequirementsConfiguration::Load();
+    const GameCardCreatorService creator{requirements, cards};
+    const auto card = [&] {
+        return std::make_shared<StoreCard>(creator.CreateUnownedCardByCardId(cards.Strikers.at(0).CardId, 0, 0), 10,
+                                           false, 1);
+    };
+    const StoreProductPtr first = card();
+    const StoreProductPtr second = card();
+    const GenericStoreProductPtr offer = Offer("");
+    const GenericStoreProductPtr bought = Offer(R"(,"purchaseGroupId":"g")");
+    Player.PurchaseHistory.Set({{"g", Clock.Now, "other"}});
+
+    EXPECT_THAT(Helper.RefreshProducts({first, bought, offer, second}),
+                testing::ElementsAre(StoreProductPtr(offer), first, second));
+}
+
 struct DailyCardsTest : ServicesTest {
     DailyCardsTest() { OnLoanCardsService(OnLoan, Creator).Initialize(); }
 
@@ -167,6 +185,8 @@ TEST_F(DailyCardsTest, ARuleThatCannotBeMetGivesARandomCard) {
         EXPECT_THAT(ids.at(5), testing::StartsWith("Keeper"));
         EXPECT_THAT(ids, testing::Each(testing::Not(testing::AnyOf("", "first"))));
     }
+    EXPECT_EQ(Sim.CountMessages("Striker_105 )) already picked, use random card instead: "), 20);
+    EXPECT_EQ(Sim.CountMessages(" not available (non left), use random card instead: "), 60);
 }
 
 TEST_F(DailyCardsTest, ACatalogueWithoutFitCardsGivesNone) {

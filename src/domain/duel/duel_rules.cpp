@@ -46,11 +46,13 @@ int DuelRules::ShotChance(ShotPowers powers, int accuracy) {
     return static_cast<int>(std::ceil(static_cast<float>(powers.Striker) / total * static_cast<float>(accuracy)));
 }
 
-ShotResultType DuelRules::DecideShot(ShotPowers powers, int accuracy, bool accuracyEnabled, Random& random) {
+ShotResultType DuelRules::DecideShot(ShotPowers powers, int accuracy, bool accuracyEnabled, Random& random,
+                                     std::optional<float>* draw) {
     const int roll = random.Range(0, 100);
     if (powers.Striker > 0 && ShotChance(powers, accuracy) < (accuracyEnabled ? roll : 0)) return ShotResultType::Miss;
-    const float draw = random.Range(0.0f, static_cast<float>(powers.Striker + powers.Keeper));
-    return draw < static_cast<float>(powers.Striker) ? ShotResultType::Goal : ShotResultType::Save;
+    const float between = random.Range(0.0f, static_cast<float>(powers.Striker + powers.Keeper));
+    if (draw) *draw = between;
+    return between < static_cast<float>(powers.Striker) ? ShotResultType::Goal : ShotResultType::Save;
 }
 
 } // namespace qd

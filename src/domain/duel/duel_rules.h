@@ -42,8 +42,10 @@ ShotPowers ResolveContest(ShotPowers powers, GridPosition striker, GridPosition 
 /// In percent, as shown on the striker's cell.
 int ShotChance(ShotPowers powers, int accuracy);
 
-/// Without `accuracyEnabled`, only a cell of negative accuracy is missed.
-ShotResultType DecideShot(ShotPowers powers, int accuracy, bool accuracyEnabled, Random& random);
+/// Without `accuracyEnabled`, only a cell of negative accuracy is missed. `draw`, when given, receives the number drawn
+/// between the two powers; a miss draws none.
+ShotResultType DecideShot(ShotPowers powers, int accuracy, bool accuracyEnabled, Random& random,
+                          std::optional<float>* draw = nullptr);
 
 } // namespace DuelRules
 

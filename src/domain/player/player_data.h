@@ -21,6 +21,7 @@ struct PurchaseRecord {
 
 struct RewardRecord {
     std::string RewardId;
+    /// The player's wall time, not UTC.
     DateTime ClaimDate;
 
     void MapJson(JsonMap& map) {

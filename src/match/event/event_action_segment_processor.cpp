@@ -19,7 +19,8 @@ void EventActionSegmentProcessor::SetActionSegment(PlayerGameModel& side, int se
 }
 
 void EventActionSegmentProcessor::Tick() {
-    if (_session.RoundState.Value() != RoundState::Preparation) _lastSegmentSent.reset();
+    if (_session.RoundState.Value() != RoundState::Preparation || !_session.IsInitialized.Value())
+        _lastSegmentSent.reset();
     else if (_session.StateEndsAt - 1s < _time.UtcNow()) SendPending();
 }
 

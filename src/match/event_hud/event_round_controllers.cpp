@@ -17,12 +17,11 @@ namespace {
 /// is to be played next.
 void FollowScore(Owner& owner, Owner& timer, const EventSessionModel& session, std::function<void(int round)> show) {
     session.RoundState.Subscribe(owner, [&timer, &session, show](RoundState state) {
-        const int round = session.CurrentRound.Value();
         if (state == RoundState::Shooting) {
-            Every(timer, MatchConstants::ShotResultDelay, [show, round] { show(round + 1); });
+            Every(timer, MatchConstants::ShotResultDelay, [show, &session] { show(session.CurrentRound.Value() + 1); });
         } else if (state == RoundState::Anticipation) {
             timer.Release();
-            show(round);
+            show(session.CurrentRound.Value());
         }
     });
 }
@@ -86,7 +85,9 @@ void EventVideoOverlayController::OnRoundStateChanged(RoundState state) {
 
 void EventPlayerBadgesController::Initialize() {
     _connections.EventBadgesConnection.WhereTrue().Subscribe(*this, [this](const auto& connection) {
-        connection->BadgesState().WhereTrue().Subscribe(*this, &EventPlayerBadgesController::OnBadges);
+        _badgesListener.Release();
+        connection->BadgesState().WhereTrue().Subscribe(_badgesListener,
+                                                        [this](const auto& record) { OnBadges(record); });
     });
     _session.RoundState.Subscribe(*this, [this](RoundState state) {
         if (state == RoundState::Anticipation) _badges.Badges.Clear();
@@ -98,7 +99,7 @@ void EventPlayerBadgesController::OnBadges(const EventPlayerBadgesModelPtr& reco
     for (const EventPlayerBadge& badge : record->Badges) {
         const bool isKnown =
             std::ranges::count(_badges.Badges.Items(), badge.PlayerId, &EventPlayerBadge::PlayerId) > 0;
-        if (!isKnown && badge.PlayerId != _player.PlayerId.Value()) _badges.Badges.Add(badge);
+        if (!isKnown) _badges.Badges.Add(badge);
     }
 }
 

@@ -89,8 +89,8 @@ private:
 class EventPlayerBadgesController : public Owner {
 public:
     EventPlayerBadgesController(GameConnectionModel& connections, EventSessionModel& session,
-                                PlayerTargetBadgesModel& badges, PlayerModel& player)
-        : _connections(connections), _session(session), _badges(badges), _player(player) {}
+                                PlayerTargetBadgesModel& badges)
+        : _connections(connections), _session(session), _badges(badges) {}
 
     void Initialize();
 
@@ -100,7 +100,7 @@ private:
     GameConnectionModel& _connections;
     EventSessionModel& _session;
     PlayerTargetBadgesModel& _badges;
-    PlayerModel& _player;
+    Owner _badgesListener;
 };
 
 class RoundResultStatsController : public Owner {

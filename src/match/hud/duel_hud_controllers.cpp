@@ -123,7 +123,6 @@ void DuelZoneSelectorController::OnRoundStateChanged(RoundState state) {
         _grid.KeeperPosition.Set(std::nullopt);
         _grid.StrikerPosition.Set(std::nullopt);
     }
-    if (state != RoundState::Preparation) _selector.HintActive.Set(false);
 }
 
 void DuelZoneSelectorController::OnPositionChanged(std::optional<GridPosition> position) {

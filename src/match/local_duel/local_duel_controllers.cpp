@@ -1,13 +1,12 @@
 #include "match/local_duel/local_duel_controllers.h"
 
-#include "foundation/logging/logger.h"
 #include "match/session/duel_reporter.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/random.h"
 
 namespace qd {
 
 namespace {
-const Logger Log = Logging::GetLog("LocalDuelShotController");
 constexpr float CountdownSeconds = 3;
 constexpr Seconds LongestUnrewardedMatch = 10s;
 } // namespace
@@ -83,9 +82,12 @@ void LocalDuelShotController::PredictShot() {
     const int accuracy = HexagonGridUtils::GetShotAccuracy(*striker.SelectedZone.Value(),
                                                            striker.GetStriker(_session.CurrentRound.Value()));
     const DuelRules::ShotPowers powers = _session.Powers();
-    const ShotResultType result = DuelRules::DecideShot(powers, accuracy, _config.AccuracyEnabled, _random);
+    std::optional<float> draw;
+    const ShotResultType result = DuelRules::DecideShot(powers, accuracy, _config.AccuracyEnabled, _random, &draw);
     _session.PredictedShot.ForceSet(result);
-    Log.Info("SHOT CALCULATED: STRIKER POWER: {} KEEPER POWER {} RESULT {}", powers.Striker, powers.Keeper, result);
+    if (draw)
+        Console::Write(LogType::Log, fmt::format("SHOT CALCULATED: Roll {} STRIKER POWER: {} KEEPER POWER {} RESULT {}",
+                                                 *draw, powers.Striker, powers.Keeper, result));
 }
 
 void BotActionHexagonController::Initialize() {

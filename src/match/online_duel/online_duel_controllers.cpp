@@ -47,8 +47,17 @@ void OnlineDuelHypeController::OnGameStateChanged(const GameStateModel& state) {
     MirrorHype(_session.OpponentModel, state.Opponent, state.State);
 }
 
+void OnlineDuelLoopController::Initialize() {
+    _session.PlayAgain.Subscribe(*this, [this] { _session.MatchStart = Time::UtcNow(); });
+    GameStateFollower::Initialize();
+}
+
 void OnlineDuelLoopController::OnGameStateChanged(const GameStateModel& state) {
-    if (!_session.IsInitialized.Value() || _session.MatchState.Value() == MatchState::Finished) return;
+    if (!_session.IsInitialized.Value()) return;
+    _session.PlayerModel.PlayerId.Set(state.Player.PlayerId);
+    _session.OpponentModel.PlayerId.Set(state.Opponent.PlayerId);
+    _session.OpponentModel.PlayerName.Set(state.Opponent.PlayerName);
+    _session.OpponentModel.PlayerAvatar.Set(state.Opponent.AvatarUrl);
     MirrorRound(state);
     MirrorSide(_session.OpponentModel, state.Opponent, state.State);
     MirrorSide(_session.PlayerModel, state.Player, state.State);
@@ -59,10 +68,11 @@ void OnlineDuelLoopController::OnGameStateChanged(const GameStateModel& state) {
         After(_replayTimer, 6s, [this] { _session.RoundState.Set(RoundState::ShotReplay); });
 
     // Before the round state, so that a player who comes back in time to choose can do so.
+    if (state.State == RoundState::Starting) _session.MatchStart = Time::UtcNow();
     if (state.State != RoundState::Finished)
         _session.MatchState.Set(state.State == RoundState::Starting ? MatchState::Start : MatchState::InProgress);
     _session.RoundState.Set(state.State);
-    if (state.State == RoundState::Finished) OnGameFinished();
+    if (state.State == RoundState::Finished && _session.MatchState.Value() != MatchState::Finished) OnGameFinished();
 }
 
 void OnlineDuelLoopController::OnGameLost() {
@@ -83,6 +93,7 @@ void OnlineDuelLoopController::MirrorRound(const GameStateModel& state) {
 
 void OnlineDuelLoopController::MirrorSide(PlayerDuelModel& side, const GameStatePlayerModel& state,
                                           RoundState roundState) {
+    // A game resumed mid-round would otherwise show its cards without power until the next round.
     const bool isFirstState = _session.MatchState.Value() == MatchState::None;
     if (roundState == RoundState::Anticipation || isFirstState)
         side.Power.Set(DuelRules::PowerWithHype(_session.CardOf(side), side.HypeCount.Value()));
@@ -96,6 +107,7 @@ void OnlineDuelLoopController::MirrorSide(PlayerDuelModel& side, const GameState
 
 Task<> OnlineDuelLoopController::OnGameFinished() {
     _session.MatchState.Set(MatchState::Finished);
+    _session.MatchEnd = Time::UtcNow();
     // Stored before the report, so that no game is ever rewarded twice.
     const bool wasReported = _preferences.LastGameId.Value() == _connections.GameId.Value();
     _preferences.LastGameId.Set(_connections.GameId.Value());

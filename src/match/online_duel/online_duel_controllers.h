@@ -62,6 +62,8 @@ public:
         : GameStateFollower(session, connections), _reporter(reporter), _playerBackend(playerBackend),
           _leaderboards(leaderboards), _preferences(preferences), _exit(exit) {}
 
+    void Initialize();
+
 private:
     void OnGameStateChanged(const GameStateModel& state) override;
     void OnGameLost() override;

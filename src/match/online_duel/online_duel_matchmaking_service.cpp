@@ -56,13 +56,12 @@ void OnlineDuelMatchmakingService::OnPlayerStateChanged(const std::optional<Play
 }
 
 Task<> OnlineDuelMatchmakingService::RequestNewGame() {
-    const auto duel = _matchStart.ArgsAs<OnlineDuel>();
-    const KeeperCardAttributes& keeper = duel->KeeperCardAttributes;
-    const int overall = DuelRules::TeamOverall(keeper, duel->StrikerCardAttributes);
-    _page.PlayerTeamOverall.Set(overall);
-    _page.InMatchmaking.Set(true);
-
-    while (_page.InMatchmaking.Value() && !_page.IsConnecting.Value()) {
+    while (!_session.IsInitialized.Value()) {
+        const auto duel = _matchStart.ArgsAs<OnlineDuel>();
+        const KeeperCardAttributes& keeper = duel->KeeperCardAttributes;
+        const int overall = DuelRules::TeamOverall(keeper, duel->StrikerCardAttributes);
+        _page.PlayerTeamOverall.Set(overall);
+        _page.InMatchmaking.Set(true);
         const PlayerGhostData& bot =
             _ghosts.GetRandomOpponent(overall, keeper.Id, duel->MinBotPower, duel->MaxBotPower);
         const auto request =
@@ -77,20 +76,24 @@ Task<> OnlineDuelMatchmakingService::RequestNewGame() {
 Task<> OnlineDuelMatchmakingService::ConnectToGame(std::string gameId) {
     _page.IsConnecting.Set(true);
     const auto connection = co_await _backend.CreateGameStateConnection(gameId);
-    if (connection) {
-        _connections.GameConnection.Set(*connection);
-        (*connection)
-            ->GameState()
-            .WhereTrue()
-            .First()
-            .Subscribe(_gameChangedListener, [this](const GameStateModelPtr& state) { OnGameChanged(*state); });
-        _connections.GameId.Set(gameId);
-        _page.InMatchmaking.Set(false);
-        if (const auto started = co_await (*connection)->Start(); !started) Log.Error(started.error().ToString());
-    } else {
+    if (!connection) {
         Log.Error(connection.error().ToString());
+        co_return;
     }
+    _connections.GameConnection.Set(*connection);
+    (*connection)
+        ->GameState()
+        .WhereTrue()
+        .First()
+        .Subscribe(_gameChangedListener, [this](const GameStateModelPtr& state) { OnGameChanged(*state); });
+    StartConnection(*connection);
+    _connections.GameId.Set(gameId);
     _page.IsConnecting.Set(false);
+    _page.InMatchmaking.Set(false);
+}
+
+Task<> OnlineDuelMatchmakingService::StartConnection(GameStateConnectionPtr connection) {
+    if (const auto started = co_await connection->Start(); !started) Log.Error(started.error().ToString());
 }
 
 void OnlineDuelMatchmakingService::OnGameChanged(const GameStateModel& state) {

@@ -31,6 +31,7 @@ private:
     void OnPlayerStateChanged(const std::optional<PlayerStateModel>& state);
     Task<> RequestNewGame();
     Task<> ConnectToGame(std::string gameId);
+    Task<> StartConnection(GameStateConnectionPtr connection);
     void OnGameChanged(const GameStateModel& state);
     void Disconnect();
 

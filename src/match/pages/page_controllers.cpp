@@ -35,10 +35,10 @@ void DuelMatchmakingPageController::Initialize() {
 }
 
 void MatchPageController::Initialize() {
-    CombineLatest(_page.Active, _user.LoggedIn)
-        .Where([](bool active, bool loggedIn) { return active && loggedIn; })
-        .First()
-        .Subscribe(*this, [this] { _session.PlayAgain.Execute(); });
+    _page.Active.WhereTrue().Subscribe(*this, [this] {
+        if (_user.LoggedIn.Value()) return _session.PlayAgain.Execute();
+        _user.LoggedIn.WhereTrue().Subscribe(*this, [this] { _session.PlayAgain.Execute(); });
+    });
     _page.CloseMatch.Subscribe(*this, [this] { _exit.ReturnToDashboard(); });
     _session.ShotResult.Mirror(*this, _page.ShotResult);
     _session.RoundState.Mirror(*this, _page.RoundState);
@@ -58,10 +58,10 @@ void MatchResultPageController::ShowResult() {
     const PlayerDuelModel& player = _session.PlayerModel;
     const PlayerDuelModel& opponent = _session.OpponentModel;
     const int lead = player.Score.Value() - opponent.Score.Value();
-    _page.PlayerData.Set(
-        PlayerResultData{{_player.GetPlayerName(), _player.AvatarUrl.Value(), player.PlayerAvatarSprite.Value()},
-                         player.Score.Value(),
-                         lead > 0});
+    // A duel on the device names no player, and its result page would show a blank name.
+    const std::string name = player.PlayerName.Value().empty() ? _player.GetPlayerName() : player.PlayerName.Value();
+    _page.PlayerData.Set(PlayerResultData{
+        {name, _player.AvatarUrl.Value(), player.PlayerAvatarSprite.Value()}, player.Score.Value(), lead > 0});
     _page.OpponentData.Set(PlayerResultData{
         {opponent.PlayerName.Value(), opponent.PlayerAvatar.Value(), opponent.PlayerAvatarSprite.Value()},
         opponent.Score.Value(),

@@ -52,7 +52,7 @@ void DuelMatchmakingPagePresenter::Initialize() {
 }
 
 void DuelMatchmakingPagePresenter::Close() {
-    if (_canCancel.Value()) _model->CancelMatchmaking.Execute();
+    _model->CancelMatchmaking.Execute();
 }
 
 void MatchPagePresenter::leaveMatch() {

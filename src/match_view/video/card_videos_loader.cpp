@@ -35,22 +35,25 @@ std::string CardVideosLoader::GetVideoConfigPath(const std::string& baseUrl, Vid
     return fmt::format("{}_{}.json", baseUrl, QByteArray::fromStdString(ToString(quality)).toLower().toStdString());
 }
 
-Task<CardVideosPtr> CardVideosLoader::FetchVideoConfig(int keeperCardId, VideoQuality quality) {
+Task<std::expected<CardVideosPtr, CardVideosProblem>> CardVideosLoader::FetchVideoConfig(int keeperCardId,
+                                                                                         VideoQuality quality) {
     const KeeperCardConfiguration* keeper = _cards.KeeperCardConfigurationByCardId(keeperCardId);
-    if (!keeper) co_return nullptr;
+    if (!keeper) co_return std::unexpected(CardVideosProblem::NoCard);
 
     const std::string path = GetVideoConfigPath(keeper->VideoConfigUrl, quality);
     const std::string url = ResolveWebAddress(path, _backend.Url).value_or(path);
     const HttpResponse response = co_await _web.Send({url});
     std::string problem = response.Error;
+    CardVideosProblem kind = CardVideosProblem::NotDownloaded;
     try {
         if (response.Succeeded()) co_return ReadDocument(response.Response, url);
     } catch (const JsonError& error) {
         problem = error.what();
+        kind = CardVideosProblem::Unreadable;
     }
     Console::Write(LogType::Error, fmt::format("Failed to download card videos for cardId: {} url: {} ({})",
                                                keeperCardId, url, problem));
-    co_return nullptr;
+    co_return std::unexpected(kind);
 }
 
 } // namespace qd

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <expected>
+
 #include "domain/video/card_videos.h"
 #include "platform/runtime/task.h"
 
@@ -8,6 +10,9 @@ namespace qd {
 class IWebClient;
 struct BackendAddress;
 struct CardConfigurations;
+
+/// Why a keeper has no clips.
+enum class CardVideosProblem { NoCard, NotDownloaded, Unreadable };
 
 /// Downloads the document that lists a keeper's clips. A card's address may be relative to the backend, and a clip's
 /// to its document; what comes back holds only absolute http and https addresses.
@@ -18,8 +23,8 @@ public:
 
     static std::string GetVideoConfigPath(const std::string& baseUrl, VideoQuality quality);
 
-    /// Logs an error and gives null when the card, or a usable document, does not exist.
-    Task<CardVideosPtr> FetchVideoConfig(int keeperCardId, VideoQuality quality);
+    /// Logs an error when the document cannot be downloaded or used.
+    Task<std::expected<CardVideosPtr, CardVideosProblem>> FetchVideoConfig(int keeperCardId, VideoQuality quality);
 
 private:
     IWebClient& _web;

@@ -24,9 +24,9 @@ Task<> DuelVideoPreloader::LoadConfig(Side side, VideoQuality quality) {
     const auto keeper = (isPlayer ? _session.PlayerModel : _session.OpponentModel).Keeper.Value();
     if (!keeper) co_return;
 
-    const CardVideosPtr document = co_await _loader.FetchVideoConfig(keeper->Id, quality);
+    const auto document = co_await _loader.FetchVideoConfig(keeper->Id, quality);
     if (!document) co_return;
-    (isPlayer ? _videos.PlayerVideos : _videos.OpponentVideos).Add(quality, document);
+    (isPlayer ? _videos.PlayerVideos : _videos.OpponentVideos).Add(quality, *document);
     if (_videos.GetCurrentVideos(true) && _videos.GetCurrentVideos(false)) _playlist.MatchVideosFetched.Set(true);
 }
 

@@ -21,8 +21,9 @@ void EventVideoDirector::Initialize() {
 }
 
 Task<> EventVideoDirector::OnMatchInitialized() {
-    if (const CardVideosPtr videos = co_await _loader.FetchVideoConfig(_session.Keeper().Id, VideoQuality::High))
-        _videos.OpponentVideos.Add(VideoQuality::High, videos);
+    const auto videos = co_await _loader.FetchVideoConfig(_session.Keeper().Id, VideoQuality::High);
+    if (videos) _videos.OpponentVideos.Add(VideoQuality::High, *videos);
+    else if (videos.error() == CardVideosProblem::Unreadable) co_return;
     _playlist.MatchVideosFetched.Set(true);
 }
 

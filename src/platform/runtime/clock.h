@@ -47,6 +47,8 @@ public:
 namespace Time {
 /// The device's clock; `ITimeProvider` corrects it.
 DateTime UtcNow();
+/// The device's clock as its own time zone reads it, for records kept in the player's wall time.
+DateTime LocalNow();
 /// From the loop's start to the start of this frame.
 Seconds Elapsed();
 /// The length of the last frame, in seconds.

@@ -1,5 +1,6 @@
 #include "platform/runtime/frame_loop.h"
 
+#include <QDateTime>
 #include <QTimer>
 #include <mutex>
 #include <stdexcept>
@@ -91,6 +92,12 @@ std::function<void(Action)> FrameLoop::Mailbox() const {
 
 DateTime Time::UtcNow() {
     return FrameLoop::Current().Clock().UtcNow();
+}
+
+DateTime Time::LocalNow() {
+    const DateTime now = UtcNow();
+    const int offset = QDateTime::fromMSecsSinceEpoch(now.time_since_epoch().count()).offsetFromUtc();
+    return now + std::chrono::seconds(offset);
 }
 
 Seconds Time::Elapsed() {

@@ -45,8 +45,10 @@ bool PrivateOfferRules::IsPurchased(const PrivateOfferConfig& offer) const {
 }
 
 bool PrivateOfferRules::IsGroupPurchased(const std::string& groupId) const {
-    return !groupId.empty() && std::ranges::any_of(Offers, [&](const PrivateOfferConfig& offer) {
-        return offer.PrivateOfferPurchaseGroupId == groupId && IsPurchased(offer);
+    // A bought offer stands for the group of the first configuration with its id.
+    return !groupId.empty() && std::ranges::any_of(History.PurchasedPrivateOffers, [&](const std::string& bought) {
+        const auto offer = std::ranges::find(Offers, bought, &PrivateOfferConfig::PrivateOfferId);
+        return offer != Offers.end() && offer->PrivateOfferPurchaseGroupId == groupId;
     });
 }
 

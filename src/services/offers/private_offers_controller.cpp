@@ -14,6 +14,10 @@ bool IsForTesters(EnvironmentPurpose purpose) {
     return purpose == EnvironmentPurpose::Staging || purpose == EnvironmentPurpose::QA;
 }
 
+bool IsIn(const auto& offer, PrivateOfferPhase phase) {
+    return offer.State && offer.State->Phase == phase;
+}
+
 } // namespace
 
 PrivateOffersController::PrivateOffersController(PrivateOffersModel& model,
@@ -30,9 +34,22 @@ Task<> PrivateOffersController::Initialize() {
     Log.Info("All preconditions satisfied.");
     TakeConfigs();
     _events.NewEvent.Delay(5s).Subscribe(*this, &PrivateOffersController::OnGameEvent);
-    _store.RequestStoreOfferUpdate.Merge(_model.RequestPrivateOffersStateUpdate)
-        .Merge(_statistics.PlayerStatisticUpdated)
-        .Subscribe(*this, &PrivateOffersController::RecomputeStates);
+    _store.RequestStoreOfferUpdate.Subscribe(*this, [this] {
+        Log.Info("StoreProduct expired...");
+        RecomputeStates();
+        UpdateExpiryTimes();
+        LogOffers();
+    });
+    _model.RequestPrivateOffersStateUpdate.Subscribe(*this, [this] {
+        RecomputeStates();
+        UpdateExpiryTimes();
+    });
+    _statistics.PlayerStatisticUpdated.Subscribe(*this, [this] {
+        Log.Info("PlayerStats updated...");
+        RecomputeStates();
+        UpdateExpiryTimes();
+        LogOffers();
+    });
     _player.PrivateOffersHistory.WhereTrue().Debounce(200ms).Subscribe(*this,
                                                                        &PrivateOffersController::OnHistoryUpdated);
     _store.PurchaseCompleted.Subscribe(*this, &PrivateOffersController::OnPurchaseCompleted);
@@ -49,30 +66,38 @@ void PrivateOffersController::TakeConfigs() {
 void PrivateOffersController::OnGameEvent(QDEvent event) {
     Log.Info("EventTrigger received {}...", event);
     RecomputeStates();
+    UpdateExpiryTimes();
     for (const PrivateOffer& offer : _offers) {
-        if (offer.State.Phase != PrivateOfferPhase::WaitingForTrigger || offer.EventTrigger != event) continue;
+        if (!IsIn(offer, PrivateOfferPhase::WaitingForTrigger) || offer.EventTrigger != event) continue;
+        _offerLoggingAllowed = false;
         const DateTime now = _time.UtcNow();
         offer.StoreProduct->ExpirationDateTime = offer.Config.EndsAt(now);
         _service.ActivatePrivateOffer(offer.Config, now);
         _store.RequestGenericStoreProductDetail.Execute(offer.StoreProduct);
     }
+    LogOffers();
 }
 
 void PrivateOffersController::OnHistoryUpdated() {
     Log.Info("PrivateOffersHistory updated. Creating PrivateOffers...");
     if (IsForTesters(_purpose)) TakeConfigs();
-
+    _offerLoggingAllowed = true;
     _offers.clear();
-    std::string summary = "Private Offers: \n";
-    for (const PrivateOfferConfig& config : _configs) {
-        const auto offer = CreateOffer(config);
-        if (!offer) continue;
-        _offers.push_back(*offer);
-        summary += fmt::format("PrivateOffer: {}, Product: {}. State: {} \n", config.PrivateOfferId,
-                               config.CatalogItemPlayFabId, offer->State.Description());
-    }
-    Log.Info(summary);
+    for (const PrivateOfferConfig& config : _configs)
+        if (auto offer = CreateOffer(config)) _offers.push_back(std::move(*offer));
+    UpdateExpiryTimes();
+    LogOffers();
     UpdateStore();
+}
+
+void PrivateOffersController::LogOffers() const {
+    if (!_offerLoggingAllowed) return;
+    std::string summary = "Private Offers: \n";
+    for (const PrivateOffer& offer : _offers)
+        // An offer whose state can no longer be told is logged as such, rather than described from nothing.
+        summary += fmt::format("PrivateOffer: {}, Product: {}. State: {} \n", offer.Config.PrivateOfferId,
+                               offer.StoreProduct->PlayFabId, offer.State ? offer.State->Description() : "None");
+    Log.Info(summary);
 }
 
 void PrivateOffersController::OnPurchaseCompleted(const PurchaseResult& result) {
@@ -109,6 +134,7 @@ std::optional<PrivateOfferState> PrivateOffersController::ComputeState(const Pri
     const PrivateOfferRules rules{_configs, *_player.PrivateOffersHistory.Value(), _statistics, _time.UtcNow()};
     auto state = rules.CreatePrivateOfferState(config);
     if (state && state->Phase == PrivateOfferPhase::RunOut) {
+        _offerLoggingAllowed = false;
         _service.DeactivatePrivateOffer(config.PrivateOfferId, state->Since);
         state->Phase = PrivateOfferPhase::PassedOn;
     }
@@ -117,19 +143,23 @@ std::optional<PrivateOfferState> PrivateOffersController::ComputeState(const Pri
 
 void PrivateOffersController::RecomputeStates() {
     Log.Info("Recomputing state of private offers...");
-    for (PrivateOffer& offer : _offers) offer.State = ComputeState(offer.Config).value_or(offer.State);
+    for (PrivateOffer& offer : _offers) offer.State = ComputeState(offer.Config);
+}
+
+void PrivateOffersController::UpdateExpiryTimes() {
+    for (const PrivateOffer& offer : _offers)
+        if (IsIn(offer, PrivateOfferPhase::InProgress))
+            offer.StoreProduct->ExpirationDateTime = offer.Config.EndsAt(offer.State->Since);
 }
 
 void PrivateOffersController::UpdateStore() {
     StoreProducts products = _store.RealMoneyStoreProducts.Value();
     for (const GenericStoreProductPtr& product : *_preconditions.PrivateOffersStoreProducts.Value())
         std::erase(products, product);
-    for (const PrivateOffer& offer : _offers) {
-        if (offer.State.Phase != PrivateOfferPhase::InProgress) continue;
-        offer.StoreProduct->ExpirationDateTime = offer.Config.EndsAt(offer.State.Since);
-        if (std::ranges::count(products, StoreProductPtr(offer.StoreProduct)) == 0)
+    for (const PrivateOffer& offer : _offers)
+        if (IsIn(offer, PrivateOfferPhase::InProgress) &&
+            std::ranges::count(products, StoreProductPtr(offer.StoreProduct)) == 0)
             products.push_back(offer.StoreProduct);
-    }
     _store.RealMoneyStoreProducts.ForceSet(std::move(products));
 }
 

@@ -25,7 +25,8 @@ public:
 private:
     struct PrivateOffer {
         PrivateOfferConfig Config;
-        PrivateOfferState State;
+        /// None once the rules can no longer tell it.
+        std::optional<PrivateOfferState> State;
         GenericStoreProductPtr StoreProduct;
         QDEvent EventTrigger;
     };
@@ -38,6 +39,8 @@ private:
     /// Also records an offer that has run out as passed.
     std::optional<PrivateOfferState> ComputeState(const PrivateOfferConfig& config);
     void RecomputeStates();
+    void UpdateExpiryTimes();
+    void LogOffers() const;
     void UpdateStore();
 
     PrivateOffersModel& _model;
@@ -51,6 +54,8 @@ private:
     ITimeProvider& _time;
     std::vector<PrivateOfferConfig> _configs;
     std::vector<PrivateOffer> _offers;
+    /// Once a history update, until an offer starts or runs out.
+    bool _offerLoggingAllowed = true;
 };
 
 } // namespace qd

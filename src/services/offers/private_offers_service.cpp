@@ -37,8 +37,9 @@ PrivateOffersHistory& PrivateOffersService::History() {
 }
 
 void PrivateOffersService::RemoveInProgress(const std::string& offerId) {
-    std::erase_if(History().InProgressPrivateOffers,
-                  [&](const auto& record) { return record.PrivateOfferId == offerId; });
+    auto& running = History().InProgressPrivateOffers;
+    const auto first = std::ranges::find(running, offerId, &InProgressPrivateOfferRecord::PrivateOfferId);
+    if (first != running.end()) running.erase(first);
 }
 
 ServiceTask<> PrivateOffersService::UpdateUserData() {

@@ -62,18 +62,27 @@ struct DropContainerCreatorService::Kind {
     std::string PlayFabId;
     ContainerData Data;
     std::vector<ContentItem> Content;
-    DropRevealType Reveal;
+    std::optional<DropRevealType> Reveal;
     bool IsStackable;
+
+    void RequireStackable() const {
+        if (!IsStackable) throw OpenReadyContainerNotStackable();
+    }
+
+    DropRevealType RequireReveal() const {
+        if (!Reveal) throw CommonServiceException::InvalidCatalogItemData("DropRevealType");
+        return *Reveal;
+    }
 
     std::vector<OpenReadyContainerPtr> CreateStack(const std::string& instanceId, int quantity) const {
         if (!Data.OpenReady) {
             Log.Error("DropContainer without unlocking config must be set as OpenReady. PlayFabId {}", PlayFabId);
             return {};
         }
-        if (!IsStackable) throw OpenReadyContainerNotStackable();
+        RequireStackable();
         std::vector<OpenReadyContainerPtr> stack;
         for (int count = 0; count < quantity; ++count)
-            stack.push_back(std::make_shared<OpenReadyContainer>(instanceId, PlayFabId, Content, Reveal, Data.Tier));
+            stack.push_back(std::make_shared<OpenReadyContainer>(instanceId, PlayFabId, Content, *Reveal, Data.Tier));
         return stack;
     }
 };
@@ -81,6 +90,7 @@ struct DropContainerCreatorService::Kind {
 std::vector<DropContainerPtr> DropContainerCreatorService::CreateOwnedDropContainers(const ItemInstance& item) const {
     try {
         const Kind kind = ReadKind(item.ItemId);
+        kind.RequireReveal();
         if (kind.Data.UnlockingConfigId) return CreateLockable(kind, item);
         const auto stack = kind.CreateStack(item.ItemInstanceId, item.RemainingUses.value_or(1));
         return {stack.begin(), stack.end()};
@@ -97,8 +107,13 @@ std::vector<DropContainerPtr> DropContainerCreatorService::CreateOwnedDropContai
 
 std::vector<OpenReadyContainerPtr>
 DropContainerCreatorService::CreateOpenReadyContainerLocally(const std::string& playFabId, int quantity) const {
+    // Custom data that cannot be read is logged too, not raised: the purchase or reward behind the containers has
+    // gone through and must not end the game, and the next inventory refresh brings them.
     try {
-        return ReadKind(playFabId).CreateStack({}, quantity);
+        const Kind kind = ReadKind(playFabId);
+        kind.RequireStackable();
+        kind.RequireReveal();
+        return kind.CreateStack({}, quantity);
     } catch (const std::exception& error) {
         Log.Error("Unable to locally construct open ready container with PlayFabId {}, {}", playFabId, error.what());
         return {};
@@ -115,9 +130,8 @@ DropContainerCreatorService::Kind DropContainerCreatorService::ReadKind(const st
     const CatalogItem* const item = _catalog.FindByPlayFabId(playFabId);
     if (!item || item->CustomData.empty()) throw DropContainerCatalogItemWithNoCustomData();
     const auto data = FromJsonText<ContainerData>(item->CustomData);
-    const auto reveal = DropRevealTypeExtensions::FromString(data.DropRevealType);
-    if (!reveal) throw CommonServiceException::InvalidCatalogItemData("DropRevealType");
-    return {playFabId, data, _contentItems.CreateFrom(data.ContentItems), *reveal, item->IsStackable};
+    return {playFabId, data, _contentItems.CreateFrom(data.ContentItems),
+            DropRevealTypeExtensions::FromString(data.DropRevealType), item->IsStackable};
 }
 
 std::vector<DropContainerPtr> DropContainerCreatorService::CreateLockable(const Kind& kind,
@@ -127,7 +141,7 @@ std::vector<DropContainerPtr> DropContainerCreatorService::CreateLockable(const 
         Log.Error("Unable to create LockableContianer from {}", item.ItemId);
         return {};
     }
-    return {std::make_shared<LockableContainer>(item.ItemInstanceId, item.ItemId, kind.Content, kind.Reveal,
+    return {std::make_shared<LockableContainer>(item.ItemInstanceId, item.ItemId, kind.Content, *kind.Reveal,
                                                 UnlockTimeOf(item), *config, kind.Data.Tier, _time)};
 }
 

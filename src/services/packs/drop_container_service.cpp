@@ -3,6 +3,7 @@
 #include "domain/backend/backend_clients.h"
 #include "domain/player/player_statistics.h"
 #include "domain/preconditions/preconditions.h"
+#include "domain/teams/teams_model.h"
 #include "foundation/time/time_provider.h"
 #include "services/inventory/inventory_service.h"
 #include "services/inventory/local_resources_resolver_service.h"
@@ -42,10 +43,10 @@ DropContainerService::DropContainerService(DropContainersModel& containers, Inve
                                            EntityCreatingServicePreconditions& preconditions,
                                            InventoryService& inventory, DropContainerCreatorService& creator,
                                            LocalResourcesResolverService& resources, ITimeProvider& time,
-                                           IHostedBackend& hosted, IPlayerBackendClient& backend)
+                                           IHostedBackend& hosted, IPlayerBackendClient& backend, TeamsModel& teams)
     : _containers(containers), _inventoryModel(inventoryModel), _statistics(statistics), _preconditions(preconditions),
-      _inventory(inventory), _creator(creator), _resources(resources), _time(time), _hosted(hosted), _backend(backend) {
-}
+      _inventory(inventory), _creator(creator), _resources(resources), _time(time), _hosted(hosted), _backend(backend),
+      _teams(teams) {}
 
 void DropContainerService::Initialize() {
     Log.Info("DropContainer service initialised.");
@@ -99,6 +100,7 @@ ServiceTask<Drop> DropContainerService::OpenUnlockedDropContainer(DropContainerP
                              QDError(drop.error()));
     Log.Info("Opening unlocked drop container successful. {}", name);
     ApplyOpening(*container, *drop);
+    _teams.RequestCurrentTeamPublish.Execute();
     co_return *drop;
 }
 
@@ -113,6 +115,7 @@ ServiceTask<Drop> DropContainerService::InstantlyUnlockDropContainerForCurrency(
     Log.Info("Instant unlock of drop container for currency successful. {}", name);
     ApplyOpening(*container, *drop);
     _resources.ConsumeGems(price);
+    _teams.RequestCurrentTeamPublish.Execute();
     co_return *drop;
 }
 

@@ -13,6 +13,7 @@ class LocalResourcesResolverService;
 class PlayerStatistics;
 struct EntityCreatingServicePreconditions;
 struct InventoryModel;
+struct TeamsModel;
 
 /// Keeps `DropContainersModel` equal to the inventory, and unlocks and opens containers. Every failure is logged here.
 class DropContainerService : public Owner {
@@ -20,7 +21,7 @@ public:
     DropContainerService(DropContainersModel& containers, InventoryModel& inventoryModel, PlayerStatistics& statistics,
                          EntityCreatingServicePreconditions& preconditions, InventoryService& inventory,
                          DropContainerCreatorService& creator, LocalResourcesResolverService& resources,
-                         ITimeProvider& time, IHostedBackend& hosted, IPlayerBackendClient& backend);
+                         ITimeProvider& time, IHostedBackend& hosted, IPlayerBackendClient& backend, TeamsModel& teams);
 
     void Initialize();
 
@@ -49,6 +50,7 @@ private:
     ITimeProvider& _time;
     IHostedBackend& _hosted;
     IPlayerBackendClient& _backend;
+    TeamsModel& _teams;
 };
 
 } // namespace qd

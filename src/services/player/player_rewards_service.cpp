@@ -33,7 +33,7 @@ bool PlayerRewardsService::IsClaimed(const std::string& rewardId) const {
 
 ServiceTask<> PlayerRewardsService::MarkRewardAsClaimed(std::string rewardId) {
     Log.Info("Recording new reward claim... ");
-    _player.RewardHistory.EditSilently().push_back({std::move(rewardId), Time::UtcNow()});
+    _player.RewardHistory.EditSilently().push_back({std::move(rewardId), Time::LocalNow()});
     _player.RewardHistory.Notify();
     const auto result = co_await _backend.UpdateUserData(
         {{PlayerDataCreator::RewardsHistoryKey, ToJsonText(_player.RewardHistory.Value())}});

@@ -7,6 +7,7 @@
 #include "foundation/text/localization.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/toasts/toast_message_service.h"
+#include "platform/runtime/console.h"
 #include "services/player/player_data_creator.h"
 #include "services/store/store_product.h"
 
@@ -40,8 +41,10 @@ void PlayerService::Initialize() {
     Log.Info("Player Service initialised.");
     _player.ProcessPlayerDataAfterSuccessfulLogin.WhereTrue().Subscribe(
         *this, &PlayerService::ProcessPlayerDataAfterSuccessfulLogin);
-    _user.LoggedIn.WhereTrue().First().Subscribe(
-        *this, [this] { _player.RequestPlayerRefresh.Subscribe(*this, &PlayerService::RefreshPlayer); });
+    _user.LoggedIn.WhereTrue().First().Subscribe(*this, [this] {
+        GetPlayerGroups();
+        _player.RequestPlayerRefresh.Subscribe(*this, &PlayerService::RefreshPlayer);
+    });
 }
 
 void PlayerService::IncreasePlayerEnergyLocally() {
@@ -62,7 +65,7 @@ ServiceTask<> PlayerService::RefreshPlayer() {
 ServiceTask<> PlayerService::GetPlayerProfile() {
     Log.Info("Requesting player profile ... ");
     const auto profile = co_await _backend.GetPlayerProfile();
-    if (!profile) co_return LogFailure(Log, "Requesting player profile failed. ", QDError(profile.error()));
+    if (!profile) co_return LogFailure(Log, "Requesting player profile failed. ", QDError(profile.error()), " ");
     Log.Info("Requesting player profile successful.");
     _player.PlayerId.Set(profile->PlayerId);
     ShowProfile(_player, *profile);
@@ -71,8 +74,11 @@ ServiceTask<> PlayerService::GetPlayerProfile() {
 
 ServiceTask<> PlayerService::GetPlayerGroups() {
     const auto groups = co_await _backend.ListMemberships();
-    if (!groups) co_return LogFailure(Log, "Failed to get groups. ", QDError(groups.error()));
-    Log.Info("Got groups");
+    if (!groups) {
+        Console::Write(LogType::Error, "Failed to get groups");
+        co_return std::unexpected(QDError(groups.error()));
+    }
+    Console::Write(LogType::Log, "Got groups");
     _player.Memberships.Set(*groups);
     co_return {};
 }
@@ -107,7 +113,6 @@ void PlayerService::ProcessPlayerDataAfterSuccessfulLogin(const LoginResultPtr& 
     const PlayerCombinedInfo& payload = login->InfoResultPayload;
     // Not asked for again: a late answer could undo the name that a sign-in provider is about to give.
     ShowProfile(_player, payload.PlayerProfile);
-    GetPlayerGroups();
 
     _user.PlayFabAccountCreatedAt =
         payload.PlayerProfile.PlayerId.empty() ? std::nullopt : std::optional(payload.PlayerProfile.Created);
@@ -122,12 +127,14 @@ ServiceTask<> PlayerService::GetPlayerCurrencies() {
         Log, co_await _backend.GetUserInventory(), "Requesting player currencies from PlayFab failed. Reason ",
         [this](const UserInventory& inventory) {
             ProcessPlayerCurrencies(inventory.VirtualCurrency, inventory.VirtualCurrencyRechargeTimes);
-        });
+        },
+        " ");
 }
 
 ServiceTask<> PlayerService::GetPlayerData() {
-    co_return ApplyAnswer(Log, co_await _backend.GetUserData(), "Requesting player data from PlayFab failed. Reason ",
-                          [this](const UserData& userData) { ProcessUserData(userData); });
+    co_return ApplyAnswer(
+        Log, co_await _backend.GetUserData(), "Requesting player data from PlayFab failed. Reason ",
+        [this](const UserData& userData) { ProcessUserData(userData); }, " ");
 }
 
 void PlayerService::ProcessUserData(const UserData& userData) {

@@ -58,22 +58,38 @@ CardsStoreUnit::Cards CardsStoreUnit::PickCards() const {
     for (std::size_t slot = 0; slot < CardsPerDay; ++slot) {
         const GameCardConfiguration* card = nullptr;
         if (slot < _config.StoreCardCalculationConfigs.size()) {
-            const StoreCardCalculationConfig& rule = _config.StoreCardCalculationConfigs[slot];
-            Cards allowed = remaining;
-            std::erase_if(allowed, [&](const GameCardConfiguration* candidate) { return !Allows(rule, *candidate); });
-            card = Draw(allowed, random);
-            if (card) Log.Info("Card for config {}: {}", rule.Description(), BasicInfo(*card));
-            else Log.Info("Card for config {} not available (non left), use random card instead", rule.Description());
-        }
-        if (!card) {
-            card = Draw(remaining, random);
-            if (!card) break;
+            card = PickByRule(_config.StoreCardCalculationConfigs[slot], remaining, picked, random);
+        } else if ((card = Draw(remaining, random))) {
             Log.Info("Random card {}", BasicInfo(*card));
         }
+        if (!card) break;
         picked.push_back(card);
         std::erase(remaining, card);
     }
     return picked;
+}
+
+const GameCardConfiguration* CardsStoreUnit::PickByRule(const StoreCardCalculationConfig& rule, const Cards& remaining,
+                                                        const Cards& picked, Random& random) const {
+    const std::string& specific = rule.SpecificCardPlayFabId;
+    if (!specific.empty() && std::ranges::count(picked, specific, &GameCardConfiguration::PlayfabId) > 0) {
+        const GameCardConfiguration* const card = Draw(remaining, random);
+        if (card)
+            Log.Info("Card for config {} already picked, use random card instead: {}", rule.Description(),
+                     BasicInfo(*card));
+        return card;
+    }
+    Cards allowed = remaining;
+    std::erase_if(allowed, [&](const GameCardConfiguration* candidate) { return !Allows(rule, *candidate); });
+    if (const GameCardConfiguration* const card = Draw(allowed, random)) {
+        Log.Info("Card for config {}: {}", rule.Description(), BasicInfo(*card));
+        return card;
+    }
+    const GameCardConfiguration* const card = Draw(remaining, random);
+    if (card)
+        Log.Info("Card for config {} not available (non left), use random card instead: {}", rule.Description(),
+                 BasicInfo(*card));
+    return card;
 }
 
 const GameCardConfiguration* CardsStoreUnit::Draw(const Cards& candidates, Random& random) const {

@@ -29,6 +29,9 @@ private:
     using Cards = std::vector<const GameCardConfiguration*>;
 
     Cards PickCards() const;
+    /// A slot's rule gives way to a random card when its card is already picked or none is left.
+    const GameCardConfiguration* PickByRule(const StoreCardCalculationConfig& rule, const Cards& remaining,
+                                            const Cards& picked, Random& random) const;
     /// Null when none of the candidates is fit for the store.
     const GameCardConfiguration* Draw(const Cards& candidates, Random& random) const;
     bool CardIsUnfitForStore(const GameCardConfiguration& card) const;

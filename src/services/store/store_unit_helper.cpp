@@ -15,14 +15,19 @@ StoreProducts StoreUnitHelper::CreateStoreProducts(const std::vector<StoreItem>&
 }
 
 StoreProducts StoreUnitHelper::RefreshProducts(const StoreProducts& products) const {
+    // The generic products that are still on offer come first, then every other entry, each in its order.
     StoreProducts valid;
+    StoreProducts others;
     for (const StoreProductPtr& product : products) {
-        if (const auto generic = std::dynamic_pointer_cast<GenericStoreProduct>(product)) {
-            if (HasExpired(*generic) || IsBoughtOneTimeOffer(*generic)) continue;
+        const auto generic = std::dynamic_pointer_cast<GenericStoreProduct>(product);
+        if (!generic) {
+            others.push_back(product);
+        } else if (!HasExpired(*generic) && !IsBoughtOneTimeOffer(*generic)) {
             generic->RechargeState = ComputeRechargeState(*generic);
+            valid.push_back(product);
         }
-        valid.push_back(product);
     }
+    std::ranges::move(others, std::back_inserter(valid));
     return valid;
 }
 

@@ -37,6 +37,7 @@ Task<> TeamsService::Initialize() {
     co_await _preconditions.AllSatisfy().Wait(*this);
     _teams.RequestHighestOverall.Subscribe(*this, &TeamsService::ApplyHighestOverall);
     _teams.RequestCurrentTeamPublish.Subscribe(*this, &TeamsService::PublishTeams);
+    // Another account signed in during the run: its own line-up, not the last one's, is its team.
     _inventory.PlayerChanged().Subscribe(*this, &TeamsService::LoadLineUp);
     _teams.CurrentTeamKey.Set(_matchConfigs.Career.TeamKey);
     LoadLineUp();
@@ -91,6 +92,7 @@ void TeamsService::LoadLineUp() {
     _teams.AllTeams.Set(std::move(stored));
     _teams.CurrentTeam.Set(GetTeam(GetCurrentTeamKey()));
     AutoCompleteTeam(GetCurrentTeam());
+    if (_player.TeamPreferences.Value().Teams.empty()) Upload();
 }
 
 std::vector<TeamPtr> TeamsService::StoredTeams() const {

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "domain/grid/hexagon_grid_model.h"
+#include "domain/player/game_events.h"
+#include "domain/player/player_model.h"
+#include "domain/player/player_statistics.h"
+#include "domain/session/user_session_model.h"
+#include "match/navigation/game_navigation.h"
+#include "match/navigation/match_exit.h"
+#include "match/pages/page_controllers.h"
+#include "match/pages/page_models.h"
+#include "match/session/duel_hexagon_grid_controller.h"
+#include "match/session/duel_session_model.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+class DuelPages : public testing::Test {
+protected:
+    Simulation _simulation;
+    DuelSessionModel _session;
+    CoreNavigationModel _core;
+    ToastMessageService _toasts;
+    MatchExit _exit{_core, _toasts};
+};
+
+TEST_F(DuelPages, TheMatchStartsWhenItsPageOpensSignedInAndOnEachSignInThatItWaitedFor) {
+    int starts = 0;
+    Owner listener;
+    _session.PlayAgain.Subscribe(listener, [&] { ++starts; });
+    const auto startsWhen = [&](bool signedIn) {
+        starts = 0;
+        MatchPageModel page;
+        UserDataModel user;
+        user.LoggedIn.Set(signedIn);
+        MatchPageController controller(page, _session, user, _exit);
+        controller.Initialize();
+        page.Active.Set(true);
+        std::vector<int> seen{starts};
+        for (const bool loggedIn : {true, false, true}) {
+            user.LoggedIn.Set(loggedIn);
+            seen.push_back(starts);
+        }
+        return seen;
+    };
+
+    EXPECT_EQ(startsWhen(true), (std::vector{1, 1, 1, 1}));
+    EXPECT_EQ(startsWhen(false), (std::vector{0, 1, 1, 2}));
+}
+
+TEST_F(DuelPages, TheResultNamesThePlayerAsTheDuelDoesOrElseAsSignedIn) {
+    GameNavigationModel navigation;
+    PlayerStatistics statistics;
+    PlayerModel player;
+    player.PlayerId.Set("A1B2C3");
+    player.DisplayName.Set("Ada");
+    QDEventsModel events;
+    const auto shownName = [&](const std::string& duelName) {
+        DuelSessionModel session;
+        MatchResultPageModel page;
+        MatchResultPageController controller(page, _exit, session, navigation, statistics, player, events);
+        controller.Initialize();
+        session.PlayerModel.PlayerName.Set(duelName);
+        session.IsInitialized.Set(true);
+        session.MatchState.Set(MatchState::Finished);
+        return page.PlayerData.Value().value().PlayerName;
+    };
+
+    EXPECT_EQ(shownName("YOU"), "YOU");
+    EXPECT_EQ(shownName("ada on the server"), "ada on the server");
+    EXPECT_EQ(shownName(""), player.GetPlayerName()) << "a duel on the device names no player";
+}
+
+TEST_F(DuelPages, AContestWithoutBothCellsIsSettledWhenTheyComeEvenAfterTheShot) {
+    HexagonGridModel grid;
+    DuelHexagonGridController controller(grid, _session);
+    StrikerCardAttributes striker;
+    striker.Accuracy = 70;
+    _session.PlayerModel.Strikers.Set({striker, striker, striker});
+    _session.OpponentModel.Keeper.Set(KeeperCardAttributes{});
+    _session.CurrentRound.Set(1);
+    _session.AssignRoles(PlayerRole::Striker);
+    controller.Initialize();
+    _session.PlayerModel.Power.Set(30);
+    _session.OpponentModel.Power.Set(10);
+    _session.PlayerModel.SelectedZone.Set(HexagonGridUtils::GetPositionFromId(2));
+
+    for (const RoundState state : {RoundState::ShotStats, RoundState::Shooting, RoundState::ShotReplay})
+        _session.RoundState.Set(state);
+    EXPECT_EQ(_session.OpponentModel.Power.Value(), 10);
+    _session.OpponentModel.SelectedZone.Set(HexagonGridUtils::GetPositionFromId(9));
+    EXPECT_EQ(_session.OpponentModel.Power.Value(), 0) << "a keeper without reflexes reaches no other cell";
+    EXPECT_EQ(grid.ShotAccuracy.Value(), 70);
+}
+
+} // namespace
+} // namespace qd
