@@ -98,8 +98,12 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
     player->WaitForScene("Dashboard");
     player->WaitFor("homePage > Reconnect");
     player->Save("home_reconnect");
-    duel.Start();
     // The game is joined in the middle of a round: its cards show their power at once, not from the next round.
+    const auto serverState = [&] {
+        return FromJson<RoundState>(world.Backend().Parts().Realtime.Get("games/" + gameId).at("state"));
+    };
+    ASSERT_TRUE(world.RunUntil([&] { return serverState() == RoundState::Anticipation; }, 30s));
+    duel.Start();
     Owner watch;
     std::optional<int> powerAtFirstState;
     duel.Session().RoundState.Skip(1).First().Subscribe(
