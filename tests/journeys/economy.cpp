@@ -409,7 +409,12 @@ TEST(Journey, EconomyPrivateOfferRunsItsTime) {
     finishMatch();
     EXPECT_FALSE(detail.IsDone());
 
+    const auto logged = [&] {
+        return std::pair(world.CountMessages("PlayerStats updated..."), world.CountMessages("Private Offers: "));
+    };
+    const auto before = logged();
     player.The<PlayerStatistics>().MatchesPlayed.Set(5);
+    EXPECT_EQ(logged(), std::pair(before.first + 1, before.second + 1)) << "the offers are logged after a change";
     finishMatch();
     finishMatch();
     const auto offer = std::dynamic_pointer_cast<WelcomeBundle>(world.Await(detail));
