@@ -92,7 +92,6 @@ void TeamsService::LoadLineUp() {
     _teams.AllTeams.Set(std::move(stored));
     _teams.CurrentTeam.Set(GetTeam(GetCurrentTeamKey()));
     AutoCompleteTeam(GetCurrentTeam());
-    if (_player.TeamPreferences.Value().Teams.empty()) Upload();
 }
 
 std::vector<TeamPtr> TeamsService::StoredTeams() const {
