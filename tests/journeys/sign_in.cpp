@@ -302,6 +302,7 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
     }
     world.ShareIdentities("first", "second");
     {
+        const int groupReads = world.CountMessages("Got groups");
         Client client(world, {.Profile = "second"});
         client.SignInAsGuest();
         const std::string guest = client.PlayerId();
@@ -337,6 +338,7 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
         ASSERT_TRUE(world.RunUntil([&] { return player.DisplayName.Value() == "Ada"; }));
         EXPECT_EQ(client.PlayerId(), owner);
         EXPECT_TRUE(client.Shows("apple > button"));
+        EXPECT_EQ(world.CountMessages("Got groups"), groupReads + 1) << "once a run, at the first sign-in";
     }
 
     Client client(world, {.Profile = "second"});
