@@ -121,6 +121,7 @@ public:
         // What the failures log, and the reports of unreadable answers.
         Time.AllowLoggedErrors();
         Time.AllowError(RemoteConfigFailed);
+        Time.AllowError("Failed to get groups");
         // The exception that an unreadable answer may raise, which brings up the crash report, and the one of a failed
         // sign-in to the gaming services.
         if (fault == Fault::Garble) Time.AllowError("");
