@@ -115,7 +115,12 @@ void ReachNewTier(Climber& game) {
     duel.Leave();
 
     EXPECT_EQ(player.TextOf("fansBar"), "190 / 200");
-    player.WaitFor("200");
+    // Emptied half-way to the old tier's end, the bar stays empty until the new tier's fill begins.
+    const auto fill = [&] { return player.WaitFor("fansBar > fill").property("value").toDouble(); };
+    EXPECT_TRUE(game.Time.RunUntil([&] { return fill() > 0; }));
+    EXPECT_TRUE(game.Time.RunUntil([&] { return fill() == 0; }));
+    game.Time.Run(0.25s);
+    EXPECT_EQ(fill(), 0);
     player.WaitFor("fansBar > 220");
     player.Save("fans_bar_new_tier");
     EXPECT_EQ(player.TextOf("fansBar"), "220 / 500");
@@ -149,6 +154,15 @@ void ReadLeaderboards(Climber& game) {
     player.WaitFor("playerProfile > " + leader);
     player.Save("leaderboard_rival", 1s);
     player.Press("playerProfile > close");
+    // Any empty list but the group's asks a guest to sign in, and tells one who has that there is nobody.
+    const auto global = game.Boards().GlobalWeeklyLeaderboard.Value();
+    const auto emptyGlobalSays = [&](const std::string& placeholder) {
+        game.Boards().GlobalWeeklyLeaderboard.Set({});
+        player.WaitFor(placeholder);
+        game.Boards().GlobalWeeklyLeaderboard.Set(global);
+        player.WaitUntilGone(placeholder);
+    };
+    emptyGlobalSays("signIn");
 
     player.Press("filterFriends");
     player.WaitFor("signIn");
@@ -167,6 +181,8 @@ void ReadLeaderboards(Climber& game) {
     player.WaitFor("leaderboardList > Ada");
     player.Save("leaderboard_friends");
     EXPECT_EQ(game.Boards().FriendsWeeklyLeaderboard.Value().size(), 9u);
+    player.Press("filterGlobal");
+    emptyGlobalSays("noPlayers");
 }
 
 void RedeemTickets(Climber& game) {

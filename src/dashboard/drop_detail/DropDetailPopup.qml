@@ -87,7 +87,7 @@ PopupFrame {
                     width: parent.width
                     visible: root.isUnlocking
                     adState: presenter.adState
-                    availableText: Tr.text("dropDetail/watchAd")
+                    availableText: presenter.adText
                     onActivated: presenter.watchAd()
                 }
 
@@ -95,7 +95,7 @@ PopupFrame {
                     objectName: "openForGems"
                     width: parent.width
                     visible: root.isUnlocking || presenter.action === "InstantUnlock"
-                    rich: `${Tr.text("OPEN NOW")} ${Display.currency("GlintGems", presenter.price)}`
+                    rich: `${Tr.text("OPEN NOW")} ${presenter.gemsPrice}`
                     color: Theme.blue
                     onActivated: presenter.openForGems()
                 }

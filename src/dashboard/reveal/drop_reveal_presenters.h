@@ -36,6 +36,8 @@ class DropRevealViewPresenter : public qd::Presenter {
     /// {card, count}, from the lowest rarity up.
     QD_ROWS(stack)
     QD_ROWS(summary)
+    /// The summary's three rows of {card, count, index}: four cards each, and any beyond twelve in the first.
+    QD_OUTPUT(QVariantList, summaryRows)
     /// {currency, amount}
     QD_ROWS(currencies)
     QD_OUTPUT(QString, phase)

@@ -32,7 +32,7 @@ struct ErrorResponse {
 
 std::string RefusalText(const std::string& functionResult) {
     try {
-        return Localization::GetTranslation(FromJsonText<ErrorResponse>(functionResult).Error);
+        return FromJsonText<ErrorResponse>(functionResult).Error;
     } catch (const JsonError&) {
         return LocalizedTerms::Something_went_wrong();
     }
