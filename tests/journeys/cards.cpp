@@ -219,6 +219,16 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     EXPECT_FALSE(player.Shows("cardUpgrade"));
     EXPECT_TRUE(player.CanPress("upgrade"));
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
+
+    // Without a backend, the upgrade and the refresh after it both fail: one outage, one toast.
+    game.Time.Run(4s);
+    game.Time.AllowError("Requesting player inventory items from PlayFab failed");
+    game.Time.StopBackend();
+    player.Press("upgrade");
+    player.WaitFor("toast");
+    game.Time.Run(1s);
+    EXPECT_EQ(player.FindAll("toast").size(), 1u);
+    game.Time.StartBackend();
 }
 
 TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {

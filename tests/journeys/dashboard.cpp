@@ -138,11 +138,11 @@ TEST_F(Dashboard, GameEntryChecksThePlayerAndChoosesTheMatch) {
         const auto duel = std::make_shared<RunningDuel>();
         auto& connections = Get<GameConnectionModel>();
         connections.GameConnection.Set(duel);
-        for (const auto& [state, expected] : std::vector<std::pair<RoundState, std::string>>{
-                 {RoundState::Preparation, "StartOfflineMatch"},
-                 {RoundState::ShotReplay, "StartOfflineMatch"},
-                 {RoundState::Starting, "LowOnEnergy"},
-                 {RoundState::Finished, "LowOnEnergy"}}) {
+        for (const auto& [state, expected] :
+             std::vector<std::pair<RoundState, std::string>>{{RoundState::Preparation, "StartOfflineMatch"},
+                                                             {RoundState::ShotReplay, "StartOfflineMatch"},
+                                                             {RoundState::Starting, "LowOnEnergy"},
+                                                             {RoundState::Finished, "LowOnEnergy"}}) {
             auto model = std::make_shared<GameStateModel>();
             model->State = state;
             duel->State.Set(model);

@@ -353,7 +353,8 @@ TEST_F(HomePage, ThePlayButtonAnnouncesTheNextEvent) {
         EventListItem next = later;
         next.OpensAt = now + opensIn.value_or(0s);
         next.StartsAt = now + startsIn;
-        events->List.Set(std::make_shared<EventListModel>(opensIn ? std::vector{later, next} : std::vector<EventListItem>{}));
+        events->List.Set(
+            std::make_shared<EventListModel>(opensIn ? std::vector{later, next} : std::vector<EventListItem>{}));
         Time.Run(1s);
         EXPECT_EQ(Player->Shows("homePage > liveEvent"), isLive);
         if (countdown.empty()) EXPECT_FALSE(Player->Shows("nextEvent"));

@@ -9,6 +9,7 @@
 #include "local_backend/services.h"
 #include "platform/engine/application.h"
 #include "platform/engine/translations.h"
+#include "services/inventory/inventory_service.h"
 
 namespace qd {
 namespace {
@@ -30,7 +31,7 @@ struct Climber {
     server::Services& Server() { return Time.Backend().Parts(); }
     PlayerModel& Model() { return Player->Get<PlayerModel>(); }
     LeaderboardsModel& Boards() { return Player->Get<LeaderboardsModel>(); }
-    void RefreshInventory() { Player->Get<InventoryModel>().RequestInventoryRefresh.Execute(); }
+    void RefreshInventory() { Player->Get<InventoryService>().RefreshPlayerInventory(); }
 
     void Restart(Seconds closedFor = 0s) {
         Player.reset();

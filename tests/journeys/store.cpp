@@ -312,7 +312,8 @@ TEST(Store, APurchaseShowsWhatCanBeShownOfItsGrantOrElseOfItsProduct) {
     // A currency that the game does not know is left out, and the rest is shown.
     const std::string unknown = "invalid currency code XX";
     shopper.Time.AllowError(unknown);
-    player.Get<CatalogModel>().CatalogItems.push_back({.ItemId = "OddBundle", .Bundle = CatalogItemBundle{.BundledVirtualCurrencies = {{"GC", 100}, {"XX", 5}}}});
+    player.Get<CatalogModel>().CatalogItems.push_back(
+        {.ItemId = "OddBundle", .Bundle = CatalogItemBundle{.BundledVirtualCurrencies = {{"GC", 100}, {"XX", 5}}}});
     EXPECT_EQ(shown(SuccessfulGenericStoreProductPurchase{product, std::vector{ItemInstance{.ItemId = "OddBundle"}}}),
               "×100");
     EXPECT_EQ(shopper.Time.CountMessages(unknown), 1);

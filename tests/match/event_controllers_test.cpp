@@ -26,7 +26,6 @@ struct RecordingConnection final : IEventPlayerStateConnection, Owner {
 
 struct DeviceTime final : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
-    bool IsValid() const override { return true; }
 };
 
 class EventControllers : public testing::Test {

@@ -1,6 +1,7 @@
 #include "dashboard/reveal/drop_reveal_presenters.h"
 
 #include "dashboard/bars/currencies_bar_model.h"
+#include "domain/containers/unlocking_configs_model.h"
 #include "domain/player/currency_codes.h"
 #include "platform/runtime/timers.h"
 
@@ -53,6 +54,8 @@ std::vector<std::pair<Currency, int>> BarCurrencies(const std::vector<DropCurren
 void DropRevealPagePresenter::Initialize() {
     Bind(_premium, _model->PreloadDropRevealPageType.Select(
                        [](DropRevealType type) { return type != DropRevealType::StandardPack; }));
+    Bind(_packPicture, _model->PreloadDropRevealPageType.Select(
+                           [](DropRevealType type) { return QString::fromStdString(MatchPackPictureOf(type)); }));
 }
 
 void DropRevealPagePresenter::Close() {

@@ -16,6 +16,7 @@ class DropRevealPagePresenter : public qd::PagePresenter {
     QML_ELEMENT
     /// Every type but the standard pack has the premium look.
     QD_OUTPUT(bool, premium)
+    QD_OUTPUT(QString, packPicture)
     /// Where on the canvas the dropped currencies fly from when the page closes.
     QD_INPUT(QPointF, currenciesOrigin)
 

@@ -11,4 +11,10 @@ ToastMessagePtr ToastMessageService::ShowNew(std::string message, float timeToLi
     return toast;
 }
 
+ToastMessagePtr ToastMessageService::ShowUnlessShown(std::string message, float timeToLive) {
+    for (const ToastMessagePtr& toast : _toasts.Items())
+        if (toast->Message.Value() == message) return toast;
+    return ShowNew(std::move(message), timeToLive);
+}
+
 } // namespace qd

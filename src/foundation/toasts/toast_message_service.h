@@ -9,6 +9,8 @@ namespace qd {
 class ToastMessageService : public Owner {
 public:
     ToastMessagePtr ShowNew(std::string message, float timeToLive = 3);
+    /// Nothing new while the same message is on screen: an outage that fails several calls at once is told once.
+    ToastMessagePtr ShowUnlessShown(std::string message, float timeToLive = 3);
 
     const Collection<ToastMessagePtr>& Toasts() const { return _toasts; }
 

@@ -34,15 +34,20 @@ void DuelMatchmakingPageController::Initialize() {
     _page.CancelButtonEnabled.Set(_config.CancelMatchmakingEnabled);
 }
 
+void FollowMatchRounds(Owner& owner, MatchPageModel& page, MatchExit& exit, const Property<RoundState>& roundState,
+                       const Property<int>& currentRound) {
+    page.CloseMatch.Subscribe(owner, [&exit] { exit.ReturnToDashboard(); });
+    roundState.Mirror(owner, page.RoundState);
+    currentRound.Mirror(owner, page.CurrentRound);
+}
+
 void MatchPageController::Initialize() {
     CombineLatest(_page.Active, _user.LoggedIn)
         .Where([](bool active, bool loggedIn) { return active && loggedIn; })
         .First()
         .Subscribe(*this, [this] { _session.PlayAgain.Execute(); });
-    _page.CloseMatch.Subscribe(*this, [this] { _exit.ReturnToDashboard(); });
     _session.ShotResult.Mirror(*this, _page.ShotResult);
-    _session.RoundState.Mirror(*this, _page.RoundState);
-    _session.CurrentRound.Mirror(*this, _page.CurrentRound);
+    FollowMatchRounds(*this, _page, _exit, _session.RoundState, _session.CurrentRound);
 }
 
 void MatchResultPageController::Initialize() {

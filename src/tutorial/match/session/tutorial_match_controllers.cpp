@@ -39,7 +39,9 @@ Task<> TutorialGameLoopController::StartGameLoop() {
     _analytics.SendMatchStartEvent(AnalyticsCategory, _session.PlayerModel.GetTeamPower());
     _session.MatchState.Set(MatchState::InProgress);
     // Each part needs a part after the one last played, and the first part needs a second one.
-    const auto hasNextRoundConfig = [this](int index) { return index + 1 < std::ssize(_tutorial.MatchConfig.RoundConfigs); };
+    const auto hasNextRoundConfig = [this](int index) {
+        return index + 1 < std::ssize(_tutorial.MatchConfig.RoundConfigs);
+    };
     for (int index = 0; hasNextRoundConfig(std::max(index - 1, 0)) && !_session.IsMatchFinished(); ++index)
         co_await PlayPart(index);
     _session.MatchState.Set(MatchState::Finished);
