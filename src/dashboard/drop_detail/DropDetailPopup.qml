@@ -88,6 +88,8 @@ PopupFrame {
                     visible: root.isUnlocking
                     adState: presenter.adState
                     availableText: presenter.adText
+                    // The text carries the video's icon
+                    icon: ""
                     onActivated: presenter.watchAd()
                 }
 

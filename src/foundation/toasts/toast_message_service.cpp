@@ -11,10 +11,11 @@ ToastMessagePtr ToastMessageService::ShowNew(std::string message, float timeToLi
     return toast;
 }
 
-ToastMessagePtr ToastMessageService::ShowUnlessShown(std::string message, float timeToLive) {
-    for (const ToastMessagePtr& toast : _toasts.Items())
-        if (toast->Message.Value() == message) return toast;
-    return ShowNew(std::move(message), timeToLive);
+void ToastMessageService::ShowUnlessShown(std::string message, float timeToLive) {
+    DateTime& shownUntil = _shownUntil[message];
+    if (Time::UtcNow() < shownUntil) return;
+    shownUntil = AddSeconds(Time::UtcNow(), timeToLive);
+    ShowNew(std::move(message), timeToLive);
 }
 
 } // namespace qd
