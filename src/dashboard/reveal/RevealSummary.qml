@@ -8,7 +8,7 @@ Column {
     id: root
 
     required property DropRevealViewPresenter presenter
-    readonly property int cardCount: root.presenter.summary.count
+    readonly property int cardCount: root.presenter.summaryCount
     // Wide enough for the longest row, which holds four cards, or more once a pack holds over twelve
     readonly property int longestRow: Math.max(4, cardCount - 8)
     readonly property int cardWidth: cardCount <= 3 ? 102 : Math.min(78, Math.floor((355 - 11 * (longestRow - 1)) / longestRow))

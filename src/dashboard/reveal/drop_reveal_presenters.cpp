@@ -71,6 +71,7 @@ void DropRevealViewPresenter::OnCreate() {
     _cardsLeft = _stack.rowCount();
     const std::vector<Row> summary = RowsByRarity(_model->CardsForSummary.Value());
     _summaryRows = SummaryRows(summary);
+    _summaryCount = static_cast<int>(summary.size());
     _summary.Set(summary);
     for (const auto& [currency, amount] : BarCurrencies(_model->CurrenciesContent.Value()))
         _currencies.Append({QVariantMap{{"currency", ToView<QString>(currency)}, {"amount", amount}}});

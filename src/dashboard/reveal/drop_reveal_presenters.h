@@ -39,6 +39,7 @@ class DropRevealViewPresenter : public qd::Presenter {
     QD_ROWS(summary)
     /// The summary's three rows of {card, count, index}: four cards each, and any beyond twelve in the first.
     QD_OUTPUT(QVariantList, summaryRows)
+    QD_OUTPUT(int, summaryCount)
     /// {currency, amount}
     QD_ROWS(currencies)
     QD_OUTPUT(QString, phase)
