@@ -453,6 +453,8 @@ TEST_F(HomePage, RemindersArriveOnceThePromptWasAccepted) {
     Player->Get<PlayerStatistics>().PacksOpened.Set(1);
     Time.Await(Player->Scenes().Load("Dashboard"));
     Player->Press("EnableNotificationsPopup > accept");
+    // Told once the device has been asked, whatever it answers.
+    EXPECT_EQ(Player->AnalyticsEvents("notificationsPermissionGranted").size(), 1u);
     const std::string packReminder = "Notification: " + Translations::Get("reminders/pack_title");
     Time.Skip(59min);
     Time.Run(3s);
