@@ -36,11 +36,10 @@ TEST(TrustedTime, AsksOneQueryAtATimeUntilTheOffsetIsKnown) {
     network.Fail();
     time.UtcNow();
     ASSERT_EQ(network.Queries.size(), 3u) << "A read cuts the wait short";
-    EXPECT_FALSE(time.IsValid());
+    EXPECT_EQ(time.UtcNow(), Time::UtcNow()) << "Without an offset, the device's own time";
 
     network.Queries.back().Complete(NetworkTimeReply{90s});
     simulation.Run(10s);
-    EXPECT_TRUE(time.IsValid());
     EXPECT_EQ(time.UtcNow(), Time::UtcNow() + 90s);
     EXPECT_EQ(network.Queries.size(), 3u);
 }

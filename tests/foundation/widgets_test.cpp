@@ -29,7 +29,6 @@ struct PatientImages : IImageBackendClient {
 
 struct DeviceTime : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
-    bool IsValid() const override { return false; }
 };
 
 void InstallServices(Container& scene) {

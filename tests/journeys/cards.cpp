@@ -5,6 +5,7 @@
 #include "dashboard_pages/card_detail/card_detail_model.h"
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/game_card_getter_service.h"
+#include "domain/player/player_model.h"
 #include "domain/teams/teams_model.h"
 #include "foundation/guide/guide_target_manager.h"
 #include "foundation/widgets/overlay_loading_model.h"
@@ -219,6 +220,16 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     EXPECT_FALSE(player.Shows("cardUpgrade"));
     EXPECT_TRUE(player.CanPress("upgrade"));
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
+
+    // Without a backend, the upgrade and the refresh after it both fail: one outage, one toast.
+    game.Time.Run(4s);
+    game.Time.AllowError("Requesting player inventory items from PlayFab failed");
+    game.Time.StopBackend();
+    player.Press("upgrade");
+    player.WaitFor("toast");
+    game.Time.Run(1s);
+    EXPECT_EQ(player.FindAll("toast").size(), 1u);
+    game.Time.StartBackend();
 }
 
 TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
@@ -247,6 +258,21 @@ TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
     player.WaitFor("StoreRedirectPopup");
     EXPECT_FALSE(player.Get<OverlayLoadingModel>().Active.Value());
     EXPECT_EQ(game.Balance(Currency::GlintGems), 150);
+
+    // No copy chosen shows the price of one, and buys one.
+    player.PressBack();
+    game.Server().Wallet.Add(player.PlayerId(), Currency::GlintGems, 1000);
+    player.Get<PlayerModel>().Gems.Set(1150);
+    offer(12);
+    player.Press("quantity");
+    player.Type("0");
+    EXPECT_EQ(player.TextOf("quantity"), "0");
+    const int price = player.Get<StoreCardPriceComputer>().CalculatePrice(108, 1);
+    EXPECT_EQ(player.TextOf("buyCopies"), std::to_string(price));
+    player.Press("buyCopies");
+    player.WaitFor("purchaseComplete");
+    EXPECT_EQ(player.TextOf("purchaseComplete > amount"), "×1");
+    EXPECT_EQ(game.Balance(Currency::GlintGems), 1150 - price);
 }
 
 struct Opening {

@@ -7,6 +7,7 @@
 #include "dashboard/entry/game_entry_service.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "dashboard/play/play_page_model.h"
+#include "domain/backend/connections.h"
 #include "domain/config/game_start_configuration.h"
 #include "domain/config/tutorial_config.h"
 #include "domain/containers/drop_containers_model.h"
@@ -125,6 +126,30 @@ TEST_F(Dashboard, GameEntryChecksThePlayerAndChoosesTheMatch) {
 
     EXPECT_EQ(enter(11, 0), "LowOnEnergy");
     EXPECT_FALSE(matchStart.MatchStartInProgress.Value());
+    {
+        // A duel that runs has been paid for; one that has not begun or is over has not.
+        struct RunningDuel final : IGameStateConnection, Owner {
+            const Property<GameStateModelPtr>& GameState() const override { return State; }
+            BackendTask<> Start() override { co_return {}; }
+            BackendTask<> Stop() override { co_return {}; }
+            BackendTask<> SetActionSector(int) override { co_return {}; }
+            Property<GameStateModelPtr> State;
+        };
+        const auto duel = std::make_shared<RunningDuel>();
+        auto& connections = Get<GameConnectionModel>();
+        connections.GameConnection.Set(duel);
+        for (const auto& [state, expected] :
+             std::vector<std::pair<RoundState, std::string>>{{RoundState::Preparation, "StartOfflineMatch"},
+                                                             {RoundState::ShotReplay, "StartOfflineMatch"},
+                                                             {RoundState::Starting, "LowOnEnergy"},
+                                                             {RoundState::Finished, "LowOnEnergy"}}) {
+            auto model = std::make_shared<GameStateModel>();
+            model->State = state;
+            duel->State.Set(model);
+            EXPECT_EQ(enter(0, 0), expected) << ToString(state);
+        }
+        connections.GameConnection.Set(nullptr);
+    }
     EXPECT_EQ(enter(12, 49), "StartOfflineMatch");
     EXPECT_TRUE(matchStart.ArgsAs<LocalDuel>()->CanDropContainer);
     EXPECT_EQ(matchStart.Args.Value()->KeeperCardAttributes.Level, 5);

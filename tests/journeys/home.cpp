@@ -330,7 +330,7 @@ TEST_F(HomePage, ThePlayButtonAnnouncesTheNextEvent) {
         Property<EventListModelPtr> List;
     };
     struct Case {
-        TimeSpan OpensIn;
+        std::optional<TimeSpan> OpensIn;
         TimeSpan StartsIn;
         bool IsLive;
         std::string Countdown;
@@ -339,24 +339,28 @@ TEST_F(HomePage, ThePlayButtonAnnouncesTheNextEvent) {
     Enter();
     const auto events = std::make_shared<ListedEvents>();
     Player->Get<GameConnectionModel>().EventListConnection.Set(events);
+    // Without an event the text stays as it was; an open event counts to its start, and past it, from it.
     for (const auto& [opensIn, startsIn, isLive, countdown] : std::vector<Case>{{5h, 5h, false, ""},
                                                                                 {3h, 3h, false, "02:59:5"},
-                                                                                {-5min, -1min, true, ""},
-                                                                                {-1min, 2min, true, "00:01:5"}}) {
+                                                                                {-5min, -1min, true, "00:01:0"},
+                                                                                {-1min, 2min, true, "00:01:5"},
+                                                                                {std::nullopt, {}, false, "00:01:5"},
+                                                                                {5h, 5h, false, ""}}) {
         const DateTime now = Player->Get<ITimeProvider>().UtcNow();
         EventListItem later;
         later.EventType = "KeeperChallenge";
         later.OpensAt = later.StartsAt = now + 9h;
         EventListItem next = later;
-        next.OpensAt = now + opensIn;
+        next.OpensAt = now + opensIn.value_or(0s);
         next.StartsAt = now + startsIn;
-        events->List.Set(std::make_shared<EventListModel>(std::vector{later, next}));
+        events->List.Set(
+            std::make_shared<EventListModel>(opensIn ? std::vector{later, next} : std::vector<EventListItem>{}));
         Time.Run(1s);
         EXPECT_EQ(Player->Shows("homePage > liveEvent"), isLive);
         if (countdown.empty()) EXPECT_FALSE(Player->Shows("nextEvent"));
         else EXPECT_THAT(Player->TextOf("nextEvent"), HasSubstr(countdown));
+        if (isLive && startsIn > 0s) Player->Save("home_live_event");
     }
-    Player->Save("home_live_event");
 }
 
 TEST_F(HomePage, SurplusExperienceBringsOneLevelAfterAnother) {
@@ -382,7 +386,9 @@ TEST_F(HomePage, ALevelIsAskedForOnceAndShownWithoutACardThatIsUnknown) {
     for (auto& card : catalogue.Strikers) card.PlayfabId += "_renamed";
     for (auto& card : catalogue.Keepers) card.PlayfabId += "_renamed";
     // The experience changes while the reward is being read: after the level-up's answer, before the bundle's. The
-    // backend would refuse a second request, with an error.
+    // level-up is no longer in progress then, so a second one is asked for, and the backend refuses it.
+    const std::string refusal = "Error while trying to level up: A player can only go to the next level";
+    Time.AllowError(refusal);
     Player->Get<LevelUpPageModel>("Dashboard").NextLevel.Skip(1).First().Subscribe(Time, [this] {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -398,6 +404,7 @@ TEST_F(HomePage, ALevelIsAskedForOnceAndShownWithoutACardThatIsUnknown) {
     Player->WaitFor("closeLevelUp");
     EXPECT_FALSE(Player->Shows("levelUp > count"));
     EXPECT_EQ(Model().Level.Value(), 2);
+    EXPECT_EQ(Time.CountMessages(refusal), 1);
 }
 
 TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
@@ -446,6 +453,8 @@ TEST_F(HomePage, RemindersArriveOnceThePromptWasAccepted) {
     Player->Get<PlayerStatistics>().PacksOpened.Set(1);
     Time.Await(Player->Scenes().Load("Dashboard"));
     Player->Press("EnableNotificationsPopup > accept");
+    // Told once the device has been asked, whatever it answers.
+    EXPECT_EQ(Player->AnalyticsEvents("notificationsPermissionGranted").size(), 1u);
     const std::string packReminder = "Notification: " + Translations::Get("reminders/pack_title");
     Time.Skip(59min);
     Time.Run(3s);

@@ -9,6 +9,7 @@
 #include "local_backend/services.h"
 #include "platform/engine/application.h"
 #include "platform/engine/translations.h"
+#include "services/inventory/inventory_service.h"
 
 namespace qd {
 namespace {
@@ -30,7 +31,7 @@ struct Climber {
     server::Services& Server() { return Time.Backend().Parts(); }
     PlayerModel& Model() { return Player->Get<PlayerModel>(); }
     LeaderboardsModel& Boards() { return Player->Get<LeaderboardsModel>(); }
-    void RefreshInventory() { Player->Get<InventoryModel>().RequestInventoryRefresh.Execute(); }
+    void RefreshInventory() { Player->Get<InventoryService>().RefreshPlayerInventory(); }
 
     void Restart(Seconds closedFor = 0s) {
         Player.reset();
@@ -115,7 +116,12 @@ void ReachNewTier(Climber& game) {
     duel.Leave();
 
     EXPECT_EQ(player.TextOf("fansBar"), "190 / 200");
-    player.WaitFor("200");
+    // Emptied half-way to the old tier's end, the bar stays empty until the new tier's fill begins.
+    const auto fill = [&] { return player.WaitFor("fansBar > fill").property("value").toDouble(); };
+    EXPECT_TRUE(game.Time.RunUntil([&] { return fill() > 0; }));
+    EXPECT_TRUE(game.Time.RunUntil([&] { return fill() == 0; }));
+    game.Time.Run(0.25s);
+    EXPECT_EQ(fill(), 0);
     player.WaitFor("fansBar > 220");
     player.Save("fans_bar_new_tier");
     EXPECT_EQ(player.TextOf("fansBar"), "220 / 500");
@@ -149,6 +155,15 @@ void ReadLeaderboards(Climber& game) {
     player.WaitFor("playerProfile > " + leader);
     player.Save("leaderboard_rival", 1s);
     player.Press("playerProfile > close");
+    // Any empty list but the group's asks a guest to sign in, and tells one who has that there is nobody.
+    const auto global = game.Boards().GlobalWeeklyLeaderboard.Value();
+    const auto emptyGlobalSays = [&](const std::string& placeholder) {
+        game.Boards().GlobalWeeklyLeaderboard.Set({});
+        player.WaitFor(placeholder);
+        game.Boards().GlobalWeeklyLeaderboard.Set(global);
+        player.WaitUntilGone(placeholder);
+    };
+    emptyGlobalSays("signIn");
 
     player.Press("filterFriends");
     player.WaitFor("signIn");
@@ -167,6 +182,8 @@ void ReadLeaderboards(Climber& game) {
     player.WaitFor("leaderboardList > Ada");
     player.Save("leaderboard_friends");
     EXPECT_EQ(game.Boards().FriendsWeeklyLeaderboard.Value().size(), 9u);
+    player.Press("filterGlobal");
+    emptyGlobalSays("noPlayers");
 }
 
 void RedeemTickets(Climber& game) {

@@ -3,6 +3,7 @@
 #include "dashboard/bars/currencies_bar_model.h"
 #include "dashboard/purchases/purchase_models.h"
 #include "domain/cards/inventory_model.h"
+#include "domain/containers/catalog_model.h"
 #include "domain/player/player_model.h"
 #include "foundation/widgets/overlay_loading_model.h"
 #include "journeys/support/duel_player.h"
@@ -232,7 +233,7 @@ TEST(Store, NoFailedWayOfBuyingLeavesTheOverlayUp) {
     expectRefusal();
 }
 
-TEST(Store, ThePurchaseSceneRefusesNothingAndGivesWayToNewerContent) {
+TEST(Store, ThePurchaseSceneRefusesNothingAndGoesWhenNewerContentComes) {
     using enum PurchasedItem::Type;
     Shopper shopper;
     Client& player = *shopper.Player;
@@ -248,7 +249,14 @@ TEST(Store, ThePurchaseSceneRefusesNothingAndGivesWayToNewerContent) {
     EXPECT_FALSE(trigger.PurchaseCompleteSceneVisible.Value());
     EXPECT_FALSE(player.Scenes().IsLoaded("PurchaseComplete"));
 
+    // A content that comes while another is shown takes that one away and is not shown itself.
     publish({{Gems, 1}});
+    EXPECT_TRUE(trigger.PurchaseCompleteSceneVisible.Value());
+    trigger.PurchaseCompleted.Set(std::make_shared<PurchaseContent>(std::vector<PurchasedItem>{{GlintCoins, 5}}));
+    shopper.Time.Run(1.5s);
+    EXPECT_FALSE(trigger.PurchaseCompleteSceneVisible.Value());
+    EXPECT_FALSE(player.Scenes().IsLoaded("PurchaseComplete"));
+
     publish({{Energy, 12}, {GlintCoins, 30}, {PremiumPack, 2}});
     EXPECT_TRUE(trigger.PurchaseCompleteSceneVisible.Value());
     EXPECT_EQ(player.TextOf("purchaseComplete > amount"), "×2");
@@ -267,6 +275,48 @@ TEST(Store, ThePurchaseSceneRefusesNothingAndGivesWayToNewerContent) {
         player.PressBack();
         player.WaitUntilGone("purchaseComplete");
     }
+}
+
+TEST(Store, APurchaseShowsWhatCanBeShownOfItsGrantOrElseOfItsProduct) {
+    using enum ContentItemType;
+    Shopper shopper;
+    Client& player = *shopper.Player;
+    auto& store = player.Get<StoreModel>();
+    auto& trigger = player.Get<PurchaseCompleteTriggerModel>("Dashboard");
+    const auto shown = [&](const PurchaseResult& result) {
+        store.PurchaseCompleted.Execute(result);
+        EXPECT_TRUE(shopper.Time.RunUntil([&] { return trigger.PurchaseCompleteSceneVisible.Value(); }));
+        shopper.Time.Run(1.5s);
+        std::string items = player.TextOf("purchaseComplete > amount");
+        while (player.CanPress("purchaseComplete > next")) {
+            player.Press("purchaseComplete > next");
+            shopper.Time.Run(0.5s);
+            if (player.Shows("purchaseComplete")) items += ' ' + player.TextOf("purchaseComplete > amount");
+        }
+        player.WaitUntilGone("purchaseComplete");
+        return items;
+    };
+    const auto product = std::make_shared<GenericStoreProduct>(
+        *std::dynamic_pointer_cast<GenericStoreProduct>(store.MainStoreProducts.Value().front()));
+
+    // Without the list of what was granted, the product's own content stands for it.
+    const std::string range = "PurchaseContent.Item does not support Range amount.";
+    const std::string cards = "Unable to create PurchaseContent.Item from ContentItem with type BrownCards";
+    shopper.Time.AllowError(range);
+    shopper.Time.AllowError(cards);
+    product->Content = {{Energy, {10, 10}}, {BrownCards, {5, 5}}, {PremiumPack, {1, 3}}};
+    EXPECT_EQ(shown(SuccessfulGenericStoreProductPurchase{product, std::nullopt}), "×10");
+    EXPECT_EQ(shopper.Time.CountMessages(range), 1);
+    EXPECT_EQ(shopper.Time.CountMessages(cards), 1);
+
+    // A currency that the game does not know is left out, and the rest is shown.
+    const std::string unknown = "invalid currency code XX";
+    shopper.Time.AllowError(unknown);
+    player.Get<CatalogModel>().CatalogItems.push_back(
+        {.ItemId = "OddBundle", .Bundle = CatalogItemBundle{.BundledVirtualCurrencies = {{"GC", 100}, {"XX", 5}}}});
+    EXPECT_EQ(shown(SuccessfulGenericStoreProductPurchase{product, std::vector{ItemInstance{.ItemId = "OddBundle"}}}),
+              "×100");
+    EXPECT_EQ(shopper.Time.CountMessages(unknown), 1);
 }
 
 TEST(Store, ShowsAllItsSectionsInSpanishOnASmallScreen) {

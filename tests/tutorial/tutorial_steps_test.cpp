@@ -19,11 +19,17 @@ namespace qd {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using enum RoundState;
+
+/// The states of a part that is left to its scripted shot.
+std::vector<RoundState> Then(std::vector<RoundState> states) {
+    states.insert(states.end(), {Anticipation, ShotStats, Shooting, ShotReplay});
+    return states;
+}
 
 struct FrameTime final : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
-    bool IsValid() const override { return true; }
 };
 
 /// A tutorial match without its screen but with its cell selector, in which every card has 10 power, 5 hype and a
@@ -62,7 +68,8 @@ protected:
         Tutorial.MatchConfig.RoundConfigs = FromJsonText<std::vector<TutorialRoundConfig>>(parts);
         Session.PlayAgain.Execute();
     }
-    void PlaySteps(const std::string& steps) { Play(R"([{"steps": )" + steps + "}]"); }
+    /// A match ends before a part that has none after it, so these steps are followed by a part without any.
+    void PlaySteps(const std::string& steps) { Play(R"([{"steps": )" + steps + R"(}, {"steps": []}])"); }
     /// As a player would: only while the selector lets them.
     void ChooseWhenAllowed(int cell) {
         Selector.SelectionEnabled.WhereTrue().Subscribe(
@@ -94,14 +101,14 @@ TEST_F(Script, WhatIsNoKnownStepHoldsNothingUp) {
     PlaySteps(R"([7, "delay", [], {}, {"name": 3}, {"name": "Delay", "seconds": 500}, {"name": "waitForCard"},
                   {"name": "drawCard", "cardId": 3, "to": 0}, {"name": "playCard", "cardId": 3}])");
     EXPECT_TRUE(Finishes());
-    EXPECT_THAT(States, ElementsAre(Anticipation, ShotStats, Shooting, ShotReplay));
+    EXPECT_THAT(States, ElementsAreArray(Then({Anticipation, ShotStats, Shooting, ShotReplay})));
 }
 
 TEST_F(Script, APartWhoseStepsCannotBeReadIsPlayedWithoutThem) {
     Clock.AllowError("Cannot read the tutorial's steps");
-    Play(R"([{"autoTransitions": true, "steps": [{"name": "delay", "seconds": "soon"}]}])");
+    Play(R"([{"autoTransitions": true, "steps": [{"name": "delay", "seconds": "soon"}]}, {"steps": []}])");
     EXPECT_TRUE(Finishes());
-    EXPECT_THAT(States, ElementsAre(Anticipation, Preparation, Boosting, ShotStats, Shooting, ShotReplay));
+    EXPECT_THAT(States, ElementsAreArray(Then({Anticipation, Preparation, Boosting, ShotStats, Shooting, ShotReplay})));
 }
 
 TEST_F(Script, WaitsForOneOfTheListedCellsOrForAnyWithoutAList) {
@@ -111,7 +118,7 @@ TEST_F(Script, WaitsForOneOfTheListedCellsOrForAnyWithoutAList) {
     EXPECT_FALSE(Tutorial.AllStepsCompleted.Value());
     Session.PlayerModel.SectorId.Set(6);
     EXPECT_TRUE(Finishes());
-    EXPECT_THAT(States, ElementsAre(Anticipation, Preparation, Boosting, ShotStats, Shooting, ShotReplay));
+    EXPECT_THAT(States, ElementsAreArray(Then({Anticipation, Preparation, Boosting, ShotStats, Shooting, ShotReplay})));
 }
 
 TEST_F(Script, EveryPartThatAsksForAChoiceGetsAFreshOne) {
@@ -122,11 +129,31 @@ TEST_F(Script, EveryPartThatAsksForAChoiceGetsAFreshOne) {
     Selector.SelectionEnabled.WhereTrue().Subscribe(Clock, [&] {
         Selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(4 + static_cast<int>(shots.size())));
     });
+    // A later part's first step comes before its anticipation, so these begin with a pause.
     Play(R"([{"steps": [{"name": "waitForAction", "sectorIds": [4]}]},
-             {"steps": [{"name": "setState", "state": "Preparation"}, {"name": "waitForAction", "sectorIds": [5]}]},
-             {"steps": [{"name": "waitForAction", "sectorIds": []}, {"name": "delay", "seconds": 1}]}])");
-    ASSERT_TRUE(Finishes()) << "a choice asked for outside the preparation, or undone by the start of its part";
+             {"steps": [{"name": "delay", "seconds": 0.1}, {"name": "setState", "state": "Preparation"},
+                        {"name": "waitForAction", "sectorIds": [5]}]},
+             {"steps": [{"name": "delay", "seconds": 0.1}, {"name": "waitForAction", "sectorIds": []},
+                        {"name": "delay", "seconds": 1}]}])");
+    ASSERT_TRUE(Finishes()) << "a choice asked for outside the preparation";
     EXPECT_THAT(shots, ElementsAre(4, 5, 6)) << "each part waits for a choice of its own";
+}
+
+TEST_F(Script, ALaterPartsFirstStepComesBeforeThePartBegins) {
+    // The first part's steps wait for the match to begin; a later part's first step comes as its steps are loaded,
+    // so a state that it sets gives way to the part's anticipation.
+    Play(R"([{"steps": [{"name": "setState", "state": "Preparation"}, {"name": "delay", "seconds": 1}]},
+             {"steps": [{"name": "setState", "state": "Preparation"}, {"name": "delay", "seconds": 1}]}])");
+    EXPECT_TRUE(Finishes());
+    EXPECT_THAT(States, ElementsAre(Anticipation, Preparation, Boosting, ShotStats, Shooting, ShotReplay, Preparation,
+                                    Anticipation, ShotStats, Shooting, ShotReplay));
+}
+
+TEST_F(Script, AMatchEndsBeforeAPartThatHasNoneAfterIt) {
+    // So a match of one part plays none; of two, both; and of three, all three (above).
+    Play(R"([{"steps": [{"name": "delay", "seconds": 1}]}])");
+    EXPECT_TRUE(Finishes());
+    EXPECT_THAT(States, testing::IsEmpty());
 }
 
 TEST_F(Script, TheOpponentReactsAtTheDistanceAskedFor) {
@@ -140,7 +167,6 @@ TEST_F(Script, TheOpponentReactsAtTheDistanceAskedFor) {
         for (int attempt = 0; attempt < 100; ++attempt) {
             auto& steps = Scene.Resolve<TutorialStepsController>();
             steps.InitializeSteps(part);
-            steps.StartSteps();
             picked.insert(Session.OpponentModel.SectorId.Value().value());
         }
         EXPECT_EQ(picked, bands[distance]);

@@ -17,7 +17,7 @@ PopupFrame {
         width: parent.width
         color: Theme.blue
         adState: presenter.adState
-        availableText: Tr.text("lowEnergy/watchAd")
+        availableText: presenter.adText
         onActivated: presenter.watchAd()
     }
 

@@ -2,6 +2,7 @@
 
 #include "dashboard/ads/low_energy_popup_controller.h"
 #include "foundation/presenters/ui_presenters.h"
+#include "foundation/text/text_icons.h"
 #include "foundation/widgets/general_popup_model.h"
 #include "services/ads/ads_service.h"
 
@@ -11,6 +12,7 @@ class LowOnEnergyPopupPresenter : public qd::UIPopupPresenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(QString, adState)
+    QD_OUTPUT(QString, adText)
 
 public:
     Q_INVOKABLE void goToStore() {
@@ -24,7 +26,10 @@ public:
 private:
     UIWidgetModel& Model() override { return *_model; }
     std::string AnalyticsPageName() const override { return "LowOnEnergyPopup"; }
-    void Initialize() override { _adState = _adStates->ComputeFrom(AdPlacements::EnergyRefill); }
+    void Initialize() override {
+        _adState = _adStates->ComputeFrom(AdPlacements::EnergyRefill);
+        _adText = QString("WATCH AD\n GET ") + QuendrelTextIcons::Energy + " 12";
+    }
     void Close() override { _popups->Active.Set(false); }
 
     Inject<LowEnergyPopupModel> _model{this};

@@ -87,7 +87,9 @@ PopupFrame {
                     width: parent.width
                     visible: root.isUnlocking
                     adState: presenter.adState
-                    availableText: Tr.text("dropDetail/watchAd")
+                    availableText: presenter.adText
+                    // The text carries the video's icon
+                    icon: ""
                     onActivated: presenter.watchAd()
                 }
 
@@ -95,7 +97,7 @@ PopupFrame {
                     objectName: "openForGems"
                     width: parent.width
                     visible: root.isUnlocking || presenter.action === "InstantUnlock"
-                    rich: `${Tr.text("OPEN NOW")} ${Display.currency("GlintGems", presenter.price)}`
+                    rich: `${Tr.text("OPEN NOW")} ${presenter.gemsPrice}`
                     color: Theme.blue
                     onActivated: presenter.openForGems()
                 }

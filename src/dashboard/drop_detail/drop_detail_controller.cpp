@@ -4,6 +4,7 @@
 #include "dashboard/reveal/drop_opener.h"
 #include "domain/player/player_model.h"
 #include "foundation/text/localization.h"
+#include "foundation/text/text_icons.h"
 #include "foundation/toasts/toast_message_service.h"
 #include "foundation/widgets/general_popup_model.h"
 #include "foundation/widgets/overlay_loading_model.h"
@@ -29,6 +30,7 @@ void DropDetailController::Initialize() {
 
 void DropDetailController::ConfigureAndDisplayDropDetail(const LockableContainerPtr& container) {
     _model.AdButtonState.Set(_adState.ComputeFrom(AdPlacements::PackSpeedUp));
+    _model.AdButtonText.Set(std::string("WATCH AD\n") + QuendrelTextIcons::Ads + " -45 m");
     _model.DropDetailAction.Set(ComputeDropDetailAction(*container));
     _model.CurrentDropContainer.ForceSet(container);
     _dynamicPriceSubscription.Release();
@@ -58,7 +60,7 @@ Task<> DropDetailController::StartUnlockingDropContainer(LockableContainerPtr co
     const auto result = co_await _service.StartUnlockingDropContainer(container);
     _overlay.Active.Set(false);
     if (!result) {
-        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+        _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
         co_return;
     }
     _inventory.RefreshPlayerInventory();

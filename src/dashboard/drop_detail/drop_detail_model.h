@@ -14,6 +14,8 @@ struct DropDetailModel : UIDialogModel {
     Property<int> InstantUnlockGemPrice;
     Property<qd::DropDetailAction> DropDetailAction;
     Property<qd::AdButtonState> AdButtonState;
+    /// Rich text.
+    Property<std::string> AdButtonText;
 
     Command<LockableContainerPtr> UnlockInstantlyDropContainerRequested;
     Command<LockableContainerPtr> StartUnlockingDropContainer;

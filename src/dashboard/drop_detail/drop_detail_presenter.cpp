@@ -1,12 +1,17 @@
 #include "dashboard/drop_detail/drop_detail_presenter.h"
 
+#include "foundation/text/text_icons.h"
+
 namespace qd {
 
 void DropDetailPresenter::Initialize() {
     _model->CurrentDropContainer.WhereTrue().Subscribe(*this, &DropDetailPresenter::Show);
     Bind(_price, _model->InstantUnlockGemPrice);
+    Bind(_gemsPrice, _model->InstantUnlockGemPrice.Select(
+                         [](int price) { return QString(QuendrelTextIcons::Gems) + QString::number(price); }));
     Bind(_action, _model->DropDetailAction);
     Bind(_adState, _model->AdButtonState);
+    Bind(_adText, _model->AdButtonText);
 }
 
 void DropDetailPresenter::Show(const LockableContainerPtr& container) {

@@ -18,7 +18,10 @@ class DropDetailPresenter : public qd::UIWidgetPresenter {
     /// Only while the container is unlocking.
     QD_OUTPUT(QVariant, unlocksAt)
     QD_OUTPUT(int, price)
+    /// The price to open now as rich text: the gems' icon and the figure, without a blank between them.
+    QD_OUTPUT(QString, gemsPrice)
     QD_OUTPUT(QString, adState)
+    QD_OUTPUT(QString, adText)
 
 public:
     Q_INVOKABLE void dismiss();

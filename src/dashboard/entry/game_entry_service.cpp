@@ -2,6 +2,7 @@
 
 #include "app/navigation/core_navigation_model.h"
 #include "domain/backend/backend_clients.h"
+#include "domain/backend/connections.h"
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/inventory_model.h"
 #include "domain/config/game_start_configuration.h"
@@ -85,7 +86,10 @@ void GameEntryService::RequestEventEntrance(const std::string& eventId, const st
 
 bool GameEntryService::HasSufficientEnergy() const {
     // A duel that the player goes back to has been paid for.
-    return !_connections.CurrentDuelId().empty() || _player.Energy.Value() >= DuelEnergyCost;
+    const GameStateConnectionPtr& connection = _connections.GameConnection.Value();
+    const GameStateModelPtr state = connection ? connection->GameState().Value() : nullptr;
+    const bool isRunning = state && state->State != RoundState::Starting && state->State != RoundState::Finished;
+    return isRunning || _player.Energy.Value() >= DuelEnergyCost;
 }
 
 bool GameEntryService::HasProperlyConfiguredTeam() const {

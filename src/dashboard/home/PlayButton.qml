@@ -51,7 +51,7 @@ Item {
         objectName: "nextEvent"
         y: button.height + 2
         width: root.width
-        visible: presenter.eventStartsIn !== ""
+        visible: presenter.showsStartsIn
         text: `${Tr.text("NEXT EVENT STARTS IN")} ${presenter.eventStartsIn}`
         size: 16
         style: Text.Outline

@@ -67,17 +67,18 @@ void PlayButtonPresenter::OnEnable() {
 
 void PlayButtonPresenter::Refresh() {
     const auto event = NextEvent();
-    const DateTime now = _time->UtcNow();
-    _eventIsLive = event && event->OpensAt < now;
-
-    const bool startIsNear = event && event->StartsAt > now && (eventIsLive() || event->StartsAt - now < 4h);
-    if (!startIsNear) {
-        _eventStartsIn = QString();
+    if (!event) {
+        // The starts-in text keeps what it last said.
+        _eventIsLive = false;
         return;
     }
-    const std::chrono::hh_mm_ss left(event->StartsAt - now);
+    const DateTime now = _time->UtcNow();
+    _eventIsLive = event->OpensAt < now;
+    _showsStartsIn = eventIsLive() || event->StartsAt - now < 4h;
+    const auto left = std::chrono::abs(event->StartsAt - now);
+    const std::chrono::hh_mm_ss parts(std::chrono::duration_cast<std::chrono::seconds>(left));
     _eventStartsIn =
-        fmt::format("{:02}:{:02}:{:02}", left.hours().count() % 24, left.minutes().count(), left.seconds().count());
+        fmt::format("{:02}:{:02}:{:02}", parts.hours().count() % 24, parts.minutes().count(), parts.seconds().count());
 }
 
 std::optional<EventListItem> PlayButtonPresenter::NextEvent() const {

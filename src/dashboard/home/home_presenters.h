@@ -72,8 +72,9 @@ class PlayButtonPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(bool, eventIsLive)
-    /// "hh:mm:ss"; empty while no start is near.
+    /// "hh:mm:ss" to the next event's start, without a sign or the days.
     QD_OUTPUT(QString, eventStartsIn)
+    QD_OUTPUT(bool, showsStartsIn)
 
 private:
     void OnEnable() override;

@@ -32,15 +32,13 @@ Task<> LevelUpPageController::ProcessLevelUp(int requiredExperience) {
     _levelUpInProgress = true;
     const int nextLevel = _player.Level.Value() + 1;
     const auto rewards = co_await _backend.LevelUp(nextLevel, _player.Fans.Value());
-    if (rewards) {
-        _model.NextLevel.Set(nextLevel);
-        TakeRewards(*rewards);
-        if (!rewards->ItemInstanceId.empty()) co_await ProcessItemReward(rewards->ItemInstanceId);
-        ShowLevelUpPage(requiredExperience);
-    } else {
-        Log.Error("Error while trying to level up: {}", rewards.error().Message);
-    }
+    // Cleared as soon as the backend answers, also while a bundle is still being read.
     _levelUpInProgress = false;
+    if (!rewards) co_return Log.Error("Error while trying to level up: {}", rewards.error().Message);
+    _model.NextLevel.Set(nextLevel);
+    TakeRewards(*rewards);
+    if (!rewards->ItemInstanceId.empty()) co_await ProcessItemReward(rewards->ItemInstanceId);
+    ShowLevelUpPage(requiredExperience);
 }
 
 void LevelUpPageController::TakeRewards(const LevelUpRewards& rewards) {

@@ -20,16 +20,28 @@ const Logger Log = Logging::GetLog("NotificationService");
 } // namespace
 
 void NotificationService::Initialize() {
+    _model.OnPermissionGranted.Subscribe(*this, &NotificationService::OnGrantPermissions);
+    RescheduleAll();
+    if (_preferences.NotificationsEnabled.Value()) AttachPushHandlers();
     CombineLatest(_containers.LockAbleContainers.Present(), _containers.OpenReadyContainers.Present())
         .Subscribe(*this, &NotificationService::RescheduleAll);
     _connections.EventListConnection.WhereTrue().Subscribe(*this, &NotificationService::FollowEvents);
-    if (_preferences.NotificationsEnabled.Value()) RequestPermissions();
+    if (_preferences.NotificationsEnabled.Value()) AskTheDevice();
 }
 
 void NotificationService::RequestPermissions() {
     AttachPushHandlers();
+    AskTheDevice();
+}
+
+void NotificationService::AskTheDevice() {
     if (ArePermissionsGranted()) return;
+    // The device's answer is not awaited: what follows holds whether the player then allows or refuses.
     _provider.RequestPermissions();
+    _model.OnPermissionGranted.Execute();
+}
+
+void NotificationService::OnGrantPermissions() {
     RescheduleAll();
     _analytics.SendNotificationsPermissionGranted();
 }

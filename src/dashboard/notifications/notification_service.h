@@ -17,17 +17,19 @@ struct DropContainersModel;
 class NotificationService : public Owner {
 public:
     NotificationService(INotificationsProvider& provider, IPushMessaging& push, const NotificationsSettings& settings,
-                        DropContainersModel& containers, GameConnectionModel& connections,
+                        NotificationsModel& model, DropContainersModel& containers, GameConnectionModel& connections,
                         GamePreferencesRepository& preferences, IAnalytics& analytics, ITimeProvider& time,
                         Random& random)
-        : _provider(provider), _push(push), _settings(settings), _containers(containers), _connections(connections),
-          _preferences(preferences), _analytics(analytics), _time(time), _random(random) {}
+        : _provider(provider), _push(push), _settings(settings), _model(model), _containers(containers),
+          _connections(connections), _preferences(preferences), _analytics(analytics), _time(time), _random(random) {}
 
     void Initialize();
     void RequestPermissions();
     bool ArePermissionsGranted() const;
 
 private:
+    void AskTheDevice();
+    void OnGrantPermissions();
     void AttachPushHandlers();
     void FollowEvents(const EventListConnectionPtr& connection);
     void RescheduleAll();
@@ -38,6 +40,7 @@ private:
     INotificationsProvider& _provider;
     IPushMessaging& _push;
     const NotificationsSettings& _settings;
+    NotificationsModel& _model;
     DropContainersModel& _containers;
     GameConnectionModel& _connections;
     GamePreferencesRepository& _preferences;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/command.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/property.h"
 
@@ -54,6 +55,8 @@ struct NotificationsSettings {
 struct NotificationsModel {
     std::optional<NotificationPermissionPromptSetting> PermissionPromptSetting;
     Property<bool> PromptEnabled;
+    /// Executed once the device has been asked for the permission, whatever it then answers.
+    Command<> OnPermissionGranted;
     /// The prompt shows once in a run at most.
     bool PromptShown = false;
 };

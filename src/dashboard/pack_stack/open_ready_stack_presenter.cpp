@@ -1,16 +1,9 @@
 #include "dashboard/pack_stack/open_ready_stack_presenter.h"
 
+#include "domain/containers/unlocking_configs_model.h"
 #include "platform/runtime/timers.h"
 
 namespace qd {
-namespace {
-
-/// Boxes have no picture of their own, and look like the best pack.
-QString PictureOf(DropRevealType type) {
-    return type == DropRevealType::StandardPack ? "T1_matchPack_standard_pack" : "T1_matchPack_premium_pack";
-}
-
-} // namespace
 
 void OpenReadyStackPresenter::OnCreate() {
     _model->TopContainer.Subscribe(*this, &OpenReadyStackPresenter::ShowTopContainer);
@@ -29,7 +22,7 @@ void OpenReadyStackPresenter::OnCreate() {
 void OpenReadyStackPresenter::ShowTopContainer(const OpenReadyContainerPtr& container) {
     if (container) {
         _tier = container->Tier;
-        _picture = PictureOf(container->DropRevealType);
+        _picture = QString::fromStdString(MatchPackPictureOf(container->DropRevealType));
     }
     if (!phantom()) _shown = container != nullptr;
 }
@@ -41,11 +34,11 @@ void OpenReadyStackPresenter::open() {
 }
 
 Task<> OpenReadyStackPresenter::AnimateNewPacks(DropRevealType kind, NewPacksAnimation animation) {
-    if (!_model->TopContainer.Value()) _picture = PictureOf(kind);
+    if (!_model->TopContainer.Value()) _picture = QString::fromStdString(MatchPackPictureOf(kind));
     _shown = true;
     _packsInFlight += animation.Count;
     co_await Delay(100ms);
-    Q_EMIT packsLaunched(PictureOf(kind), animation.Origin, animation.Count);
+    Q_EMIT packsLaunched(QString::fromStdString(MatchPackPictureOf(kind)), animation.Origin, animation.Count);
 }
 
 void OpenReadyStackPresenter::packLanded() {

@@ -9,6 +9,7 @@ Loader {
 
     sourceComponent: DropRevealView {
         premium: presenter.premium
+        packPicture: presenter.packPicture
         onCloseRequested: presenter.close()
     }
 

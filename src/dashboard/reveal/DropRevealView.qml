@@ -8,6 +8,7 @@ Page {
     id: root
 
     property bool premium: false
+    property string packPicture
     readonly property bool isSealed: course.phase === "PackNotOpenYet"
     readonly property bool isSummary: course.phase === "Summary"
     // The rarity of the card that was turned over last
@@ -82,7 +83,7 @@ Page {
         RevealPack {
             anchors.centerIn: parent
             opacity: root.isSummary ? 0 : 1
-            address: root.premium ? "T1_matchPack_premium_pack" : "T1_matchPack_standard_pack"
+            address: root.packPicture
             open: !root.isSealed
             onOpenChanged: packSound.play()
             onLanded: course.allowTapping()

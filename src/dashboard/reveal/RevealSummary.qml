@@ -8,8 +8,10 @@ Column {
     id: root
 
     required property DropRevealViewPresenter presenter
-    readonly property int cardCount: cards.count
-    readonly property int cardWidth: cardCount > 12 ? 62 : cardCount > 3 ? 78 : 102
+    readonly property int cardCount: root.presenter.summaryCount
+    // Wide enough for the longest row, which holds four cards, or more once a pack holds over twelve
+    readonly property int longestRow: Math.max(4, cardCount - 8)
+    readonly property int cardWidth: cardCount <= 3 ? 102 : Math.min(78, Math.floor((355 - 11 * (longestRow - 1)) / longestRow))
 
     objectName: "summary"
     spacing: 18
@@ -22,32 +24,41 @@ Column {
         size: 44
     }
 
-    Grid {
+    Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        columns: 4
         spacing: 11
 
         Repeater {
-            id: cards
+            model: root.presenter.summaryRows
 
-            model: root.presenter.summary
+            Row {
+                id: summaryRow
 
-            RevealedCard {
-                required property int index
-                required property var item
-                readonly property bool shown: index < root.presenter.summaryCardsShown
+                required property var modelData
 
-                width: root.cardWidth
-                card: item.card
-                count: item.count
-                scale: shown ? 1 : 0
-                onShownChanged: {
-                    flash(Display.rarityLight(rarity));
-                    itemSound.play();
-                }
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 11
 
-                Behavior on scale {
-                    NumberAnimation { duration: 320; easing.type: Easing.OutBack }
+                Repeater {
+                    model: summaryRow.modelData
+
+                    RevealedCard {
+                        required property var modelData
+                        readonly property bool shown: modelData.index < root.presenter.summaryCardsShown
+
+                        width: root.cardWidth
+                        card: modelData.card
+                        count: modelData.count
+                        scale: shown ? 1 : 0
+                        onShownChanged: {
+                            flash(Display.rarityLight(rarity));
+                            itemSound.play();
+                        }
+
+                        Behavior on scale {
+                            NumberAnimation { duration: 320; easing.type: Easing.OutBack }
+                        }
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "dashboard/reveal/drop_reveal_presenters.h"
 
 #include "dashboard/bars/currencies_bar_model.h"
+#include "domain/containers/unlocking_configs_model.h"
 #include "domain/player/currency_codes.h"
 #include "platform/runtime/timers.h"
 
@@ -21,6 +22,22 @@ std::vector<Row> RowsByRarity(const std::vector<GameCardModelPtr>& cards) {
     return rows;
 }
 
+int SummaryRowFor(int index) {
+    return index < 12 ? index / 4 : 0;
+}
+
+QVariantList SummaryRows(const std::vector<Row>& cards) {
+    QVariantList rows(3);
+    for (int index = 0; index < std::ssize(cards); ++index) {
+        QVariantMap card = cards[index].Item.toMap();
+        card["index"] = index;
+        QVariantList row = rows[SummaryRowFor(index)].toList();
+        row.append(card);
+        rows[SummaryRowFor(index)] = row;
+    }
+    return rows;
+}
+
 /// Those that the currencies bar shows.
 std::vector<std::pair<Currency, int>> BarCurrencies(const std::vector<DropCurrency>& dropped) {
     std::vector<std::pair<Currency, int>> amounts;
@@ -37,6 +54,8 @@ std::vector<std::pair<Currency, int>> BarCurrencies(const std::vector<DropCurren
 void DropRevealPagePresenter::Initialize() {
     Bind(_premium, _model->PreloadDropRevealPageType.Select(
                        [](DropRevealType type) { return type != DropRevealType::StandardPack; }));
+    Bind(_packPicture, _model->PreloadDropRevealPageType.Select(
+                           [](DropRevealType type) { return QString::fromStdString(MatchPackPictureOf(type)); }));
 }
 
 void DropRevealPagePresenter::Close() {
@@ -50,7 +69,10 @@ void DropRevealViewPresenter::OnCreate() {
     Bind(_phase, _currentPhase);
     _stack.Set(RowsByRarity(_model->CardsForCardStack.Value()));
     _cardsLeft = _stack.rowCount();
-    _summary.Set(RowsByRarity(_model->CardsForSummary.Value()));
+    const std::vector<Row> summary = RowsByRarity(_model->CardsForSummary.Value());
+    _summaryRows = SummaryRows(summary);
+    _summaryCount = static_cast<int>(summary.size());
+    _summary.Set(summary);
     for (const auto& [currency, amount] : BarCurrencies(_model->CurrenciesContent.Value()))
         _currencies.Append({QVariantMap{{"currency", ToView<QString>(currency)}, {"amount", amount}}});
     _model->ViewIsVisible.Set(true);

@@ -16,6 +16,7 @@ class DropRevealPagePresenter : public qd::PagePresenter {
     QML_ELEMENT
     /// Every type but the standard pack has the premium look.
     QD_OUTPUT(bool, premium)
+    QD_OUTPUT(QString, packPicture)
     /// Where on the canvas the dropped currencies fly from when the page closes.
     QD_INPUT(QPointF, currenciesOrigin)
 
@@ -36,6 +37,9 @@ class DropRevealViewPresenter : public qd::Presenter {
     /// {card, count}, from the lowest rarity up.
     QD_ROWS(stack)
     QD_ROWS(summary)
+    /// The summary's three rows of {card, count, index}: four cards each, and any beyond twelve in the first.
+    QD_OUTPUT(QVariantList, summaryRows)
+    QD_OUTPUT(int, summaryCount)
     /// {currency, amount}
     QD_ROWS(currencies)
     QD_OUTPUT(QString, phase)

@@ -1,7 +1,5 @@
 #include "dashboard/settings/settings_dialog_presenter.h"
 
-#include "foundation/text/localization.h"
-
 namespace qd {
 
 void SettingsDialogPresenter::Initialize() {
@@ -21,7 +19,7 @@ void SettingsDialogPresenter::dismiss() {
 void SettingsDialogPresenter::copyPlayerId() {
     Handle([this] {
         _application->CopyToClipboard(_model->PlayerId.Value());
-        _toasts->ShowNew(Localization::GetTranslation("Player ID copied to clipboard"));
+        _toasts->ShowNew("Player ID copied to clipboard");
     });
 }
 

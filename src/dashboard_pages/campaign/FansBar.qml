@@ -22,6 +22,8 @@ Item {
         onPanelSet: {
             withinTier.stop();
             intoNewTier.stop();
+            fillOldTier.stop();
+            countOldTier.stop();
             root.fans = before.fans;
             root.fill = before.fill;
             root.tierEnd = before.tierEnd;
@@ -39,22 +41,36 @@ Item {
             NumberAnimation { target: root; property: "fans"; to: root.goal.fans; duration: 1000; easing.type: Easing.OutQuad }
         }
     }
+    // The old tier's end is counted towards over a second; the bar is emptied half-way, and the count goes on
+    // until the new tier's begins.
+    NumberAnimation { id: fillOldTier; target: root; property: "fill"; to: 1; duration: 1000 }
+    NumberAnimation { id: countOldTier; target: root; property: "fans"; to: presenter.before?.tierEnd ?? 0; duration: 1000 }
     SequentialAnimation {
         id: intoNewTier
 
         PauseAnimation { duration: 1000 }
-        ParallelAnimation {
-            NumberAnimation { target: root; property: "fill"; to: 1; duration: 500 }
-            NumberAnimation { target: root; property: "fans"; to: presenter.before?.tierEnd ?? 0; duration: 500 }
-        }
         ScriptAction {
             script: {
+                fillOldTier.start();
+                countOldTier.start();
+            }
+        }
+        PauseAnimation { duration: 500 }
+        ScriptAction {
+            script: {
+                // Left to run, it would fill the emptied bar again as the new tier begins.
+                fillOldTier.stop();
                 root.fill = 0;
-                root.fans = root.goal.tierStart;
                 root.tierEnd = root.goal.tierEnd;
             }
         }
         NumberAnimation { target: figure; property: "scale"; from: 1.5; to: 1; duration: 300 }
+        ScriptAction {
+            script: {
+                countOldTier.stop();
+                root.fans = root.goal.tierStart;
+            }
+        }
         ParallelAnimation {
             NumberAnimation { target: root; property: "fill"; from: 0; to: root.goal.fill; duration: 1000; easing.type: Easing.OutQuad }
             NumberAnimation { target: root; property: "fans"; from: root.goal.tierStart ?? 0; to: root.goal.fans; duration: 1000; easing.type: Easing.OutQuad }

@@ -40,7 +40,8 @@ CardDetailBar {
                 font.pixelSize: 26
                 font.bold: true
                 inputMethodHints: Qt.ImhDigitsOnly
-                validator: RegularExpressionValidator { regularExpression: /\d{0,9}/ }
+                maximumLength: 10
+                validator: RegularExpressionValidator { regularExpression: /\d*/ }
                 text: presenter.quantity
                 onActiveFocusChanged: selectAll()
                 onTextEdited: {
@@ -73,7 +74,7 @@ CardDetailBar {
         anchors.verticalCenter: parent.verticalCenter
         width: 164
         height: 52
-        interactable: presenter.quantity > 0
+        interactable: presenter.total > 0
         rich: Display.currency("GlintGems", presenter.price)
         onActivated: presenter.purchase()
     }

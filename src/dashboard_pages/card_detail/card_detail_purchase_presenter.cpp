@@ -18,7 +18,8 @@ void CardDetailPurchasePresenter::choose(int quantity) {
 }
 
 void CardDetailPurchasePresenter::purchase() {
-    Handle([this] { _model->CardPurchaseRequested.Execute(quantity()); });
+    // A quantity of 0 shows the price of one copy, and buys one.
+    Handle([this] { _model->CardPurchaseRequested.Execute(std::max(1, quantity())); });
 }
 
 } // namespace qd

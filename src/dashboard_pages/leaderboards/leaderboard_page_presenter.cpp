@@ -32,7 +32,7 @@ std::string LeaderboardPagePresenter::Placeholder() const {
     if (!_model->LeaderboardEntries.Value().empty()) return {};
     const LeaderboardFilter shown = _model->Filter.Value();
     if (shown == LeaderboardFilter::Group) return "noGroup";
-    return shown == LeaderboardFilter::Friends && !_player->FacebookLoggedIn.Value() ? "signIn" : "noPlayers";
+    return _player->FacebookLoggedIn.Value() ? "noPlayers" : "signIn";
 }
 
 void LeaderboardPagePresenter::LoadPlayerScore(int position, int score) {

@@ -92,9 +92,12 @@ Task<> LeaderboardsService::LoadLeaderboard() {
 
     if (auto entries = EntriesOf(answer->Leaderboard); !entries.empty()) {
         const LeaderboardEntry* const own = Find(entries, _player.PlayerId.Value());
-        _model.IsPlayerInGlobalWeeklyLeaderboard.Set(own != nullptr);
-        if (own) SetGlobalPlace(own->Position, own->MetricValue);
-        else LoadPlayerLeaderboard();
+        if (own) {
+            _model.IsPlayerInGlobalWeeklyLeaderboard.Set(true);
+            SetGlobalPlace(own->Position, own->MetricValue);
+        } else {
+            LoadPlayerLeaderboard();
+        }
         _model.GlobalWeeklyLeaderboard.Set(entries);
     }
     _model.NextReset.Set(answer->NextReset);

@@ -22,7 +22,10 @@ void PurchaseCompleteSceneLoader::Initialize() {
 }
 
 Task<> PurchaseCompleteSceneLoader::Load() {
+    const bool heldScene = _holdsScene;
     UnloadIfAny();
+    // A scene takes a frame to go: one that is still there, or still coming, leaves this content unshown.
+    if (heldScene || _scenes.IsLoaded(SceneName)) co_return;
     _holdsScene = true;
     try {
         // A scene that refuses its content has dismissed itself by the time it is loaded.

@@ -4,9 +4,11 @@
 #include "domain/containers/catalog_model.h"
 #include "domain/player/currency_codes.h"
 #include "foundation/logging/logger.h"
+#include "platform/runtime/enum_names.h"
 #include "services/packs/drop_container_creator_service.h"
 #include "services/store/store_exception.h"
 #include "services/store/store_model.h"
+#include "services/store/store_product.h"
 
 namespace qd {
 namespace {
@@ -18,8 +20,28 @@ const Logger Log = Logging::GetLog("Store");
 /// Nothing for a currency that the scene does not show.
 std::optional<PurchasedItem> CurrencyItemOf(const std::string& currencyCode, int amount) {
     const auto currency = ParseCurrencyCode(currencyCode);
+    // Logged and left out rather than thrown: an exception here would end the game over one broken catalog entry.
     if (!currency) Log.Error(StoreException::InvalidCurrencyCode(currencyCode).what());
     return PurchasedItem::OfCurrency(currency, amount);
+}
+
+std::optional<PurchasedItem> CreatePurchaseContentItem(const ContentItem& content) {
+    using enum ContentItemType;
+    const std::optional<int> amount = content.Amount.ExactAmountOrNull();
+    if (!amount) {
+        Log.Error("PurchaseContent.Item does not support Range amount.");
+        return std::nullopt;
+    }
+    switch (content.Type) {
+    case GlintCoins: return PurchasedItem{ItemType::GlintCoins, *amount};
+    case Gems: return PurchasedItem{ItemType::Gems, *amount};
+    case Energy: return PurchasedItem{ItemType::Energy, *amount};
+    case StandardPack: return PurchasedItem{ItemType::StandardPack, *amount};
+    case PremiumPack: return PurchasedItem{ItemType::PremiumPack, *amount};
+    default:
+        Log.Error("Unable to create PurchaseContent.Item from ContentItem with type {}", ToString(content.Type));
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -31,7 +53,8 @@ void PurchaseCompleteTriggerService::Initialize() {
 void PurchaseCompleteTriggerService::ProcessPurchaseResult(const PurchaseResult& result) {
     _trigger.NotifyPrePurchase.Execute();
     if (const auto* const product = std::get_if<SuccessfulGenericStoreProductPurchase>(&result))
-        TriggerPurchaseComplete(ItemsOf(product->PurchasedItems));
+        TriggerPurchaseComplete(product->PurchasedItems ? ItemsOf(*product->PurchasedItems)
+                                                        : ItemsOf(product->StoreProduct->Content));
     else if (const auto* const reward = std::get_if<SuccessfulFacebookLoginRewardPurchase>(&result))
         TriggerPurchaseComplete(ItemsOf(reward->RewardItems));
     else if (const auto* const cards = std::get_if<SuccessfulStoreCardPurchase>(&result))
@@ -54,6 +77,13 @@ PurchaseCompleteTriggerService::ItemsOf(const std::vector<ItemInstance>& granted
         for (const auto& [code, amount] : entry->Bundle->BundledVirtualCurrencies)
             if (const auto item = CurrencyItemOf(code, amount)) items.push_back(*item);
     }
+    return items;
+}
+
+PurchaseCompleteTriggerService::Items PurchaseCompleteTriggerService::ItemsOf(const std::vector<ContentItem>& content) {
+    Items items;
+    for (const ContentItem& each : content)
+        if (const auto item = CreatePurchaseContentItem(each)) items.push_back(*item);
     return items;
 }
 

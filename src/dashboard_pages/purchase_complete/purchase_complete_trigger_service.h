@@ -8,6 +8,7 @@ namespace qd {
 
 class DropContainerCreatorService;
 struct CatalogModel;
+struct ContentItem;
 struct PurchaseCompleteTriggerModel;
 struct StoreModel;
 
@@ -26,6 +27,7 @@ private:
     void ProcessPurchaseResult(const PurchaseResult& result);
     void TriggerPurchaseComplete(const Items& items);
     Items ItemsOf(const std::vector<ItemInstance>& granted) const;
+    static Items ItemsOf(const std::vector<ContentItem>& content);
     std::optional<PurchasedItem> PacksOf(const ItemInstance& container) const;
 
     const CatalogModel& _catalog;

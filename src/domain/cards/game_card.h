@@ -36,7 +36,6 @@ public:
 
     virtual ~GameCard() = default;
 
-    const GameCardConfiguration& CardConfiguration() const { return _configuration; }
     int CardId() const { return _configuration.CardId; }
     const std::string& PlayFabId() const { return _configuration.PlayfabId; }
     const std::string& LastName() const { return _configuration.LastName; }
@@ -90,8 +89,6 @@ public:
     /// Throws when the configuration has no stats for the level.
     StrikerCard(const StrikerCardConfiguration& configuration, const CardHolding& holding);
 
-    const StrikerCardAttributes& Attributes() const { return _attributes; }
-
     int Skill() const override { return _attributes.Power; }
     int Hype() const override { return _attributes.Hype; }
     int Bonus() const override { return _attributes.HypeBonus; }
@@ -109,8 +106,6 @@ public:
 
     /// Throws when the configuration has no stats for the level.
     KeeperCard(const KeeperCardConfiguration& configuration, const CardHolding& holding);
-
-    const KeeperCardAttributes& Attributes() const { return _attributes; }
 
     int Skill() const override { return _attributes.Power; }
     int Hype() const override { return _attributes.Hype; }

@@ -15,7 +15,6 @@ struct InventoryModel {
     Property<std::vector<GameCardPtr>> GameCards;
     Property<std::vector<EventRewardTicket>> EventRewardTickets;
     Property<std::vector<WeeklyGroupRewardTicket>> WeeklyGroupRewardTickets;
-    Command<> RequestInventoryRefresh;
 
     /// Null when the player does not own the card.
     GameCardPtr GetGameCard(int cardId) const;

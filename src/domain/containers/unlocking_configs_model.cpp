@@ -29,10 +29,9 @@ UnlockingConfig UnlockingConfigCreator::Create(const UnlockingConfigData& data) 
                   error.Suggestion());
         throw error;
     }
-    const std::string media = "T1_matchPack_" + data.UnlockingMedia;
     return {.UnlockingConfigId = data.UnlockingConfigId,
-            .IconAssetAddress = media + "_pack",
-            .BackgroundAssetAddress = media + "_background",
+            .IconAssetAddress = MatchPackPicture(data.UnlockingMedia),
+            .BackgroundAssetAddress = "T1_matchPack_" + data.UnlockingMedia + "_background",
             .SecondsToUnlock = data.SecondsToUnlock,
             .FullUnlockPriceInGems = data.FullUnlockPriceInGems,
             .DynamicUnlockPriceProvider = DynamicUnlockPriceProvider(data.SecondsToUnlock, data.FullUnlockPriceInGems)};

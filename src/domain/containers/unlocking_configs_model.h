@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/containers/drop_container.h"
 #include "domain/containers/unlocking_config.h"
 #include "foundation/errors/service_exception.h"
 
@@ -34,6 +35,20 @@ struct InvalidUnlockingConfigData : ServiceException {
 };
 
 } // namespace DropContainerException
+
+/// The picture of a pack of the look "standard" or "premium".
+inline std::string MatchPackPicture(const std::string& unlockingMedia) {
+    return "T1_matchPack_" + unlockingMedia + "_pack";
+}
+
+/// What a pack whose own look is unknown shows.
+inline const std::string StandardMatchPackPicture = MatchPackPicture("standard");
+inline const std::string PremiumMatchPackPicture = MatchPackPicture("premium");
+
+/// Boxes have no picture of their own, and look like the best pack.
+inline const std::string& MatchPackPictureOf(DropRevealType type) {
+    return type == DropRevealType::StandardPack ? StandardMatchPackPicture : PremiumMatchPackPicture;
+}
 
 namespace UnlockingConfigCreator {
 

@@ -11,11 +11,6 @@ public:
 
     void Perform() { _sounds.PlaySound("haptic"); }
 
-    void PerformDouble() {
-        Perform();
-        After(*this, 0.1s, [this] { Perform(); });
-    }
-
 private:
     SoundSystem& _sounds;
 };

@@ -39,10 +39,6 @@ void HapticFeedback::perform() {
     Handle([this] { _haptics->Perform(); });
 }
 
-void HapticFeedback::performDouble() {
-    Handle([this] { _haptics->PerformDouble(); });
-}
-
 void SoundControlPresenter::OnCreate() {
     _volume = _sounds->Volume(Group());
 }

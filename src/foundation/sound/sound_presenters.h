@@ -40,7 +40,6 @@ class HapticFeedback : public qd::Presenter {
 
 public:
     Q_INVOKABLE void perform();
-    Q_INVOKABLE void performDouble();
 
 private:
     Inject<HapticFeedbackManager> _haptics{this};

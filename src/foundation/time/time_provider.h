@@ -9,8 +9,6 @@ class ITimeProvider {
 public:
     virtual ~ITimeProvider() = default;
     virtual DateTime UtcNow() = 0;
-    /// False while `UtcNow` is only the device's own time.
-    virtual bool IsValid() const = 0;
 };
 
 } // namespace qd

@@ -25,7 +25,6 @@ struct GeneralPopupModel {
     Command<> GoToCardsRequested;
     Command<> HighestOverallRequested;
     Command<> EnableNotificationsRequested;
-    Property<bool> AdAvailable;
     Command<> FeedbackPopupDismissed;
     Command<> FeedbackNegativeSendEmail;
     Command<> FeedbackPositiveAppReviewRedirect;

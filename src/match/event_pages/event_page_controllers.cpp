@@ -6,7 +6,7 @@
 #include "match/event_standings/event_standings_models.h"
 #include "match/navigation/game_navigation.h"
 #include "match/navigation/match_exit.h"
-#include "match/pages/page_models.h"
+#include "match/pages/page_controllers.h"
 #include "match/session/match_kind.h"
 
 namespace qd {
@@ -39,10 +39,8 @@ void EventConnectingPageController::Initialize() {
 }
 
 void EventMatchPageController::Initialize() {
-    _page.CloseMatch.Subscribe(*this, [this] { _exit.ReturnToDashboard(); });
     _session.PlayerModel.ShotResult.Mirror(*this, _page.ShotResult);
-    _session.RoundState.Mirror(*this, _page.RoundState);
-    _session.CurrentRound.Mirror(*this, _page.CurrentRound);
+    FollowMatchRounds(*this, _page, _exit, _session.RoundState, _session.CurrentRound);
 }
 
 void EventResultPageController::Initialize() {

@@ -19,7 +19,6 @@ int ToVideoIndex(std::int64_t scaled) {
 }
 
 void MirrorHype(PlayerDuelModel& side, const GameStatePlayerModel& state, RoundState roundState) {
-    for (int count = side.HypeCount.Value(); count < state.HypeCount; ++count) side.OnBonusClaimed.Execute();
     side.HypeCount.Set(state.HypeCount);
     if (roundState == RoundState::Anticipation) side.Hype.Set(state.Hype);
 }

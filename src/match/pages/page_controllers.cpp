@@ -34,15 +34,20 @@ void DuelMatchmakingPageController::Initialize() {
     _page.CancelButtonEnabled.Set(_config.CancelMatchmakingEnabled);
 }
 
+void FollowMatchRounds(Owner& owner, MatchPageModel& page, MatchExit& exit, const Property<RoundState>& roundState,
+                       const Property<int>& currentRound) {
+    page.CloseMatch.Subscribe(owner, [&exit] { exit.ReturnToDashboard(); });
+    roundState.Mirror(owner, page.RoundState);
+    currentRound.Mirror(owner, page.CurrentRound);
+}
+
 void MatchPageController::Initialize() {
     _page.Active.WhereTrue().Subscribe(*this, [this] {
         if (_user.LoggedIn.Value()) return _session.PlayAgain.Execute();
         _user.LoggedIn.WhereTrue().Subscribe(*this, [this] { _session.PlayAgain.Execute(); });
     });
-    _page.CloseMatch.Subscribe(*this, [this] { _exit.ReturnToDashboard(); });
     _session.ShotResult.Mirror(*this, _page.ShotResult);
-    _session.RoundState.Mirror(*this, _page.RoundState);
-    _session.CurrentRound.Mirror(*this, _page.CurrentRound);
+    FollowMatchRounds(*this, _page, _exit, _session.RoundState, _session.CurrentRound);
 }
 
 void MatchResultPageController::Initialize() {

@@ -48,6 +48,10 @@ private:
     const MatchConfig& _config;
 };
 
+/// What the match page shows of any kind of match's rounds, and its way back to the dashboard.
+void FollowMatchRounds(Owner& owner, MatchPageModel& page, MatchExit& exit, const Property<RoundState>& roundState,
+                       const Property<int>& currentRound);
+
 /// Starts the duel when the match page opens, and mirrors it into the page.
 class MatchPageController : public Owner {
 public:

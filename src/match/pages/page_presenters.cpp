@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "domain/cards/game_card_model.h"
+#include "domain/containers/unlocking_configs_model.h"
 #include "domain/content/content_item.h"
 #include "domain/teams/team_overall_state.h"
 #include "platform/runtime/json.h"
@@ -121,7 +122,7 @@ QVariant MatchResultPagePresenter::CardTileOf(const std::string& itemId) const {
 std::string MatchResultPagePresenter::PackAddressOf(const std::string& itemId) const {
     if (itemId.empty()) return {};
     // A pack whose look is unknown was won all the same.
-    const std::string plainPack = "T1_matchPack_standard_pack";
+    const std::string& plainPack = StandardMatchPackPicture;
     const CatalogItem* const item = _catalog->FindByPlayFabId(itemId);
     if (!item) return plainPack;
     try {

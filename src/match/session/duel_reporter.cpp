@@ -33,7 +33,7 @@ Task<std::optional<GameFinishedReward>> DuelReporter::ReportFinish() {
     if (!reward) {
         Log.Error("Failed to notify game finished");
         // Else the result page would show no reward as if none had been won.
-        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+        _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
         co_return std::nullopt;
     }
     SendRewardEvents(*reward);

@@ -15,7 +15,6 @@ struct PlayerDuelModel : PlayerGameModel {
     /// In this round part.
     Property<int> Power;
     Property<std::optional<GridPosition>> SelectedZone;
-    Command<> OnBonusClaimed;
 
     int GetTeamPower() const { return DuelRules::TeamOverall(GetKeeper(), Strikers.Value()); }
 

@@ -93,7 +93,7 @@ Item {
             objectName: "chatInput"
             anchors { left: parent.left; right: sendButton.left; bottom: parent.bottom; margins: 10 }
             maximumLength: 80
-            placeholder: Tr.text("Send")
+            placeholder: "Send"
             onAccepted: root.send()
         }
         IconButton {

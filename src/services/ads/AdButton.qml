@@ -9,8 +9,11 @@ TextButton {
     property string availableText: Tr.text("ads/watch")
 
     readonly property bool isAvailable: adState === "AdAvailable"
+    readonly property bool hasTwoLines: rich.indexOf("\n") >= 0
 
     objectName: "watchAd"
+    implicitHeight: hasTwoLines ? 64 : 48
+    size: hasTwoLines ? 20 : Math.round(height / 2)
     interactable: isAvailable
     color: Theme.green
     icon: "video"

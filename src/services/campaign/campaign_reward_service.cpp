@@ -32,7 +32,7 @@ struct ErrorResponse {
 
 std::string RefusalText(const std::string& functionResult) {
     try {
-        return Localization::GetTranslation(FromJsonText<ErrorResponse>(functionResult).Error);
+        return FromJsonText<ErrorResponse>(functionResult).Error;
     } catch (const JsonError&) {
         return LocalizedTerms::Something_went_wrong();
     }
@@ -56,7 +56,7 @@ Task<bool> CampaignRewardService::ClaimCampaignReward(CampaignRewardConfig rewar
     _model.ClaimingInProgress.Set(false);
     if (!LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId, "Error while claiming reward: ")) {
         // Else the claim button would come back with nothing to say why.
-        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+        _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
         co_return false;
     }
     _rewards.MarkRewardAsClaimed(reward.RewardId);

@@ -33,14 +33,13 @@ std::vector<Ticket> ReadTickets(const std::vector<ItemInstance>& items, std::str
 void InventoryService::Initialize() {
     Log.Info("Inventory Service initialised.");
     _preconditions.AllSatisfy().Subscribe(*this, &InventoryService::ProcessLogin);
-    _inventory.RequestInventoryRefresh.Subscribe(*this, &InventoryService::RefreshPlayerInventory);
 }
 
 ServiceTask<> InventoryService::RefreshPlayerInventory() {
     auto refreshed = ApplyAnswer(
         Log, co_await _hosted.GetUserInventory(), "Requesting player inventory items from PlayFab failed. Reason ",
         [this](const UserInventory& answer) { ProcessPlayerInventoryItems(answer.Inventory); });
-    if (!refreshed) _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+    if (!refreshed) _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
     co_return refreshed;
 }
 

@@ -55,7 +55,7 @@ ServiceTask<> PlayerService::RefreshPlayer() {
     const auto currencies = co_await GetPlayerCurrencies();
     const auto data = co_await GetPlayerData();
     if (!currencies || !data) {
-        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+        _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
         co_return std::unexpected(QDError("Player refresh failed"));
     }
     Log.Info("Player successfully refreshed");

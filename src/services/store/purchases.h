@@ -36,7 +36,8 @@ struct SuccessfulFacebookLoginRewardPurchase {
 
 struct SuccessfulGenericStoreProductPurchase {
     GenericStoreProductPtr StoreProduct;
-    std::vector<ItemInstance> PurchasedItems;
+    /// None when the purchase does not tell what it granted: the product's content stands for it.
+    std::optional<std::vector<ItemInstance>> PurchasedItems;
 };
 
 struct SuccessfulStoreCardPurchase {

@@ -2,9 +2,14 @@
 
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "domain/player/player_statistics.h"
+#include "foundation/logging/logger.h"
 #include "tutorial/guide/triggers/dashboard_dialogs.h"
 
 namespace qd {
+
+namespace {
+const Logger Log = Logging::GetLog("Guide");
+} // namespace
 
 using State = LockableContainer::State;
 
@@ -29,9 +34,13 @@ Task<> FirstPackGuideTriggerProcessor::Check(std::vector<LockableContainerPtr> c
 Task<> FirstPackGuideTriggerProcessor::GuideStartUnlocking(GuideTargetPtr slot) {
     ShowSlots();
     co_await Tools.Requests.RequestButtonClick(slot, {.ClickActionAllowedDelayInSeconds = 2, .Scale = 1.1f});
+    const GuideTargetPtr button = _targets.Find("StartUnlockingButton");
+    if (!button || !button->IsButton) co_return Log.Error("Unable to find GuideTarget with id StartUnlockingButton ");
     Tools.Analytics.SendGuideEvent(GuideId::FirstPackStartUnlocking);
-    if (co_await Tools.Buttons.Click("StartUnlockingButton", {}))
-        Tools.HistoryService.RecordDidStartUnlockingFirstPackEver();
+    const Task<> click = Tools.Requests.RequestButtonClick(button, {});
+    _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome);
+    co_await click;
+    Tools.HistoryService.RecordDidStartUnlockingFirstPackEver();
 }
 
 Task<> FirstPackGuideTriggerProcessor::GuideOpening(GuideTargetPtr slot) {

@@ -38,7 +38,11 @@ Task<> TutorialGameLoopController::StartGameLoop() {
     _session.MatchState.Set(MatchState::Start);
     _analytics.SendMatchStartEvent(AnalyticsCategory, _session.PlayerModel.GetTeamPower());
     _session.MatchState.Set(MatchState::InProgress);
-    for (int index = 0; index < std::ssize(_tutorial.MatchConfig.RoundConfigs) && !_session.IsMatchFinished(); ++index)
+    // Each part needs a part after the one last played, and the first part needs a second one.
+    const auto hasNextRoundConfig = [this](int index) {
+        return index + 1 < std::ssize(_tutorial.MatchConfig.RoundConfigs);
+    };
+    for (int index = 0; hasNextRoundConfig(std::max(index - 1, 0)) && !_session.IsMatchFinished(); ++index)
         co_await PlayPart(index);
     _session.MatchState.Set(MatchState::Finished);
     _session.MatchEnd = Time::UtcNow();
@@ -50,11 +54,7 @@ Task<> TutorialGameLoopController::PlayPart(int configIndex) {
     _steps.InitializeSteps(_tutorial.MatchConfig.RoundConfigs[configIndex]);
     _session.AssignRoles(_tutorial.RoundConfig.PlayerRole);
     _session.ShotResult.Set(ShotResultType::None);
-    Task<> part = _rounds.RoundRoutine();
-    // Only now that the part is in anticipation, which would undo a state set by its first step, and which clears the
-    // cells chosen in the last part.
-    _steps.StartSteps();
-    return part;
+    return _rounds.RoundRoutine();
 }
 
 void TutorialShotController::Initialize() {

@@ -38,9 +38,10 @@ void TutorialMatchmakingService::SeatPlayer() {
 
 void TutorialMatchmakingService::SeatOpponent() {
     PlayerGhostData opponent = _ghosts.TutorialPlayers.at(0);
-    opponent.Name = _tutorial.MatchConfig.OpponentName;
     opponent.AvatarUrl = _tutorial.MatchConfig.OpponentPictureUrl;
     LoadOpponent(opponent, _session, _page);
+    // The matchmaking page has shown the ghost's name; the match shows the script's.
+    _session.OpponentModel.PlayerName.Set(_tutorial.MatchConfig.OpponentName);
 }
 
 } // namespace qd

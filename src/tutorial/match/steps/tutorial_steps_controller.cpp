@@ -23,6 +23,7 @@ void TutorialStepsController::InitializeSteps(const TutorialRoundConfig& round) 
     _tutorial.AllStepsCompleted.Set(false);
     _tutorial.RoundConfig = round;
     _tutorial.RoundSteps.assign(steps.begin(), steps.end());
+    StartSteps();
 }
 
 void TutorialStepsController::Advance() {

@@ -10,14 +10,14 @@ public:
     explicit TutorialStepsController(TutorialModel& tutorial) : _tutorial(tutorial) {}
 
     void Initialize() { _tutorial.StepCompleted.Subscribe(*this, &TutorialStepsController::Advance); }
-    /// A part whose steps cannot be read is played without them. They wait for `StartSteps`.
+    /// A part whose steps cannot be read is played without them. Once the match is initialised, the first step
+    /// reaches its processor at once, before the part enters `Anticipation`.
     void InitializeSteps(const TutorialRoundConfig& round);
-    /// Hands the step at the front to its processor: the first one once the part has begun, which clears what the
-    /// last part left.
-    void StartSteps();
 
 private:
     void Advance();
+    /// Hands the step at the front to its processor.
+    void StartSteps();
 
     TutorialModel& _tutorial;
 };
