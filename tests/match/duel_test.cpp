@@ -31,6 +31,7 @@ TEST(Ghosts, GenerationMakesTheAskedNumberOfTeamsAndThenAddsTheHandMadeOnes) {
     const auto cards = CardConfigurations::Load();
     auto model = GhostPlayersModel::Load(cards);
     model.ManualGhostPlayers = {model.GhostPlayers.front()};
+    model.ManualGhostPlayers[0].AvatarUrl = "https://example.org/avatars/nora.png";
     model.NumberOfPlayersToGenerate = 2;
     Random random(7);
     model.GeneratePlayers(cards, random);
@@ -56,10 +57,19 @@ TEST(Ghosts, GenerationMakesTheAskedNumberOfTeamsAndThenAddsTheHandMadeOnes) {
     const auto read = GhostPlayersModel::FromText(model.ToText(), cards);
     EXPECT_EQ(read.GhostPlayers[1].Strikers[2].Power, model.GhostPlayers[1].Strikers[2].Power);
     EXPECT_EQ(std::tuple(read.NumberOfPlayersToGenerate, read.MaxTeamOverall), std::tuple(2, model.MaxTeamOverall));
+    EXPECT_EQ(read.GhostPlayers[2].AvatarUrl, "https://example.org/avatars/nora.png") << "a hand-made avatar is kept";
+    EXPECT_EQ(read.ManualGhostPlayers[0].AvatarUrl, "https://example.org/avatars/nora.png");
+    EXPECT_EQ(read.GhostPlayers[0].AvatarUrl, "");
 
     model.GhostPlayers.clear();
     model.GetMaxTeamOverall();
     EXPECT_EQ(model.MaxTeamOverall, 0);
+
+    CardConfigurations few = cards;
+    std::erase_if(few.Strikers, [](const StrikerCardConfiguration& card) { return card.PlayfabId.empty(); });
+    few.Strikers.resize(2);
+    model.GeneratePlayers(few, random);
+    EXPECT_EQ(model.GhostPlayers[0].Strikers.size(), 2u) << "a short catalogue makes a short team";
 }
 
 TEST(Ghosts, TheShippedPoolEndsWithTheHandMadeGhostsAndKnowsItsHighestOverall) {
@@ -77,6 +87,7 @@ TEST(Ghosts, TheShippedPoolEndsWithTheHandMadeGhostsAndKnowsItsHighestOverall) {
     auto measured = shipped;
     measured.GetMaxTeamOverall();
     EXPECT_EQ(measured.MaxTeamOverall, shipped.MaxTeamOverall);
+    EXPECT_EQ(shipped.ToText(), Assets::ReadText("data/ghost_players.json")) << "the file is as the tool writes it";
 }
 
 TEST(Ghosts, EveryShippedDifficultyHasSeveralWithAvatars) {

@@ -91,6 +91,8 @@ TEST_F(InMatchChat, TextsKeepToTheEventsChannelAndToThreeInTwentySeconds) {
     EXPECT_EQ(texts.PlayerAvatarUrl.Value(), "http://backend/avatars/avatar_02.png");
     _chat.IsChatConnected.Set(true);
     EXPECT_TRUE(_channels.empty()) << "not before the event is under way";
+    session.MatchState.Set(MatchState::Initilized);
+    EXPECT_FALSE(texts.Active.Value()) << "a match that is only initialised is not under way";
     session.MatchState.Set(MatchState::Start);
     EXPECT_THAT(_channels, ElementsAre("event-7"));
 

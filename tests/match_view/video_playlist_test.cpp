@@ -162,11 +162,15 @@ TEST_F(VideoPlaylist, AVideoDueAtAMomentIsSeekedThereTwiceAtMost) {
     EXPECT_LT(shown(), 0.1);
     EXPECT_EQ(simulation.CountMessages("Correcting video time"), 2);
 
-    // Nor is one whose offset is within a hundredth of a second.
-    Start({VideoPlaylistItemModel(Once(Replay), 0.01, moment), Looping(Waiting)});
+    // Nor is one whose offset is within a hundredth of a second, nor one that has no moment to keep to.
+    Start({VideoPlaylistItemModel(Once(Replay), 0.01F, moment), Looping(Waiting)});
     simulation.Run(1s);
     EXPECT_EQ(simulation.CountMessages("Correcting video time"), 2);
     EXPECT_NEAR(shown(), 1, 0.05);
+    Start({VideoPlaylistItemModel(Once(Shot), 2), Looping(Waiting)});
+    simulation.Run(0.5s);
+    EXPECT_EQ(simulation.CountMessages("Correcting video time"), 2);
+    EXPECT_NEAR(shown(), 0.5, 0.05);
 }
 
 TEST_F(VideoPlaylist, ABrokenClipStallsOnlyUntilTheNextQueue) {

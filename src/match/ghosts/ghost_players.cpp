@@ -33,12 +33,15 @@ struct GhostCardData {
 struct GhostRecord {
     std::string Name;
     std::string AvatarSprite;
+    std::string AvatarUrl;
     GhostCardData KeeperCard;
     std::vector<GhostCardData> StrikerCards;
 
     void MapJson(JsonMap& map) {
         map.Required("name", Name);
         map("avatarSprite", AvatarSprite);
+        // Most ghosts have none, and their lines stay as short as they were.
+        if (map.IsReading() || !AvatarUrl.empty()) map("avatarUrl", AvatarUrl);
         map.Required("keeperCard", KeeperCard);
         map.Required("strikerCards", StrikerCards);
     }
@@ -62,11 +65,12 @@ struct GhostPlayersAsset {
 
 std::vector<PlayerGhostData> ToGhosts(const std::vector<GhostRecord>& records, const CardConfigurations& cards) {
     std::vector<PlayerGhostData> ghosts;
-    for (const auto& [name, avatar, keeper, strikers] : records) {
+    for (const auto& [name, avatar, avatarUrl, keeper, strikers] : records) {
         auto& ghost = ghosts.emplace_back(name, avatar,
                                           keeper.AttributesIn(cards.KeeperCardConfigurationByCardId(keeper.CardId)));
         for (const GhostCardData& striker : strikers)
             ghost.Strikers.push_back(striker.AttributesIn(cards.StrikerCardConfigurationByCardId(striker.CardId)));
+        ghost.AvatarUrl = avatarUrl;
     }
     return ghosts;
 }
@@ -74,8 +78,8 @@ std::vector<PlayerGhostData> ToGhosts(const std::vector<GhostRecord>& records, c
 std::vector<GhostRecord> ToRecords(const std::vector<PlayerGhostData>& ghosts) {
     std::vector<GhostRecord> records;
     for (const PlayerGhostData& ghost : ghosts) {
-        GhostRecord& record =
-            records.emplace_back(ghost.Name, ghost.AvatarSprite, GhostCardData{ghost.Keeper.Id, ghost.Keeper.Level});
+        GhostRecord& record = records.emplace_back(ghost.Name, ghost.AvatarSprite, ghost.AvatarUrl,
+                                                   GhostCardData{ghost.Keeper.Id, ghost.Keeper.Level});
         for (const StrikerCardAttributes& striker : ghost.Strikers)
             record.StrikerCards.push_back({striker.Id, striker.Level});
     }
@@ -137,6 +141,7 @@ void GhostPlayersModel::GeneratePlayers(const CardConfigurations& cards, Random&
             for (const StrikerCardConfiguration* card : strikers)
                 if (std::ranges::none_of(ghost.Strikers, [&](const auto& chosen) { return chosen.Id == card->CardId; }))
                     others.push_back(card);
+            // A catalogue of fewer than three strikers leaves none to pick from, which would crash the tool.
             if (others.empty()) break;
             ghost.Strikers.push_back(AtRandomLevel(*random.Pick(others), random));
         }

@@ -20,7 +20,9 @@ void EventChatController::Initialize() {
     _textChat.PlayerAvatarUrl.Set(_player.AvatarUrl.Value());
     CombineLatest(_session.MatchState, _chat.IsChatConnected)
         .Subscribe(*this, [this](MatchState state, bool connected) {
-            _textChat.Active.Set(connected && state != MatchState::None);
+            const bool underWay =
+                state == MatchState::Start || state == MatchState::InProgress || state == MatchState::Finished;
+            _textChat.Active.Set(connected && underWay);
         });
     _textChat.Active.WhereTrue().First().Subscribe(*this, [this] { _chat.SubscribeToChannel.Execute(_channel); });
     _chat.OtherMessages.Added().Subscribe(*this, [this](const ChatMessage& message) {

@@ -11,17 +11,18 @@ namespace qd {
 /// One queued video: what the player needs to know of it, and the moment in real time it is to keep to, if any.
 struct VideoPlaylistItemModel : MediaItem {
     /// Of 0.01 s or less either way: the video keeps to no moment.
-    static constexpr double MinimumTimeOffset = 0.01;
+    static constexpr float MinimumTimeOffset = 0.01F;
 
-    VideoPlaylistItemModel(MediaItem media, double timeOffset = 0,
+    VideoPlaylistItemModel(MediaItem media, float timeOffset = 0,
                            std::optional<DateTime> timeOffsetCalculationMoment = std::nullopt)
         : MediaItem(std::move(media)), TimeOffset(timeOffset),
           TimeOffsetCalculationMoment(timeOffsetCalculationMoment) {}
 
     /// In seconds: the position to show at `TimeOffsetCalculationMoment`, from which it runs on in real time.
-    double TimeOffset = 0;
+    float TimeOffset = 0;
     std::optional<DateTime> TimeOffsetCalculationMoment;
 
+    // An offset without its moment has nothing to be measured from; reading the moment would crash.
     bool KeepsTime() const { return std::abs(TimeOffset) > MinimumTimeOffset && TimeOffsetCalculationMoment; }
 };
 /// Absent when there is no clip to show.

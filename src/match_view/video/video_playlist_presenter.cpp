@@ -24,6 +24,7 @@ void VideoPlaylistPresenter::Initialize() {
 }
 
 void VideoPlaylistPresenter::OnCurrentQueueChanged() {
+    // It points into the queue that this one replaces, and would dangle.
     _lastVideoWithTimeOffset = nullptr;
     const MediaPlaylist before = std::exchange(_player.Playlist, {});
     const std::optional<int> index = _model.CurrentIndex.Value();
@@ -68,7 +69,7 @@ void VideoPlaylistPresenter::KeepTime(const PlayerEventRecord& event) {
         event.Sender->Seek(Seconds(target), true);
     } else {
         // Corrected by the time the first seek took.
-        const double seekTook = SecondsBetween(_lastVideoWithTimeOffsetSeekTime, now);
+        const auto seekTook = static_cast<float>(SecondsBetween(_lastVideoWithTimeOffsetSeekTime, now));
         sinceLastSeek = fmt::format("{}", seekTook);
         target += seekTook;
         event.Sender->Seek(Seconds(target), false);
