@@ -232,6 +232,28 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     game.Time.StartBackend();
 }
 
+TEST(Journey, AnUpgradeRefusedAfterAnotherDevicesShowsWhatTheBackendHolds) {
+    Collector game;
+    Client& player = *game.Player;
+    game.Time.AllowError("Upgrade of game card Striker_105 failed");
+    player.Press("tabMyCards");
+    game.Open("card105");
+    player.Press("showUpgrade");
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
+    // The same account upgrades the card on another device, which this one does not hear of.
+    ASSERT_TRUE(game.Time.Await(
+        player.Get<InventoryService>().UpgradeCard(player.Get<GameCardGetterService>().GetGameCard(105))));
+    ASSERT_EQ(game.Balance(Currency::GlintCoins), 90);
+
+    player.Press("upgrade");
+    game.Time.Run(2s);
+    EXPECT_EQ(game.Time.CountMessages("Upgrade of game card Striker_105 failed"), 1);
+    EXPECT_FALSE(player.Shows("cardUpgrade"));
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2"));
+    EXPECT_EQ(player.TextOf("cardDetail > balances"), "90 150");
+    player.Save("card_detail_refused_refreshed");
+}
+
 TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
     Collector game;
     Client& player = *game.Player;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/backend/connections.h"
+#include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
 #include "match/hud/widget_models.h"
@@ -119,11 +120,20 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
 
     duel.Start();
     duel.WaitForState(RoundState::Preparation);
+    world.Run(1s);
+    EXPECT_EQ(EnergyOf(world, *player), 76);
+    EXPECT_FALSE(player->Shows("connectionLost"));
     world.StopBackend();
+    player->WaitFor("connectionLost", 5s);
+    player->Save("online_connection_lost");
     world.StartBackend();
-    player->WaitFor("The match was interrupted");
+    player->WaitFor(
+        "The match was interrupted: the server could not finish it. The energy you paid for it is given back.");
     player->WaitForScene("Dashboard");
     EXPECT_EQ(player->Get<GameConnectionModel>().CurrentDuelId(), "");
+    EXPECT_EQ(EnergyOf(world, *player), 88) << "the restart gave back the duel that it cut short";
+    ASSERT_TRUE(world.RunUntil([&] { return player->Get<PlayerModel>().Energy.Value() == 88; }, 5s));
+    player->Save("online_interrupted_home");
 }
 
 TEST(Journey, OnlineDuelThatCannotBeJoinedCanBeLeft) {

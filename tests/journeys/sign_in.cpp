@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QUrl>
 #include <atomic>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -198,6 +201,63 @@ TEST(Journey, SignInRetriesByItself) {
 
         world.StartBackend();
         ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
+    }
+}
+
+TEST(Journey, SignInSaysWhenTheServerCannotBeReached) {
+    World world;
+    world.SkipTutorial();
+    Client(world).SignInAsGuest();
+    world.AllowError("Gaming services failed to initialize");
+    const auto loggedIn = [](Client& client) {
+        return [&client] { return client.Get<UserDataModel>().LoggedIn.Value(); };
+    };
+    {
+        SCOPED_TRACE("Nothing listens: said at once, and tried again on a press");
+        world.StopBackend();
+        Client client(world);
+        client.WaitFor("serverUnreachable", 1s);
+        EXPECT_TRUE(client.ShowsText("The game server cannot be reached"));
+        client.Save("sign_in_unreachable");
+        const int failures = world.CountMessages("Gaming services failed to initialize");
+        client.Press("retryConnection");
+        world.Run(1s);
+        EXPECT_EQ(world.CountMessages("Gaming services failed to initialize"), failures + 1);
+        EXPECT_TRUE(client.Shows("serverUnreachable"));
+
+        world.StartBackend();
+        client.Press("retryConnection");
+        ASSERT_TRUE(world.RunUntil(loggedIn(client), 1s)) << "the press did not try again before the timer";
+    }
+    {
+        SCOPED_TRACE("Gone once the gaming services are up: the automatic sign-in says it too");
+        world.AllowError("Failed to load remote config");
+        world.AllowError("The analytics consent check failed");
+        Owner untilOnline;
+        Console::Listen(untilOnline, [&world](LogType, const std::string& message) {
+            if (message.contains("Gaming Services Initialized")) world.StopBackend();
+        });
+        Client client(world);
+        client.WaitFor("serverUnreachable", 4s);
+        EXPECT_TRUE(client.ShowsText("No internet connection"));
+        untilOnline.Release();
+        world.StartBackend();
+        client.Press("retryConnection");
+        ASSERT_TRUE(world.RunUntil(loggedIn(client), 1s)) << "the press did not try again before the timer";
+        EXPECT_FALSE(client.Get<GameBootModel>().ServerUnreachable.Value());
+    }
+    {
+        SCOPED_TRACE("A server that takes the connection and never answers");
+        world.StopBackend();
+        QTcpServer silent;
+        ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, QUrl(QString::fromStdString(world.BackendUrl())).port()));
+        Client client(world);
+        QElapsedTimer waited;
+        waited.start();
+        client.WaitFor("serverUnreachable", 1s);
+        EXPECT_LT(waited.elapsed(), 15'000) << "the first request has a time limit of 10 s";
+        silent.close();
+        world.StartBackend();
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "domain/duel/duel_rules.h"
+#include "local_backend/duels/duels.h"
 #include "local_backend/wire_client.h"
 
 namespace qd::server {
@@ -185,6 +186,37 @@ TEST_F(OnlineDuelBackend, AClockSetBackDoesNotHoldTheChoice) {
     _simulation.ShiftWallClock(-90s);
     _simulation.Run(10.5s);
     EXPECT_EQ(Game()["state"], "Boosting") << "the choice closes after its ten seconds";
+}
+
+TEST_F(OnlineDuelBackend, ARestartGivesBackOnceTheEnergyOfTheDuelsItCutShort) {
+    const auto finish = [&] {
+        return _player.Post("/v1/games/finish",
+                            {{"winner", true}, {"goals", 3}, {"fans", 0}, {"shouldDropContainer", true}});
+    };
+    const auto startPaid = [&] {
+        ASSERT_EQ(Search(_player, 0).Status, 200);
+        ASSERT_TRUE(_simulation.RunUntil([&] { return !GameOf(_player).empty(); }, 1s));
+        ASSERT_EQ(_player.Function("PayStartGameEnergyFee").Error(), "");
+    };
+    ASSERT_EQ(finish().Status, 200);
+    ASSERT_EQ(finish().Status, 200);
+    const int energy = _player.Balance("EG");
+
+    ASSERT_NO_FATAL_FAILURE(startPaid());
+    EXPECT_EQ(_player.Balance("EG"), energy - DuelEnergyFee);
+    Restart();
+    EXPECT_EQ(_player.Balance("EG"), energy) << "the duel that the restart cut short is given back";
+    EXPECT_EQ(finish().Error(), "E_FORBIDDEN") << "and no result can be claimed for it";
+    Restart();
+    EXPECT_EQ(_player.Balance("EG"), energy) << "once";
+
+    // One that ends is not given back, whether or not its player comes for the result.
+    ASSERT_NO_FATAL_FAILURE(startPaid());
+    ASSERT_TRUE(_simulation.RunUntil([&] { return GameOf(_player).empty(); }, 20min));
+    const int afterDuel = _player.Balance("EG");
+    Restart();
+    EXPECT_EQ(_player.Balance("EG"), afterDuel);
+    EXPECT_EQ(finish().Status, 200);
 }
 
 TEST_F(OnlineDuelBackend, TwoWhoSearchMeetAndARestartLeavesNeitherInADeadGame) {

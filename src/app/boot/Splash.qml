@@ -33,4 +33,34 @@ StadiumBackdrop {
         Spinner { anchors.horizontalCenter: parent.horizontalCenter }
         Heading { text: Tr.text("common/loading") }
     }
+    Panel {
+        objectName: "serverUnreachable"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.53
+        width: parent.width - 48
+        height: reasons.height + 2 * Theme.gap
+        visible: presenter.unreachable
+
+        Column {
+            id: reasons
+
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            spacing: Theme.gap
+
+            Paragraph {
+                width: parent.width
+                color: Theme.text
+                text: Tr.text("boot/unreachable")
+            }
+            TextButton {
+                objectName: "retryConnection"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200
+                height: 48
+                text: Tr.text("boot/retry")
+                onActivated: presenter.retry()
+            }
+        }
+    }
 }

@@ -8,6 +8,11 @@ void SplashPresenter::OnCreate() {
         .Where([](CoreNavigationPath path, bool moving) { return path != CoreNavigationPath::Boot && !moving; })
         .First()
         .Subscribe(*this, [this] { _shown = false; });
+    Bind(_unreachable, _boot->ServerUnreachable);
+}
+
+void SplashPresenter::retry() {
+    Handle([&] { _boot->RetryNow.Execute(); });
 }
 
 void RequiredUpdatePresenter::openStorePage() {

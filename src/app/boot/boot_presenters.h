@@ -2,6 +2,7 @@
 
 #include "app/environment/environment_setup_data.h"
 #include "app/navigation/core_navigation_model.h"
+#include "domain/session/user_session_model.h"
 #include "platform/engine/application.h"
 #include "platform/engine/presenter.h"
 
@@ -11,11 +12,16 @@ class SplashPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(bool, shown)
+    QD_OUTPUT(bool, unreachable)
+
+public:
+    Q_INVOKABLE void retry();
 
 private:
     void OnCreate() override;
 
     Inject<CoreNavigationModel> _navigation{this};
+    Inject<GameBootModel> _boot{this};
 };
 
 class RequiredUpdatePresenter : public qd::Presenter {

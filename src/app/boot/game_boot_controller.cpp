@@ -26,6 +26,12 @@ void GameBootController::Initialize() {
     _reports.SetMetadata("game_version", BuildMetaData::Instance().FullVersionText());
     _reports.SetMetadata("environment", ToString(_purpose));
     InitializeGamingServices();
+    _model.RetryNow.Where([this](Unit) { return !_attempting && !_model.GamingServicesInitialized.Value(); })
+        .Subscribe(*this, [this] {
+            // The panel goes while the attempt runs, so that the press is answered; a failure brings it back.
+            _model.ServerUnreachable.Set(false);
+            InitializeGamingServices();
+        });
     if (AreDebugFeaturesAllowed(_purpose)) _debugPanel.Init();
     UseDeviceLanguage();
     AfterFrames(*this, 10, [this] { _statistics.SessionsStarted.Set(_statistics.SessionsStarted.Value() + 1); });
@@ -33,7 +39,12 @@ void GameBootController::Initialize() {
 
 Task<> GameBootController::InitializeGamingServices() {
     _retryTimer.Release();
-    if (const auto started = co_await StartGamingServices(); !started) {
+    _attempting = true;
+    const auto started = co_await StartGamingServices();
+    _attempting = false;
+    // A toast alone, gone in 3 s, left the player before a loading screen that never said why it did not end.
+    _model.ServerUnreachable.Set(!started && _gamingServices.State() == GamingServicesState::Uninitialized);
+    if (!started) {
         const std::string error = fmt::format("Gaming services failed to initialize: {}", started.error());
         if (_gamingServices.State() == GamingServicesState::Uninitialized) {
             _toasts.ShowNew("No internet connection. Retrying in 5 seconds.");

@@ -40,6 +40,7 @@ private:
     IGamingServices& _gamingServices;
     IBugReportService& _reports;
     Owner _retryTimer;
+    bool _attempting = false;
 };
 
 } // namespace qd

@@ -37,6 +37,10 @@ void LoginService::Initialize() {
             _navigation.Navigate.Execute(CoreNavigationTrigger::LoginPageRequested);
         else ProceedWithAutologin();
     });
+    _boot.RetryNow.Where([this](Unit) { return _autologinPending; }).Subscribe(*this, [this] {
+        _boot.ServerUnreachable.Set(false);
+        ProceedWithAutologin();
+    });
 }
 
 void LoginService::Dispose() {
@@ -61,6 +65,7 @@ Task<bool> LoginService::LogInWith(SignInProvider provider) {
 
 void LoginService::LogOut() {
     _retryLoginTimer.Release();
+    _autologinPending = false;
     _backend.ForgetAllCredentials();
     _userData.LoggedIn.Set(false);
     _navigation.Navigate.Execute(CoreNavigationTrigger::LoginPageRequested);
@@ -69,9 +74,15 @@ void LoginService::LogOut() {
 Task<> LoginService::ProceedWithAutologin() {
     const auto account = _providers.Session();
     const bool isSocial = account && account->Provider == SignInProvider::Facebook;
-    if (co_await (isSocial ? LogInWithAccount(*account, false) : LogInAsGuest())) co_return;
-
     _retryLoginTimer.Release();
+    _autologinPending = false;
+    if (co_await (isSocial ? LogInWithAccount(*account, false) : LogInAsGuest())) co_return;
+    RetryAutologin();
+}
+
+void LoginService::RetryAutologin() {
+    _retryLoginTimer.Release();
+    _autologinPending = true;
     After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
 }
 
@@ -104,6 +115,7 @@ Task<bool> LoginService::StartSession(LoginResult login) {
         Log.Error(started.error());
         _toasts.ShowNew(started.error());
     }
+    _boot.ServerUnreachable.Set(false);
     co_return started.has_value();
 }
 
@@ -113,6 +125,9 @@ Task<> LoginService::LinkDevice() {
 }
 
 void LoginService::ShowLoginFailure(const HostedError& error) {
+    // Beside the toast, the loading screen says so in plain words and offers to try again at once.
+    _boot.ServerUnreachable.Set(error.ErrorCode == HostedError::ServiceUnavailable ||
+                                error.Error == "UnreadableAnswer");
     if (error.ErrorCode == HostedError::ServiceUnavailable) {
         _toasts.ShowNew(GetTranslation("No internet connection"));
         return;
@@ -164,7 +179,7 @@ Task<> LoginService::SwitchAccounts(ProviderAccount account) {
     _backend.ForgetAllCredentials();
     if (co_await LogInWithAccount(account, false, true)) _linked.AccountLinked.Execute();
     // The old session is gone, and the game cannot go on without one.
-    else After(_retryLoginTimer, RetryDelay, [this] { ProceedWithAutologin(); });
+    else RetryAutologin();
 }
 
 } // namespace qd

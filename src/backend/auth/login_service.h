@@ -37,6 +37,8 @@ public:
 
 private:
     Task<> ProceedWithAutologin();
+    /// One timer at most, whose attempt the player may also ask for at once.
+    void RetryAutologin();
     Task<bool> LogInWithAccount(ProviderAccount account, bool createAccount, bool isSwitch = false);
     Task<bool> StartSession(LoginResult login);
     Task<> LinkDevice();
@@ -62,6 +64,7 @@ private:
     DialogWindowService& _dialogs;
     DialogWindowPtr _dialogWindow;
     Owner _retryLoginTimer;
+    bool _autologinPending = false;
 };
 
 } // namespace qd

@@ -37,7 +37,13 @@ Task<> CardSpendingController::Upgrade(int cardId) {
     _overlay.Active.Set(false);
     // Else the player would be left before the same button, with nothing to say why. A failed refresh says so itself.
     if (!upgraded) _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
-    if (!upgraded || !refreshed) co_return;
+    if (!refreshed) co_return;
+    if (!upgraded) {
+        // The page kept showing the level that the backend had refused, as when another device upgraded the card.
+        _players.RefreshPlayer();
+        _page.Display(cardId, CardDetailTab::Upgrade, UpgradeTabContext::Upgrade);
+        co_return;
+    }
 
     _analytics.SendCardUpgradedEvent(card->PlayFabId(), card->NextLevel());
     _players.RefreshPlayer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/command.h"
 #include "platform/runtime/property.h"
 
 namespace qd {
@@ -48,6 +49,10 @@ struct UserDataModel {
 struct GameBootModel {
     /// Sign-in waits for this.
     Property<bool> GamingServicesInitialized;
+    /// Set while the last attempt to reach the backend, at start or at the automatic sign-in, found nobody answering.
+    Property<bool> ServerUnreachable;
+    /// The player asks for the next attempt now, rather than when its timer runs out.
+    Command<> RetryNow;
 };
 
 } // namespace qd

@@ -18,6 +18,9 @@ constexpr Seconds FinishedGameLifetime = 60s;
 /// Claims under which the duels paid for and those finished are counted.
 constexpr auto PaidKey = "duelsPaid";
 constexpr auto FinishedKey = "duelsFinished";
+/// The online duels paid for and under way, and those of them given back after a restart cut them short.
+constexpr auto UnfinishedKey = "duelsUnfinished";
+constexpr auto RefundedKey = "duelsRefunded";
 /// The span in which a player may send three reactions to a duel's chat, as in the game.
 constexpr Seconds ChatWindow = 8s;
 /// Teams drawn for the bot, of which it takes one as strong as the player's fans call for.
@@ -78,6 +81,7 @@ void AddDuelRoutes(Router& router, Services& services) {
 }
 
 Duels::Duels(Services& services) : _services(services) {
+    RefundUnfinished();
     // A game that is gone reads as absent, which is how its players learn of a restart.
     services.Realtime.AllowRead("games/*", [this](const std::string& player, const PathSegments& ids) {
         const auto duel = _duels.find(ids[0]);
@@ -130,6 +134,24 @@ DuelOutcome Duels::Settle(const std::string& player, DuelOutcome reported) {
 
 void Duels::PaidToStart(const std::string& player) {
     _services.Claims.Record(player, PaidKey);
+    for (const auto& [id, duel] : _duels)
+        if (!duel->IsFinished() && duel->HasPlayer(player)) {
+            _paidBy[id].push_back(player);
+            _services.Claims.Record(player, UnfinishedKey);
+        }
+}
+
+void Duels::RefundUnfinished() {
+    // A restart lost these duels in the middle, and with them the energy paid; they count as finished, so that a
+    // result claimed for one afterwards is refused.
+    _services.Database.Transaction([this] {
+        for (const auto& [player, count] : _services.Claims.Holders(UnfinishedKey)) {
+            _services.Wallet.Add(player, Currency::Energy, count * DuelEnergyFee);
+            _services.Claims.Record(player, UnfinishedKey, -count);
+            _services.Claims.Record(player, RefundedKey, count);
+            _services.Claims.Record(player, FinishedKey, count);
+        }
+    });
 }
 
 Duel* Duels::RunningDuelOf(const std::string& player) const {
@@ -145,6 +167,8 @@ Task<> Duels::Host(Contestant first, Contestant second) {
     auto& duel = _duels[id];
     duel = std::make_unique<Duel>(id, std::move(first), std::move(second), _services.Realtime, _services.Random);
     co_await duel->Play();
+    for (const std::string& player : _paidBy[id]) _services.Claims.Record(player, UnfinishedKey, -1);
+    _paidBy.erase(id);
     co_await Delay(FinishedGameLifetime);
     _duels.erase(id);
     _services.Realtime.Set("games/" + id, nullptr);

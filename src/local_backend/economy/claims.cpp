@@ -19,4 +19,11 @@ std::optional<UnixTime> Claims::LastAt(const std::string& player, const std::str
     return _database.Scalar<UnixTime>("SELECT last_at FROM claims WHERE player = ? AND key = ?", player, key);
 }
 
+std::vector<std::pair<std::string, int>> Claims::Holders(const std::string& key) {
+    std::vector<std::pair<std::string, int>> holders;
+    for (const Json& row : _database.Rows("SELECT player, count FROM claims WHERE key = ? AND count > 0", key))
+        holders.emplace_back(row["player"].get<std::string>(), row["count"].get<int>());
+    return holders;
+}
+
 } // namespace qd::server

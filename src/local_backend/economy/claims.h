@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "local_backend/core/unix_time.h"
 
@@ -19,6 +21,8 @@ public:
     /// How many the player has taken under this key.
     int Count(const std::string& player, const std::string& key);
     std::optional<UnixTime> LastAt(const std::string& player, const std::string& key);
+    /// Each player whose count under this key is above zero, with that count.
+    std::vector<std::pair<std::string, int>> Holders(const std::string& key);
 
 private:
     Database& _database;

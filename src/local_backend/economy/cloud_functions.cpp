@@ -5,7 +5,6 @@
 namespace qd::server {
 namespace {
 
-constexpr int DuelEnergyFee = 12;
 constexpr int VideoEnergy = 12;
 constexpr std::string_view ClaimFunction = "ClaimCampaignReward";
 constexpr auto DebugGrantFunction = "GrantPlayerDropContainer";

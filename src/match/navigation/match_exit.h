@@ -19,9 +19,10 @@ public:
         return true;
     }
 
-    /// For a match that the backend no longer has, as after its restart.
-    void AbandonLostMatch() {
-        if (ReturnToDashboard()) _toasts.ShowNew(Localization::GetTranslation("match/game_lost"));
+    /// For a match that the backend no longer has, as after its restart, which gives back the energy paid for it.
+    void AbandonLostMatch(bool wasPaid = false) {
+        if (ReturnToDashboard())
+            _toasts.ShowNew(Localization::GetTranslation(wasPaid ? "match/game_lost_refunded" : "match/game_lost"));
     }
 
 private:

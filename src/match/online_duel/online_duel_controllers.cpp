@@ -2,6 +2,7 @@
 
 #include "domain/backend/backend_clients.h"
 #include "domain/leaderboard/leaderboards_model.h"
+#include "domain/player/player_model.h"
 #include "foundation/logging/logger.h"
 #include "foundation/preferences/game_preferences_repository.h"
 #include "foundation/time/time_provider.h"
@@ -75,7 +76,11 @@ void OnlineDuelLoopController::OnGameStateChanged(const GameStateModel& state) {
 }
 
 void OnlineDuelLoopController::OnGameLost() {
-    if (_session.MatchState.Value() != MatchState::Finished) _exit.AbandonLostMatch();
+    if (_session.MatchState.Value() == MatchState::Finished) return;
+    // Its energy was paid as it started. The player was left with it gone and not a word of why.
+    const bool wasPaid = _session.MatchState.Value() != MatchState::None;
+    if (wasPaid) _player.RequestPlayerRefresh.Execute();
+    _exit.AbandonLostMatch(wasPaid);
 }
 
 void OnlineDuelLoopController::MirrorRound(const GameStateModel& state) {

@@ -12,6 +12,7 @@ class IPlayerBackendClient;
 class ITimeProvider;
 class MatchExit;
 struct LeaderboardsModel;
+struct PlayerModel;
 
 /// Sends the cell to the backend; it comes back with the next game state.
 class OnlineActionSegmentProcessor final : public IActionSegmentProcessor {
@@ -58,9 +59,9 @@ class OnlineDuelLoopController final : public GameStateFollower {
 public:
     OnlineDuelLoopController(DuelSessionModel& session, GameConnectionModel& connections, DuelReporter& reporter,
                              IPlayerBackendClient& playerBackend, LeaderboardsModel& leaderboards,
-                             GamePreferencesRepository& preferences, MatchExit& exit)
+                             GamePreferencesRepository& preferences, MatchExit& exit, PlayerModel& player)
         : GameStateFollower(session, connections), _reporter(reporter), _playerBackend(playerBackend),
-          _leaderboards(leaderboards), _preferences(preferences), _exit(exit) {}
+          _leaderboards(leaderboards), _preferences(preferences), _exit(exit), _player(player) {}
 
     void Initialize();
 
@@ -77,6 +78,7 @@ private:
     LeaderboardsModel& _leaderboards;
     GamePreferencesRepository& _preferences;
     MatchExit& _exit;
+    PlayerModel& _player;
     Owner _replayTimer;
 };
 

@@ -30,4 +30,10 @@ void ActionTimerPresenter::UpdateRing() {
     _seconds = isRunning ? std::ceil(_model->CurrentTime) : 0;
 }
 
+void ConnectionLostPresenter::OnCreate() {
+    _connection->ConnectionState().Subscribe(*this, [this](ConnectionState state) {
+        _shown = state != ConnectionState::Connected && _matchStart->ArgsAs<OnlineDuel>() != nullptr;
+    });
+}
+
 } // namespace qd

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/backend/connections.h"
+#include "domain/match/match_start_model.h"
 #include "foundation/presenters/ui_presenters.h"
 #include "match/hud/widget_models.h"
 
@@ -43,6 +45,19 @@ private:
     void UpdateRing();
 
     Inject<ActionTimerModel> _model{this};
+};
+
+/// Shown while an online duel has lost its link to the backend, which had frozen the screen without a word.
+class ConnectionLostPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_OUTPUT(bool, shown)
+
+private:
+    void OnCreate() override;
+
+    Inject<IPersistentBackendConnection> _connection{this};
+    Inject<MatchStartModel> _matchStart{this};
 };
 
 } // namespace qd
