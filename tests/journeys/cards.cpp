@@ -209,27 +209,29 @@ TEST(Journey, ALevelGainedByAnUpgradeIsShownAfterIt) {
 TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     Collector game;
     Client& player = *game.Player;
-    game.Time.AllowError("Upgrade of game card Striker_105 failed");
-    game.Server().Wallet.Spend(player.PlayerId(), Currency::GlintCoins, 100);
     player.Press("tabMyCards");
     game.Open("card105");
     player.Press("showUpgrade");
-    player.Press("upgrade");
-    game.Time.Run(2s);
-    EXPECT_EQ(game.Time.CountMessages("Upgrade of game card Striker_105 failed"), 1);
-    EXPECT_FALSE(player.Shows("cardUpgrade"));
-    EXPECT_TRUE(player.CanPress("upgrade"));
-    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
 
     // Without a backend, the upgrade and the refresh after it both fail: one outage, one toast.
-    game.Time.Run(4s);
     game.Time.AllowError("Requesting player inventory items from PlayFab failed");
+    game.Time.AllowError("Upgrade of game card Striker_105 failed");
     game.Time.StopBackend();
     player.Press("upgrade");
     player.WaitFor("toast");
     game.Time.Run(1s);
     EXPECT_EQ(player.FindAll("toast").size(), 1u);
     game.Time.StartBackend();
+    game.Time.Run(4s);
+
+    // Refused for coins that the game still believes the player has.
+    game.Server().Wallet.Spend(player.PlayerId(), Currency::GlintCoins, 100);
+    player.Press("upgrade");
+    game.Time.Run(2s);
+    EXPECT_EQ(game.Time.CountMessages("Upgrade of game card Striker_105 failed"), 2);
+    EXPECT_FALSE(player.Shows("cardUpgrade"));
+    EXPECT_TRUE(player.CanPress("upgrade"));
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
 }
 
 TEST(Journey, AnUpgradeRefusedAfterAnotherDevicesShowsWhatTheBackendHolds) {
