@@ -5,7 +5,10 @@
 #include "journeys/support/duel_player.h"
 #include "journeys/support/guide_steps.h"
 #include "local_backend/services.h"
+#include "match/pages/page_models.h"
+#include "match/session/duel_session_model.h"
 #include "platform/engine/translations.h"
+#include "tutorial/match/steps/tutorial_model.h"
 
 namespace qd {
 namespace {
@@ -134,7 +137,18 @@ TEST(Journey, FirstRunOnASmallSpanishPhone) {
     player.Resize(375, 667);
     player.SignInAsGuest();
     Translations::SetLanguage("es");
+    // The search names the ghost that is found; the match, from the moment it is found, the script's rival.
+    player.WaitFor("tutorialIntro");
+    player.Get<TutorialModel>("TutorialMatch").MatchConfig.OpponentName = "Rivaldo";
+    std::string seated;
+    Owner watch;
+    auto& search = player.Get<DuelMatchmakingPageModel>("MatchUI");
+    search.OnGameConnected.Subscribe(watch, [&] {
+        seated = search.OpponentData.Value()->PlayerName + " / " +
+                 player.Get<DuelSessionModel>("MatchUI").OpponentModel.PlayerName.Value();
+    });
     PlayFirstMatch(world, player, "tutorial_small_1");
+    EXPECT_EQ(seated, "Nico Ferro / Rivaldo");
     PlaySecondMatch(world, player, "tutorial_small_2");
     EXPECT_EQ(Translations::Language().Value(), "es");
     Translations::SetLanguage("en");

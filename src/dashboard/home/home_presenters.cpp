@@ -61,8 +61,9 @@ void DropContainerSlotPresenter::countdownFinished() {
 }
 
 void PlayButtonPresenter::OnEnable() {
-    Refresh();
-    Every(WhileEnabled, 0.5s, [this] { Refresh(); });
+    EveryFrame(WhileEnabled, [this] {
+        if (_frames++ % UpdateTick == 0) Refresh();
+    });
 }
 
 void PlayButtonPresenter::Refresh() {

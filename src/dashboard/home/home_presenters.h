@@ -77,12 +77,16 @@ class PlayButtonPresenter : public qd::Presenter {
     QD_OUTPUT(bool, showsStartsIn)
 
 private:
+    /// The event display is worked out on every this many frames only.
+    static constexpr int UpdateTick = 30;
+
     void OnEnable() override;
     void Refresh();
     std::optional<EventListItem> NextEvent() const;
 
     Inject<GameConnectionModel> _connections{this};
     Inject<ITimeProvider> _time{this};
+    int _frames = 0;
 };
 
 } // namespace qd

@@ -38,6 +38,8 @@ Task<> LevelUpPageController::ProcessLevelUp(int requiredExperience) {
     _model.NextLevel.Set(nextLevel);
     TakeRewards(*rewards);
     if (!rewards->ItemInstanceId.empty()) co_await ProcessItemReward(rewards->ItemInstanceId);
+    // Shown also without a known card: else the level that the backend granted would never be taken on, and every
+    // later gain of experience would ask again for a level that it refuses.
     ShowLevelUpPage(requiredExperience);
 }
 

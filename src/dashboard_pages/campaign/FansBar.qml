@@ -58,7 +58,7 @@ Item {
         PauseAnimation { duration: 500 }
         ScriptAction {
             script: {
-                // Left to run, it would fill the emptied bar again as the new tier begins.
+                // Left to run, it would show the new tier nearly full for its first moments, which is wrong.
                 fillOldTier.stop();
                 root.fill = 0;
                 root.tierEnd = root.goal.tierEnd;

@@ -15,7 +15,10 @@ void LocalDuelMatchmakingService::StartMatchmaking() {
     _session.PlayerModel.Strikers.Set(team.Strikers);
     _page.PlayerTeamOverall.Set(team.GetTeamOverall());
     _page.InMatchmaking.Set(true);
-    After(*this, Seconds(_random.Range(2.0f, 4.0f)), [this] { LoadOpponent(_ghosts.GetAnyGhost(), _session, _page); });
+    After(*this, Seconds(_random.Range(2.0f, 4.0f)), [this] {
+        const PlayerGhostData& ghost = _ghosts.GetAnyGhost();
+        LoadOpponent(ghost, ghost.Name, _session, _page);
+    });
 }
 
 void LocalDuelMatchmakingService::StopMatchmaking() {
@@ -23,11 +26,12 @@ void LocalDuelMatchmakingService::StopMatchmaking() {
     _page.InMatchmaking.Set(false);
 }
 
-void LoadOpponent(const PlayerGhostData& ghost, DuelSessionModel& session, DuelMatchmakingPageModel& page) {
+void LoadOpponent(const PlayerGhostData& ghost, const std::string& matchName, DuelSessionModel& session,
+                  DuelMatchmakingPageModel& page) {
     page.OpponentData.Set(PlayerMatchmakingData{ghost.Name, ghost.AvatarUrl, ghost.AvatarSprite});
     PlayerDuelModel& opponent = session.OpponentModel;
     opponent.PlayerId.Set("LOCAL_BOT_ID");
-    opponent.PlayerName.Set(ghost.Name);
+    opponent.PlayerName.Set(matchName);
     opponent.PlayerAvatar.Set(ghost.AvatarUrl);
     opponent.PlayerAvatarSprite.Set(ghost.AvatarSprite);
     opponent.Keeper.Set(ghost.Keeper);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "match/session/match_kind.h"
 
 namespace qd {
@@ -27,7 +29,8 @@ private:
     Random& _random;
 };
 
-/// Seats a ghost as the opponent of a duel on the device, and ends the search.
-void LoadOpponent(const PlayerGhostData& ghost, DuelSessionModel& session, DuelMatchmakingPageModel& page);
+/// Seats a ghost as the opponent of a duel on the device, under the name that the match shows, and ends the search.
+void LoadOpponent(const PlayerGhostData& ghost, const std::string& matchName, DuelSessionModel& session,
+                  DuelMatchmakingPageModel& page);
 
 } // namespace qd

@@ -39,9 +39,8 @@ void TutorialMatchmakingService::SeatPlayer() {
 void TutorialMatchmakingService::SeatOpponent() {
     PlayerGhostData opponent = _ghosts.TutorialPlayers.at(0);
     opponent.AvatarUrl = _tutorial.MatchConfig.OpponentPictureUrl;
-    LoadOpponent(opponent, _session, _page);
-    // The matchmaking page has shown the ghost's name; the match shows the script's.
-    _session.OpponentModel.PlayerName.Set(_tutorial.MatchConfig.OpponentName);
+    // The matchmaking page shows the ghost's name; the match shows the script's.
+    LoadOpponent(opponent, _tutorial.MatchConfig.OpponentName, _session, _page);
 }
 
 } // namespace qd
