@@ -125,12 +125,12 @@ void LoginService::ShowUnreadableDevice() {
     if (_dialogWindow) _dialogWindow->Close();
     _dialogWindow = _dialogs.ShowNew(
         GetTranslation("DeviceIdUnreadableTitle"), GetTranslation("DeviceIdUnreadableSubtitle"),
-        GetTranslation("Try again"),
+        GetTranslation("launch/tryAgain"),
         [this] {
             _device.Reload();
             ProceedWithAutologin();
         },
-        GetTranslation("Quit"), [this] { _application.Quit(); });
+        GetTranslation("launch/quit"), [this] { _application.Quit(); });
 }
 
 void LoginService::ShowLoginFailure(const HostedError& error) {
