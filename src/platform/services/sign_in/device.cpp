@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/application.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/private_file.h"
 
 namespace qd {
@@ -35,7 +36,13 @@ void Device::Reload() {
     // Mends a damaged id starting a new guest, which lost the player's account: only a missing file does that.
     if (std::error_code error; !std::filesystem::exists(path, error) && !error) {
         _id = NewSecret();
-        file.Write(_id);
+        try {
+            file.Write(_id);
+        } catch (const std::runtime_error& failure) {
+            // A guest whose id is not kept would lose the account at the next start: the sign-in says so instead.
+            Console::Write(LogType::Warning, failure.what());
+            _id.clear();
+        }
         return;
     }
     std::string text;
