@@ -6,6 +6,7 @@
 #include "foundation/text/localization.h"
 #include "journeys/support/world.h"
 #include "platform/engine/application.h"
+#include "platform/engine/translations.h"
 #include "support/screen.h"
 
 namespace qd {
@@ -41,6 +42,10 @@ TEST(Journey, LaunchOnADamagedDatabase) {
         EXPECT_TRUE(game.ShowsText(Localization::GetTranslation("launch/damaged")));
         EXPECT_TRUE(game.ShowsText("file is not a database"));
         game.Save("launch_damaged_database", 1s);
+        game.Resize(375, 667);
+        Translations::SetLanguage("es");
+        game.Save("launch_damaged_database_es");
+        Translations::SetLanguage("en");
         world.Run(10s);
         EXPECT_TRUE(game.Shows("launchFailure"));
         game.Press("tryAgain");
@@ -80,6 +85,10 @@ TEST(Journey, LaunchOnAProfileItCannotWrite) {
     EXPECT_TRUE(game.ShowsText(Localization::GetTranslation("launch/readOnly")));
     EXPECT_FALSE(game.CanPress("startAfresh"));
     game.Save("launch_unwritable_profile");
+    game.Resize(375, 667);
+    Translations::SetLanguage("es");
+    EXPECT_TRUE(game.ShowsText(Localization::GetTranslation("launch/readOnly")));
+    game.Save("launch_unwritable_profile_es");
     game.Press("quit");
     EXPECT_EQ(game.Choice(), LaunchChoice::Quit);
     EXPECT_TRUE(game.TheGame().Root().Resolve<Application>().IsQuitting());

@@ -9,14 +9,17 @@ StadiumBackdrop {
 
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.08
-        width: 200
-        height: 162
+        y: parent.height * 0.06
+        // Smaller where the panel needs the room.
+        height: Math.min(162, panel.y - y - 10)
+        width: height * 200 / 162
         address: "logo"
     }
     Panel {
+        id: panel
+
         x: Theme.margin
-        y: Math.max(parent.height * 0.34, parent.height - height - 2 * Theme.margin)
+        y: Math.min(parent.height * 0.34, parent.height - height - 2 * Theme.margin)
         width: parent.width - 2 * Theme.margin
         height: content.height + 44
         cut: 20
@@ -36,7 +39,7 @@ StadiumBackdrop {
             }
             Paragraph {
                 width: parent.width
-                text: presenter.explanation
+                text: Tr.text(presenter.explanationTerm)
             }
             Paragraph {
                 objectName: "launchFailureReason"

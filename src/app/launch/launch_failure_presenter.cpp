@@ -1,17 +1,16 @@
 #include "app/launch/launch_failure_presenter.h"
 
-#include "foundation/text/localization.h"
 #include "platform/engine/application.h"
 
 namespace qd {
 namespace {
 
-std::string ExplanationOf(LaunchProblem problem) {
+const char* ExplanationOf(LaunchProblem problem) {
     switch (problem) {
-    case LaunchProblem::DamagedDatabase: return Localization::GetTranslation("launch/damaged");
-    case LaunchProblem::DiskFull: return Localization::GetTranslation("launch/full");
-    case LaunchProblem::ReadOnlyProfile: return Localization::GetTranslation("launch/readOnly");
-    case LaunchProblem::Other: return Localization::GetTranslation("launch/other");
+    case LaunchProblem::DamagedDatabase: return "launch/damaged";
+    case LaunchProblem::DiskFull: return "launch/full";
+    case LaunchProblem::ReadOnlyProfile: return "launch/readOnly";
+    case LaunchProblem::Other: return "launch/other";
     }
     std::unreachable();
 }
@@ -20,7 +19,7 @@ std::string ExplanationOf(LaunchProblem problem) {
 
 void LaunchFailurePresenter::OnCreate() {
     _model->Problem.Subscribe(*this, [this](LaunchProblem problem) {
-        _explanation = ExplanationOf(problem);
+        _explanationTerm = QString(ExplanationOf(problem));
         _canStartAfresh = problem == LaunchProblem::DamagedDatabase;
     });
     Bind(_reason, _model->Reason);

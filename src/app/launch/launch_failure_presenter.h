@@ -10,7 +10,7 @@ class Application;
 class LaunchFailurePresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
-    QD_OUTPUT(QString, explanation)
+    QD_OUTPUT(QString, explanationTerm)
     QD_OUTPUT(QString, reason)
     QD_OUTPUT(bool, canStartAfresh)
 
