@@ -15,6 +15,7 @@ Game::Game(const GameOptions& options)
     root.BindInstance(_environment.Purpose);
     root.BindInstance(_backend);
     root.Bind<LoggingFacade>();
+    root.Bind<LaunchFailureModel>();
     InstallDiagnostics(root);
     root.Start();
 
@@ -24,6 +25,13 @@ Game::Game(const GameOptions& options)
     scenes.Load("Diagnostics");
     // Compiled on Qt's loading thread while the player signs in, which is most of a returning player's wait.
     scenes.Prepare("Dashboard");
+}
+
+void Game::ShowLaunchFailure(LaunchProblem problem, const std::string& reason) {
+    auto& failure = Root().Resolve<LaunchFailureModel>();
+    failure.Problem.Set(problem);
+    failure.Reason.Set(reason);
+    Scenes().LoadAlone("LaunchFailure");
 }
 
 } // namespace qd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/environment/environment_setup_data.h"
+#include "app/launch/launch_failure_model.h"
 #include "platform/engine/engine.h"
 #include "platform/services/backend_address.h"
 
@@ -20,6 +21,9 @@ public:
 
     Container& Root() { return _engine.Root(); }
     SceneManager& Scenes() { return _engine.Scenes(); }
+
+    /// In place of signing in: the game cannot go on, and says why.
+    void ShowLaunchFailure(LaunchProblem problem, const std::string& reason);
 
 private:
     EnvironmentSetupData _environment;

@@ -3,9 +3,8 @@
 #include <QStandardPaths>
 #include <iostream>
 
-#include "composition/game.h"
+#include "composition/launch.h"
 #include "foundation/build_info/build_meta_data.h"
-#include "local_backend/backend_thread.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/memory_pools.h"
@@ -54,20 +53,16 @@ int main(int argc, char** argv) try {
     const qd::SystemClock clock;
     qd::FrameLoop frames(clock);
 
-    std::optional<qd::server::BackendThread> backend;
-    if (options.Environment.BackendRestApiUrl.empty()) {
-        if (std::filesystem::create_directories(options.ProfileFolder))
-            std::filesystem::permissions(options.ProfileFolder, std::filesystem::perms::owner_all);
-        backend.emplace(qd::server::BackendOptions{.DataFolder = options.ProfileFolder / "backend",
-                                                   .Production = options.Environment.Purpose ==
-                                                                 qd::EnvironmentPurpose::Production});
-        options.Environment.BackendRestApiUrl = backend->Url();
-    }
-
-    const qd::Game game(options);
-    if (backend) backend->WaitUntilServing();
     frames.Start();
-    return QGuiApplication::exec();
+    for (;;) {
+        qd::Launch launch(options);
+        const int code = QGuiApplication::exec();
+        switch (launch.Choice()) {
+        case qd::LaunchChoice::Quit: return code;
+        case qd::LaunchChoice::TryAgain: break;
+        case qd::LaunchChoice::StartAfresh: qd::Launch::SetDatabaseAside(options.ProfileFolder); break;
+        }
+    }
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

@@ -21,6 +21,7 @@ std::vector<SceneDefinition> AllScenes() {
         {.Name = "Diagnostics", .View = "App/DiagnosticsScene", .Layer = 200, .KeptAlive = true},
         {"Storybooklet", {"Boot"}, InstallStorybooklet, "MatchView/StorybookletScene", 150},
         {"RequiredUpdate", {}, {}, "App/RequiredUpdateScene", 10},
+        {"LaunchFailure", {}, {}, "App/LaunchFailureScene", 10},
         {"Guide", {"Boot"}, InstallGuideScene, "Tutorial/GuideScene", 50},
         {"Login", {"Boot"}, InstallLoginPage, "Backend/LoginScene", 10},
         {.Name = "AuthorisedUser", .Parents = {"Boot"}, .Install = InstallAuthorisedUser},

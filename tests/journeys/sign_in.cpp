@@ -7,6 +7,7 @@
 
 #include "backend/auth/login_service.h"
 #include "foundation/logging/logging_facade.h"
+#include "foundation/text/localization.h"
 #include "journeys/support/client.h"
 #include "local_backend/services.h"
 #include "platform/runtime/console.h"
@@ -170,6 +171,75 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
     client.WaitForScene("Dashboard");
     world.Run(1s);
     EXPECT_EQ(deviceLinks, 2);
+}
+
+void WriteDeviceId(World& world, const std::string& id) {
+    std::ofstream(world.Folder("player") / "device_id", std::ios::binary | std::ios::trunc) << id;
+}
+
+TEST(Journey, SignInOnADamagedProfile) {
+    World world;
+    world.SkipTutorial();
+    std::string player;
+    std::string id;
+    {
+        Client client(world);
+        client.SignInAsGuest();
+        player = client.PlayerId();
+        id = client.Get<Device>().Id();
+    }
+    const auto accounts = [&world] {
+        return world.Backend().Parts().Database.Scalar<int>("SELECT count(*) FROM players");
+    };
+    const auto players = accounts();
+    {
+        SCOPED_TRACE("Blanks around the id are trimmed");
+        WriteDeviceId(world, " " + id + "\r\n");
+        Client client(world);
+        client.WaitForScene("Dashboard");
+        EXPECT_EQ(client.PlayerId(), player);
+    }
+    world.AllowError("The profile's device id cannot be read");
+    const std::string unreadable[]{id.substr(0, 20), "", id + std::string(1, '\0'), std::string(300, 'a'),
+                                   id.substr(0, 16) + "\n" + id.substr(16)};
+    for (const std::string& damaged : unreadable) {
+        SCOPED_TRACE(damaged.size());
+        WriteDeviceId(world, damaged);
+        Client client(world);
+        client.WaitFor("dialog");
+        EXPECT_TRUE(client.ShowsText(Localization::GetTranslation("DeviceIdUnreadableSubtitle")));
+        if (damaged.empty()) client.Save("sign_in_unreadable_device_id");
+        world.Run(10s);
+        EXPECT_EQ(accounts(), players);
+        EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
+
+        WriteDeviceId(world, id);
+        client.Press("left");
+        client.WaitForScene("Dashboard");
+        EXPECT_EQ(client.PlayerId(), player);
+    }
+    {
+        SCOPED_TRACE("Quit");
+        WriteDeviceId(world, "damaged");
+        Client client(world);
+        client.WaitFor("dialog");
+        client.Press("right");
+        EXPECT_TRUE(client.Get<Application>().IsQuitting());
+    }
+    {
+        SCOPED_TRACE("A bad record is skipped");
+        WriteDeviceId(world, id);
+        world.Backend().Parts().UserData.Set(player, "guideHistory",
+                                             "{\"PlayerDidUpgradeCard\":", server::Visibility::Private);
+        world.Backend().Parts().Inventory.Grant(player, "Talent_T1_Match_R2_DropContainer", 2);
+        world.Backend().Parts().Database.Execute("UPDATE items SET custom_data = 'not json' WHERE player = ? AND id = "
+                                                 "(SELECT min(id) FROM items WHERE player = ?)",
+                                                 player, player);
+        Client client(world);
+        client.WaitForScene("Dashboard");
+        EXPECT_EQ(client.PlayerId(), player);
+        EXPECT_GE(world.CountMessages("skipped the damaged item"), 1);
+    }
 }
 
 TEST(Journey, SignInRetriesByItself) {

@@ -55,5 +55,33 @@ TEST_F(Backend, Crash) {
     fmt::print("{} kills, {} purchases, {} of them committed but not answered\n", kills, packs, unanswered);
 }
 
+/// Its files are its owner's alone. A killed backend never checkpoints, so what it has answered must already be in
+/// the database file: a player who deletes the journal files after the kill still finds it there.
+TEST_F(Backend, KilledKeepsWhatItAnsweredWithoutItsJournal) {
+    const auto data = _simulation.Folder("standalone") / "data";
+    QProcess process;
+    _player.Port = Launch(process, data);
+    _player.SignIn("new-device");
+    const std::string player = _player.Id;
+    const int coins = _player.Balance("GC");
+    ASSERT_EQ(_player.Hosted("UpdateUserData", {{"Data", {{"tutorialData", "[1]"}}}}).Status, 200);
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished());
+
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(data).permissions(), perms::owner_all);
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+        EXPECT_EQ(std::filesystem::status(data / file).permissions(), perms::owner_read | perms::owner_write) << file;
+    for (const char* journal : {"backend.sqlite-wal", "backend.sqlite-shm"}) std::filesystem::remove(data / journal);
+
+    _player.Port = Launch(process, data);
+    _player.SignIn("new-device");
+    EXPECT_EQ(_player.Id, player);
+    EXPECT_EQ(_player.Balance("GC"), coins);
+    EXPECT_EQ(_player.Hosted("GetUserData").Body()["Data"], Json({{"tutorialData", "[1]"}}));
+    process.kill();
+    process.waitForFinished();
+}
+
 } // namespace
 } // namespace qd::server

@@ -20,10 +20,28 @@ TEST(PlayerData, AbsentAndNullRecordsAreANewPlayers) {
     EXPECT_TRUE(data.TeamPreferences.Teams.empty());
 }
 
-TEST(PlayerData, ABrokenRecordFailsTheWhole) {
+TEST(PlayerData, ABrokenLevelFailsTheWhole) {
     EXPECT_THROW(CreatePlayerData({{"levelData", "null"}}), CommonServiceException::ParsingError);
-    EXPECT_THROW(CreatePlayerData({{"purchaseHistory", R"([{"quantity":2}])"}}), JsonError);
-    EXPECT_THROW(CreatePlayerData({{"rewardsHistory", R"([{"claimDate":"2026-01-01 00:00:00"}])"}}), JsonError);
+}
+
+TEST(PlayerData, ABrokenRecordOfThePlayersIsSkipped) {
+    const std::pair<const char*, const char*> cases[]{
+        {"purchaseHistory", R"([{"quantity":2}])"},
+        {"rewardsHistory", R"([{"claimDate":"2026-01-01 00:00:00"}])"},
+        {"guideHistory", "{not json"},
+        {"guideHistory", R"({"PlayerDidOpenUnlockedPack":"yes"})"},
+        {"tutorialData", "[1,"},
+        {"privateOffersHistory", "7"},
+        {"teamPreferences", "\"\""},
+    };
+    for (const auto& [key, value] : cases) {
+        const PlayerData data = CreatePlayerData({{key, value},
+                                                  {"levelData", R"({"level":4,"xp":3})"},
+                                                  {"guideHistory", R"({"PlayerDidUpgradeCard":true})"}});
+        EXPECT_EQ(data.LevelData.Level, 4) << key;
+        EXPECT_TRUE(data.PurchaseHistory.empty()) << key;
+        EXPECT_EQ(data.GuideHistory.PlayerDidUpgradeCard, key != std::string_view("guideHistory")) << key;
+    }
 }
 
 using Containers = ServicesTest;

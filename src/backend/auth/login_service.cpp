@@ -4,6 +4,7 @@
 
 #include "foundation/logging/logger.h"
 #include "foundation/text/localization.h"
+#include "platform/engine/application.h"
 
 namespace qd {
 namespace {
@@ -49,6 +50,10 @@ void LoginService::Dispose() {
 }
 
 Task<bool> LoginService::LogInAsGuest() {
+    if (!_device.IsReadable()) {
+        ShowUnreadableDevice();
+        co_return false;
+    }
     const auto login = co_await _backend.Login({DeviceKind, _device.Id()}, true, _device.Id());
     if (login) co_return co_await StartSession(*login);
     ShowLoginFailure(login.error());
@@ -77,6 +82,8 @@ Task<> LoginService::ProceedWithAutologin() {
     _retryLoginTimer.Release();
     _autologinPending = false;
     if (co_await (isSocial ? LogInWithAccount(*account, false) : LogInAsGuest())) co_return;
+    // Its dialog tries again when the player asks.
+    if (!_device.IsReadable()) co_return;
     RetryAutologin();
 }
 
@@ -120,8 +127,22 @@ Task<bool> LoginService::StartSession(LoginResult login) {
 }
 
 Task<> LoginService::LinkDevice() {
+    if (!_device.IsReadable()) co_return;
     if (const auto linked = co_await _backend.Link({DeviceKind, _device.Id()}, true); !linked)
         ShowLinkFailure(linked.error());
+}
+
+void LoginService::ShowUnreadableDevice() {
+    Log.Error("The profile's device id cannot be read");
+    if (_dialogWindow) _dialogWindow->Close();
+    _dialogWindow = _dialogs.ShowNew(
+        GetTranslation("DeviceIdUnreadableTitle"), GetTranslation("DeviceIdUnreadableSubtitle"),
+        GetTranslation("launch/tryAgain"),
+        [this] {
+            _device.Reload();
+            ProceedWithAutologin();
+        },
+        GetTranslation("launch/quit"), [this] { _application.Quit(); });
 }
 
 void LoginService::ShowLoginFailure(const HostedError& error) {

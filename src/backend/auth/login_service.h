@@ -13,13 +13,14 @@ namespace qd {
 /// It tells the player of every failure.
 class LoginService : public Owner {
 public:
-    LoginService(IHostedBackend& backend, ISignInProviders& providers, const Device& device, SessionStarter& session,
+    LoginService(IHostedBackend& backend, ISignInProviders& providers, Device& device, SessionStarter& session,
                  SignInProviderService& profiles, GameBootModel& boot, UserDataModel& userData, PlayerModel& player,
                  GuestAccountLinkedModel& linked, CoreNavigationModel& navigation,
-                 GamePreferencesRepository& preferences, ToastMessageService& toasts, DialogWindowService& dialogs)
+                 GamePreferencesRepository& preferences, ToastMessageService& toasts, DialogWindowService& dialogs,
+                 Application& application)
         : _backend(backend), _providers(providers), _device(device), _session(session), _profiles(profiles),
           _boot(boot), _userData(userData), _player(player), _linked(linked), _navigation(navigation),
-          _preferences(preferences), _toasts(toasts), _dialogs(dialogs) {}
+          _preferences(preferences), _toasts(toasts), _dialogs(dialogs), _application(application) {}
 
     void Initialize();
     void Dispose();
@@ -43,6 +44,7 @@ private:
     Task<bool> StartSession(LoginResult login);
     Task<> LinkDevice();
     void ShowLoginFailure(const HostedError& error);
+    void ShowUnreadableDevice();
 
     Task<> LinkExistingGuestAccountWith(SignInProvider provider);
     void ShowLinkFailure(const HostedError& error);
@@ -51,7 +53,7 @@ private:
 
     IHostedBackend& _backend;
     ISignInProviders& _providers;
-    const Device& _device;
+    Device& _device;
     SessionStarter& _session;
     SignInProviderService& _profiles;
     GameBootModel& _boot;
@@ -62,6 +64,7 @@ private:
     GamePreferencesRepository& _preferences;
     ToastMessageService& _toasts;
     DialogWindowService& _dialogs;
+    Application& _application;
     DialogWindowPtr _dialogWindow;
     Owner _retryLoginTimer;
     bool _autologinPending = false;

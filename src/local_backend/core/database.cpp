@@ -13,8 +13,21 @@
 namespace qd::server {
 namespace {
 
+DatabaseError::Kind KindOf(const QSqlError& error) {
+    // SQLite's primary result codes, in the low byte of the extended ones.
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case 11:                                       // SQLITE_CORRUPT
+    case 26: return DatabaseError::Kind::Damaged;  // SQLITE_NOTADB
+    case 13: return DatabaseError::Kind::Full;     // SQLITE_FULL
+    case 3:                                        // SQLITE_PERM
+    case 8:                                        // SQLITE_READONLY
+    case 14: return DatabaseError::Kind::ReadOnly; // SQLITE_CANTOPEN
+    default: return DatabaseError::Kind::Other;
+    }
+}
+
 [[noreturn]] void Fail(const QSqlError& error, const std::string& subject) {
-    throw std::runtime_error("Database error: " + error.text().toStdString() + " (" + subject + ")");
+    throw DatabaseError(KindOf(error), "Database error: " + error.text().toStdString() + " (" + subject + ")");
 }
 
 QVariant ToVariant(const Json& value) {
@@ -71,6 +84,10 @@ Database::Database(const std::filesystem::path& file) : _connection(std::make_un
     Transaction([this] {
         for (const char* statement : Schema) Execute(statement);
     });
+    // Mends a database that opens but cannot be written, as in a read-only profile, failing every request later
+    // rather than the start now: taking the write lock tells.
+    Execute("BEGIN IMMEDIATE");
+    Execute("COMMIT");
 }
 
 Database::~Database() = default;

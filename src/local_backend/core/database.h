@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,16 @@
 
 namespace qd::server {
 
+/// What the database failed with, so that a launch can tell the player in plain words.
+struct DatabaseError : std::runtime_error {
+    enum class Kind { Damaged, Full, ReadOnly, Other };
+
+    DatabaseError(Kind kind, const std::string& what) : std::runtime_error(what), Problem(kind) {}
+    Kind Problem;
+};
+
 /// The backend's SQLite file, used from the thread that opened it. Values are always bound as
-/// parameters. A row is a JSON object by column name. A failure throws std::runtime_error.
+/// parameters. A row is a JSON object by column name. A failure throws `DatabaseError`.
 class Database {
 public:
     /// Creates the file and its tables when they are not there yet.

@@ -1,11 +1,13 @@
 #include "local_backend/economy/inventory.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "local_backend/core/database.h"
 #include "local_backend/core/refusal.h"
 #include "local_backend/economy/catalog.h"
 #include "local_backend/economy/wallet.h"
+#include "platform/runtime/console.h"
 
 namespace qd::server {
 
@@ -25,11 +27,19 @@ std::vector<ItemInstance> Inventory::Of(const std::string& player) {
         // An item that has left the catalog stays stored, but out of the game.
         const CatalogItem* item = _catalog.Find(row["item_id"]);
         if (!item) continue;
+        // Mends a damaged row failing every sign-in of its player: it is left out and logged, and the rest is served.
+        const Json customData = Json::parse(row["custom_data"].get<std::string>(), nullptr, false);
+        const Json bundleContents = Json::parse(row["bundle_contents"].get<std::string>(), nullptr, false);
+        if (customData.is_discarded() || bundleContents.is_discarded()) {
+            Console::Write(LogType::Warning,
+                           fmt::format("The local backend skipped the damaged item {}", row["id"].dump()));
+            continue;
+        }
         instances.push_back({.InstanceId = row["id"].dump(),
                              .Item = item,
                              .Uses = row["uses"],
-                             .CustomData = Json::parse(row["custom_data"].get<std::string>()),
-                             .BundleContents = Json::parse(row["bundle_contents"].get<std::string>())});
+                             .CustomData = customData,
+                             .BundleContents = bundleContents});
     }
     return instances;
 }

@@ -1,9 +1,12 @@
 #include "services/player/player_data_creator.h"
 
 #include "foundation/errors/service_exception.h"
+#include "foundation/logging/logger.h"
 
 namespace qd {
 namespace {
+
+const Logger Log = Logging::GetLog("PlayerData");
 
 /// Nothing for a stored null.
 template <class Record>
@@ -12,9 +15,16 @@ std::optional<Record> Read(const UserData& userData, const std::string& key) {
     return stored == userData.end() ? Record{} : FromJsonText<std::optional<Record>>(stored->second);
 }
 
+/// Mends a malformed record, which the player's own client may have written, failing every sign-in: it is skipped
+/// and logged, and the player starts that record afresh.
 template <class Record>
 void ReadInto(Record& record, const UserData& userData, const std::string& key) {
-    record = Read<Record>(userData, key).value_or(Record{});
+    try {
+        record = Read<Record>(userData, key).value_or(Record{});
+    } catch (const JsonError& error) {
+        Log.Warn("Skipped the unreadable player record {}: {}", key, error.what());
+        record = {};
+    }
 }
 
 } // namespace

@@ -29,7 +29,7 @@ inline constexpr const char* PrivateOfferHistoryKey = "privateOffersHistory";
 inline constexpr const char* GuideHistoryKey = "guideHistory";
 inline constexpr const char* TeamPreferencesKey = "teamPreferences";
 
-/// An absent record is a new player's. Throws when one cannot be read.
+/// An absent record is a new player's, and so is one that cannot be read. Throws when the level cannot be read.
 PlayerData CreatePlayerData(const UserData& userData);
 
 } // namespace PlayerDataCreator
