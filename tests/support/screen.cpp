@@ -135,6 +135,10 @@ QPointF Screen::CentreOf(const QQuickItem& item) const {
     return _stage.Canvas().mapFromScene(items::SceneCentreOf(item));
 }
 
+QPointF Screen::PointOf(const QQuickItem& item, QPointF point) const {
+    return _stage.Canvas().mapFromItem(&item, point);
+}
+
 void Screen::Save(const std::string& name, Seconds settle) {
     _simulation.Run(settle);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !LoadsPictures(_stage.Canvas()); }, 60'000));

@@ -46,6 +46,8 @@ public:
     /// The centres, on the canvas, of everything that a press would reach.
     std::vector<QPointF> PressablePoints() const;
     QPointF CentreOf(const QQuickItem& item) const;
+    /// A point given in the item's own units.
+    QPointF PointOf(const QQuickItem& item, QPointF point) const;
 
     /// Lets entrances finish for `settle`, then writes build/screens/<name>.png.
     void Save(const std::string& name, Seconds settle = 0.5s);
