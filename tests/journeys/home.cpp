@@ -308,6 +308,30 @@ TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {
     EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 2; })) << "settles on the inventory";
 }
 
+TEST_F(HomePage, TheStackKeepsUnderThePurchaseCompleteSceneButWhilePacksFlyIntoIt) {
+    Enter();
+    Backend().Inventory.Grant(Id, "T1_StandardPack");
+    Refresh();
+    Player->WaitFor("packStack");
+    bool launched = false;
+    Player->Get<OpenReadyStackModel>("Dashboard")
+        .AnimateNewStandardPacks.Subscribe(Time, [&](const NewPacksAnimation&) { launched = true; });
+
+    // The gift for linking an account, with the stack on the home page
+    Player->Get<StoreModel>().PurchaseCompleted.Execute(
+        SuccessfulFacebookLoginRewardPurchase{{{.ItemId = "T1_StandardPack"}}});
+    int framesOver = 0;
+    EXPECT_TRUE(Time.RunUntil([&] {
+        framesOver += Player->IsDrawnOver("packStack", "purchaseComplete");
+        return launched;
+    }));
+    EXPECT_EQ(framesOver, 0) << "the stack slid away over the scene";
+    Player->Save("purchase_gift_pack_flying", 0.7s);
+    EXPECT_TRUE(Player->IsDrawnOver("packStack", "purchaseComplete")) << "the packs fly into it";
+    EXPECT_TRUE(Time.RunUntil([&] { return !Player->IsDrawnOver("packStack", "purchaseComplete"); }, 4s));
+    Player->Save("purchase_gift_pack_settled");
+}
+
 TEST_F(HomePage, ABoxIsRevealedLikeAPremiumPack) {
     Enter();
     Backend().Inventory.Grant(Id, "T1_StandardPack");

@@ -43,6 +43,10 @@ std::vector<QQuickItem*> Screen::FindAll(const std::string& what) const {
     return items::FindAll(_stage.Canvas(), what);
 }
 
+bool Screen::IsDrawnOver(const std::string& upper, const std::string& lower) const {
+    return items::IsDrawnOver(_stage.Canvas(), upper, lower);
+}
+
 bool Screen::ShowsText(const std::string& part) const {
     return TextsIn(_stage.Canvas()).join('\n').contains(QString::fromStdString(part), Qt::CaseInsensitive);
 }

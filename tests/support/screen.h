@@ -23,6 +23,7 @@ public:
     bool Shows(const std::string& what) const { return !FindAll(what).empty(); }
     /// Whether some text on screen contains this one.
     bool ShowsText(const std::string& part) const;
+    bool IsDrawnOver(const std::string& upper, const std::string& lower) const;
     /// The texts inside the thing, joined by blanks.
     std::string TextOf(const std::string& what);
 
