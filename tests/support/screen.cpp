@@ -139,6 +139,10 @@ QPointF Screen::CentreOf(const QQuickItem& item) const {
     return _stage.Canvas().mapFromScene(items::SceneCentreOf(item));
 }
 
+QRectF Screen::RectOf(const QQuickItem& item) const {
+    return _stage.Canvas().mapRectFromItem(&item, item.boundingRect());
+}
+
 QPointF Screen::PointOf(const QQuickItem& item, QPointF point) const {
     return _stage.Canvas().mapFromItem(&item, point);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 
 #include "support/simulation.h"
 
@@ -47,6 +48,7 @@ public:
     /// The centres, on the canvas, of everything that a press would reach.
     std::vector<QPointF> PressablePoints() const;
     QPointF CentreOf(const QQuickItem& item) const;
+    QRectF RectOf(const QQuickItem& item) const;
     /// A point given in the item's own units.
     QPointF PointOf(const QQuickItem& item, QPointF point) const;
 
