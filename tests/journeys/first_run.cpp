@@ -54,8 +54,10 @@ private:
         _client.WaitUntilGone(button);
     }
 
+    /// At its finger tip, as a player would, which must be on what the step waits for.
     void PressWhereTheHandPoints() {
-        _client.PressAt(_client.CentreOf(*_client.WaitFor("guideHand").parentItem()));
+        const QQuickItem& hand = _client.WaitFor("guideHand");
+        _client.PressAt(_client.PointOf(hand, {hand.width() * 10 / 24, hand.height() * 1.8 / 24}));
         _client.WaitUntilGone("guideHand");
     }
 

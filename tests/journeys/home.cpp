@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "app/languages/languages_model.h"
+#include "dashboard/home/home_page_model.h"
 #include "dashboard/level_up/level_up_page_model.h"
 #include "dashboard/pack_stack/open_ready_stack_model.h"
 #include "dashboard/reveal/drop_reveal_model.h"
 #include "domain/backend/connections.h"
 #include "domain/cards/card_configurations.h"
+#include "domain/leaderboard/leaderboards_model.h"
 #include "domain/player/player_model.h"
 #include "domain/player/player_statistics.h"
 #include "foundation/records/open_profile_request.h"
@@ -308,6 +310,30 @@ TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {
     EXPECT_TRUE(Time.RunUntil([&] { return stack.StackCount.Value() == 2; })) << "settles on the inventory";
 }
 
+TEST_F(HomePage, TheStackKeepsUnderThePurchaseCompleteSceneButWhilePacksFlyIntoIt) {
+    Enter();
+    Backend().Inventory.Grant(Id, "T1_StandardPack");
+    Refresh();
+    Player->WaitFor("packStack");
+    bool launched = false;
+    Player->Get<OpenReadyStackModel>("Dashboard")
+        .AnimateNewStandardPacks.Subscribe(Time, [&](const NewPacksAnimation&) { launched = true; });
+
+    // The gift for linking an account, with the stack on the home page
+    Player->Get<StoreModel>().PurchaseCompleted.Execute(
+        SuccessfulFacebookLoginRewardPurchase{{{.ItemId = "T1_StandardPack"}}});
+    int framesOver = 0;
+    EXPECT_TRUE(Time.RunUntil([&] {
+        framesOver += Player->IsDrawnOver("packStack", "purchaseComplete");
+        return launched;
+    }));
+    EXPECT_EQ(framesOver, 0) << "the stack slid away over the scene";
+    Player->Save("purchase_gift_pack_flying", 0.7s);
+    EXPECT_TRUE(Player->IsDrawnOver("packStack", "purchaseComplete")) << "the packs fly into it";
+    EXPECT_TRUE(Time.RunUntil([&] { return !Player->IsDrawnOver("packStack", "purchaseComplete"); }, 4s));
+    Player->Save("purchase_gift_pack_settled");
+}
+
 TEST_F(HomePage, ABoxIsRevealedLikeAPremiumPack) {
     Enter();
     Backend().Inventory.Grant(Id, "T1_StandardPack");
@@ -376,6 +402,35 @@ TEST_F(HomePage, SurplusExperienceBringsOneLevelAfterAnother) {
     Time.Run(2s);
     EXPECT_FALSE(Player->Shows("levelUp"));
     EXPECT_EQ(Model().Experience.Value(), 50);
+}
+
+TEST_F(HomePage, TheNewsOfAWeeklyGroupWaitsForTheLevelUpAndForTheNewPack) {
+    Enter();
+    Property<std::string>& group = Player->Get<LeaderboardsModel>().WeeklyGroupId;
+    Backend().Progression.AddXp(Id, 100);
+    Refresh();
+    Player->WaitFor("closeLevelUp");
+    group.Set("week-1");
+    Time.Run(1s);
+    EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the level-up page";
+    Player->PressBack();
+    Player->WaitUntilGone("closeLevelUp");
+    Player->WaitFor("weeklyGroupPopup");
+    Player->Save("home_weekly_group_after_level_up");
+    Player->Press("openLeaderboard");
+    Player->WaitFor("leaderboardPage");
+    EXPECT_FALSE(Player->Shows("levelUp")) << "left behind the ranking";
+    Player->PressBack();
+    Player->WaitUntilGone("leaderboardPage");
+
+    Backend().Inventory.Grant(Id, HourPack);
+    Refresh();
+    ASSERT_TRUE(Time.RunUntil([&] { return Player->Get<HomePageModel>("Dashboard").ContainersArriving.Value() > 0; }));
+    group.Set("week-2");
+    Time.Run(0.5s);
+    EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the pack flying in";
+    EXPECT_TRUE(Time.RunUntil([&] { return Player->Shows("weeklyGroupPopup"); }, 5s));
+    EXPECT_TRUE(Player->Shows("slotLocked"));
 }
 
 TEST_F(HomePage, ALevelIsAskedForOnceAndShownWithoutACardThatIsUnknown) {

@@ -44,6 +44,12 @@ TEST(Journey, OnlineDuel) {
     ada.WaitFor("Too many reactions");
     ada.Press("closeChat");
     EXPECT_EQ(ben.FindAll("opponentEmoji").size(), 3u);
+    for (const auto& [client, bubble, button] :
+         {std::tuple<Client&, const char*, const char*>{ada, "ownEmoji", "matchSettings"},
+          {ben, "opponentEmoji", "leaveMatch"}})
+        for (const QQuickItem* shown : client.FindAll(bubble))
+            EXPECT_FALSE(client.RectOf(*shown).intersects(client.RectOf(client.WaitFor(button))))
+                << bubble << " covers " << button;
     second.PressCell(13);
     ben.Save("online_keeper");
 

@@ -451,6 +451,10 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
         ASSERT_TRUE(world.RunUntil([&] { return player.GoogleLoggedIn.Value(); }));
         world.Run(1s);
         EXPECT_TRUE(client.Shows("apple > signedIn"));
+        ASSERT_FALSE(client.FindAll("toast").empty());
+        for (const QQuickItem* toast : client.FindAll("toast"))
+            for (const char* part : {"settingsDialog > close", "SETTINGS"})
+                EXPECT_FALSE(client.RectOf(*toast).intersects(client.RectOf(client.WaitFor(part)))) << "over " << part;
         client.Save("settings_linked");
         EXPECT_EQ(player.DisplayName.Value(), "Bo");
 

@@ -101,4 +101,12 @@ QPointF SceneCentreOf(const QQuickItem& item) {
     return SceneRect(item).center();
 }
 
+bool IsDrawnOver(QQuickItem& canvas, const std::string& upper, const std::string& lower) {
+    const Items shown = Showing(canvas);
+    const Items uppers = FindAll(canvas, upper);
+    const Items lowers = FindAll(canvas, lower);
+    if (uppers.empty() || lowers.empty()) return false;
+    return std::ranges::find(shown, uppers.back()) > std::ranges::find(shown, lowers.front());
+}
+
 } // namespace qd::items

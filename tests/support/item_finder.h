@@ -20,5 +20,7 @@ QStringList TextsIn(QQuickItem& root);
 /// The centres, in the window, of everything that a press would reach.
 std::vector<QPointF> PressablePoints(QQuickItem& canvas);
 QPointF SceneCentreOf(const QQuickItem& item);
+/// Whether something named `upper` is painted after something named `lower`, both showing.
+bool IsDrawnOver(QQuickItem& canvas, const std::string& upper, const std::string& lower);
 
 } // namespace qd::items

@@ -43,6 +43,10 @@ std::vector<QQuickItem*> Screen::FindAll(const std::string& what) const {
     return items::FindAll(_stage.Canvas(), what);
 }
 
+bool Screen::IsDrawnOver(const std::string& upper, const std::string& lower) const {
+    return items::IsDrawnOver(_stage.Canvas(), upper, lower);
+}
+
 bool Screen::ShowsText(const std::string& part) const {
     return TextsIn(_stage.Canvas()).join('\n').contains(QString::fromStdString(part), Qt::CaseInsensitive);
 }
@@ -133,6 +137,14 @@ std::vector<QPointF> Screen::PressablePoints() const {
 
 QPointF Screen::CentreOf(const QQuickItem& item) const {
     return _stage.Canvas().mapFromScene(items::SceneCentreOf(item));
+}
+
+QRectF Screen::RectOf(const QQuickItem& item) const {
+    return _stage.Canvas().mapRectFromItem(&item, item.boundingRect());
+}
+
+QPointF Screen::PointOf(const QQuickItem& item, QPointF point) const {
+    return _stage.Canvas().mapFromItem(&item, point);
 }
 
 void Screen::Save(const std::string& name, Seconds settle) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 
 #include "support/simulation.h"
 
@@ -23,6 +24,7 @@ public:
     bool Shows(const std::string& what) const { return !FindAll(what).empty(); }
     /// Whether some text on screen contains this one.
     bool ShowsText(const std::string& part) const;
+    bool IsDrawnOver(const std::string& upper, const std::string& lower) const;
     /// The texts inside the thing, joined by blanks.
     std::string TextOf(const std::string& what);
 
@@ -46,6 +48,9 @@ public:
     /// The centres, on the canvas, of everything that a press would reach.
     std::vector<QPointF> PressablePoints() const;
     QPointF CentreOf(const QQuickItem& item) const;
+    QRectF RectOf(const QQuickItem& item) const;
+    /// A point given in the item's own units.
+    QPointF PointOf(const QQuickItem& item, QPointF point) const;
 
     /// Lets entrances finish for `settle`, then writes build/screens/<name>.png.
     void Save(const std::string& name, Seconds settle = 0.5s);

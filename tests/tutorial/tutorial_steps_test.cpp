@@ -14,6 +14,7 @@
 #include "tutorial/match/session/tutorial_round_adapter.h"
 #include "tutorial/match/steps/duel_step_processors.h"
 #include "tutorial/match/steps/tutorial_steps_controller.h"
+#include "tutorial/match/widgets/tutorial_widget_models.h"
 
 namespace qd {
 namespace {
@@ -44,6 +45,7 @@ protected:
         Scene.Bind<testing::NiceMock<MockAnalytics>, IAnalytics>();
         Scene.Bind<LocalDuelActionSegmentProcessor, IActionSegmentProcessor>();
         Scene.BindInstance(Selector);
+        Scene.BindInstance(Hint);
         Scene.Bind<HexagonGridModel>();
         Scene.Bind<DuelZoneSelectorController>();
         Scene.Bind<TutorialStepsController>();
@@ -83,6 +85,7 @@ protected:
     DuelSessionModel Session;
     TutorialModel Tutorial;
     ZoneSelectorModel Selector;
+    TutorialHintModel Hint;
     Container Scene{"TutorialMatch"};
     std::vector<RoundState> States;
 };
@@ -119,6 +122,24 @@ TEST_F(Script, WaitsForOneOfTheListedCellsOrForAnyWithoutAList) {
     Session.PlayerModel.SectorId.Set(6);
     EXPECT_TRUE(Finishes());
     EXPECT_THAT(States, ElementsAreArray(Then({Anticipation, Preparation, Boosting, ShotStats, Shooting, ShotReplay})));
+}
+
+TEST_F(Script, ACellThatTheStepDoesNotAskForIsTakenBackWithTheHintSaidAgain) {
+    int reminders = 0;
+    Hint.Reminded.Subscribe(Clock, [&] { ++reminders; });
+    PlaySteps(R"([{"name": "waitForAction", "sectorIds": [0, 3, 7, 10]}, {"name": "delay", "seconds": 1}])");
+    for (const int wrong : {14, 9}) {
+        Selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(wrong));
+        EXPECT_FALSE(Session.PlayerModel.SectorId.Value()) << "cell " << wrong << " stays chosen";
+        EXPECT_FALSE(Session.PlayerModel.SelectedZone.Value());
+        EXPECT_FALSE(Selector.PlayerPosition.Value());
+        EXPECT_TRUE(Selector.SelectionEnabled.Value()) << "the player may choose again";
+    }
+    EXPECT_EQ(reminders, 2);
+    Selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(7));
+    EXPECT_EQ(Session.PlayerModel.SectorId.Value(), 7);
+    EXPECT_TRUE(Finishes());
+    EXPECT_EQ(reminders, 2) << "a right cell, and the choices after it, are not answered";
 }
 
 TEST_F(Script, EveryPartThatAsksForAChoiceGetsAFreshOne) {

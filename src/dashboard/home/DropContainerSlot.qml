@@ -38,6 +38,8 @@ UIButton {
     SequentialAnimation {
         id: arrival
 
+        onRunningChanged: presenter.setArriving(running)
+
         NumberAnimation { target: pack; property: "scale"; to: 1; duration: 1500; easing.type: Easing.OutBack }
         PauseAnimation { duration: 500 }
 

@@ -15,6 +15,8 @@ struct HomePageModel : PageModel {
     Command<> UnlockingFinished;
     Command<> PlayButtonClicked;
     Command<> CampaignButtonClicked;
+    /// The slots whose new pack is still flying in; a popup would hide it.
+    Property<int> ContainersArriving;
 };
 
 } // namespace qd

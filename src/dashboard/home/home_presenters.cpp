@@ -31,6 +31,21 @@ void HomePagePresenter::ConfigureSlots(const std::vector<LockableContainerPtr>& 
     for (const int slot : arrivals) Q_EMIT containerArrived(slot);
 }
 
+void DropContainerSlotPresenter::OnCreate() {
+    _container.Subscribe(*this, &DropContainerSlotPresenter::Configure);
+    // A slot rebuilt in mid-flight does not hold the others up.
+    OnRelease([this] { Arrive(false); });
+}
+
+void DropContainerSlotPresenter::setArriving(bool arriving) {
+    Handle([&] { Arrive(arriving); });
+}
+
+void DropContainerSlotPresenter::Arrive(bool arriving) {
+    if (std::exchange(_arriving, arriving) == arriving) return;
+    _model->ContainersArriving.Set(_model->ContainersArriving.Value() + (arriving ? 1 : -1));
+}
+
 void DropContainerSlotPresenter::Configure(const QVariant& wrapped) {
     const auto shown = wrapped.value<LockableContainerPtr>();
     if (!shown) {

@@ -59,12 +59,16 @@ class DropContainerSlotPresenter : public qd::Presenter {
 public:
     Q_INVOKABLE void tap();
     Q_INVOKABLE void countdownFinished();
+    /// While a new pack flies into this slot
+    Q_INVOKABLE void setArriving(bool arriving);
 
 private:
-    void OnCreate() override { _container.Subscribe(*this, &DropContainerSlotPresenter::Configure); }
+    void OnCreate() override;
     void Configure(const QVariant& wrapped);
+    void Arrive(bool arriving);
 
     Inject<HomePageModel> _model{this};
+    bool _arriving = false;
 };
 
 /// The live-event news on the play button.

@@ -6,8 +6,8 @@ import Quendrel.Platform
 SceneLayer {
     id: root
 
-    // Bought packs fly in over the purchase-complete scene.
-    z: presenter.phantom && stack.visible ? 31 : 19
+    // Bought packs fly in over the purchase-complete scene; otherwise the stack keeps under it, also while it slides away.
+    z: presenter.receiving && presenter.phantom ? 31 : 19
 
     OpenReadyStackPresenter {
         id: presenter

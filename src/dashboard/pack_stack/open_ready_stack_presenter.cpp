@@ -36,6 +36,7 @@ void OpenReadyStackPresenter::open() {
 Task<> OpenReadyStackPresenter::AnimateNewPacks(DropRevealType kind, NewPacksAnimation animation) {
     if (!_model->TopContainer.Value()) _picture = QString::fromStdString(MatchPackPictureOf(kind));
     _shown = true;
+    _receiving = true;
     _packsInFlight += animation.Count;
     co_await Delay(100ms);
     Q_EMIT packsLaunched(QString::fromStdString(MatchPackPictureOf(kind)), animation.Origin, animation.Count);
@@ -50,6 +51,7 @@ void OpenReadyStackPresenter::packLanded() {
 
 void OpenReadyStackPresenter::SettleUnlessPacksFly() {
     if (_packsInFlight > 0) return;
+    _receiving = false;
     _model->RequestRecomputingAppropriateStackPosition.Execute();
     _model->RequestObservingRealCountDataIfPossible.Execute();
 }

@@ -10,6 +10,8 @@ class OpenReadyStackPresenter : public qd::Presenter {
     QML_ELEMENT
     QD_OUTPUT(bool, shown)
     QD_OUTPUT(bool, phantom)
+    /// From the call for new packs until the stack has settled after them
+    QD_OUTPUT(bool, receiving)
     QD_OUTPUT(int, count)
     QD_OUTPUT(int, tier)
     QD_OUTPUT(QString, picture)

@@ -53,8 +53,13 @@ Item {
     SlantPanel {
         objectName: "tooltip"
         visible: root.cell.tooltip
-        // Centred over the cell, except at the posts, where it would leave the screen
-        x: (root.width - width) * (root.cell.visiblePart.x < 0.01 ? 0 : root.cell.visiblePart.right > 0.99 ? 1 : 0.5)
+        // Over the cell, reaching away from the goal's middle, where the keeper stands, and never past a post
+        readonly property real middle: root.cell.visiblePart.x + root.cell.visiblePart.width / 2
+        readonly property real goalWidth: 345 * root.unit
+        readonly property real cellX: root.cell.visiblePart.x * goalWidth + root.unit
+
+        x: Math.max(-cellX, Math.min(goalWidth - cellX - width,
+                                     (root.width - width) * (Math.abs(middle - 0.5) < 0.05 ? 0.5 : middle > 0.5 ? 0 : 1)))
         y: -height - 5
         width: hint.implicitWidth + 20
         height: 22

@@ -21,12 +21,16 @@ void ClosablePresenter::OnCreate() {
 }
 
 void ClosablePresenter::OnActiveChanged(bool active) {
-    ToggleVisibility(VisibilityFor(active));
-    // Also when it is activated twice over: a second entry would swallow the back key for good.
+    Show(VisibilityFor(active));
+    if (active) _pageAnalytics->SendPageOpenEvent(AnalyticsPageName());
+}
+
+void ClosablePresenter::Show(bool visible) {
+    ToggleVisibility(visible);
+    // Also when it is shown twice over: a second entry would swallow the back key for good. One held back takes
+    // no back press, which belongs to what is in front.
     _closeChain->Listeners.Remove(this);
-    if (!active) return;
-    _pageAnalytics->SendPageOpenEvent(AnalyticsPageName());
-    _closeChain->Listeners.Add(this);
+    if (visible) _closeChain->Listeners.Add(this);
 }
 
 void CloseButtonPresenter::press() {

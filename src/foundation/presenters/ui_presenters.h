@@ -42,6 +42,8 @@ protected:
     /// After `Initialize`, and whenever the language changes.
     virtual void UpdateTexts() {}
     virtual void ToggleVisibility(bool visible) { _active = visible; }
+    /// For a subclass whose `ActiveCheck` looks at more than `Active`, when that changes.
+    void RefreshVisibility() { Show(VisibilityFor(ModelActive().Value())); }
 
 private:
     virtual const Property<bool>& ModelActive() = 0;
@@ -49,6 +51,7 @@ private:
     virtual bool VisibilityFor(bool modelActive) { return modelActive; }
     void OnCreate() final;
     void OnActiveChanged(bool active);
+    void Show(bool visible);
 
     Inject<IAnalytics> _pageAnalytics{this};
     Inject<CloseButtonModel> _closeChain{this};

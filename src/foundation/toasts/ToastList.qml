@@ -2,12 +2,13 @@ import QtQuick
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// The toasts, stacked under the top edge. They never take a press.
+// The toasts, stacked under the top edge, over the bars and clear of the titles and close buttons of the popups and
+// dialogs in the middle. They never take a press.
 Column {
     id: root
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: 96
+    y: 8
     width: parent.width - 2 * Theme.margin
     spacing: Theme.gap
 

@@ -11,12 +11,13 @@ Item {
 
     rotation: fromAbove ? 200 : -20
 
+    // The tip taps the point and lifts no farther than stays on a small cell
     SequentialAnimation on distance {
         running: root.visible
         loops: Animation.Infinite
 
-        NumberAnimation { from: 4; to: 22; duration: 450; easing.type: Easing.OutQuad }
-        NumberAnimation { to: 4; duration: 350; easing.type: Easing.InQuad }
+        NumberAnimation { from: 0; to: 12; duration: 450; easing.type: Easing.OutQuad }
+        NumberAnimation { to: 0; duration: 350; easing.type: Easing.InQuad }
     }
 
     Icon {
@@ -31,8 +32,9 @@ Item {
         id: hand
 
         objectName: "guideHand"
+        // The finger tip is at (10, 1.8) of the picture's 24 units.
         x: -size * 10 / 24
-        y: root.distance
+        y: root.distance - size * 1.8 / 24
         name: "hand"
         size: 64
     }

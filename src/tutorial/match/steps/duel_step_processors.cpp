@@ -6,6 +6,7 @@
 #include "match/session/duel_session_model.h"
 #include "match/session/match_kind.h"
 #include "platform/runtime/random.h"
+#include "tutorial/match/widgets/tutorial_widget_models.h"
 
 namespace qd {
 namespace {
@@ -45,10 +46,23 @@ void WaitForActionProcessor::Initialize() {
     OnWaitingStep<WaitForActionStep>([this](const WaitForActionStep& step) {
         // The player can choose only in preparation.
         _session.RoundState.Set(RoundState::Preparation);
-        CompleteOn(_session.PlayerModel.SectorId.Where([wanted = step.SectorsIds](std::optional<int> cell) {
-            return cell && (wanted.empty() || std::ranges::count(wanted, *cell) > 0);
-        }));
+        _cellListener.Release();
+        _session.PlayerModel.SectorId.Subscribe(
+            _cellListener, [this, wanted = step.SectorsIds](std::optional<int> cell) { OnCellChosen(wanted, cell); });
     });
+}
+
+void WaitForActionProcessor::OnCellChosen(const std::vector<int>& wanted, std::optional<int> cell) {
+    if (!cell) return;
+    if (wanted.empty() || std::ranges::count(wanted, *cell) > 0) {
+        _cellListener.Release();
+        Complete();
+        return;
+    }
+    // Left chosen, a wrong cell would look taken while the script waits on in silence.
+    _selector.PlayerPosition.Set(std::nullopt);
+    _session.PlayerModel.SectorId.Set(std::nullopt);
+    _hint.Reminded.Execute();
 }
 
 void OpponentActionProcessor::Initialize() {

@@ -21,7 +21,19 @@ CoachPanel {
         NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack }
     }
 
-    TutorialHintPresenter { id: presenter }
+    TutorialHintPresenter {
+        id: presenter
+
+        onReminded: remind.restart()
+    }
+
+    // Said again, when the player did otherwise
+    SequentialAnimation {
+        id: remind
+
+        NumberAnimation { target: root; property: "scale"; to: 1.06; duration: 120; easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "scale"; to: 1; duration: 380; easing.type: Easing.OutBack }
+    }
 
     SlantPanel {
         x: root.width - width - 14

@@ -26,9 +26,15 @@ class TutorialHintPresenter : public qd::UIWidgetPresenter {
     QML_ELEMENT
     QD_OUTPUT(QString, text)
 
+Q_SIGNALS:
+    void reminded();
+
 private:
     UIWidgetModel& Model() override { return *_model; }
-    void Initialize() override { Bind(_text, _model->HintText); }
+    void Initialize() override {
+        Bind(_text, _model->HintText);
+        _model->Reminded.Subscribe(*this, [this] { Q_EMIT reminded(); });
+    }
 
     Inject<TutorialHintModel> _model{this};
 };
