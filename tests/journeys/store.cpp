@@ -335,6 +335,8 @@ TEST(Store, ShowsAllItsSectionsInSpanishOnASmallScreen) {
         player.Save("store_es_" + ToString(category));
         EXPECT_TRUE(player.Shows("section" + ToString(category))) << ToString(category);
     }
+    player.ScrollTo("storeList", "productT1_Packs_4");
+    player.Save("store_es_ten_packs");
     shopper.Choose("productT1_Packs_2");
     player.Save("store_es_pack_detail");
     player.Press("productDetail > buy");
