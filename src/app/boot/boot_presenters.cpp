@@ -8,6 +8,8 @@ void SplashPresenter::OnCreate() {
         .Where([](CoreNavigationPath path, bool moving) { return path != CoreNavigationPath::Boot && !moving; })
         .First()
         .Subscribe(*this, [this] { _shown = false; });
+    Bind(_languageApplied,
+         _languages->CurrentAppLanguage.Select([](const std::string& name) { return !name.empty(); }));
 }
 
 void RequiredUpdatePresenter::openStorePage() {

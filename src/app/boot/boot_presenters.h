@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/environment/environment_setup_data.h"
+#include "app/languages/languages_model.h"
 #include "app/navigation/core_navigation_model.h"
 #include "platform/engine/application.h"
 #include "platform/engine/presenter.h"
@@ -11,11 +12,14 @@ class SplashPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(bool, shown)
+    /// Until the saved language is applied, the texts are in the device's.
+    QD_OUTPUT(bool, languageApplied)
 
 private:
     void OnCreate() override;
 
     Inject<CoreNavigationModel> _navigation{this};
+    Inject<LanguagesModel> _languages{this};
 };
 
 class RequiredUpdatePresenter : public qd::Presenter {
