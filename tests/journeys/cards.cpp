@@ -159,6 +159,11 @@ TEST(Journey, Cards) {
     EXPECT_EQ(player.TextOf("slotKeeper > name"), "Oosterlin");
     EXPECT_EQ(player.TextOf("slotFirstStriker > name"), "Alvarenda");
     EXPECT_EQ(player.TextOf("teamOverall > value"), "22");
+    EXPECT_FALSE(player.ShowsText("already the strongest")) << "the line-up changed";
+    player.Press("highestOverall");
+    player.Press("accept");
+    player.WaitFor("Your line-up is already the strongest you have.");
+    player.Save("my_cards_already_best");
 
     const auto lineUp = player.Get<TeamsModel>().CurrentTeam.Value()->AllPlayers();
     game.Player.emplace(game.Time);

@@ -181,7 +181,7 @@ TEST(Checkout, TheBackKeyCancelsAndABackendThatIsGoneFailsWithAToast) {
     player.Resize(375, 667);
     Translations::SetLanguage("es");
     buyer.OpenStoreAt("productGems_1");
-    EXPECT_EQ(buyer.Checkout("checkout_es_small"), "Puñado de gemas $0.99");
+    EXPECT_EQ(buyer.Checkout("checkout_es_small"), "Puñado de gemas 0,99 $") << "as Spanish writes a price";
     player.PressBack();
     player.WaitUntilGone("checkoutSheet");
     EXPECT_TRUE(buyer.Time.RunUntil([&] { return !buyer.IsLoading(); }));

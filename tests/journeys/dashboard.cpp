@@ -241,6 +241,10 @@ TEST_F(Dashboard, SpeaksSpanish) {
     EXPECT_TRUE(Player->ShowsText("JUGAR PARTIDO"));
     RequestPopup(GeneralPopupType::PlayerAttributes);
     Player->Save("popup_attributes_spanish");
+    // By the names that the cards give their numbers.
+    const std::string attributes = Player->TextOf("PlayerAttributesPopup");
+    EXPECT_THAT(attributes, testing::ContainsRegex("Potencia .*Precisión .*Defensa .*Furor .*Bonus "));
+    EXPECT_THAT(attributes, testing::Not(HasSubstr("Reflejos")));
 }
 
 TEST_F(Dashboard, AWeeklyGroupIsAnnouncedOnce) {

@@ -118,6 +118,9 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
     duel.WaitForState(RoundState::Preparation);
     EXPECT_GT(powerAtFirstState.value_or(0), 0);
     EXPECT_EQ(player->Get<GameConnectionModel>().GameId.Value(), gameId);
+    const auto scoreOf = [&](const PlayerDuelModel& side) { return std::to_string(side.Score.Value()); };
+    EXPECT_EQ(player->TextOf("playerPanel > score"), scoreOf(duel.Session().PlayerModel)) << "at once, not 3 s later";
+    EXPECT_EQ(player->TextOf("opponentPanel > score"), scoreOf(duel.Session().OpponentModel));
     player->Save("online_rejoined", 2s);
     duel.PlayToResult();
     EXPECT_EQ(EnergyOf(world, *player), 88) << "coming back is free";

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <set>
 
+#include "app/languages/languages_model.h"
 #include "backend/auth/login_service.h"
 #include "foundation/logging/logging_facade.h"
 #include "foundation/text/localization.h"
@@ -499,4 +501,24 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
 }
 
 } // namespace
+TEST(Journey, APlayerWhoChoseSpanishIsNotGreetedInEnglish) {
+    World world;
+    {
+        Client client(world);
+        client.WaitFor("termsOfUse");
+        auto& languages = client.Get<LanguagesModel>();
+        ASSERT_TRUE(world.RunUntil([&] { return !languages.CurrentAppLanguage.Value().empty(); }));
+        languages.RequestLanguageChange.Execute();
+    }
+    Client client(world);
+    // The saved language comes ten frames after the device's.
+    std::set<std::string> captions;
+    ASSERT_TRUE(world.RunUntil([&] {
+        if (client.Shows("splash > loading")) captions.insert(client.TextOf("splash > loading"));
+        return client.Shows("termsOfUse");
+    }));
+    EXPECT_THAT(captions, testing::Each("Cargando…"));
+    client.WaitFor("termsOfUse > Leer los términos");
+}
+
 } // namespace qd

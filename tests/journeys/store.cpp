@@ -319,6 +319,21 @@ TEST(Store, APurchaseShowsWhatCanBeShownOfItsGrantOrElseOfItsProduct) {
     EXPECT_EQ(shopper.Time.CountMessages(unknown), 1);
 }
 
+TEST(Store, TheBackKeyAsTheGiftsLeaveClosesWhatLiesUnder) {
+    Shopper shopper;
+    Client& player = *shopper.Player;
+    player.Press("tabHome");
+    player.Press("settings");
+    player.WaitFor("settingsDialog");
+    player.Get<PurchaseCompleteTriggerModel>("Dashboard")
+        .PurchaseCompleted.Set(
+            std::make_shared<PurchaseContent>(std::vector<PurchasedItem>{{PurchasedItem::Type::Gems, 50}}));
+    player.Press("purchaseComplete > next");
+    player.PressBack();
+    player.WaitUntilGone("purchaseComplete");
+    player.WaitUntilGone("settingsDialog", 1s);
+}
+
 TEST(Store, ShowsAllItsSectionsInSpanishOnASmallScreen) {
     using enum StoreCategory;
     Shopper shopper;
@@ -335,6 +350,8 @@ TEST(Store, ShowsAllItsSectionsInSpanishOnASmallScreen) {
         player.Save("store_es_" + ToString(category));
         EXPECT_TRUE(player.Shows("section" + ToString(category))) << ToString(category);
     }
+    player.ScrollTo("storeList", "productT1_Packs_4");
+    player.Save("store_es_ten_packs");
     shopper.Choose("productT1_Packs_2");
     player.Save("store_es_pack_detail");
     player.Press("productDetail > buy");

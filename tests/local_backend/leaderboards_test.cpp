@@ -1,3 +1,5 @@
+#include <set>
+
 #include "local_backend/wire_client.h"
 
 namespace qd::server {
@@ -30,6 +32,17 @@ TEST_F(Backend, RivalsKeepTheGlobalBoardAlive) {
 
     Skip(24h);
     EXPECT_GT(Board(_player, "GetLeaderboard")["Leaderboard"][0]["StatValue"], leader["StatValue"]);
+}
+
+TEST_F(Backend, EachRivalHasAPortraitOfItsOwn) {
+    std::set<std::string> portraits;
+    for (const Json& row : Board(_player, "GetLeaderboard")["Leaderboard"]) {
+        const std::string url = row["AvatarUrl"];
+        ASSERT_TRUE(url.starts_with(_backend->Url() + "/avatars/rival_")) << url;
+        portraits.insert(url);
+    }
+    EXPECT_EQ(portraits.size(), 100u);
+    EXPECT_TRUE(_player.Send("GET", portraits.begin()->substr(_backend->Url().size())).Text.starts_with("\x89PNG"));
 }
 
 TEST_F(Backend, PlayersOnTheSocialNetworkAreFriends) {

@@ -1,14 +1,16 @@
-// Composes the footballers' portraits, the narrator and the rivals' avatars.
-// Usage: portraits CARDS_JSON LOOKS_JSON ART_FOLDER
+// Composes the footballers' portraits, the narrator, the avatars and a portrait for each rival.
+// Usage: portraits CARDS_JSON LOOKS_JSON RIVALS_JSON ART_FOLDER
 
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "figure.h"
 
@@ -89,23 +91,62 @@ void WriteNarrator(const json& entry, const fs::path& art) {
     WriteSvg(art, "portraits/narrator", Portrait(look, CoachKit, false));
 }
 
+std::string AvatarOf(const json& entry, unsigned index, unsigned seed) {
+    const auto& ground = AvatarColors[index % AvatarColors.size()];
+    const auto& shirt = AvatarColors[(index + 1 + index / AvatarColors.size()) % AvatarColors.size()];
+    return Avatar(ReadLook(entry, seed), ground, shirt.darker(115));
+}
+
 void WriteAvatars(const json& looks, const fs::path& art) {
-    constexpr unsigned FirstSeed = 1000; // past the card ids, so that no rival has a footballer's face
+    constexpr unsigned FirstSeed = 1000; // past the card ids, so that no avatar has a footballer's face
     for (unsigned index = 0; index < looks.size(); ++index) {
-        const auto& ground = AvatarColors[index % AvatarColors.size()];
-        const auto& shirt = AvatarColors[(index + 1 + index / AvatarColors.size()) % AvatarColors.size()];
-        const auto document = Avatar(ReadLook(looks[index], FirstSeed + index), ground, shirt.darker(115));
+        const auto document = AvatarOf(looks[index], index, FirstSeed + index);
         const auto address = fmt::format("avatars/avatar_{:02}", index);
         WriteSvg(art, address, document);
         WritePng(art, address, document);
     }
 }
 
-void WriteAll(const json& cards, const json& looks, const fs::path& art) {
+enum class Presenting { Her, Him, Anyone };
+
+bool Lists(const json& list, const json& value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+/// "Maeve77" and "Tariq_XI" carry a first name; "TopViper" is a handle that anyone may wear.
+Presenting PresentingOf(const std::string& name, const json& rivals) {
+    static const std::regex givenName(R"(([^0-9_]+)(\d+|_.+))");
+    std::smatch match;
+    if (!std::regex_match(name, match, givenName)) return Presenting::Anyone;
+    const auto lists = [&](const char* list) { return Lists(rivals.at(list), match.str(1)); };
+    return lists("women") ? Presenting::Her : lists("men") ? Presenting::Him : Presenting::Anyone;
+}
+
+Presenting PresentingOf(const json& look, const json& rivals) {
+    const bool herHair = Lists(rivals.at("herHair"), look.at("hair"));
+    return look.at("beard") == "none" && herHair ? Presenting::Her : Presenting::Him;
+}
+
+/// Each rival's face is one of the avatars' looks that fits the name, with features of its own.
+void WriteRivalAvatars(const std::vector<std::string>& names, const json& looks, const json& rivals,
+                       const fs::path& art) {
+    constexpr unsigned FirstSeed = 2000; // past the avatars' seeds
+    for (unsigned index = 0; index < names.size(); ++index) {
+        const Presenting presenting = PresentingOf(names[index], rivals);
+        std::vector<const json*> fitting;
+        for (const json& look : looks)
+            if (presenting == Presenting::Anyone || PresentingOf(look, rivals) == presenting) fitting.push_back(&look);
+        const json& look = *fitting[(index * 7 + names[index].size()) % fitting.size()];
+        WritePng(art, fmt::format("avatars/rival_{:03}", index), AvatarOf(look, index, FirstSeed + index));
+    }
+}
+
+void WriteAll(const json& cards, const json& looks, const json& rivals, const fs::path& art) {
     WritePortraits(cards.at("strikers"), false, looks.at("cards"), art);
     WritePortraits(cards.at("keepers"), true, looks.at("cards"), art);
     WriteNarrator(looks.at("narrator"), art);
     WriteAvatars(looks.at("avatars"), art);
+    WriteRivalAvatars(rivals.at("names"), looks.at("avatars"), looks.at("rivals"), art);
 }
 
 } // namespace
@@ -113,12 +154,12 @@ void WriteAll(const json& cards, const json& looks, const fs::path& art) {
 
 int main(int argc, char** argv) {
     using namespace qd::portraits;
-    if (argc != 4) {
-        fmt::print(stderr, "Usage: portraits CARDS_JSON LOOKS_JSON ART_FOLDER\n");
+    if (argc != 5) {
+        fmt::print(stderr, "Usage: portraits CARDS_JSON LOOKS_JSON RIVALS_JSON ART_FOLDER\n");
         return 2;
     }
     try {
-        WriteAll(ReadJson(argv[1]), ReadJson(argv[2]), argv[3]);
+        WriteAll(ReadJson(argv[1]), ReadJson(argv[2]), ReadJson(argv[3]), argv[4]);
     } catch (const std::exception& error) {
         fmt::print(stderr, "portraits: {}\n", error.what());
         return 1;

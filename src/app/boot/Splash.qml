@@ -31,7 +31,8 @@ StadiumBackdrop {
         spacing: 12
 
         Spinner { anchors.horizontalCenter: parent.horizontalCenter }
-        Heading { text: Tr.text("common/loading") }
+        // Never in a language that is about to change
+        Heading { objectName: "loading"; visible: presenter.languageApplied; text: Tr.text("common/loading") }
     }
     Panel {
         objectName: "serverUnreachable"

@@ -9,6 +9,8 @@ void SplashPresenter::OnCreate() {
         .First()
         .Subscribe(*this, [this] { _shown = false; });
     Bind(_unreachable, _boot->ServerUnreachable);
+    Bind(_languageApplied,
+         _languages->CurrentAppLanguage.Select([](const std::string& name) { return !name.empty(); }));
 }
 
 void SplashPresenter::retry() {

@@ -1,5 +1,6 @@
 import QtQuick
 import Quendrel.Dashboard
+import Quendrel.Domain
 import Quendrel.Platform
 
 PopupFrame {
@@ -13,11 +14,11 @@ PopupFrame {
 
     Repeater {
         model: [
-            {term: "Power", icon: "power", color: Theme.yellow},
-            {term: "Accuracy", icon: "target", color: Theme.green},
-            {term: "Reflexes", icon: "glove", color: Theme.lightBlue},
-            {term: "Hype", icon: "hype", color: Theme.red},
-            {term: "HypeBonus", icon: "upgrade", color: Theme.orange}
+            {stat: "skill", color: Theme.yellow},
+            {stat: "accuracy", color: Theme.green},
+            {stat: "defence", color: Theme.lightBlue},
+            {stat: "hype", color: Theme.red},
+            {stat: "bonus", color: Theme.orange}
         ]
 
         Row {
@@ -34,13 +35,13 @@ PopupFrame {
                 borderColor: row.modelData.color
                 borderWidth: 1.5
 
-                Icon { anchors.centerIn: parent; name: row.modelData.icon; size: 22; tint: row.modelData.color }
+                Icon { anchors.centerIn: parent; name: StatIcons.iconOf(row.modelData.stat); size: 22; tint: row.modelData.color }
             }
             Column {
-                Heading { text: Tr.text("popup/attribute" + row.modelData.term); size: 20 }
+                Heading { text: Tr.text("stats/" + row.modelData.stat); size: 20 }
                 Paragraph {
                     width: 256
-                    text: Tr.text("popup/attribute" + row.modelData.term + "Text")
+                    text: Tr.text("popup/about/" + row.modelData.stat)
                     size: 12
                     horizontalAlignment: Text.AlignLeft
                 }

@@ -11,6 +11,7 @@ struct GeneralPopupModel;
 struct InventoryModel;
 struct PlayerModel;
 struct TeamsModel;
+class ToastMessageService;
 
 struct TeamConfigurationModel {
     Property<TeamGameCardWithStatsModel> Members;
@@ -26,9 +27,10 @@ class TeamConfigurationController : public Owner {
 public:
     TeamConfigurationController(TeamConfigurationModel& model, CardDetailModel& detail, GeneralPopupModel& popup,
                                 const TeamsModel& teams, const InventoryModel& inventory, const PlayerModel& player,
-                                const GameCardGetterService& cards, const CardStatsCreatorService& stats)
+                                const GameCardGetterService& cards, const CardStatsCreatorService& stats,
+                                ToastMessageService& toasts)
         : _model(model), _detail(detail), _popup(popup), _teams(teams), _inventory(inventory), _player(player),
-          _cards(cards), _stats(stats) {}
+          _cards(cards), _stats(stats), _toasts(toasts) {}
 
     void Initialize();
 
@@ -36,6 +38,7 @@ private:
     void ProcessTeam(const TeamPtr& team, bool inventoryLoaded);
     void ComputeOverall(const TeamPtr& team);
     void OpenDetail(TeamPosition position);
+    std::vector<int> LineUp() const;
 
     TeamConfigurationModel& _model;
     CardDetailModel& _detail;
@@ -45,6 +48,9 @@ private:
     const PlayerModel& _player;
     const GameCardGetterService& _cards;
     const CardStatsCreatorService& _stats;
+    ToastMessageService& _toasts;
+    /// The line-up when the player asked for the strongest one.
+    std::vector<int> _lineUpBeforeBest;
 };
 
 } // namespace qd

@@ -32,7 +32,8 @@ Page {
         }
         onProgressAnimationDue: card.playProgressAnimation()
     }
-    BackKeyPresenter { onPressed: presenter.dismissPage() }
+    // Only until it leaves: a press while it fades out and unloads is meant for what lies under it.
+    BackKeyPresenter { enabled: !presenter.proceedToDismiss && !presenter.dismissed; onPressed: presenter.dismissPage() }
     SoundFeedback { sound: "purchase"; playOnEnable: true }
     SoundFeedback { id: itemSound; sound: root.look.sound }
 

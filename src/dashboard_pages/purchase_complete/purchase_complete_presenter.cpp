@@ -38,7 +38,10 @@ void PurchaseCompletePresenter::next() {
 }
 
 void PurchaseCompletePresenter::dismissPage() {
-    Handle([this] { _model->RequestDismiss.Execute(); });
+    Handle([this] {
+        _dismissed = true;
+        _model->RequestDismiss.Execute();
+    });
 }
 
 Task<> PurchaseCompletePresenter::ShowFirstItem() {

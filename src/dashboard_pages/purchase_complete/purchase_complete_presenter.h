@@ -25,6 +25,8 @@ class PurchaseCompletePresenter : public qd::Presenter {
     QD_OUTPUT(QString, cardName)
     QD_OUTPUT(bool, canProceed)
     QD_OUTPUT(bool, proceedToDismiss)
+    /// Asked to go; the scene is on its way out.
+    QD_OUTPUT(bool, dismissed)
 
 public:
     /// For the end of the page's entrance.

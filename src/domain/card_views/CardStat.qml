@@ -19,7 +19,7 @@ Item {
         x: root.stacked ? (root.width - width - figure.width - 2) / 2 : 0
         anchors.verticalCenter: figure.verticalCenter
         anchors.verticalCenterOffset: -root.figureSize * 0.05
-        name: ({skill: "power", hype: "hype", bonus: "star", accuracy: "target", defence: "shield"})[root.stat]
+        name: StatIcons.iconOf(root.stat)
         size: Math.round(root.figureSize * 0.66)
         tint: Theme.lightBlue
     }

@@ -14,7 +14,7 @@ Item {
     readonly property bool active: cell.state === "Active"
     readonly property bool highlighted: cell.state === "Highlighted"
     readonly property bool hidden: cell.state === "Hidden"
-    readonly property color segmentColor: cell.segment === "Green" ? Theme.green : cell.segment === "Red" ? "#ff2d4d" : "#cfe4ff"
+    readonly property color segmentColor: cell.segment === "Green" ? Theme.green : cell.segment === "Red" ? Theme.weakCell : Theme.plainCell
     readonly property color sideColor: cell.context === "Player" ? Theme.player : cell.context === "Opponent" ? Theme.opponent : "white"
     readonly property color paint: active || highlighted ? sideColor : segmentColor
     readonly property var outline: cell.outline

@@ -48,6 +48,10 @@ std::string Profiles::AvatarUrlFor(const std::string& name) const {
     return fmt::format("{}/avatars/avatar_{:02}.png", _baseUrl, qChecksum(name) % AvatarCount);
 }
 
+std::string Profiles::RivalAvatarUrl(int rival) const {
+    return fmt::format("{}/avatars/rival_{:03}.png", _baseUrl, rival);
+}
+
 void Profiles::RequireValidName(const std::string& name) {
     static const QRegularExpression valid(R"(\A(?=.*\S)\P{Cc}{1,40}\z)");
     Require(valid.match(QString::fromStdString(name)).hasMatch(), Reason::InvalidRequest,

@@ -29,6 +29,8 @@ public:
 
     /// One of the backend's own avatars; always the same for one name.
     std::string AvatarUrlFor(const std::string& name) const;
+    /// The portrait drawn for the rival at this place of the rivals' list, to fit its name.
+    std::string RivalAvatarUrl(int rival) const;
 
     /// Refuses a name that is blank, too long or holds control characters.
     static void RequireValidName(const std::string& name);

@@ -43,7 +43,6 @@ void CreateRivals(Services& services) {
         const int tier = 1 + static_cast<int>(strength * strength * CampaignConfig::HighestTier);
         const std::string rival = services.Accounts.Create();
         services.Profiles.SetDisplayName(rival, names[index]);
-        services.Profiles.SetAvatarUrl(rival, services.Profiles.AvatarUrlFor(names[index]));
         services.UserData.Set(rival, "teamPreferences", LineUp(services, tier).dump(), Visibility::Public);
         // The credential is thrown away: nobody signs in as a rival.
         if (index % EveryNthIsSocial == 0) services.Accounts.Link(rival, {Provider::Facebook, RandomHex(32)});
@@ -62,6 +61,11 @@ std::vector<std::string> LoadRivals(Services& services) {
     for (const Json& row : services.Database.Rows("SELECT player FROM rivals ORDER BY rowid")) {
         rivals.push_back(row["player"]);
     }
+    // Also for rivals made before each had a portrait of its own, which could give a woman's name a man's face.
+    services.Database.Transaction([&] {
+        for (int index = 0; index < std::ssize(rivals); ++index)
+            services.Profiles.SetAvatarUrl(rivals[index], services.Profiles.RivalAvatarUrl(index));
+    });
     return rivals;
 }
 

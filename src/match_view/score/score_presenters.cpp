@@ -1,6 +1,9 @@
 #include "match_view/score/score_presenters.h"
 
+#include <memory>
+
 #include "match/session/match_kind.h"
+#include "platform/runtime/timers.h"
 
 namespace qd {
 
@@ -13,15 +16,26 @@ void PlayerPanelPresenter::OnCreate() {
     if (_isPlayer.Value()) Bind(_name, _player->DisplayName.Select([this] { return _player->GetPlayerName(); }));
     else Bind(_name, Side().PlayerName);
 
-    Bind(_score, Side().Score.Delay(MatchConstants::ShotResultDelay));
-    Side()
-        .ScoreHistory.Delay(MatchConstants::ShotResultDelay)
-        .Subscribe(*this, [this](const std::vector<bool>& history) {
-            _shownHistory = history;
-            UpdateNodes();
-        });
+    FollowShownShots(Side().Score, [this](int score) { _score = score; });
+    FollowShownShots(Side().ScoreHistory, [this](const std::vector<bool>& history) {
+        _shownHistory = history;
+        UpdateNodes();
+    });
     CombineLatest(_session->CurrentRound, Side().PlayerRole, _roundCount)
         .Subscribe(*this, &PlayerPanelPresenter::UpdateNodes);
+}
+
+// A change waits for its shot to reach the goal on screen. What the panel finds when it is made, and what it catches up
+// with before the match is under way, belongs to no shot on screen and is shown at once: a rejoined duel showed 0 0
+// first.
+template <class T, class Handler>
+void PlayerPanelPresenter::FollowShownShots(const Property<T>& source, Handler handler) {
+    const auto subscribed = std::make_shared<bool>(false);
+    source.Subscribe(*this, [this, subscribed, handler](const T& value) {
+        if (!*subscribed || _session->MatchState.Value() < MatchState::InProgress) handler(value);
+        else After(*this, MatchConstants::ShotResultDelay, [value, handler] { handler(value); });
+    });
+    *subscribed = true;
 }
 
 void PlayerPanelPresenter::UpdateNodes() {

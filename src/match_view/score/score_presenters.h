@@ -36,6 +36,8 @@ private:
     void OnCreate() override;
     const PlayerDuelModel& Side() const { return _isPlayer.Value() ? _session->PlayerModel : _session->OpponentModel; }
     void UpdateNodes();
+    template <class T, class Handler>
+    void FollowShownShots(const Property<T>& source, Handler handler);
 
     Inject<DuelSessionModel> _session{this};
     Inject<PlayerModel> _player{this};

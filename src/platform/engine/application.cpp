@@ -19,8 +19,8 @@ void Application::Quit() {
     QCoreApplication::quit();
 }
 
-void Application::OpenUrl(const std::string& url) const {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+void Application::OpenUrl(const std::string& url) {
+    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) UrlNotOpened.Execute(url);
 }
 
 void Application::CopyToClipboard(const std::string& text) const {

@@ -26,7 +26,8 @@ public:
     void Quit();
     bool IsQuitting() const { return _isQuitting; }
 
-    void OpenUrl(const std::string& url) const;
+    /// Hands the address to the system's browser; `UrlNotOpened` carries it when none takes it.
+    void OpenUrl(const std::string& url);
     void CopyToClipboard(const std::string& text) const;
 
     /// True while the window is minimised.
@@ -40,6 +41,7 @@ public:
     Command<PointerEvent> Pointer;
     /// Any `UIButton` with a click sound was clicked.
     Command<> ButtonClicked;
+    Command<std::string> UrlNotOpened;
 
 private:
     std::filesystem::path _profileFolder;

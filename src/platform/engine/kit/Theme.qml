@@ -26,6 +26,9 @@ QtObject {
     readonly property color lime: "#adfc4e"
     readonly property color player: "#0086e1"
     readonly property color opponent: "#c40000"
+    // The goal's cells: the strong ones are `green`
+    readonly property color weakCell: "#ff2d4d"
+    readonly property color plainCell: "#cfe4ff"
 
     readonly property string headingFont: "Bebas Neue"
     readonly property string textFont: "Inter"

@@ -1,8 +1,10 @@
 #include "platform/services/billing/local_checkout.h"
 
+#include <QLocale>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/translations.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/timers.h"
@@ -22,12 +24,18 @@ struct PriceTable {
     }
 };
 
+/// As a store writes a price for the game's language: "$4.99" in English, "4,99 $" in Spanish.
+std::string PriceText(double value, const std::string& symbol) {
+    const QLocale locale(QString::fromStdString(Translations::Language().Value()));
+    return locale.toCurrencyString(value, QString::fromStdString(symbol), 2).toStdString();
+}
+
 std::vector<LocalizedPrice> PricesOf(const std::vector<std::string>& productIds) {
     const auto table = FromJsonText<PriceTable>(Assets::ReadText("data/real_money_prices.json"));
     std::vector<LocalizedPrice> prices;
     for (const std::string& id : productIds)
         if (const auto row = table.Prices.find(id); row != table.Prices.end())
-            prices.push_back({id, fmt::format("{}{:.2f}", table.Symbol, row->second), row->second, table.CurrencyCode});
+            prices.push_back({id, PriceText(row->second, table.Symbol), row->second, table.CurrencyCode});
     return prices;
 }
 

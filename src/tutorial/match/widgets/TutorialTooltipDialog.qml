@@ -43,7 +43,7 @@ PopupFrame {
     }
 
     Entry { term: "green"; paint: Theme.green }
-    Entry { term: "red"; paint: Theme.red }
+    Entry { term: "red"; paint: Theme.weakCell }
     Entry { term: "keeper"; paint: Theme.player; fill: 1; icon: "glove" }
     Entry { term: "reach"; paint: Theme.player }
     TextButton {

@@ -1,0 +1,75 @@
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include "domain/player/player_model.h"
+#include "foundation/guide/guide_target_manager.h"
+#include "match/hud/widget_models.h"
+#include "match/session/duel_session_model.h"
+#include "platform/engine/engine.h"
+#include "platform/runtime/container.h"
+#include "support/screen.h"
+
+namespace qd {
+namespace {
+
+using Scores = std::pair<std::string, std::string>;
+
+void InstallDuelScoreSheet(Container& scene) {
+    scene.Bind<GuideTargetManager>();
+    scene.Bind<PlayerModel>();
+    scene.Bind<DuelSessionModel>();
+    scene.Bind<DuelScorePanelModel>();
+}
+
+class DuelScore : public testing::Test {
+protected:
+    DuelScore() {
+        simulation.Await(engine.Scenes().Load("Sheet"));
+        engine.Scenes().ContextOf("Sheet").Resolve<DuelScorePanelModel>().Active.Set(true);
+    }
+
+    DuelSessionModel& Session() { return engine.Scenes().ContextOf("Sheet").Resolve<DuelSessionModel>(); }
+    void ShowPanel() { screen.FindAll("sheet").front()->setProperty("panelShown", true); }
+    Scores Shown() { return {screen.TextOf("playerPanel > score"), screen.TextOf("opponentPanel > score")}; }
+    void SetScores(int player, int opponent) {
+        Session().PlayerModel.Score.Set(player);
+        Session().OpponentModel.Score.Set(opponent);
+    }
+
+    Simulation simulation;
+    Engine engine{
+        simulation.Folder("profile"),
+        1,
+        {{.Name = "Sheet", .Install = InstallDuelScoreSheet, .View = TestView("match_view/DuelScoreSheet.qml")}}};
+    Screen screen{simulation, engine.Root().Resolve<Stage>()};
+};
+
+TEST_F(DuelScore, AScoreChangeWaitsForTheShotOnScreen) {
+    ShowPanel();
+    Session().MatchState.Set(MatchState::InProgress);
+    SetScores(1, 0);
+    simulation.Run(2.9s);
+    EXPECT_EQ(Shown(), Scores("0", "0"));
+    simulation.Run(0.2s);
+    EXPECT_EQ(Shown(), Scores("1", "0"));
+}
+
+TEST_F(DuelScore, ARejoinedDuelShowsItsScoreAtOnce) {
+    // The panel is there before the first state of the duel it rejoins.
+    ShowPanel();
+    SetScores(2, 1);
+    Session().MatchState.Set(MatchState::InProgress);
+    simulation.Run(0.1s);
+    EXPECT_EQ(Shown(), Scores("2", "1"));
+}
+
+TEST_F(DuelScore, APanelMadeDuringTheDuelShowsTheScoreAsItStands) {
+    Session().MatchState.Set(MatchState::InProgress);
+    SetScores(3, 2);
+    ShowPanel();
+    simulation.Run(0.1s);
+    EXPECT_EQ(Shown(), Scores("3", "2"));
+}
+
+} // namespace
+} // namespace qd
