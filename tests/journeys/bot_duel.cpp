@@ -37,6 +37,7 @@ TEST(Journey, BotDuel) {
     player.Save("duel_01_searching");
     player.WaitFor("matchmakingPage > opponent");
     player.Save("duel_02_opponent_found");
+    EXPECT_TRUE(player.CanPress("cancelSearch")) << "no game is being joined: the search may still be called off";
 
     EXPECT_FALSE(player.Get<ScreenSleep>().IsKeptAwake());
     duel.WaitForState(RoundState::Anticipation);

@@ -1,9 +1,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "match/event/event_session_model.h"
+#include "match/navigation/game_navigation.h"
 #include "match_view/video/card_videos_loader.h"
+#include "match_view/video/event_video_director.h"
 #include "match_view/video/goal_mouth.h"
 #include "match_view/video/keeper_clips.h"
+#include "match_view/video/video_playlist_model.h"
 #include "match_view/video_scene.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/video/clip_decoder.h"
@@ -94,6 +98,27 @@ TEST_F(VideoMatch, AnUnusableDocumentIsAnErrorAndNoVideos) {
         EXPECT_EQ(Fetch(VideoQuality::Low), std::unexpected(problem)) << document;
     }
     EXPECT_EQ(simulation.CountMessages("Failed to download card videos"), 4);
+}
+
+TEST_F(VideoMatch, AnEventPlaysOnWithoutClipsItCouldNotDownloadButNotWithAnUnreadableDocument) {
+    simulation.AllowError("Failed to download card videos");
+    const auto fetchedAfter = [&](const std::string& document) {
+        host.Replaced["keeper_high.json"] = document;
+        VideoPlaylistModel playlist;
+        EventSessionModel session;
+        GameNavigationModel navigation;
+        VideoModel videos;
+        EventVideoDirector director(playlist, scene.Resolve<CardVideosLoader>(), session, navigation, videos);
+        director.Initialize();
+        KeeperCardAttributes keeper;
+        keeper.Id = cards.Keepers[0].CardId;
+        session.Host.Keeper.Set(keeper);
+        session.IsInitialized.Set(true);
+        simulation.Run(1s);
+        return playlist.MatchVideosFetched.Value();
+    };
+    EXPECT_TRUE(fetchedAfter("")) << "not downloaded: the event goes on without the host's clips";
+    EXPECT_FALSE(fetchedAfter("<html>"));
 }
 
 TEST_F(VideoMatch, TheQualityFollowsHowLongAShotTakesToStart) {

@@ -19,6 +19,7 @@ Task<> LocalDuelGameLoopController::PlayMatch() {
     _session.MatchStart = Time::UtcNow();
     _session.MatchState.Set(MatchState::Start);
     _reporter.ReportStart();
+    _reporter.PayStartFee();
     _session.StateTimer = CountdownSeconds;
     co_await WaitUntil(*this, [this] { return _session.StateTimer <= 0; });
 

@@ -48,27 +48,44 @@ void OnlineDuelHypeController::OnGameStateChanged(const GameStateModel& state) {
 }
 
 void OnlineDuelLoopController::Initialize() {
-    _session.PlayAgain.Subscribe(*this, [this] { _session.MatchStart = Time::UtcNow(); });
+    _session.PlayAgain.Subscribe(*this, [this] { _session.MatchStart = Time::LocalNow(); });
     GameStateFollower::Initialize();
 }
 
 void OnlineDuelLoopController::OnGameStateChanged(const GameStateModel& state) {
     if (!_session.IsInitialized.Value()) return;
-    _session.PlayerModel.PlayerId.Set(state.Player.PlayerId);
-    _session.OpponentModel.PlayerId.Set(state.Opponent.PlayerId);
-    _session.OpponentModel.PlayerName.Set(state.Opponent.PlayerName);
-    _session.OpponentModel.PlayerAvatar.Set(state.Opponent.AvatarUrl);
+    PlayerDuelModel& player = _session.PlayerModel;
+    PlayerDuelModel& opponent = _session.OpponentModel;
+    player.PlayerId.Set(state.Player.PlayerId);
+    opponent.PlayerId.Set(state.Opponent.PlayerId);
+    opponent.PlayerName.Set(state.Opponent.PlayerName);
+    opponent.PlayerAvatar.Set(state.Opponent.AvatarUrl);
     MirrorRound(state);
-    MirrorSide(_session.OpponentModel, state.Opponent, state.State);
-    MirrorSide(_session.PlayerModel, state.Player, state.State);
+
+    // A game resumed mid-round would otherwise show its cards without power until the next round.
+    const bool isFirstState = _session.MatchState.Value() == MatchState::None;
+    if (state.State == RoundState::Anticipation || isFirstState)
+        for (PlayerDuelModel* side : {&player, &opponent})
+            side->Power.Set(DuelRules::PowerWithHype(_session.CardOf(*side), side->HypeCount.Value()));
+    _session.LockedSegments.Set(state.LockedSectorIds);
+    opponent.SectorId.Set(state.Opponent.SectorId);
+    player.SectorId.Set(state.Player.SectorId);
+    opponent.SelectedZone.Set(state.Opponent.SectorId.transform(HexagonGridUtils::GetPositionFromId));
+    player.SelectedZone.Set(state.Player.SectorId.transform(HexagonGridUtils::GetPositionFromId));
+    // The score would give the shot away.
+    if (state.State != RoundState::ShotStats) {
+        MirrorScore(player, state.Player);
+        MirrorScore(opponent, state.Opponent);
+    }
 
     // The backend has no replay state: the device makes one of the shooting's last seconds.
     if (state.State != RoundState::Shooting) _replayTimer.Release();
     else if (_session.RoundState.Value() != RoundState::Shooting)
         After(_replayTimer, 6s, [this] { _session.RoundState.Set(RoundState::ShotReplay); });
 
-    // Before the round state, so that a player who comes back in time to choose can do so.
-    if (state.State == RoundState::Starting) _session.MatchStart = Time::UtcNow();
+    // Before the round state: the zone selector acts only in a match in progress, and a player who comes back during
+    // the choice could not choose otherwise.
+    if (state.State == RoundState::Starting) _session.MatchStart = Time::LocalNow();
     if (state.State != RoundState::Finished)
         _session.MatchState.Set(state.State == RoundState::Starting ? MatchState::Start : MatchState::InProgress);
     _session.RoundState.Set(state.State);
@@ -92,26 +109,16 @@ void OnlineDuelLoopController::MirrorRound(const GameStateModel& state) {
     _session.OpponentModel.PlayerRole.Set(state.Opponent.Role);
     _session.StateDuration = state.StateDuration.value_or(0) / 1000;
     _session.StateEndsAt = state.StateEndsAt;
-    _session.LockedSegments.Set(state.LockedSectorIds);
 }
 
-void OnlineDuelLoopController::MirrorSide(PlayerDuelModel& side, const GameStatePlayerModel& state,
-                                          RoundState roundState) {
-    // A game resumed mid-round would otherwise show its cards without power until the next round.
-    const bool isFirstState = _session.MatchState.Value() == MatchState::None;
-    if (roundState == RoundState::Anticipation || isFirstState)
-        side.Power.Set(DuelRules::PowerWithHype(_session.CardOf(side), side.HypeCount.Value()));
-    side.SectorId.Set(state.SectorId);
-    side.SelectedZone.Set(state.SectorId.transform(HexagonGridUtils::GetPositionFromId));
-    // The score would give the shot away.
-    if (roundState == RoundState::ShotStats) return;
+void OnlineDuelLoopController::MirrorScore(PlayerDuelModel& side, const GameStatePlayerModel& state) {
     side.Score.Set(state.Score);
     if (side.ScoreHistory.Value() != state.ScoreHistory) side.ScoreHistory.Set(state.ScoreHistory);
 }
 
 Task<> OnlineDuelLoopController::OnGameFinished() {
     _session.MatchState.Set(MatchState::Finished);
-    _session.MatchEnd = Time::UtcNow();
+    _session.MatchEnd = Time::LocalNow();
     // Stored before the report, so that no game is ever rewarded twice.
     const bool wasReported = _preferences.LastGameId.Value() == _connections.GameId.Value();
     _preferences.LastGameId.Set(_connections.GameId.Value());

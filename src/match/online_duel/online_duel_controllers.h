@@ -69,7 +69,7 @@ private:
     void OnGameStateChanged(const GameStateModel& state) override;
     void OnGameLost() override;
     void MirrorRound(const GameStateModel& state);
-    void MirrorSide(PlayerDuelModel& side, const GameStatePlayerModel& state, RoundState roundState);
+    static void MirrorScore(PlayerDuelModel& side, const GameStatePlayerModel& state);
     Task<> OnGameFinished();
     Task<> JoinLeaderboard();
 

@@ -17,10 +17,6 @@ const Logger Log = Logging::GetLog("OnlineDuelMatchmakingService");
 void Seat(PlayerDuelModel& side, const GameStatePlayerModel& state) {
     side.Keeper.Set(state.KeeperCard);
     side.Strikers.Set(state.StrikerCards);
-    side.PlayerId.Set(state.PlayerId);
-    side.PlayerName.Set(state.PlayerName);
-    side.PlayerAvatar.Set(state.AvatarUrl);
-    side.PlayerRole.Set(state.Role);
 }
 
 } // namespace
@@ -107,10 +103,17 @@ void OnlineDuelMatchmakingService::OnGameChanged(const GameStateModel& state) {
     }
     _page.OpponentData.Set(PlayerMatchmakingData{state.Opponent.PlayerName, state.Opponent.AvatarUrl});
     Seat(_session.PlayerModel, state.Player);
-    Seat(_session.OpponentModel, state.Opponent);
-    _page.PlayerTeamOverall.Set(_session.PlayerModel.GetTeamPower());
-    _page.OpponentTeamOverall.Set(_session.OpponentModel.GetTeamPower());
-    if (state.State == RoundState::Starting) _reporter.ReportStart();
+    _session.PlayerModel.PlayerRole.Set(state.Player.Role);
+    PlayerDuelModel& opponent = _session.OpponentModel;
+    Seat(opponent, state.Opponent);
+    opponent.PlayerId.Set(state.Opponent.PlayerId);
+    opponent.PlayerName.Set(state.Opponent.PlayerName);
+    opponent.PlayerRole.Set(state.Opponent.Role);
+    _page.OpponentTeamOverall.Set(opponent.GetTeamPower());
+    if (state.State == RoundState::Starting) {
+        _reporter.PayStartFee();
+        _reporter.ReportStart();
+    }
     _session.IsInitialized.Set(true);
     _page.OnGameConnected.Execute();
 }

@@ -46,10 +46,9 @@ void DuelMatchmakingPagePresenter::Initialize() {
     });
     Bind(_opponentOverall, _model->OpponentTeamOverall);
     Bind(_opponentBadge, _model->OpponentTeamOverall.Select(BadgeOf));
-    Bind(_canCancel, CombineLatest(_model->CancelButtonEnabled, _model->IsConnecting, _model->OpponentData)
-                         .Select([](bool enabled, bool connecting, const auto& opponent) {
-                             return enabled && !connecting && !opponent;
-                         }));
+    // Once a game is being joined, the search can no longer be called off from here.
+    Bind(_canCancel, _model->CancelButtonEnabled);
+    _model->IsConnecting.WhereTrue().Subscribe(*this, [this] { _canCancel = false; });
 }
 
 void DuelMatchmakingPagePresenter::Close() {

@@ -19,6 +19,9 @@ constexpr auto Category = "Career";
 
 void DuelReporter::ReportStart() {
     _analytics.SendMatchStartEvent(Category, _session.PlayerModel.GetTeamPower());
+}
+
+void DuelReporter::PayStartFee() {
     _hosted.PayGameStartEnergy();
 }
 

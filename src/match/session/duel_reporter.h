@@ -22,8 +22,9 @@ public:
         : _session(session), _matchStart(matchStart), _player(player), _backend(backend), _hosted(hosted),
           _analytics(analytics), _toasts(toasts) {}
 
-    /// Pays the energy fee, without waiting for it.
     void ReportStart();
+    /// Pays the energy fee, without waiting for it.
+    void PayStartFee();
     /// Nothing when the report failed, which is logged and told.
     Task<std::optional<GameFinishedReward>> ReportFinish();
 

@@ -154,8 +154,12 @@ void PrivateOffersController::UpdateExpiryTimes() {
 
 void PrivateOffersController::UpdateStore() {
     StoreProducts products = _store.RealMoneyStoreProducts.Value();
-    for (const GenericStoreProductPtr& product : *_preconditions.PrivateOffersStoreProducts.Value())
-        std::erase(products, product);
+    // Out go the products of offers that are not in progress; those of no offer stay.
+    std::erase_if(products, [this](const StoreProductPtr& product) {
+        return std::ranges::any_of(_offers, [&](const PrivateOffer& offer) {
+            return offer.StoreProduct->PlayFabId == product->PlayFabId && !IsIn(offer, PrivateOfferPhase::InProgress);
+        });
+    });
     for (const PrivateOffer& offer : _offers)
         if (IsIn(offer, PrivateOfferPhase::InProgress) &&
             std::ranges::count(products, StoreProductPtr(offer.StoreProduct)) == 0)

@@ -98,8 +98,7 @@ ServiceTask<Drop> DropContainerService::OpenUnlockedDropContainer(DropContainerP
     if (!drop)
         co_return LogFailure(Log, "Opening unlocked drop container failed. " + name + ". Reason ",
                              QDError(drop.error()));
-    Log.Info("Opening unlocked drop container successful. {}", name);
-    ApplyOpening(*container, *drop);
+    ApplyOpening(*container, *drop, "Opening unlocked drop container successful. " + name);
     _teams.RequestCurrentTeamPublish.Execute();
     co_return *drop;
 }
@@ -112,8 +111,7 @@ ServiceTask<Drop> DropContainerService::InstantlyUnlockDropContainerForCurrency(
     if (!drop)
         co_return LogFailure(
             Log, "Instant unlock of drop container for currency failed. " + name + ". Reason: ", QDError(drop.error()));
-    Log.Info("Instant unlock of drop container for currency successful. {}", name);
-    ApplyOpening(*container, *drop);
+    ApplyOpening(*container, *drop, "Instant unlock of drop container for currency successful. " + name);
     _resources.ConsumeGems(price);
     _teams.RequestCurrentTeamPublish.Execute();
     co_return *drop;
@@ -127,8 +125,9 @@ void DropContainerService::CreateContainers(const std::vector<ItemInstance>& ite
     _containers.OpenReadyContainers.Set(OfKind<OpenReadyContainer>(containers));
 }
 
-void DropContainerService::ApplyOpening(const DropContainer& container, const Drop& drop) {
+void DropContainerService::ApplyOpening(const DropContainer& container, const Drop& drop, std::string_view success) {
     _statistics.PacksOpened.Set(_statistics.PacksOpened.Value() + 1);
+    Log.Info(success);
     _containers.DropContainerOpened.Execute();
     _resources.ConsumeDropContainer(container);
     _resources.UpdateGameCardsFromDrop(drop);

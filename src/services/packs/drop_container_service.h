@@ -38,7 +38,8 @@ public:
 
 private:
     void CreateContainers(const std::vector<ItemInstance>& items);
-    void ApplyOpening(const DropContainer& container, const Drop& drop);
+    /// Counts the opening, logs `success`, then applies the drop.
+    void ApplyOpening(const DropContainer& container, const Drop& drop, std::string_view success);
 
     DropContainersModel& _containers;
     InventoryModel& _inventoryModel;

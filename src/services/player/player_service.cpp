@@ -55,6 +55,7 @@ ServiceTask<> PlayerService::RefreshPlayer() {
     const auto currencies = co_await GetPlayerCurrencies();
     const auto data = co_await GetPlayerData();
     if (!currencies || !data) {
+        // Else the old balances would stand on screen as if current: a failure passed off as success.
         _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
         co_return std::unexpected(QDError("Player refresh failed"));
     }
