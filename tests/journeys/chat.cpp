@@ -51,6 +51,16 @@ TEST(Journey, Chat) {
     EXPECT_THAT(anaChat.OtherMessages.Items(), ElementsAre(hello, again));
     EXPECT_THAT(boChat.PlayerMessages.Items(), ElementsAre(hello, again));
     EXPECT_THAT(boChat.OtherMessages.Items(), testing::IsEmpty());
+
+    // However many arrive, only the latest are kept. Each is sent within the backend's limit on a duel's chat.
+    world.Run(8s);
+    for (int message = 0; message < 25; ++message) {
+        boChat.SendMessage.Execute({"duel", std::to_string(message)});
+        world.Run(3s);
+    }
+    ASSERT_EQ(anaChat.OtherMessages.Items().size(), 20u);
+    EXPECT_EQ(anaChat.OtherMessages.Items().front().Message, "5");
+    EXPECT_EQ(anaChat.OtherMessages.Items().back().Message, "24");
 }
 
 } // namespace

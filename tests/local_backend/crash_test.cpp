@@ -62,6 +62,7 @@ TEST_F(Backend, KilledKeepsWhatItAnsweredWithoutItsJournal) {
     QProcess process;
     _player.Port = Launch(process, data);
     _player.SignIn("new-device");
+    EXPECT_EQ(_player.Post("/test/refresh-weekly-groups").Status, 404) << "debug operations only with --debug";
     const std::string player = _player.Id;
     const int coins = _player.Balance("GC");
     ASSERT_EQ(_player.Hosted("UpdateUserData", {{"Data", {{"tutorialData", "[1]"}}}}).Status, 200);

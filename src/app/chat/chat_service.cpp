@@ -6,6 +6,12 @@
 #include "platform/services/hosted/hosted_backend.h"
 
 namespace qd {
+namespace {
+
+/// The recent messages kept; a flood of them must not grow the game's memory without end.
+constexpr std::size_t MaxKeptMessages = 20;
+
+} // namespace
 
 ChatService::ChatService(PlayerModel& player, ChatModel& model, const EnvironmentSetupData& environment,
                          IChatClient& client, IHostedBackend& backend)
@@ -73,6 +79,7 @@ void ChatService::OnceConnected(Action action) {
 void ChatService::OnGetMessage(const ChannelMessage& received) {
     auto& messages = received.Sender == _player.PlayerId.Value() ? _model.PlayerMessages : _model.OtherMessages;
     messages.Add({received.Sender, received.Channel, received.Text});
+    if (messages.Items().size() > MaxKeptMessages) messages.Remove(messages.Items().front());
     Log.Debug("OnGetMessages: {} (1) > {}={}, ", received.Channel, received.Sender, received.Text);
 }
 
