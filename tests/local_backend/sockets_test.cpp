@@ -78,6 +78,21 @@ TEST_F(Backend, ASocketFollowsANodeUnderOneSpellingAndOnlySoManyNodes) {
     EXPECT_EQ(followed, 64) << "a bounded number of nodes";
 }
 
+TEST_F(Backend, ASocketThatLeavesWhatItIsSentUnreadIsClosed) {
+    WireSocket reader(_player.Port, "/realtime");
+    reader.Ask({{"op", "auth"}, {"token", _player.RealtimeToken}});
+    reader.Ask({{"op", "listen"}, {"path", "eventList"}});
+    reader.Pushed();
+    reader.HoldReading(true);
+    // Far more than the socket's buffers hold, so that the backend has to keep the rest.
+    for (int value = 0; value < 32; ++value) {
+        Parts().Realtime.Set("eventList/flood", std::string(1 << 20, static_cast<char>('a' + value % 26)));
+        QCoreApplication::processEvents();
+    }
+    reader.HoldReading(false);
+    EXPECT_EQ(reader.Ask({{"op", "get"}, {"path", "eventList/none"}}), nullptr) << "closed, not queued without end";
+}
+
 TEST_F(Backend, OnlyAChannelsPlayersJoinItAndNoneOfThemFloodsIt) {
     const WireClient other = NewPlayer("second-device");
     Parts().Chat.AllowJoin([&](const std::string& player, const std::string& channel) -> std::optional<Seconds> {

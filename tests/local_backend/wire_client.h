@@ -70,6 +70,8 @@ public:
     Json AskText(const std::string& text);
     /// What the backend has sent of its own accord since the last call.
     std::vector<Json> Pushed();
+    /// Takes nothing more of what arrives, as a client that never reads; or takes it again.
+    void HoldReading(bool hold) { _socket.setReadBufferSize(hold ? 1 : 0); }
 
 private:
     std::deque<Json> _replies;
