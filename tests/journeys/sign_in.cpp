@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 #include <atomic>
 #include <fstream>
@@ -329,6 +330,25 @@ TEST(Journey, SignInSaysWhenTheServerCannotBeReached) {
         client.WaitFor("serverUnreachable", 1s);
         EXPECT_LT(waited.elapsed(), 15'000) << "the first request has a time limit of 10 s";
         silent.close();
+        world.StartBackend();
+    }
+    {
+        SCOPED_TRACE("A server that answers everything with an error and garbage");
+        world.StopBackend();
+        QTcpServer garbage;
+        ASSERT_TRUE(garbage.listen(QHostAddress::LocalHost, QUrl(QString::fromStdString(world.BackendUrl())).port()));
+        QObject::connect(&garbage, &QTcpServer::newConnection, &garbage, [&garbage] {
+            while (QTcpSocket* const socket = garbage.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\n\r\n<h1>!");
+                });
+            }
+        });
+        Client client(world);
+        client.WaitFor("serverUnreachable", 2s);
+        EXPECT_TRUE(client.ShowsText("The game server cannot be reached"));
+        garbage.close();
         world.StartBackend();
     }
 }
