@@ -136,6 +136,8 @@ TEST_F(LiveEventBackend, OnlyAMembersOwnOpenCellCounts) {
     Join(other);
     EXPECT_EQ(Join(_player, {{"id", 1}, {"level", 1}}).Status, 400) << "a keeper";
     EXPECT_EQ(Join(_player, {{"id", 101}, {"level", 6}}).Status, 400);
+    EXPECT_EQ(Join(_player, {{"id", 108}, {"level", 5}}).Error(), "E_FORBIDDEN") << "a striker the player does not own";
+    EXPECT_EQ(Join(_player, {{"id", 130}, {"level", 4}}).Error(), "E_FORBIDDEN") << "a lent one at another level";
     RunTo("Preparation");
     EXPECT_FALSE(Aim(3, _player.Id)) << "not joined";
 
