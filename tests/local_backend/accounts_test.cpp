@@ -57,6 +57,32 @@ TEST_F(Backend, AnAccountOutlivesAKillAndItsLostJournal) {
     EXPECT_TRUE(survivor.Row("SELECT 1 FROM players WHERE id = ?", _player.Id).has_value());
 }
 
+TEST(Database, TellsAFullDiskFromADamagedFile) {
+    Simulation simulation;
+    const auto kindOf = [](const std::function<void()>& use) {
+        try {
+            use();
+        } catch (const DatabaseError& error) {
+            return error.Problem;
+        }
+        return DatabaseError::Kind::Other;
+    };
+    Database full(simulation.Folder("full") / "backend.sqlite");
+    // As a disk without room: no page more than it has.
+    const int pages = *full.Scalar<int>("PRAGMA page_count");
+    full.Execute(fmt::format("PRAGMA max_page_count = {}", pages).c_str());
+    EXPECT_EQ(kindOf([&] {
+                  for (int player = 0;; ++player)
+                      full.Execute("INSERT INTO players (id, created_at) VALUES (?, 0)",
+                                   std::string(500, 'a') + std::to_string(player));
+              }),
+              DatabaseError::Kind::Full);
+
+    const auto damaged = simulation.Folder("damaged") / "backend.sqlite";
+    std::ofstream(damaged) << std::string(4096, 'x');
+    EXPECT_EQ(kindOf([&] { const Database opened(damaged); }), DatabaseError::Kind::Damaged);
+}
+
 TEST_F(Backend, LinkingAndSwitchingAccounts) {
     const Json ada{{"AccessToken", ProviderCredential("Ada")}};
     EXPECT_EQ(_player.Hosted("LoginWithFacebook", ada).Error(), "NotFound");
