@@ -43,6 +43,9 @@ public:
         else _duel.PressCell(12);
     }
 
+    /// How often a shot's percent was shown beside a chosen cell's label.
+    int LabelsBesidePercents() const { return _labelsBesidePercents; }
+
 private:
     bool IsAskedSomething() const {
         return _client.CanPress("tapToContinue") || _client.CanPress("goalTouchArea") || _client.Shows("guideHand") ||
@@ -72,6 +75,25 @@ private:
     void TakePicture() {
         _client.Save(fmt::format("{}_{:02}", _album, ++_pictures), 1s);
         EXPECT_FALSE(_client.ShowsText("tutorial/")) << "a hint has no text";
+        CheckCellLabels();
+    }
+
+    /// A shot's percent stays inside the goal and clear of the label over a chosen cell.
+    void CheckCellLabels() {
+        const std::vector<QQuickItem*> goals = _client.FindAll("goalGrid");
+        if (goals.empty()) return;
+        const QRectF goal = _client.RectOf(*goals.front());
+        const std::vector<QQuickItem*> labels = _client.FindAll("tooltip");
+        for (const QQuickItem* percent : _client.FindAll("percent")) {
+            // A text's rectangle is where its letters are drawn.
+            const QRectF ink = _client.RectOf(*percent);
+            EXPECT_TRUE(goal.contains(ink)) << _album << "_" << _pictures << ": the percent leaves the goal";
+            for (const QQuickItem* label : labels) {
+                EXPECT_FALSE(_client.RectOf(*label).intersects(ink))
+                    << _album << "_" << _pictures << ": the percent is drawn over the label";
+                ++_labelsBesidePercents;
+            }
+        }
     }
 
     World& _world;
@@ -79,6 +101,7 @@ private:
     DuelPlayer _duel;
     const std::string _album;
     int _pictures = 0;
+    int _labelsBesidePercents = 0;
 };
 
 std::vector<std::string> CompletedMatches(Client& client) {
@@ -92,7 +115,9 @@ bool GuideAppears(World& world, Client& client) {
 void PlayFirstMatch(World& world, Client& player, const std::string& album) {
     player.WaitFor("tutorialIntro");
     player.Save(album + "_00", 2s);
-    Pupil(world, player, album).PlayToResult();
+    Pupil pupil(world, player, album);
+    pupil.PlayToResult();
+    EXPECT_GT(pupil.LabelsBesidePercents(), 0) << "the keeper's last step shows both";
     EXPECT_EQ(player.TextOf("finalScore"), "2 - 0");
     EXPECT_TRUE(player.Shows("rewards > pack"));
     DuelPlayer(world, player).Leave();
@@ -154,6 +179,14 @@ TEST(Journey, FirstRunOnASmallSpanishPhone) {
     PlaySecondMatch(world, player, "tutorial_small_2");
     EXPECT_EQ(Translations::Language().Value(), "es");
     Translations::SetLanguage("en");
+}
+
+TEST(Journey, FirstRunInANarrowWindow) {
+    World world;
+    Client player(world);
+    player.Resize(300, 640);
+    player.SignInAsGuest();
+    PlayFirstMatch(world, player, "tutorial_narrow_1");
 }
 
 TEST(Journey, FirstRunBrokenOff) {

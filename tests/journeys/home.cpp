@@ -433,6 +433,46 @@ TEST_F(HomePage, TheNewsOfAWeeklyGroupWaitsForTheLevelUpAndForTheNewPack) {
     EXPECT_TRUE(Player->Shows("slotLocked"));
 }
 
+TEST_F(HomePage, TheNewsOfAWeeklyGroupWaitsForARewardDialogAndForACardUpgrade) {
+    Enter();
+    Property<std::string>& group = Player->Get<LeaderboardsModel>().WeeklyGroupId;
+    Backend().Tickets.GrantEventTicket(Id, "KeeperChallenge", 1, 100, {{"GC", 10}});
+    Refresh();
+    Player->WaitFor("eventRewardDialog");
+    group.Set("week-1");
+    Time.Run(1s);
+    EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the reward dialog";
+    Player->Press("eventRewardDialog > claim");
+    Player->WaitFor("purchaseComplete");
+    while (Player->Shows("purchaseComplete")) {
+        ASSERT_TRUE(Time.RunUntil([&] { return Player->CanPress("next") || Player->CanPress("dismiss"); }));
+        EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the prize";
+        Player->Press(Player->CanPress("dismiss") ? "dismiss" : "next");
+        Time.Run(1s);
+    }
+    Player->WaitFor("weeklyGroupPopup");
+    Player->Save("home_weekly_group_after_reward");
+    Player->PressBack();
+    Player->WaitUntilGone("weeklyGroupPopup");
+
+    Backend().Inventory.Grant(Id, "Striker_105", 12);
+    Refresh();
+    Player->Press("tabMyCards");
+    Player->WaitFor("myCards");
+    Time.Run(0.3s);
+    Player->ScrollTo("myCards", "card105");
+    Player->Press("card105");
+    Player->Press("upgradeTab");
+    Player->Press("upgrade");
+    Player->WaitFor("closeUpgrade");
+    group.Set("week-2");
+    Time.Run(1s);
+    EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the card upgrade";
+    Player->Press("closeUpgrade");
+    EXPECT_TRUE(Time.RunUntil([&] { return Player->Shows("weeklyGroupPopup"); }, 5s));
+    Player->Save("cards_weekly_group_after_upgrade");
+}
+
 TEST_F(HomePage, ALevelIsAskedForOnceAndShownWithoutACardThatIsUnknown) {
     Enter();
     Time.AllowError("Striker_");

@@ -484,6 +484,11 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
         ChooseIdentity(client, "Ada");
         client.WaitFor("Switch accounts");
         client.Save("sign_in_switch_accounts");
+        // The toasts of the two providers just linked stay clear of the dialog.
+        EXPECT_FALSE(client.FindAll("toast").empty()) << "the toasts of the two links are still up";
+        for (const QQuickItem* toast : client.FindAll("toast"))
+            for (const char* part : {"Account already in use", "Switch accounts", "Cancel"})
+                EXPECT_FALSE(client.RectOf(*toast).intersects(client.RectOf(client.WaitFor(part)))) << "over " << part;
         client.Press("Cancel");
         client.WaitUntilGone("Switch accounts");
         EXPECT_EQ(client.PlayerId(), guest);

@@ -6,6 +6,13 @@
 
 namespace qd {
 
+void CountAsScreenOver(Owner& owner, const Property<bool>& shown, LeaderboardGroupDialogModel& dialog) {
+    shown.Subscribe(owner, [&dialog, counted = false](bool visible) mutable {
+        if (std::exchange(counted, visible) == visible) return;
+        dialog.ScreensOver.Set(dialog.ScreensOver.Value() + (visible ? 1 : -1));
+    });
+}
+
 void LeaderboardGroupDialogController::Initialize() {
     _model.OpenLeaderboard.Subscribe(*this, [this] {
         _model.Active.Set(false);

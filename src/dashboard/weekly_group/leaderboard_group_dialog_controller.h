@@ -10,7 +10,12 @@ struct LeaderboardsModel;
 
 struct LeaderboardGroupDialogModel : UIDialogModel {
     Command<> OpenLeaderboard;
+    /// The screens of later layers that are shown over the dashboard; the news waits for them.
+    Property<int> ScreensOver;
 };
+
+/// Counts a screen of a later layer in `ScreensOver` while `shown` is true, for as long as `owner` lives.
+void CountAsScreenOver(Owner& owner, const Property<bool>& shown, LeaderboardGroupDialogModel& dialog);
 
 /// Announces each new weekly group once on this device.
 class LeaderboardGroupDialogController : public Owner {

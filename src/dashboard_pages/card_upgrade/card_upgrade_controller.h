@@ -8,6 +8,7 @@ namespace qd {
 
 class CardStatsCreatorService;
 class GameCardGetterService;
+struct LeaderboardGroupDialogModel;
 
 /// A card on one side of an upgrade.
 struct CardAtLevel {
@@ -33,8 +34,8 @@ struct CardUpgradeModel {
 class CardUpgradeController : public Owner {
 public:
     CardUpgradeController(CardUpgradeModel& model, const GameCardGetterService& cards,
-                          const CardStatsCreatorService& stats)
-        : _model(model), _cards(cards), _stats(stats) {}
+                          const CardStatsCreatorService& stats, LeaderboardGroupDialogModel& weeklyGroup)
+        : _model(model), _cards(cards), _stats(stats), _weeklyGroup(weeklyGroup) {}
 
     void Initialize();
 
@@ -44,6 +45,7 @@ private:
     CardUpgradeModel& _model;
     const GameCardGetterService& _cards;
     const CardStatsCreatorService& _stats;
+    LeaderboardGroupDialogModel& _weeklyGroup;
 };
 
 } // namespace qd

@@ -1,6 +1,7 @@
 #include "dashboard_pages/reward_tickets/reward_dialog_controllers.h"
 
 #include "dashboard/purchases/purchase_models.h"
+#include "dashboard/weekly_group/leaderboard_group_dialog_controller.h"
 #include "dashboard_pages/reward_tickets/reward_ticket_service.h"
 #include "domain/cards/inventory_model.h"
 #include "domain/player/currency_codes.h"
@@ -23,6 +24,7 @@ void ReportCoins(IAnalytics& analytics, const std::vector<CurrencyReward>& rewar
 
 template <class Model, class RewardTicket>
 void RewardDialogController<Model, RewardTicket>::Initialize() {
+    CountAsScreenOver(*this, _model.Active, _weeklyGroup);
     _player.DisplayName.Subscribe(*this, [this] { _model.PlayerDisplayName.Set(_player.GetPlayerName()); });
     _player.AvatarUrl.Mirror(*this, _model.PlayerAvatarUrl);
     CombineLatest(_tickets, _trigger.PurchaseCompleteSceneVisible)
@@ -65,8 +67,10 @@ template class RewardDialogController<LeaderboardRewardDialogModel, WeeklyGroupR
 
 EventRewardDialogController::EventRewardDialogController(EventRewardDialogModel& model, InventoryModel& inventory,
                                                          RewardTicketService& service, PlayerModel& player,
-                                                         PurchaseCompleteTriggerModel& trigger, IAnalytics& analytics)
-    : RewardDialogController(model, inventory.EventRewardTickets, service, player, trigger), _analytics(analytics) {}
+                                                         PurchaseCompleteTriggerModel& trigger, IAnalytics& analytics,
+                                                         LeaderboardGroupDialogModel& weeklyGroup)
+    : RewardDialogController(model, inventory.EventRewardTickets, service, player, trigger, weeklyGroup),
+      _analytics(analytics) {}
 
 void EventRewardDialogController::ReportRedeemed(const EventRewardTicket& ticket) {
     ReportCoins(_analytics, ticket.CurrencyRewards, "EventReward");
@@ -75,8 +79,8 @@ void EventRewardDialogController::ReportRedeemed(const EventRewardTicket& ticket
 LeaderboardRewardDialogController::LeaderboardRewardDialogController(
     LeaderboardRewardDialogModel& model, InventoryModel& inventory, RewardTicketService& service, PlayerModel& player,
     PurchaseCompleteTriggerModel& trigger, IAnalytics& analytics, const DropContainerCreatorService& containers,
-    const LeaderboardsConfig& config)
-    : RewardDialogController(model, inventory.WeeklyGroupRewardTickets, service, player, trigger),
+    const LeaderboardsConfig& config, LeaderboardGroupDialogModel& weeklyGroup)
+    : RewardDialogController(model, inventory.WeeklyGroupRewardTickets, service, player, trigger, weeklyGroup),
       _analytics(analytics), _containers(containers), _config(config) {}
 
 void LeaderboardRewardDialogController::Show(const WeeklyGroupRewardTicket& ticket) {

@@ -8,6 +8,7 @@ class DropContainerCreatorService;
 class IAnalytics;
 class RewardTicketService;
 struct InventoryModel;
+struct LeaderboardGroupDialogModel;
 struct PlayerModel;
 struct PurchaseCompleteTriggerModel;
 
@@ -21,8 +22,10 @@ public:
 
 protected:
     RewardDialogController(Model& model, const Property<std::vector<RewardTicket>>& tickets,
-                           RewardTicketService& service, PlayerModel& player, PurchaseCompleteTriggerModel& trigger)
-        : _model(model), _tickets(tickets), _service(service), _player(player), _trigger(trigger) {}
+                           RewardTicketService& service, PlayerModel& player, PurchaseCompleteTriggerModel& trigger,
+                           LeaderboardGroupDialogModel& weeklyGroup)
+        : _model(model), _tickets(tickets), _service(service), _player(player), _trigger(trigger),
+          _weeklyGroup(weeklyGroup) {}
 
     virtual void Show(const RewardTicket& ticket) { _model.ActiveTicket.Set(ticket); }
     virtual void ReportRedeemed(const RewardTicket& ticket) = 0;
@@ -37,6 +40,7 @@ private:
     RewardTicketService& _service;
     PlayerModel& _player;
     PurchaseCompleteTriggerModel& _trigger;
+    LeaderboardGroupDialogModel& _weeklyGroup;
     /// Also covers the frames in which the scene is still loading.
     bool _purchaseCompleteInProgress = false;
 };
@@ -44,7 +48,8 @@ private:
 class EventRewardDialogController final : public RewardDialogController<EventRewardDialogModel, EventRewardTicket> {
 public:
     EventRewardDialogController(EventRewardDialogModel& model, InventoryModel& inventory, RewardTicketService& service,
-                                PlayerModel& player, PurchaseCompleteTriggerModel& trigger, IAnalytics& analytics);
+                                PlayerModel& player, PurchaseCompleteTriggerModel& trigger, IAnalytics& analytics,
+                                LeaderboardGroupDialogModel& weeklyGroup);
 
 private:
     void ReportRedeemed(const EventRewardTicket& ticket) override;
@@ -58,7 +63,8 @@ public:
     LeaderboardRewardDialogController(LeaderboardRewardDialogModel& model, InventoryModel& inventory,
                                       RewardTicketService& service, PlayerModel& player,
                                       PurchaseCompleteTriggerModel& trigger, IAnalytics& analytics,
-                                      const DropContainerCreatorService& containers, const LeaderboardsConfig& config);
+                                      const DropContainerCreatorService& containers, const LeaderboardsConfig& config,
+                                      LeaderboardGroupDialogModel& weeklyGroup);
 
 private:
     void Show(const WeeklyGroupRewardTicket& ticket) override;
