@@ -46,10 +46,13 @@ TEST(Journey, OnlineDuel) {
     EXPECT_EQ(ben.FindAll("opponentEmoji").size(), 3u);
     for (const auto& [client, bubble, button] :
          {std::tuple<Client&, const char*, const char*>{ada, "ownEmoji", "matchSettings"},
-          {ben, "opponentEmoji", "leaveMatch"}})
-        for (const QQuickItem* shown : client.FindAll(bubble))
-            EXPECT_FALSE(client.RectOf(*shown).intersects(client.RectOf(client.WaitFor(button))))
+          {ben, "opponentEmoji", "leaveMatch"}}) {
+        const auto shown = client.FindAll(bubble);
+        EXPECT_FALSE(shown.empty()) << "no " << bubble << " is shown";
+        for (const QQuickItem* each : shown)
+            EXPECT_FALSE(client.RectOf(*each).intersects(client.RectOf(client.WaitFor(button))))
                 << bubble << " covers " << button;
+    }
     second.PressCell(13);
     ben.Save("online_keeper");
 

@@ -535,14 +535,25 @@ TEST(Journey, APlayerWhoChoseSpanishIsNotGreetedInEnglish) {
         ASSERT_TRUE(world.RunUntil([&] { return !languages.CurrentAppLanguage.Value().empty(); }));
         languages.RequestLanguageChange.Execute();
     }
+    // A server that does not answer keeps the splash up long enough to read it.
+    world.StopBackend();
+    world.AllowError("Gaming services failed to initialize");
     Client client(world);
     // The saved language comes ten frames after the device's.
     std::set<std::string> captions;
-    ASSERT_TRUE(world.RunUntil([&] {
+    const auto readCaption = [&] {
         if (client.Shows("splash > loading")) captions.insert(client.TextOf("splash > loading"));
+    };
+    EXPECT_TRUE(world.RunUntil([&] {
+        readCaption();
+        return !captions.empty() && client.Shows("serverUnreachable");
+    }));
+    world.StartBackend();
+    ASSERT_TRUE(world.RunUntil([&] {
+        readCaption();
         return client.Shows("termsOfUse");
     }));
-    EXPECT_THAT(captions, testing::Each("Cargando…"));
+    EXPECT_THAT(captions, testing::ElementsAre("Cargando…"));
     client.WaitFor("termsOfUse > Leer los términos");
 }
 
