@@ -27,10 +27,14 @@ void ChooseIdentity(Client& client, const std::string& name) {
 }
 
 /// The next login goes through, and the backend is gone before the tokens are fetched.
-void LoseBackendAfterLogin(World& world, Client& client) {
+/// The catalog is the last thing a login fetches before it asks for the session's tokens. Heard in the log, since
+/// a boot that needs no frame may get that far before the test can reach the game's models.
+void LoseBackendAfterLogin(World& world) {
     world.AllowError("GetRefreshedAuthenticationState failed");
     world.AllowError("GetChatToken");
-    client.Get<PlayerModel>().PlayerId.Skip(1).First().Subscribe(world, [&world] { world.StopBackend(); });
+    Console::Listen(world, [&world, lost = false](LogType, const std::string& message) mutable {
+        if (message.contains("The catalog request succeeded") && !std::exchange(lost, true)) world.StopBackend();
+    });
 }
 
 std::vector<std::string> CredentialsOf(Client& client) {
@@ -137,7 +141,7 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
     }
 
     world.StartBackend();
-    LoseBackendAfterLogin(world, client);
+    LoseBackendAfterLogin(world);
     client.Press("guest");
     ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("GetRefreshedAuthenticationState failed"); }));
     EXPECT_FALSE(client.Get<UserDataModel>().LoggedIn.Value());
@@ -266,9 +270,8 @@ TEST(Journey, SignInRetriesByItself) {
     }
     {
         SCOPED_TRACE("A session that fails after the login is told, and tried again");
+        LoseBackendAfterLogin(world);
         Client client(world);
-        client.WaitForScene("Boot");
-        LoseBackendAfterLogin(world, client);
         client.WaitFor("No internet connection", 4s);
         EXPECT_FALSE(client.Shows("reportForm"));
 
@@ -395,11 +398,16 @@ TEST(Journey, SignInWaitsForTheRealtimeDatabase) {
     world.AllowError("Login failed");
     world.AllowError("GetChatToken");
     Client client(world);
-    client.WaitForScene("Boot");
-    client.Get<UserSessionModel>()
-        .AuthenticationState.Where([](const auto& state) { return state && !state->FirebaseToken.empty(); })
-        .First()
-        .Subscribe(world, [&world] { world.StopBackend(); });
+    // The login may get as far as its tokens in the turn that starts the game; its catalog comes just before them.
+    Owner untilTokens;
+    bool watching = false;
+    Console::Listen(untilTokens, [&](LogType, const std::string& line) {
+        if (!line.contains("The catalog request succeeded") || std::exchange(watching, true)) return;
+        client.Get<UserSessionModel>()
+            .AuthenticationState.Where([](const auto& state) { return state && !state->FirebaseToken.empty(); })
+            .First()
+            .Subscribe(untilTokens, [&world] { world.StopBackend(); });
+    });
     bool refused = false;
     Owner listening;
     Console::Listen(listening, [&refused](LogType, const std::string& line) {

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/rich_text.h"
 #include "platform/engine/translations.h"
+#include "platform/runtime/timers.h"
 #include "support/screen.h"
 
 namespace qd {
@@ -51,6 +52,37 @@ TEST(Scenes, ChildrenEndWithTheirParentAndAnOvertakenLoadLeavesNothing) {
     EXPECT_FALSE(simulation.Await(overtaken));
     EXPECT_THROW(simulation.Await(scenes.Load("Broken")), std::runtime_error);
     EXPECT_EQ(tenants, 0);
+}
+
+TEST(Scenes, ALoadTakesNoFrameYetNeverOvertakesAnUnloadAskedBeforeIt) {
+    Simulation simulation;
+    int tenants = 0;
+    const auto install = [](Container& scene) { scene.Bind<Tenant>(); };
+    Engine engine(simulation.Folder("profile"), 1,
+                  {{.Name = "Guide", .Install = install}, {.Name = "Page", .Install = install}});
+    engine.Root().BindInstance(tenants);
+    SceneManager& scenes = engine.Scenes();
+
+    const Seconds start = Time::Elapsed();
+    EXPECT_TRUE(simulation.Await(scenes.Load("Guide")));
+    EXPECT_EQ(Time::Elapsed(), start);
+    EXPECT_EQ(tenants, 1);
+
+    // Ended and asked for again in one turn, the scene is loaded afresh, rather than found loaded and then ended.
+    const auto ended = scenes.Unload("Guide");
+    const auto again = scenes.Load("Guide");
+    const auto other = scenes.Load("Page");
+    EXPECT_TRUE(simulation.Await(again));
+    EXPECT_TRUE(ended.IsDone() && other.IsDone());
+    EXPECT_TRUE(scenes.IsLoaded("Guide") && scenes.IsLoaded("Page"));
+    EXPECT_EQ(tenants, 2);
+
+    // With no unload waiting, a load is done before the next frame again.
+    simulation.Await(scenes.Unload("Page"));
+    const Seconds later = Time::Elapsed();
+    EXPECT_TRUE(simulation.Await(scenes.Load("Page")));
+    EXPECT_EQ(Time::Elapsed(), later);
+    EXPECT_EQ(tenants, 2);
 }
 
 TEST(Kit, ButtonsTextsAndListsBehave) {

@@ -1,5 +1,6 @@
 #include "support/screen.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -62,6 +63,12 @@ QQuickItem& Screen::WaitFor(const std::string& what, Seconds limit) {
 
 void Screen::WaitUntilGone(const std::string& what, Seconds limit) {
     if (!_simulation.RunUntil([&] { return !Shows(what); }, limit)) Fail("'" + what + "' did not go");
+}
+
+void Screen::WaitUntilEnded(const QQuickItem& item, Seconds limit) {
+    const QPointer<const QQuickItem> watched(&item);
+    const std::string name = item.objectName().toStdString();
+    if (!_simulation.RunUntil([&] { return watched.isNull(); }, limit)) Fail("'" + name + "' did not end");
 }
 
 QQuickItem* Screen::FindPressable(const std::string& what) const {

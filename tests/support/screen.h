@@ -30,6 +30,8 @@ public:
 
     QQuickItem& WaitFor(const std::string& what, Seconds limit = 30s);
     void WaitUntilGone(const std::string& what, Seconds limit = 30s);
+    /// Waits until this very item has been destroyed, also where a new one of the same name takes its place at once.
+    void WaitUntilEnded(const QQuickItem& item, Seconds limit = 30s);
 
     /// Whether a press would reach it now: showing, interactable and not covered.
     bool CanPress(const std::string& what) const { return FindPressable(what) != nullptr; }

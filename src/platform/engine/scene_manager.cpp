@@ -55,7 +55,9 @@ Task<bool> SceneManager::Load(std::string name) {
     const int unloadCount = _unloadCounts[name];
     QQmlComponent* const component =
         definition.View.empty() ? nullptr : co_await _stage.Compile(UrlOf(definition.View));
-    co_await NextFrame();
+    // An unload waits for the next frame; a load called after it must not overtake it.
+    if (_pendingUnloads > 0) co_await NextFrame();
+    else co_await NextTurn();
 
     Scene* const parent = FindParent(definition);
     if (unloadCount != _unloadCounts[name] || (!parent && !definition.Parents.empty())) co_return false;
@@ -86,7 +88,9 @@ Task<bool> SceneManager::LoadAlone(std::string name) {
 
 Task<> SceneManager::Unload(std::string name) {
     ++_unloadCounts[name];
+    ++_pendingUnloads;
     co_await NextFrame();
+    --_pendingUnloads;
     if (const Scene* const scene = Find(name)) Remove(*scene);
     // A scene has just ended, at a change of screen, where a few milliseconds go unseen.
     ReturnFreeMemory();

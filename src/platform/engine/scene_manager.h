@@ -25,8 +25,8 @@ struct SceneDefinition {
     bool KeptAlive = false;
 };
 
-/// Loads scenes side by side. Loading and unloading always take at least a frame, so neither happens
-/// under the feet of the caller.
+/// Loads scenes side by side. Neither a load nor an unload happens under the feet of the caller: a load waits
+/// for a turn of the event loop, an unload for the next frame, and both keep the order in which they were asked for.
 class SceneManager : public Owner {
 public:
     SceneManager(std::vector<SceneDefinition> definitions, Container& root, Stage& stage);
@@ -60,6 +60,8 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     /// A load that sees its scene's count change while it waits has been overtaken.
     std::map<std::string, int> _unloadCounts;
+    /// Unloads that wait for their frame.
+    int _pendingUnloads = 0;
 };
 
 } // namespace qd

@@ -54,6 +54,12 @@ Task<> NextFrame() {
     return DelayFrames(1);
 }
 
+Task<> NextTurn() {
+    const Completion<> completion;
+    FrameLoop::Current().Mailbox()([completion] { completion.Complete(); });
+    return completion.GetTask();
+}
+
 Task<> WaitUntil(Owner&, std::function<bool()> condition) {
     while (!condition()) co_await NextFrame();
 }

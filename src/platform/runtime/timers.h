@@ -21,6 +21,8 @@ void EveryLateFrame(Owner& owner, Action action);
 Task<> Delay(Seconds delay);
 Task<> DelayFrames(int frames);
 Task<> NextFrame();
+/// After the events that are already queued on the thread, without waiting for the next frame.
+Task<> NextTurn();
 /// Checks at once, then once a frame.
 Task<> WaitUntil(Owner& owner, std::function<bool()> condition);
 

@@ -8,20 +8,24 @@ namespace qd {
 
 void PressWherePointed(Client& client, const std::string& expected) {
     const QQuickItem& hand = client.WaitFor("guideHand");
-    const QPointF tip = hand.parentItem()->position();
+    // The hand follows its target, which may still be on its way in, as a popup is.
     client.Save("guide_" + expected, 0.8s);
+    const QPointF tip = hand.parentItem()->position();
     EXPECT_TRUE(
         std::ranges::any_of(client.FindAll(expected),
                             [&](const QQuickItem* item) { return QLineF(client.CentreOf(*item), tip).length() < 8; }))
         << "The hand does not point at " << expected;
     EXPECT_FALSE(client.CanPress("tabStore"));
+    const QQuickItem& guide = client.WaitFor("guide");
     client.PressAt(tip);
-    client.WaitUntilGone("guide");
+    // The guide's next request may bring a fresh guide in the same turn as this one ends.
+    client.WaitUntilEnded(guide);
 }
 
 void ListenToNarrator(Client& client) {
+    const QQuickItem& guide = client.WaitFor("guide");
     for (int text = 0; text < 3; ++text) client.Press("narrator");
-    client.WaitUntilGone("guide");
+    client.WaitUntilEnded(guide);
 }
 
 void FollowFirstPackGuide(Client& client) {
