@@ -37,6 +37,16 @@ void LoseBackendAfterLogin(World& world) {
     });
 }
 
+/// The backend is gone once the next game's gaming services are up, and with it the consent check after them.
+void LoseBackendOnceOnline(World& world) {
+    world.AllowError("Failed to load remote config");
+    // Told, not a crash.
+    world.AllowError("The analytics consent check failed");
+    Console::Listen(world, [&world, lost = false](LogType, const std::string& message) mutable {
+        if (message.contains("Gaming Services Initialized") && !std::exchange(lost, true)) world.StopBackend();
+    });
+}
+
 std::vector<std::string> CredentialsOf(Client& client) {
     const auto state = client.Get<UserSessionModel>().AuthenticationState.Value().value();
     return {client.Get<Device>().Id(), state.PlayfabSessionTicket, state.AccessToken, state.FirebaseToken};
@@ -255,16 +265,9 @@ TEST(Journey, SignInRetriesByItself) {
     Client(world).SignInAsGuest();
     {
         SCOPED_TRACE("A login that fails is tried again");
-        world.AllowError("Failed to load remote config");
-        // Gone right after the gaming services came up, the backend fails the consent check too: told, not a crash.
-        world.AllowError("The analytics consent check failed");
-        Owner untilOnline;
-        Console::Listen(untilOnline, [&world](LogType, const std::string& message) {
-            if (message.contains("Gaming Services Initialized")) world.StopBackend();
-        });
+        LoseBackendOnceOnline(world);
         Client client(world);
         client.WaitFor("No internet connection", 4s);
-        untilOnline.Release();
         world.StartBackend();
         ASSERT_TRUE(world.RunUntil([&] { return client.Get<UserDataModel>().LoggedIn.Value(); }, 4s));
     }
@@ -307,16 +310,10 @@ TEST(Journey, SignInSaysWhenTheServerCannotBeReached) {
     }
     {
         SCOPED_TRACE("Gone once the gaming services are up: the automatic sign-in says it too");
-        world.AllowError("Failed to load remote config");
-        world.AllowError("The analytics consent check failed");
-        Owner untilOnline;
-        Console::Listen(untilOnline, [&world](LogType, const std::string& message) {
-            if (message.contains("Gaming Services Initialized")) world.StopBackend();
-        });
+        LoseBackendOnceOnline(world);
         Client client(world);
         client.WaitFor("serverUnreachable", 4s);
         EXPECT_TRUE(client.ShowsText("No internet connection"));
-        untilOnline.Release();
         world.StartBackend();
         client.Press("retryConnection");
         ASSERT_TRUE(world.RunUntil(loggedIn(client), 1s)) << "the press did not try again before the timer";
