@@ -27,6 +27,7 @@ public:
     /// Publishes the game and tells its players; ends when the game has finished and they have been let go.
     Task<> Play();
 
+    const std::string& Id() const { return _id; }
     bool HasPlayer(const std::string& player) const;
     /// The side's result, given once to each player of a finished game; null before and after that.
     std::optional<DuelOutcome> TakeResult(const std::string& player);

@@ -134,11 +134,10 @@ DuelOutcome Duels::Settle(const std::string& player, DuelOutcome reported) {
 
 void Duels::PaidToStart(const std::string& player) {
     _services.Claims.Record(player, PaidKey);
-    for (const auto& [id, duel] : _duels)
-        if (!duel->IsFinished() && duel->HasPlayer(player)) {
-            _paidBy[id].push_back(player);
-            _services.Claims.Record(player, UnfinishedKey);
-        }
+    if (const Duel* duel = RunningDuelOf(player)) {
+        _paidBy[duel->Id()].push_back(player);
+        _services.Claims.Record(player, UnfinishedKey);
+    }
 }
 
 void Duels::RefundUnfinished() {
