@@ -10,6 +10,13 @@ function(qd_use_project_options target)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${QD_PRECOMPILED})
+    # A static library's resources are object libraries of their own that take on its options, the header included.
+    get_target_property(resources ${target} _qt_generated_resource_target_count)
+    if(resources)
+        foreach(index RANGE 1 ${resources})
+            add_dependencies(${target}_resources_${index} precompiled_header)
+        endforeach()
+    endif()
 endfunction()
 
 # Makes the target's QML files and QML_ELEMENT classes the module `uri`.
