@@ -49,6 +49,7 @@ GameEntryService::GameEntryService(PlayerModel& player, CoreNavigationModel& nav
       _eventClient(eventClient) {}
 
 void GameEntryService::Initialize() {
+    // Left set by the match entered last, it would keep the play page from closing and block every entry.
     _matchStart.MatchStartInProgress.Set(false);
     CreateEventListConnection();
 }
@@ -66,6 +67,7 @@ Task<> GameEntryService::CreateEventListConnection() {
 }
 
 void GameEntryService::RequestGameEntrance() {
+    // A second tap before the match scene is up would fire a trigger that the match's state rejects, a crash.
     if (_matchStart.MatchStartInProgress.Value()) return;
     _matchStart.MatchStartInProgress.Set(true);
     if (HasSufficientEnergy() && HasProperlyConfiguredTeam()) return ProceedToGame();
@@ -75,6 +77,7 @@ void GameEntryService::RequestGameEntrance() {
 }
 
 void GameEntryService::RequestEventEntrance(const std::string& eventId, const std::string& eventType) {
+    // As for a duel: a trigger fired twice would be rejected by the match's state.
     if (_matchStart.MatchStartInProgress.Value()) return;
     _matchStart.MatchStartInProgress.Set(true);
     const auto event = std::make_shared<MultiplayerEventMatchStartArgs>();

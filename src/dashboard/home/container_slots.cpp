@@ -1,20 +1,25 @@
 #include "dashboard/home/container_slots.h"
 
 #include <span>
+#include <string_view>
 
 namespace qd {
 namespace {
 
+/// An empty slot has no instance id, so a container without one goes to the first empty slot as a known one.
+std::string_view InstanceIdOf(const LockableContainerPtr& slot) {
+    return slot ? std::string_view(slot->InstanceId) : std::string_view();
+}
+
 auto SameInstanceAs(const LockableContainer& container) {
-    return
-        [&container](const LockableContainerPtr& other) { return other && other->InstanceId == container.InstanceId; };
+    return [&container](const LockableContainerPtr& slot) { return InstanceIdOf(slot) == container.InstanceId; };
 }
 
 } // namespace
 
 std::vector<int> ContainerSlots::Configure(const std::vector<LockableContainerPtr>& containers) {
     for (LockableContainerPtr& slot : _slots)
-        if (slot && std::ranges::none_of(containers, SameInstanceAs(*slot))) slot = nullptr;
+        if (!InstanceIdOf(slot).empty() && std::ranges::none_of(containers, SameInstanceAs(*slot))) slot = nullptr;
 
     std::vector<int> arrivals;
     for (const auto& container : std::span(containers).first(std::min(containers.size(), _slots.size()))) {

@@ -15,6 +15,7 @@ void PlayerProfilePopupController::Initialize() {
 }
 
 void PlayerProfilePopupController::OnOpenProfileRequest(const OpenProfileRequest& request) {
+    // A late answer about the player asked for before would overwrite this player's profile.
     _request.Release();
     _model.Active.Set(true);
     _model.PlayerName.Set(request.PlayerName);
@@ -45,7 +46,7 @@ void PlayerProfilePopupController::ShowTeam(const std::string& teamPreferences) 
         const std::vector<TeamPtr> teams = FromJsonText<TeamPreferences>(teamPreferences).Teams;
         _model.Team.Set(teams.empty() ? nullptr : teams.front());
         _model.CardsState.Set(teams.empty() ? UIState::Empty : UIState::Idle);
-    } catch (const JsonError& error) {
+    } catch (const JsonError& error) { // what another player stored must not end the game
         Fail(std::string("Unreadable team preferences: ") + error.what());
     }
 }

@@ -3,6 +3,7 @@
 #include "dashboard/bars/currencies_bar_model.h"
 #include "domain/containers/unlocking_configs_model.h"
 #include "domain/player/currency_codes.h"
+#include "foundation/logging/logger.h"
 #include "platform/runtime/timers.h"
 
 namespace qd {
@@ -67,6 +68,10 @@ void DropRevealPagePresenter::Close() {
 
 void DropRevealViewPresenter::OnCreate() {
     Bind(_phase, _currentPhase);
+    if (_config->ApplyProgressAnimation)
+        for (const GameCardModelPtr& card : _model->CardsForCardStack.Value())
+            if (!card->ProgressAnimation)
+                Logging::GetLog("DropRevealView").Error("Expecting gameCardModel with not null ProgressAnimation data");
     _stack.Set(RowsByRarity(_model->CardsForCardStack.Value()));
     _cardsLeft = _stack.rowCount();
     const std::vector<Row> summary = RowsByRarity(_model->CardsForSummary.Value());
