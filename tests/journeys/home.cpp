@@ -211,6 +211,7 @@ TEST_F(HomePage, OnePackUnlocksAtATimeOnASmallSpanishScreen) {
     Backend().Inventory.Grant(Id, "T1_PremiumPack", 3);
     SetBalance(Currency::GlintGems, 74);
     Time.Run(3s);
+    EXPECT_EQ(Player->TextOf("slotLocked > tier"), "R1");
 
     const auto pressSlot = [&](const char* look, int index) {
         Player->PressAt(Player->CentreOf(*Player->FindAll(look).at(index)));

@@ -12,5 +12,5 @@ Hexagon {
     borderColor: Theme.lightBlue
     borderWidth: 1
 
-    Heading { anchors.centerIn: parent; text: Tr.text("cards/tier", root.tier); size: 14 }
+    Heading { objectName: "tier"; anchors.centerIn: parent; text: Tr.text("T") + root.tier; size: 14 }
 }
