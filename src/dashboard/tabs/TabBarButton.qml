@@ -51,7 +51,7 @@ UIButton {
         width: parent.width - 8
         text: Tr.text("dashboard/tab" + root.page)
         size: 15
-        color: root.active ? Theme.text : Theme.mutedText
+        color: root.active ? "white" : Qt.rgba(100 / 255, 100 / 255, 100 / 255, 1)
         horizontalAlignment: Text.AlignHCenter
     }
     NewItemsIndicator {
