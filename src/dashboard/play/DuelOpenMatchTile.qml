@@ -58,7 +58,7 @@ UIButton {
         y: 12
         width: parent.width - 112
 
-        Heading { width: parent.width; text: Tr.text("play/duel"); size: 36; color: Qt.lighter(root.leagueColor, 1.25) }
+        Heading { width: parent.width; text: Tr.text("play/duel"); size: 36; color: bottomPanel.color }
         Paragraph {
             width: parent.width
             text: Tr.text("play/duelText")
@@ -73,7 +73,7 @@ UIButton {
         width: parent.width
         height: 56
         points: [Qt.point(0, 0), Qt.point(width, 0), Qt.point(width, height - 20), Qt.point(width - 20, height), Qt.point(0, height)]
-        color: Qt.darker(root.leagueColor, 1.2)
+        color: root.leagueColor
         bottomColor: Qt.darker(root.leagueColor, 2.1)
         borderColor: root.leagueColor
         borderWidth: 1.5
