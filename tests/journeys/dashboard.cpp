@@ -67,6 +67,8 @@ TEST_F(Dashboard, BarsShowThePlayerAndLeadToThePages) {
     Player->Press("tabMyCards");
     EXPECT_EQ(CurrentPage(), Path::MyCards);
     EXPECT_TRUE(Time.RunUntil([&] { return Player->Scenes().IsLoaded("Store"); }));
+    Time.Run(1s);
+    EXPECT_EQ(CurrentPage(), Path::MyCards) << "the store took the player back when it cleared its queued category";
 
     Get<MessageBroker>().Publish(EmitCurrenciesEvent{Currency::GlintCoins, 250, {187, 400}});
     Player->Save("dashboard_flying_coins", 1.2s);

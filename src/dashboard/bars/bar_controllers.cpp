@@ -20,6 +20,7 @@ void PlayerCurrenciesBarController::Initialize() {
     _player.GlintCoins.Subscribe(*this, [this](int coins) { _model.GlintCoins.Set(coins); });
     _player.Gems.Subscribe(*this, [this](int gems) { _model.GlintGems.Set(gems); });
     _player.Energy.Subscribe(*this, [this](int energy) { _model.Energy.Set(energy); });
+    // The store page's reset, which may come after the player has left it, would pull the player back there.
     _model.QueuedStoreCategoryScroll.Skip(1).WhereTrue().Subscribe(
         *this, [this] { _navigation.Navigate.Execute(DashboardNavigationTrigger::OpenStore); });
 }
