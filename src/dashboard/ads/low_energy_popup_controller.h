@@ -5,6 +5,7 @@
 namespace qd {
 
 struct AdsModel;
+struct DashboardNavigationModel;
 struct GeneralPopupModel;
 
 struct LowEnergyPopupModel : UIDialogModel {
@@ -14,8 +15,9 @@ struct LowEnergyPopupModel : UIDialogModel {
 
 class LowEnergyPopupController : public Owner {
 public:
-    LowEnergyPopupController(LowEnergyPopupModel& model, GeneralPopupModel& popups, AdsModel& ads)
-        : _model(model), _popups(popups), _ads(ads) {}
+    LowEnergyPopupController(LowEnergyPopupModel& model, GeneralPopupModel& popups, AdsModel& ads,
+                             DashboardNavigationModel& navigation)
+        : _model(model), _popups(popups), _ads(ads), _navigation(navigation) {}
 
     void Initialize();
 
@@ -23,6 +25,7 @@ private:
     LowEnergyPopupModel& _model;
     GeneralPopupModel& _popups;
     AdsModel& _ads;
+    DashboardNavigationModel& _navigation;
 };
 
 } // namespace qd
