@@ -52,29 +52,38 @@ TEST(ProductDisplay, FollowsThePriceTheCooldownAndTheAds) {
     using enum AdButtonState;
     const VirtualCurrencyPrice free{0, Currency::GlintGems, {}};
     const VirtualCurrencyPrice gems{250, Currency::GlintGems, {}};
+    // A product that does not recharge has no recharge state.
+    const std::optional<RechargeState> once;
     const struct {
         PurchasePrice Price;
-        RechargeState Recharge;
+        bool Recharges;
+        std::optional<RechargeState> Recharge;
         AdButtonState Ads;
         PriceButton Button;
         Gradient Ground;
+        bool Tappable;
     } cases[]{
-        {gems, Recharged(), NoAdAvailable, PriceButton::Paying, Gradient::PackBundle},
-        {RealMoneyPrice(), Recharged(), NoAdAvailable, PriceButton::Paying, Gradient::PackBundle},
-        {free, Recharged(), NoAdAvailable, PriceButton::Free, Gradient::Free},
-        {gems, OnCooldown(), AdAvailable, PriceButton::OnCooldown, Gradient::NotClickable},
-        {WatchAdPrice(), Recharged(), AdAvailable, PriceButton::WatchAd, Gradient::WatchAd},
-        {WatchAdPrice(), Recharged(), NoAdAvailable, PriceButton::WatchAd, Gradient::NotClickable},
-        {WatchAdPrice(), OnCooldown(), AdAvailable, PriceButton::OnCooldown, Gradient::NotClickable},
+        {gems, true, Recharged(), NoAdAvailable, PriceButton::Paying, Gradient::PackBundle, true},
+        {RealMoneyPrice(), true, Recharged(), NoAdAvailable, PriceButton::Paying, Gradient::PackBundle, true},
+        {free, true, Recharged(), NoAdAvailable, PriceButton::Free, Gradient::Free, true},
+        {gems, true, OnCooldown(), AdAvailable, PriceButton::OnCooldown, Gradient::NotClickable, false},
+        {gems, true, once, AdAvailable, PriceButton::Paying, Gradient::PackBundle, false},
+        {WatchAdPrice(), true, Recharged(), AdAvailable, PriceButton::WatchAd, Gradient::WatchAd, true},
+        // A recharged product is tapped whatever the ads; the video is then asked for and refused.
+        {WatchAdPrice(), true, Recharged(), NoAdAvailable, PriceButton::WatchAd, Gradient::NotClickable, true},
+        {WatchAdPrice(), true, OnCooldown(), AdAvailable, PriceButton::OnCooldown, Gradient::NotClickable, false},
+        {WatchAdPrice(), false, once, AdAvailable, PriceButton::WatchAd, Gradient::WatchAd, true},
+        {WatchAdPrice(), false, once, NoAdAvailable, PriceButton::WatchAd, Gradient::NotClickable, false},
+        {gems, false, once, NoAdAvailable, PriceButton::Paying, Gradient::PackBundle, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
         GenericStoreProduct product = Product(each.Price);
-        product.RechargePeriodInHours = 1;
+        if (each.Recharges) product.RechargePeriodInHours = 1;
         product.RechargeState = each.Recharge;
         EXPECT_EQ(PriceButtonFor(product), each.Button);
         EXPECT_EQ(GradientFor(product, each.Ads), each.Ground);
-        EXPECT_EQ(IsTappable(product, each.Ads), each.Ground != Gradient::NotClickable);
+        EXPECT_EQ(IsTappable(product, each.Ads), each.Tappable);
     }
 }
 

@@ -26,8 +26,9 @@ Template TemplateFor(const GenericStoreProduct& product) {
 }
 
 Gradient GradientFor(const GenericStoreProduct& product, AdButtonState adState) {
-    if (!IsTappable(product, adState)) return Gradient::NotClickable;
-    if (CostsAVideo(product)) return Gradient::WatchAd;
+    if (RechargedAt(product)) return Gradient::NotClickable;
+    if (CostsAVideo(product))
+        return adState == AdButtonState::NoAdAvailable ? Gradient::NotClickable : Gradient::WatchAd;
     return IsFree(product.PurchasePrice) ? Gradient::Free : Gradient::PackBundle;
 }
 
@@ -38,7 +39,9 @@ PriceButton PriceButtonFor(const GenericStoreProduct& product) {
 }
 
 bool IsTappable(const GenericStoreProduct& product, AdButtonState adState) {
-    return !RechargedAt(product) && (!CostsAVideo(product) || adState == AdButtonState::AdAvailable);
+    if (product.IsRechargable())
+        return product.RechargeState && std::holds_alternative<Recharged>(*product.RechargeState);
+    return !CostsAVideo(product) || adState == AdButtonState::AdAvailable;
 }
 
 std::optional<DateTime> RechargedAt(const GenericStoreProduct& product) {

@@ -12,6 +12,7 @@ enum class PriceButton { Paying, Free, WatchAd, OnCooldown };
 Template TemplateFor(const GenericStoreProduct& product);
 Gradient GradientFor(const GenericStoreProduct& product, AdButtonState adState);
 PriceButton PriceButtonFor(const GenericStoreProduct& product);
+/// A product that recharges answers by its recharge alone; a video otherwise waits for an ad.
 bool IsTappable(const GenericStoreProduct& product, AdButtonState adState);
 /// Nothing unless the product is on cooldown.
 std::optional<DateTime> RechargedAt(const GenericStoreProduct& product);
