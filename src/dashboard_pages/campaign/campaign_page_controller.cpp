@@ -38,6 +38,7 @@ Task<> CampaignPageController::HandleClaimReward(std::string rewardId) {
     _model.ClaimingInProgress.Set(true);
     const bool granted = co_await _rewards.ClaimCampaignReward(reward);
     _model.ClaimingInProgress.Set(false);
+    // Only a granted claim: coins flying into the bar after a refusal would report it as a success.
     if (const auto currency = ParseCurrencyCode(reward.ItemReward); granted && currency)
         _model.OnRewardClaimed.Execute({*currency, reward.Amount});
 }

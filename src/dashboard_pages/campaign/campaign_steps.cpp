@@ -13,6 +13,7 @@ League LeagueAt(const CampaignConfig& config, int fans) {
 }
 
 float ProgressBetween(int start, int end, int fans) {
+    // Two steps at the same fans would divide by zero: full when reached, else empty.
     if (start == end) return fans >= end ? 1.0f : -1.0f;
     return static_cast<float>(fans - start) / static_cast<float>(end - start);
 }

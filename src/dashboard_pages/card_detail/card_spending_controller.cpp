@@ -59,6 +59,7 @@ void CardSpendingController::Purchase(int quantity) {
     if (!offer) return;
     if (_player.Gems.Value() < _prices.CalculatePrice(offer->GameCard->CardId(), quantity))
         return Refuse(GeneralPopupType::LowOnGems);
+    // The overlay first: a purchase refused at once ends it before the call returns, and it must not come up after.
     _overlay.Active.Set(true);
     _store.Purchase(StoreCardProductRequest{offer, quantity});
     _model.Active.Set(false);

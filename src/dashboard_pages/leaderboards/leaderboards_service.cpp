@@ -87,6 +87,7 @@ Task<> LeaderboardsService::LoadLeaderboard() {
     const auto answer = co_await _backend.GetLeaderboard(_config.StatisticName, GlobalTopSize);
     if (!answer) {
         Log.Error("Error while getting leaderboard {}", answer.error().ErrorMessage);
+        // Else a page that waits for the load would wait for ever, showing nothing of what is loaded.
         co_return _model.LeaderboardRefreshed.Execute();
     }
 

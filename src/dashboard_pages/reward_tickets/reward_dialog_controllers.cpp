@@ -52,6 +52,8 @@ Task<> RewardDialogController<Model, RewardTicket>::OnRedeemTicket() {
     if (!ticket || _model.RedeemInProgress.Value()) co_return;
 
     _model.RedeemInProgress.Set(true);
+    // Only a redeemed ticket: analytics of a refused one would report rewards never given, and a scene that never
+    // comes would hold back the next ticket.
     if (co_await _service.RedeemReward(ticket->ItemInstanceId)) {
         ReportRedeemed(*ticket);
         _purchaseCompleteInProgress = true;
