@@ -91,7 +91,7 @@ Page {
             required property int index
 
             width: list.width
-            height: 44
+            height: 38
             entry: item.entry
             listIndex: index
             own: item.own
