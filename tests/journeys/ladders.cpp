@@ -244,6 +244,7 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
     Translations::SetLanguage("es");
     player.Press("openLeaderboard");
     player.Save("leaderboard_small", 1s);
+    EXPECT_EQ(player.TextOf("leaderboardPage > league"), "WorldClass") << "the league by its own name, in any language";
     player.Press("tabHome");
     player.Save("fans_bar_small");
     player.Press("campaign");
