@@ -54,6 +54,31 @@ TEST_F(StoreProductsTest, ABrokenItemCostsOnlyItself) {
 
     ASSERT_EQ(products.size(), 2u);
     EXPECT_EQ(Sim.CountMessages("Unable to create VirtualCurrency StoreProduct"), 8);
+    // Each reader names what it could not read, before the item is given up.
+    const std::pair<std::string, int> readers[]{
+        {"Unable to create StoreItemData for item lower case. There is invalid or no value at all set for StoreItems's "
+         "CustomData. Required property \"storeCategory\" is invalid or missing. Make sure everything is properly set "
+         "on PlayFab",
+         1},
+        {"Unable to create StoreItemData for item no width. There is invalid or no value at all set for StoreItems's "
+         "CustomData. Required property \"storeProductWidth\" is invalid or missing.",
+         1},
+        {"Unable to create StoreItemData for product malformed. Malformed JSON", 1},
+        {"Unable to create CatalogItemData for item no content. There is invalid or no value at all set for "
+         "CatalogItem's CustomData.. Make sure everything is properly set on PlayFab",
+         1},
+        {"Unable to create CatalogItemData for item no reveal. There is invalid or no value at all set for "
+         "CatalogItem's CustomData.  Required property \"dropRevealType\" is invalid or missing.",
+         1},
+        {"Unable to create CatalogItemData for item not in the catalog", 0},
+        {"Unable to create VirtualCurrency StoreProduct from PlayFab StoreItem no tier from store MainStore. There is "
+         "invalid or no value at all set for CatalogItem's CustomData.  Required property \"tier\"",
+         1},
+        // Both readers are asked, also when the first has failed.
+        {"Unable to create CatalogItemData for item", 2},
+        {"Unable to create StoreItemData for", 3},
+    };
+    for (const auto& [text, count] : readers) EXPECT_EQ(Sim.CountMessages(text), count) << text;
     EXPECT_EQ(std::dynamic_pointer_cast<PackBundle>(products[0])->Tier, 3);
     EXPECT_TRUE(products[0]->PurchasePrice == PurchasePrice(VirtualCurrencyPrice{100, Currency::GlintCoins, {}}));
     EXPECT_TRUE(std::holds_alternative<WatchAdPrice>(products[1]->PurchasePrice));

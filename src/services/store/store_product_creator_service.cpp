@@ -57,18 +57,36 @@ struct CatalogCustomData : CatalogItemData {
     std::string RevealType;
 };
 
-StoreItemData CreateStoreItemData(const StoreItem& item) {
-    if (item.CustomData.empty()) throw StoreException::InvalidStoreItemData();
-    auto data = FromJsonText<StoreCustomData>(item.CustomData);
-    data.StoreCategory = ParseExactName<StoreCategory>(data.Category, "storeCategory");
-    data.StoreProductWidth = ParseExactName<StoreProductWidth>(data.Width, "storeProductWidth");
-    return data;
+/// Broken data is logged and gives none: one of the errors raised here names what is wrong, any other the malformed
+/// text.
+template <class Read>
+auto ReadCustomData(std::string_view record, std::string_view itemPrefix, const StoreItem& item, Read read)
+    -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const ServiceException& error) {
+        Log.Error("Unable to create {} for item {}. {}. {}", record, item.ItemId, error.Description(),
+                  error.Suggestion());
+    } catch (const std::exception& error) {
+        Log.Error("Unable to create {} for {}{}. {}", record, itemPrefix, item.ItemId, error.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<StoreItemData> CreateStoreItemData(const StoreItem& item) {
+    return ReadCustomData("StoreItemData", "product ", item, [&] -> StoreItemData {
+        if (item.CustomData.empty()) throw StoreException::InvalidStoreItemData();
+        auto data = FromJsonText<StoreCustomData>(item.CustomData);
+        data.StoreCategory = ParseExactName<StoreCategory>(data.Category, "storeCategory");
+        data.StoreProductWidth = ParseExactName<StoreProductWidth>(data.Width, "storeProductWidth");
+        return data;
+    });
 }
 
 std::nullptr_t LogSkipped(std::string_view kind, const StoreItem& item, const std::string& storeId,
-                          const std::exception& error) {
-    Log.Error("Unable to create {} StoreProduct from PlayFab StoreItem {} from store {}. {}", kind, item.ItemId,
-              storeId, error.what());
+                          const std::exception* error = nullptr) {
+    Log.Error("Unable to create {} StoreProduct from PlayFab StoreItem {} from store {}{}{}", kind, item.ItemId,
+              storeId, error ? ". " : "", error ? error->what() : "");
     return nullptr;
 }
 
@@ -76,39 +94,37 @@ std::nullptr_t LogSkipped(std::string_view kind, const StoreItem& item, const st
 
 GenericStoreProductPtr StoreProductCreatorService::CreateVirtualCurrencyProduct(const StoreItem& item,
                                                                                 const std::string& storeId) const {
+    const auto offer = CreateStoreItemData(item);
+    const auto data = CreateCatalogItemData(item);
+    if (!offer || !data) return LogSkipped("VirtualCurrency", item, storeId);
     try {
-        const StoreItemData offer = CreateStoreItemData(item);
-        const CatalogItemData data = CreateCatalogItemData(item);
         PurchasePrice price = WatchAdPrice{};
-        if (!offer.WatchAdToPurchase) {
+        if (!offer->WatchAdToPurchase) {
             const Currency currency = RequestedVirtualCurrencyForPurchase(item);
             const auto amount = PriceInVirtualCurrency(item, currency);
             if (!amount) return nullptr;
             price = VirtualCurrencyPrice{*amount, currency, std::nullopt};
         }
-        const GenericStoreProduct product(item.ItemId, price, offer, data, storeId);
-        if (!data.IsPackBundle) return std::make_shared<GenericStoreProduct>(product);
-        if (!data.Tier) throw CommonServiceException::InvalidCatalogItemData("tier");
-        return std::make_shared<PackBundle>(product, *data.Tier);
+        const GenericStoreProduct product(item.ItemId, price, *offer, *data, storeId);
+        if (!data->IsPackBundle) return std::make_shared<GenericStoreProduct>(product);
+        if (!data->Tier) throw CommonServiceException::InvalidCatalogItemData("tier");
+        return std::make_shared<PackBundle>(product, *data->Tier);
     } catch (const std::exception& error) {
         // Left uncaught, an item without a price or a pack bundle without its tier would crash the game at every start.
-        return LogSkipped("VirtualCurrency", item, storeId, error);
+        return LogSkipped("VirtualCurrency", item, storeId, &error);
     }
 }
 
 GenericStoreProductPtr StoreProductCreatorService::CreateRealMoneyCurrencyProduct(const StoreItem& item,
                                                                                   const LocalizedPrice& price,
                                                                                   const std::string& storeId) const {
-    try {
-        const StoreItemData offer = CreateStoreItemData(item);
-        const CatalogItemData data = CreateCatalogItemData(item);
-        const GenericStoreProduct product(item.ItemId, RealMoneyPrice{price.Text, price.Value, price.IsoCurrencyCode},
-                                          offer, data, storeId);
-        if (!data.IsWelcomeBundle) return std::make_shared<GenericStoreProduct>(product);
-        return std::make_shared<WelcomeBundle>(product, data.ValueMultiplier.value_or(0));
-    } catch (const std::exception& error) {
-        return LogSkipped("RealMoney", item, storeId, error);
-    }
+    const auto offer = CreateStoreItemData(item);
+    const auto data = CreateCatalogItemData(item);
+    if (!offer || !data) return LogSkipped("RealMoney", item, storeId);
+    const GenericStoreProduct product(item.ItemId, RealMoneyPrice{price.Text, price.Value, price.IsoCurrencyCode},
+                                      *offer, *data, storeId);
+    if (!data->IsWelcomeBundle) return std::make_shared<GenericStoreProduct>(product);
+    return std::make_shared<WelcomeBundle>(product, data->ValueMultiplier.value_or(0));
 }
 
 Currency StoreProductCreatorService::RequestedVirtualCurrencyForPurchase(const StoreItem& item) {
@@ -126,16 +142,19 @@ std::optional<int> StoreProductCreatorService::PriceInVirtualCurrency(const Stor
     return std::nullopt;
 }
 
-CatalogItemData StoreProductCreatorService::CreateCatalogItemData(const StoreItem& item) const {
+std::optional<CatalogItemData> StoreProductCreatorService::CreateCatalogItemData(const StoreItem& item) const {
+    // The catalog logs an item it lacks.
     const CatalogItem* const catalogItem = _catalog.FindByPlayFabId(item.ItemId);
-    if (!catalogItem) throw CommonServiceException::UnavailableCatalogItem(item.ItemId);
-    if (catalogItem->CustomData.empty()) throw CommonServiceException::InvalidCatalogItemData();
-    auto data = FromJsonText<CatalogCustomData>(catalogItem->CustomData);
-    if (data.Contents.empty()) throw CommonServiceException::InvalidCatalogItemData();
-    if (data.IsDropContainer && !DropRevealTypeExtensions::FromString(data.RevealType))
-        throw CommonServiceException::InvalidCatalogItemData("dropRevealType");
-    data.ContentItems = _contentItems.CreateFrom(data.Contents);
-    return data;
+    if (!catalogItem) return std::nullopt;
+    return ReadCustomData("CatalogItemData", "", item, [&] -> CatalogItemData {
+        if (catalogItem->CustomData.empty()) throw CommonServiceException::InvalidCatalogItemData();
+        auto data = FromJsonText<CatalogCustomData>(catalogItem->CustomData);
+        if (data.Contents.empty()) throw CommonServiceException::InvalidCatalogItemData();
+        if (data.IsDropContainer && !DropRevealTypeExtensions::FromString(data.RevealType))
+            throw CommonServiceException::InvalidCatalogItemData("dropRevealType");
+        data.ContentItems = _contentItems.CreateFrom(data.Contents);
+        return data;
+    });
 }
 
 } // namespace qd

@@ -25,7 +25,7 @@ public:
     static std::optional<int> PriceInVirtualCurrency(const StoreItem& item, Currency currency);
 
 private:
-    CatalogItemData CreateCatalogItemData(const StoreItem& item) const;
+    std::optional<CatalogItemData> CreateCatalogItemData(const StoreItem& item) const;
 
     const CatalogModel& _catalog;
     const ContentItemCreatorService& _contentItems;
