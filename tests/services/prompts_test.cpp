@@ -154,6 +154,9 @@ TEST_F(Ads, AreOfferedFromTheirConfigurationUntilThePlacementsCap) {
         Sim.Run(6s);
     }
     EXPECT_EQ(Rewards, LocalRewardedVideo::RewardsPerHour);
+    EXPECT_EQ(Sim.CountMessages("ad ready event"), 1);
+    EXPECT_GE(Sim.CountMessages("Add available event"), 1);
+    EXPECT_GE(Sim.CountMessages("rewarded video unavailable event"), 1);
     EXPECT_EQ(Button.ComputeFrom(AdPlacements::EnergyRefill), AdButtonState::NoAdAvailable);
     EXPECT_EQ(Button.ComputeFrom(AdPlacements::PackSpeedUp), AdButtonState::AdAvailable);
     Sim.Skip(1h);

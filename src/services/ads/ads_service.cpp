@@ -7,7 +7,18 @@
 namespace qd {
 namespace {
 const Logger Log = Logging::GetLog("Ads");
+
+std::string EventLine(RewardedVideoEvent event) {
+    switch (event) {
+        using enum RewardedVideoEvent;
+    case Ready: return "ad ready event ";
+    case Available: return "Add available event";
+    case Unavailable: return "rewarded video unavailable event";
+    default: return fmt::format("rewarded video {} event", event);
+    }
 }
+
+} // namespace
 
 void AdsService::Initialize() {
     Log.Info("Ads service Start");
@@ -42,7 +53,7 @@ void AdsService::Play(const AdRequest& request) {
 }
 
 void AdsService::OnVideoEvent(RewardedVideoEvent event) {
-    Log.Debug("rewarded video {} event", event);
+    Log.Debug(EventLine(event));
     switch (event) {
         using enum RewardedVideoEvent;
     case Ready:
