@@ -50,7 +50,7 @@ ShotResultType DuelRules::DecideShot(ShotPowers powers, int accuracy, bool accur
                                      std::optional<float>* draw) {
     const int roll = random.Range(0, 100);
     if (powers.Striker > 0 && ShotChance(powers, accuracy) < (accuracyEnabled ? roll : 0)) return ShotResultType::Miss;
-    const float between = random.Range(0.0f, static_cast<float>(powers.Striker + powers.Keeper));
+    const float between = random.RangeInclusive(0.0f, static_cast<float>(powers.Striker + powers.Keeper));
     if (draw) *draw = between;
     return between < static_cast<float>(powers.Striker) ? ShotResultType::Goal : ShotResultType::Save;
 }

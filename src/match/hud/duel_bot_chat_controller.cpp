@@ -46,7 +46,8 @@ void DuelBotChatController::SendRandomReaction(Mood mood) {
     // The emojis run from glum to gleeful.
     const int emoji = _random.Range(mood == Mood::Good ? 5 : 1, mood == Mood::Bad ? 6 : 11);
     _chat.OpponentMessages.Add(fmt::format("/emoji-{}", emoji));
-    _cooldownEnd = Time::Elapsed() + Seconds(_random.Range(_config.MinMessageCooldown, _config.MaxMessageCooldown));
+    _cooldownEnd =
+        Time::Elapsed() + Seconds(_random.RangeInclusive(_config.MinMessageCooldown, _config.MaxMessageCooldown));
 }
 
 DuelBotChatController::Mood DuelBotChatController::MoodAfter(bool success) {

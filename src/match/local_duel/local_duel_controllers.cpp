@@ -11,11 +11,21 @@ constexpr float CountdownSeconds = 3;
 constexpr Seconds LongestUnrewardedMatch = 10s;
 } // namespace
 
-Task<> LocalDuelGameLoopController::PlayMatch() {
+void LocalDuelGameLoopController::InitializeMatch() {
     _session.MatchState.Set(MatchState::Initilized);
     _session.CurrentRound.Set(1);
+    _session.RoundPart.Set(1);
+    for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel}) {
+        side->Score.Set(0);
+        side->Hype.Set(0);
+    }
     SwitchRoles(true);
+    // Runs up to its countdown before the match counts as initialised.
+    StartGame();
+    _session.IsInitialized.Set(true);
+}
 
+Task<> LocalDuelGameLoopController::StartGame() {
     _session.MatchStart = Time::UtcNow();
     _session.MatchState.Set(MatchState::Start);
     _reporter.ReportStart();

@@ -19,10 +19,11 @@ public:
     LocalDuelGameLoopController(DuelSessionModel& session, IRoundAdapter& rounds, DuelReporter& reporter)
         : _session(session), _rounds(rounds), _reporter(reporter) {}
 
-    void Initialize() { _session.PlayAgain.Subscribe(*this, &LocalDuelGameLoopController::PlayMatch); }
+    void Initialize() { _session.PlayAgain.Subscribe(*this, &LocalDuelGameLoopController::InitializeMatch); }
 
 private:
-    Task<> PlayMatch();
+    void InitializeMatch();
+    Task<> StartGame();
     Task<> PlayPart(int part);
     void SwitchRoles(bool playerStrikes);
     Task<> OnMatchFinished();

@@ -15,7 +15,7 @@ void LocalDuelMatchmakingService::StartMatchmaking() {
     _session.PlayerModel.Strikers.Set(team.Strikers);
     _page.PlayerTeamOverall.Set(team.GetTeamOverall());
     _page.InMatchmaking.Set(true);
-    After(*this, Seconds(_random.Range(2.0f, 4.0f)), [this] {
+    After(*this, Seconds(_random.RangeInclusive(2.0f, 4.0f)), [this] {
         const PlayerGhostData& ghost = _ghosts.GetAnyGhost();
         LoadOpponent(ghost, ghost.Name, _session, _page);
     });

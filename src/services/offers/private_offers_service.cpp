@@ -45,9 +45,10 @@ void PrivateOffersService::RemoveInProgress(const std::string& offerId) {
 ServiceTask<> PrivateOffersService::UpdateUserData() {
     const auto result =
         co_await _backend.UpdateUserData({{PlayerDataCreator::PrivateOfferHistoryKey, ToJsonText(History())}});
-    if (result) _player.PrivateOffersHistory.Notify();
-    co_return LogOutcome(Log, result, "Successfully recorded PrivateOffersHistory to PlayFab",
-                         "Failed to record PrivateOffersHistory to PlayFab. ");
+    auto outcome = LogOutcome(Log, result, "Successfully recorded PrivateOffersHistory to PlayFab",
+                              "Failed to record PrivateOffersHistory to PlayFab. ");
+    if (outcome) _player.PrivateOffersHistory.Notify();
+    co_return outcome;
 }
 
 } // namespace qd
