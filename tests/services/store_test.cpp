@@ -9,6 +9,7 @@
 #include "services/store/store_exception.h"
 #include "services/store/store_product_creator_service.h"
 #include "services/store/store_unit_helper.h"
+#include "services/store/store_units.h"
 #include "services_fixture.h"
 
 namespace qd {
@@ -159,6 +160,53 @@ TEST_F(StoreProductsTest, OffersStillOnSaleComeBeforeTheCards) {
 
     EXPECT_THAT(Helper.RefreshProducts({first, bought, offer, second}),
                 testing::ElementsAre(StoreProductPtr(offer), first, second));
+}
+
+/// A backend whose stores are all empty, and that tells which ones were asked for.
+struct StoresBackend final : IHostedBackend {
+    HostedTask<std::vector<StoreItem>> GetStoreItems(std::string storeId) override {
+        Asked.push_back(std::move(storeId));
+        Completion<HostedResult<std::vector<StoreItem>>> done;
+        done.Complete(std::vector<StoreItem>{});
+        return done.GetTask();
+    }
+
+    MOCK_METHOD(HostedTask<LoginResult>, Login, (AccountCredential, bool, std::string), (override));
+    MOCK_METHOD(HostedTask<>, Link, (AccountCredential, bool), (override));
+    MOCK_METHOD(void, ForgetAllCredentials, (), (override));
+    MOCK_METHOD(HostedTask<>, UpdateDisplayName, (std::string), (override));
+    MOCK_METHOD(HostedTask<>, UpdateAvatarUrl, (std::string), (override));
+    MOCK_METHOD(HostedTask<HostedPlayerProfile>, GetPlayerProfile, (std::string), (override));
+    MOCK_METHOD(HostedTask<UserData>, GetUserData, (std::string, std::vector<std::string>), (override));
+    MOCK_METHOD(HostedTask<>, UpdateUserData, (UserData, UserDataPermission), (override));
+    MOCK_METHOD(HostedTask<UserInventory>, GetUserInventory, (), (override));
+    MOCK_METHOD(HostedTask<std::vector<CatalogItem>>, GetCatalogItems, (), (override));
+    MOCK_METHOD(HostedTask<std::vector<ItemInstance>>, PurchaseItem, (PurchaseItemRequest), (override));
+    MOCK_METHOD(HostedTask<std::vector<ItemInstance>>, RedeemReceipt, (std::string, std::string), (override));
+    MOCK_METHOD(HostedTask<CloudFunctionResult>, ExecuteCloudFunction, (std::string, std::string), (override));
+    MOCK_METHOD(HostedTask<LeaderboardResult>, GetLeaderboard, (std::string, int), (override));
+    MOCK_METHOD(HostedTask<LeaderboardResult>, GetLeaderboardAroundPlayer, (std::string, int), (override));
+    MOCK_METHOD(HostedTask<LeaderboardResult>, GetFriendLeaderboard, (std::string), (override));
+    MOCK_METHOD(HostedTask<std::vector<FriendInfo>>, GetFriendsList, (), (override));
+    MOCK_METHOD(HostedTask<std::vector<std::string>>, ListMemberships, (), (override));
+    MOCK_METHOD(HostedTask<std::string>, GetChatToken, (std::string), (override));
+
+    std::vector<std::string> Asked;
+};
+
+TEST_F(StoreProductsTest, TheTierStoreLoadsTheStoreOfEachNewTierOnceTheStoreHasLoaded) {
+    StoresBackend backend;
+    StoreModel store;
+    TierStore tiers{store, Player, Helper, backend};
+    Player.Tier.Set(2);
+    EXPECT_THAT(backend.Asked, testing::IsEmpty()) << "without the catalog, none of its products could be made";
+
+    tiers.InitializeStoreUnit();
+    Player.Tier.Set(2);
+    Player.Tier.Set(4);
+    Player.Tier.Set(0);
+    Sim.Step(2);
+    EXPECT_THAT(backend.Asked, testing::ElementsAre("T2Store", "T4Store", "T1Store"));
 }
 
 struct DailyCardsTest : ServicesTest {

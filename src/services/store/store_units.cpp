@@ -38,6 +38,7 @@ void PlayFabStoreUnit::OnLoaded(const std::vector<StoreItem>& items) {
 
 void TierStore::InitializeStoreUnit() {
     Release();
+    // Not from the start: a tier known before the catalog would load a store whose every product is left out.
     _player.Tier.Subscribe(*this, [this] { Load(); });
 }
 

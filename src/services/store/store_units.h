@@ -62,6 +62,7 @@ public:
     TierStore(StoreModel& store, const PlayerModel& player, const StoreUnitHelper& helper, IHostedBackend& backend)
         : PlayFabStoreUnit("TierStore", store.TierStoreProducts, helper, backend), _player(player) {}
 
+    /// From then on it loads the store of each new tier.
     void InitializeStoreUnit() override;
 
 private:
