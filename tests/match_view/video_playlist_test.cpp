@@ -56,6 +56,8 @@ TEST_F(VideoPlaylist, EveryFramePeriodBringsANewPictureAcrossSwapsAndLoops) {
         }
     }
     EXPECT_THAT(host.Requested, ElementsAre(Shot, Replay, Waiting));
+    EXPECT_EQ(simulation.CountMessages("FinishedPlaying-FirstFrameReady: swapping to"), 2)
+        << "each clip ends with the next one's first frame already there";
 }
 
 TEST_F(VideoPlaylist, ASwapThatWaitedForItsFirstFrameAdvancesThePlaylist) {
