@@ -135,6 +135,7 @@ TEST(Journey, LiveEvent) {
     for (int round = 1; round <= EventRules::Rounds; ++round) {
         SCOPED_TRACE(round);
         player.WaitFor("aimHint");
+        EXPECT_EQ(player.TextOf("aimHint"), "AIM YOUR SHOT");
         EXPECT_EQ(player.Get<ActionTimerModel>("MatchUI").TimerDuration, 10) << "the node's milliseconds, in seconds";
         const int worth = EventRules::GetRoundPoints(round) * combo;
         EXPECT_EQ(player.TextOf("comboBar"), fmt::format("Goal +{}", worth));

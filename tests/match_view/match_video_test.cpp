@@ -121,6 +121,42 @@ TEST_F(VideoMatch, AnEventPlaysOnWithoutClipsItCouldNotDownloadButNotWithAnUnrea
     EXPECT_FALSE(fetchedAfter("<html>"));
 }
 
+TEST_F(VideoMatch, AnEventQueuesItsWaitingLoopOnlyInTheStatesBeforeTheShot) {
+    VideoPlaylistModel playlist;
+    EventSessionModel session;
+    GameNavigationModel navigation;
+    VideoModel videos;
+    EventVideoDirector director(playlist, scene.Resolve<CardVideosLoader>(), session, navigation, videos);
+    int queues = 0;
+    playlist.CurrentQueue.Skip(1).Subscribe(simulation, [&] { ++queues; });
+    director.Initialize();
+    navigation.CurrentPath.Set(GameNavigationPath::Match);
+    session.MatchState.Set(MatchState::InProgress);
+    session.RoundState.Set(RoundState::Anticipation);
+    KeeperCardAttributes keeper;
+    keeper.Id = cards.Keepers[0].CardId;
+    session.Host.Keeper.Set(keeper);
+    session.IsInitialized.Set(true);
+    simulation.Run(1s);
+    ASSERT_TRUE(playlist.MatchVideosFetched.Value());
+    EXPECT_EQ(queues, 0) << "the clips having arrived is no change of state";
+
+    for (const auto& [state, queued] : {std::pair{RoundState::Preparation, true},
+                                        {RoundState::Failed, false},
+                                        {RoundState::WaitingForStart, false},
+                                        {RoundState::Boosting, true},
+                                        {RoundState::ShotStats, false},
+                                        {RoundState::Starting, true}}) {
+        const int before = queues;
+        session.RoundState.Set(state);
+        EXPECT_EQ(queues - before, queued ? 1 : 0) << ToString(state);
+    }
+    session.MatchState.Set(MatchState::Finished);
+    session.RoundState.Set(RoundState::Anticipation);
+    EXPECT_EQ(playlist.CurrentQueue.Value().front().SyncTag, "Shooting");
+    EXPECT_EQ(queues, 3) << "a finished match queues nothing";
+}
+
 TEST_F(VideoMatch, TheQualityFollowsHowLongAShotTakesToStart) {
     int cell = 0;
     const auto qualityAfter = [&](Seconds latency, RoundState phase = RoundState::Shooting) {

@@ -71,5 +71,32 @@ TEST_F(DuelScore, APanelMadeDuringTheDuelShowsTheScoreAsItStands) {
     EXPECT_EQ(Shown(), Scores("3", "2"));
 }
 
+TEST_F(DuelScore, TheSuddenDeathNodeIsCurrentOnlyUntilItsShot) {
+    struct Case {
+        int Round;
+        std::vector<bool> History;
+        std::vector<bool> Current;
+    };
+    for (const auto& [round, history, current] : {
+             Case{3, {true, false}, {false, false, true, false}},
+             Case{3, {true, false, true}, {false, false, true, false}},
+             Case{4, {true, false, true}, {false, false, false, true}},
+             Case{4, {true, false, true, false}, {false, false, false, false}},
+             Case{5, {true, false, true, false, true}, {false, false, false, false}},
+         }) {
+        screen.FindAll("sheet").front()->setProperty("panelShown", false);
+        Session().PlayerModel.PlayerRole.Set(PlayerRole::Striker);
+        Session().CurrentRound.Set(round);
+        Session().PlayerModel.ScoreHistory.Set(history);
+        Session().MatchState.Set(MatchState::InProgress);
+        ShowPanel();
+        simulation.Run(0.1s);
+        std::vector<bool> shown;
+        for (const QQuickItem* node : screen.FindAll("playerPanel > node"))
+            shown.push_back(node->property("current").toBool());
+        EXPECT_EQ(shown, current) << "round " << round << " after " << history.size() << " shots";
+    }
+}
+
 } // namespace
 } // namespace qd

@@ -1,7 +1,9 @@
 #include <QImage>
 #include <gmock/gmock.h>
 
+#include "app/debug/debug_panel.h"
 #include "match_view/video/custom_playlist_media_player.h"
+#include "match_view/video/video_player_debug_text.h"
 #include "match_view/video/video_playlist_model.h"
 #include "match_view/video/video_playlist_presenter.h"
 #include "match_view/video_scene.h"
@@ -56,6 +58,33 @@ TEST_F(VideoPlaylist, EveryFramePeriodBringsANewPictureAcrossSwapsAndLoops) {
         }
     }
     EXPECT_THAT(host.Requested, ElementsAre(Shot, Replay, Waiting));
+    EXPECT_EQ(simulation.CountMessages("FinishedPlaying-FirstFrameReady: swapping to"), 2)
+        << "each clip ends with the next one's first frame already there";
+}
+
+TEST_F(VideoPlaylist, TheDebugTextShowsBothPlayersAndNamesAnUploadByItsIdentifier) {
+    DebugPanel panel;
+    panel.Enable();
+    VideoPlayerDebugText debug(player, panel);
+    debug.Initialize();
+    player.Playlist.Items = {
+        {.MediaPath = "https://cdn.example/api/uploads/7f3a/hevc-no-alpha/index.m3u8?v=2", .SyncTag = "Anticipation"},
+        {.MediaPath = "https://cdn.example/api/uploads/9c1d/hevc/index.m3u8", .SyncTag = "Shooting"}};
+    debug.Tick();
+    const DebugOptionPtr option = panel.Options().Items().front();
+    ASSERT_EQ(option->Name, "Video state");
+    EXPECT_EQ(
+        option->Read(),
+        "[Video Players] Frame 1\n"
+        "CurrentPlayer: [IsPlaying: false, IsBuffering: false, WaitForFrameThenSwap: false, FirstFrameReady: false, "
+        "AutoStart: true, MediaPath: n/a]\n"
+        "NextPlayer: [IsPlaying: false, IsBuffering: false, WaitForFrameThenSwap: false, FirstFrameReady: false, "
+        "AutoStart: true, MediaPath: n/a]\n"
+        "\n"
+        "[Video Playlist]\n"
+        "Current item index: 0/1\n"
+        "Current item : 7f3a, sync tag: Anticipation\n"
+        "Next item : 9c1d, sync tag: Shooting");
 }
 
 TEST_F(VideoPlaylist, ASwapThatWaitedForItsFirstFrameAdvancesThePlaylist) {

@@ -170,6 +170,18 @@ TEST_F(Script, ALaterPartsFirstStepComesBeforeThePartBegins) {
                                     Anticipation, ShotStats, Shooting, ShotReplay));
 }
 
+TEST_F(Script, ALaterPartsFirstStepSeesItsOwnPart) {
+    // Its first step runs inside the loading, so the part is in place before it: the last part's shot would be wrong.
+    Tutorial.IsInitialized.Set(true);
+    std::vector<int> seen;
+    Tutorial.CurrentStep.WhereTrue().Subscribe(Clock, [&] { seen.push_back(Tutorial.RoundConfig.ShotVideoIndex); });
+    for (const int index : {3, 8}) {
+        Scene.Resolve<TutorialStepsController>().InitializeSteps(FromJsonText<TutorialRoundConfig>(fmt::format(
+            R"({{"shotVideoIndex": {}, "steps": [{{"name": "setState", "state": "Preparation"}}]}})", index)));
+    }
+    EXPECT_THAT(seen, ElementsAre(3, 8));
+}
+
 TEST_F(Script, AMatchEndsBeforeAPartThatHasNoneAfterIt) {
     // So a match of one part plays none; of two, both; and of three, all three (above).
     Play(R"([{"steps": [{"name": "delay", "seconds": 1}]}])");

@@ -17,6 +17,7 @@ void DuelMatchChatController::Initialize() {
     _connections.GameId.Subscribe(*this, &DuelMatchChatController::SwitchChannel);
     _emojiChat.SendMessage.Subscribe(*this, &DuelMatchChatController::OnSendMessage);
     _chat.OtherMessages.Added().Subscribe(*this, [this](const ChatMessage& message) {
+        // Of this duel's channel only: a stranger's text from another channel is not the opponent's emoji.
         if (message.ChannelId == _channel) _emojiChat.OpponentMessages.Add(message.Message);
     });
     CombineLatest(_session.MatchState, _chat.IsChatConnected)

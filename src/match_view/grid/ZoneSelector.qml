@@ -96,7 +96,7 @@ Item {
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             x: 20
-            name: selector.role === "Striker" ? "target" : "glove"
+            name: selector.hintTerm === "AIM YOUR SHOT" ? "target" : "glove"
             size: 22
             tint: Theme.yellow
         }
@@ -105,7 +105,7 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             x: 52
-            text: Tr.text(selector.role === "Striker" ? "AIM YOUR SHOT" : "SELECT YOUR DEFENSE").toUpperCase()
+            text: selector.hintTerm ? Tr.text(selector.hintTerm).toUpperCase() : ""
         }
     }
 }

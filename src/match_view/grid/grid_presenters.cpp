@@ -85,6 +85,10 @@ void ZoneSelectorPresenter::OnCreate() {
     Bind(_selectionEnabled, _model->SelectionEnabled);
     Bind(_hintActive, _model->HintActive);
     Bind(_role, _model->PlayerRole);
+    _model->HintActive.WhereTrue().Subscribe(*this, [this] {
+        const bool keeps = _model->PlayerRole.Value() == PlayerRole::Keeper;
+        _hintTerm = keeps ? QStringLiteral("SELECT YOUR DEFENSE") : QStringLiteral("AIM YOUR SHOT");
+    });
 }
 
 void ZoneSelectorPresenter::select(int gridId) {

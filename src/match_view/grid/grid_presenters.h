@@ -46,6 +46,8 @@ class ZoneSelectorPresenter : public qd::Presenter {
     QD_OUTPUT(bool, selectionEnabled)
     QD_OUTPUT(bool, hintActive)
     QD_OUTPUT(QString, role)
+    /// The term of the hint, for the role the player had when it came up.
+    QD_OUTPUT(QString, hintTerm)
 
 public:
     Q_INVOKABLE void select(int gridId);

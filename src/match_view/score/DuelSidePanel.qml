@@ -46,6 +46,8 @@ SlantPanel {
             RoundResultNode {
                 required property var item
 
+                objectName: "node"
+
                 result: item.result
                 current: item.current
             }

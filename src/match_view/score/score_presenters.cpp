@@ -46,10 +46,12 @@ void PlayerPanelPresenter::UpdateNodes() {
 
     std::vector<Row> nodes;
     for (int node = 1; node <= nodeCount; ++node) {
-        // The last node stands for whichever sudden-death round is being played.
-        const int shot = hasSuddenDeath && node == nodeCount ? std::max(round, node) : node;
+        // The last node stands for whichever sudden-death round is being played, and is current only until its shot.
+        const bool suddenDeath = hasSuddenDeath && node == nodeCount;
+        const int shot = suddenDeath ? std::max(round, node) : node;
         const QString result = shot > shots ? "" : _shownHistory[shot - 1] ? "Goal" : "Save";
-        nodes.push_back({QVariantMap{{"result", result}, {"current", Side().IsStriker() && shot == round}}});
+        const bool current = shot == round && (!suddenDeath || round <= DuelRules::RegularRounds || shots < round);
+        nodes.push_back({QVariantMap{{"result", result}, {"current", Side().IsStriker() && current}}});
     }
     _nodes.Set(std::move(nodes));
 }

@@ -43,16 +43,14 @@ Task<std::expected<CardVideosPtr, CardVideosProblem>> CardVideosLoader::FetchVid
     const std::string path = GetVideoConfigPath(keeper->VideoConfigUrl, quality);
     const std::string url = ResolveWebAddress(path, _backend.Url).value_or(path);
     const HttpResponse response = co_await _web.Send({url});
-    std::string problem = response.Error;
     CardVideosProblem kind = CardVideosProblem::NotDownloaded;
     try {
         if (response.Succeeded()) co_return ReadDocument(response.Response, url);
-    } catch (const JsonError& error) {
-        problem = error.what();
+    } catch (const JsonError&) {
         kind = CardVideosProblem::Unreadable;
     }
-    Console::Write(LogType::Error, fmt::format("Failed to download card videos for cardId: {} url: {} ({})",
-                                               keeperCardId, url, problem));
+    Console::Write(LogType::Error,
+                   fmt::format("Failed to download card videos for cardId: {} url: {}", keeperCardId, url));
     co_return std::unexpected(kind);
 }
 

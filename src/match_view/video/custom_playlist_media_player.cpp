@@ -93,7 +93,11 @@ void CustomPlaylistMediaPlayer::OnVideoEvent(const MediaPlayerState& sender, Med
         // The playlist advances now, whether the next item can show at once or only at its first frame. An item
         // that is already waiting for its first frame, after a jump, follows this one instead.
         const MediaItem* next = Playlist.ItemAt(PlaylistIndex + 1);
-        if (next && next->AutoPlay) NextItem();
+        if (!next || !next->AutoPlay) return;
+        const IMediaPlayer& buffered = *NextPlayer().MediaPlayer;
+        if (buffered.IsReady() && buffered.MediaPath() == next->MediaPath)
+            Log.Debug("FinishedPlaying-FirstFrameReady: swapping to {}", next->MediaPath);
+        NextItem();
     }
 }
 

@@ -15,8 +15,9 @@ constexpr RoundState Phase = RoundState::Shooting;
 } // namespace
 
 void EventVideoDirector::Initialize() {
-    CombineLatest(_session.RoundState, _session.MatchState, _navigation.CurrentPath, _playlist.MatchVideosFetched)
-        .Subscribe(*this, &EventVideoDirector::UpdateVideoPlaylist);
+    _session.RoundState.Subscribe(*this, &EventVideoDirector::UpdateVideoPlaylist);
+    _session.MatchState.Subscribe(*this, &EventVideoDirector::UpdateVideoPlaylist);
+    _navigation.CurrentPath.Subscribe(*this, &EventVideoDirector::UpdateVideoPlaylist);
     _session.IsInitialized.WhereTrue().Subscribe(*this, &EventVideoDirector::OnMatchInitialized);
 }
 
@@ -32,21 +33,34 @@ void EventVideoDirector::UpdateVideoPlaylist() {
     Log.Debug("Updating video playlist {} {}", state, _session.MatchState.Value());
     // A round in which the player did not shoot never gets a result.
     _resultWait.Release();
-    if (!_playlist.MatchVideosFetched.Value() || _navigation.CurrentPath.Value() != GameNavigationPath::Match) return;
+    const MatchState match = _session.MatchState.Value();
+    if (!_session.IsInitialized.Value() || !_playlist.MatchVideosFetched.Value() || match == MatchState::Initilized ||
+        match == MatchState::Finished || _navigation.CurrentPath.Value() != GameNavigationPath::Match)
+        return;
 
-    if (state == RoundState::Shooting || state == RoundState::ShotReplay) {
+    const std::optional<int> cell = _session.PlayerModel.SectorId.Value();
+    switch (state) {
+    case RoundState::Starting:
+    case RoundState::Anticipation:
+    case RoundState::Preparation:
+    case RoundState::Boosting:
+        if (_session.Host.Keeper.Value())
+            _playlist.Enqueue({KeeperClips(_videos, false).Waiting(_session.WaitingVideoIndex, Phase)});
+        break;
+    case RoundState::Shooting:
+    case RoundState::ShotReplay:
         _session.PlayerModel.ShotResult
             .Where([](std::optional<ShotResultType> result) { return result && result != ShotResultType::None; })
             .First()
-            .Subscribe(_resultWait, [this](std::optional<ShotResultType> result) { QueueShot(*result); });
-    } else if (state != RoundState::ShotStats && state != RoundState::Finished) {
-        _playlist.Enqueue({KeeperClips(_videos, false).Waiting(_session.WaitingVideoIndex, Phase)});
+            .Subscribe(_resultWait, [this, cell](std::optional<ShotResultType> result) { QueueShot(*result, cell); });
+        break;
+    default: break;
     }
 }
 
-void EventVideoDirector::QueueShot(ShotResultType result) {
+void EventVideoDirector::QueueShot(ShotResultType result, std::optional<int> cell) {
     const KeeperClips clips(_videos, false);
-    const ShotToShow shot{_session.PlayerModel.SectorId.Value(), result, _session.ShotResultIndex};
+    const ShotToShow shot{cell, result, _session.ShotResultIndex};
     const QueuedVideo replay = clips.Replay(shot, Phase);
     const QueuedVideo waiting = clips.Waiting(_session.WaitingVideoIndex + 1, Phase);
     if (_session.RoundState.Value() == RoundState::ShotReplay) _playlist.Enqueue({replay, waiting});

@@ -20,7 +20,8 @@ public:
 private:
     Task<> OnMatchInitialized();
     void UpdateVideoPlaylist();
-    void QueueShot(ShotResultType result);
+    /// At the cell the player had chosen when the shot began.
+    void QueueShot(ShotResultType result, std::optional<int> cell);
 
     VideoPlaylistModel& _playlist;
     CardVideosLoader& _loader;

@@ -22,7 +22,8 @@ std::string PlayerText(const MediaPlayerState& state) {
     return fmt::format("IsPlaying: {}, IsBuffering: {}, WaitForFrameThenSwap: {}, FirstFrameReady: {}, AutoStart: {}, "
                        "MediaPath: {}",
                        player.IsPlaying(), player.IsBuffering(), state.WaitingForFirstFrameThenImmediatelySwap,
-                       player.IsReady(), state.Item.AutoPlay, PathText(player.MediaPath()));
+                       player.IsReady() && player.MediaPath() == state.Item.MediaPath, state.Item.AutoPlay,
+                       PathText(player.MediaPath()));
 }
 
 std::string ItemText(const MediaItem* item) {

@@ -25,7 +25,7 @@ void InstallTutorialMatchScene(Container& scene) {
     scene.Bind<TutorialStepsController>();
     scene.Bind<TutorialDebugController>();
 
-    scene.BindValue(MatchConfig{.HexagonTooltipsEnabled = true});
+    scene.BindValue(MatchConfig{.HexagonTooltipsEnabled = true, .MatchmakingPageEnabled = true});
     scene.Bind<TutorialRoundAdapter, IRoundAdapter>();
     scene.Bind<TutorialMatchmakingService, IMatchmakingService>();
     scene.Bind<LocalDuelActionSegmentProcessor, IActionSegmentProcessor>();

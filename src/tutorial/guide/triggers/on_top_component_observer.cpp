@@ -15,9 +15,9 @@ void OnTopComponentObserver::Initialize() {
     CombineLatest(_dashboard.Resolve<CardUpgradeModel>().Active, _dashboard.Resolve<DropRevealModel>().ViewIsVisible,
                   _dashboard.Resolve<PurchaseCompleteTriggerModel>().PurchaseCompleteSceneVisible,
                   _dashboard.Resolve<LevelUpPageModel>().Active, _dashboard.Resolve<GeneralPopupModel>().Active,
-                  _dashboard.Resolve<LeaderboardGroupDialogModel>().Active,
                   _dashboard.Resolve<EventRewardDialogModel>().Active,
-                  _dashboard.Resolve<LeaderboardRewardDialogModel>().Active)
+                  _dashboard.Resolve<LeaderboardRewardDialogModel>().Active,
+                  _dashboard.Resolve<LeaderboardGroupDialogModel>().Active)
         .Subscribe(*this, [this](const auto& screens) {
             OnTopComponentIsVisible.Set(std::apply([](auto... visible) { return (visible || ...); }, screens));
         });

@@ -83,14 +83,16 @@ void TimerProcessor::Initialize() {
     OnWaitingStep<TimerStep>([this](const TimerStep& step) { Run(step.Seconds); });
 }
 
-Task<> TimerProcessor::Run(float seconds) {
+void TimerProcessor::Run(float seconds) {
+    _run.Release();
     _timer.CurrentTime = _timer.TimerDuration = seconds;
     _timer.Active.Set(true);
     // The ticking is started afresh, so that it ends with this timer.
     _timer.SoundEnabled.ForceSet(true);
-    co_await Delay(Seconds(seconds));
-    _timer.Active.Set(false);
-    Complete();
+    After(_run, Seconds(seconds), [this] {
+        _timer.Active.Set(false);
+        Complete();
+    });
 }
 
 } // namespace qd

@@ -82,9 +82,11 @@ public:
     void Initialize();
 
 private:
-    Task<> Run(float seconds);
+    void Run(float seconds);
 
     ActionTimerModel& _timer;
+    /// The one timer running; a new step's replaces it.
+    Owner _run;
 };
 
 } // namespace qd

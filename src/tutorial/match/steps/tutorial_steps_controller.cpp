@@ -21,6 +21,7 @@ std::vector<TutorialStepPtr> StepsOf(const TutorialRoundConfig& round) {
 void TutorialStepsController::InitializeSteps(const TutorialRoundConfig& round) {
     const std::vector<TutorialStepPtr> steps = StepsOf(round);
     _tutorial.AllStepsCompleted.Set(false);
+    // Before the first step starts: a later part's first step runs at once, and would read the last part's shot.
     _tutorial.RoundConfig = round;
     _tutorial.RoundSteps.assign(steps.begin(), steps.end());
     StartSteps();

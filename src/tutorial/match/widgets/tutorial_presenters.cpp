@@ -27,8 +27,11 @@ void TutorialTooltipDialogPresenter::dismiss() {
 
 void TutorialButtonPanel::OnCreate() {
     if (!_tutorial->MatchConfig.ShowIntro) return;
-    Bind(_active, _navigation->CurrentPath.Select(
-                      [](GameNavigationPath path) { return path == GameNavigationPath::Matchmaking; }));
+    _active = true;
+    // Once the match has left the matchmaking page, the panel is gone for good.
+    _navigation->CurrentPath.Where([](GameNavigationPath path) { return path != GameNavigationPath::Matchmaking; })
+        .First()
+        .Subscribe(*this, [this] { _active = false; });
 }
 
 } // namespace qd
