@@ -6,6 +6,7 @@ Page {
     id: root
 
     property alias avatarUrl: avatar.url
+    property alias logAvatarFailure: avatar.logFailure
     property alias endTime: countdown.endTime
     property int presses: 0
     property bool whistling: true

@@ -23,12 +23,14 @@ struct PatientImages : IImageBackendClient {
         image.fill(color);
         Downloads.at(url).Complete(image);
     }
+    void Fail(const std::string& url) { Downloads.at(url).Complete(std::unexpected(BackendError("Gone"))); }
 
     std::map<std::string, Completion<ImageResult>> Downloads;
 };
 
 struct DeviceTime : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
+    bool IsValid() const override { return true; }
 };
 
 void InstallServices(Container& scene) {
@@ -78,6 +80,21 @@ TEST_F(Widgets, ARemoteImageShowsOnlyItsLatestWebAddress) {
 
     Sheet().setProperty("avatarUrl", "file:///etc/passwd");
     EXPECT_EQ(images.Downloads.size(), 2u);
+    EXPECT_EQ(ColorOf("remote"), placeholder);
+}
+
+TEST_F(Widgets, AnAvatarThatCannotBeHadIsLoggedByTheServiceAndItsView) {
+    simulation.AllowError("Failed to download image from 'https://host/gone': Gone");
+    auto& images = Get<PatientImages>();
+    const QColor placeholder = ColorOf("remote");
+    Sheet().setProperty("logAvatarFailure", true);
+    Sheet().setProperty("avatarUrl", "https://host/gone");
+    images.Fail("https://host/gone");
+    EXPECT_EQ(
+        simulation.CountMessages("[ImageCacheService]\u00a0Failed to download image from 'https://host/gone': Gone"),
+        1);
+    EXPECT_EQ(simulation.CountMessages("[RemoteImagePresenter]\u00a0Failed to download image https://host/gone: Gone"),
+              1);
     EXPECT_EQ(ColorOf("remote"), placeholder);
 }
 

@@ -45,8 +45,7 @@ void SoundControlPresenter::OnCreate() {
 
 void SoundControlPresenter::setVolume(float volume) {
     Handle([&] {
-        // In steps, because every new value is saved to disk.
-        _sounds->SetVolume(Group(), std::round(volume * 20) / 20);
+        _sounds->SetVolume(Group(), volume);
         _volume = _sounds->Volume(Group());
     });
 }
