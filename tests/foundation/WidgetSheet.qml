@@ -11,6 +11,8 @@ Page {
     property int presses: 0
     property bool whistling: true
 
+    function playUnnamed() { unnamed.play() }
+
     objectName: "sheet"
 
     Column {
@@ -58,4 +60,5 @@ Page {
     }
     SoundFeedback { sound: "menu_music"; playOnEnable: true; stopOnDisable: true }
     SoundFeedback { sound: "whistle"; playOnEnable: true; loopOnFinish: true; enabled: root.whistling }
+    SoundFeedback { id: unnamed; sound: [""] }
 }

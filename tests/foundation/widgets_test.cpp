@@ -141,6 +141,12 @@ TEST_F(Widgets, AFeedbackThatLoopsOnFinishRepeatsWhileEnabled) {
     EXPECT_FALSE(sounds.IsPlaying("whistle"));
 }
 
+TEST_F(Widgets, AFeedbackWithoutASoundWarnsAndPlaysNothing) {
+    QMetaObject::invokeMethod(&Sheet(), "playUnnamed");
+    EXPECT_EQ(simulation.CountMessages("SoundFeedback.Play: Sound config is null"), 1);
+    EXPECT_EQ(simulation.CountMessages("There is no sound named"), 0);
+}
+
 TEST_F(Widgets, GuideTargetsAreRegisteredWhileTheirViewExists) {
     auto& targets = Get<GuideTargetManager>();
     const auto card = targets.Find("Card"), button = targets.Find("Guided");
