@@ -7,6 +7,7 @@ Page {
 
     property alias avatarUrl: avatar.url
     property alias logAvatarFailure: avatar.logFailure
+    property alias avatarPlaceholder: avatar.placeholder
     property alias endTime: countdown.endTime
     property int presses: 0
     property bool whistling: true

@@ -98,6 +98,14 @@ TEST_F(Widgets, AnAvatarThatCannotBeHadIsLoggedByTheServiceAndItsView) {
     EXPECT_EQ(ColorOf("remote"), placeholder);
 }
 
+TEST_F(Widgets, AMissingPlaceholderIsAnInvalidAddressOfTheEngine) {
+    simulation.AllowError("Invalid address avatars/missing.");
+    Sheet().setProperty("avatarPlaceholder", "avatars/missing");
+    ColorOf("remote");
+    EXPECT_GE(simulation.CountMessages("Invalid address avatars/missing."), 1);
+    EXPECT_EQ(simulation.CountMessages("[FramedImage]"), 0);
+}
+
 TEST_F(Widgets, ACountdownKeepsItsLastFiguresAndTheAcademyHasNoTier) {
     Sheet().setProperty("endTime", QVariant::fromValue<DateTime>(Time::UtcNow() + 26h + 3min + 4500ms));
     EXPECT_EQ(screen.TextOf("countdown"), "1 DAYS 2 HOURS 3 MIN 4 SEC");
