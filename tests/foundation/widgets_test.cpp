@@ -130,6 +130,11 @@ TEST_F(Widgets, SlidersSetVolumesAndMusicEndsWithItsView) {
     EXPECT_EQ(sounds.Volume(MixerGroup::SFX), 0);
     EXPECT_EQ(sounds.Volume(MixerGroup::Menu), 1);
 
+    // The track is inset by 10 units on each side of the slider's area; the value is where it is pressed.
+    const QQuickItem& menu = screen.WaitFor("MenuVolume > slider");
+    screen.PressAt(screen.PointOf(menu, {10 + 0.37 * (menu.width() - 20), menu.height() / 2}));
+    EXPECT_NEAR(sounds.Volume(MixerGroup::Menu), 0.37f, 0.005f) << "Not in steps";
+
     EXPECT_TRUE(sounds.IsPlaying("menu_music"));
     simulation.Await(engine.Scenes().Unload("Sheet"));
     EXPECT_FALSE(sounds.IsPlaying("menu_music"));
