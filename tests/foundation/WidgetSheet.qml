@@ -6,9 +6,13 @@ Page {
     id: root
 
     property alias avatarUrl: avatar.url
+    property alias logAvatarFailure: avatar.logFailure
+    property alias avatarPlaceholder: avatar.placeholder
     property alias endTime: countdown.endTime
     property int presses: 0
     property bool whistling: true
+
+    function playUnnamed() { unnamed.play() }
 
     objectName: "sheet"
 
@@ -57,4 +61,5 @@ Page {
     }
     SoundFeedback { sound: "menu_music"; playOnEnable: true; stopOnDisable: true }
     SoundFeedback { sound: "whistle"; playOnEnable: true; loopOnFinish: true; enabled: root.whistling }
+    SoundFeedback { id: unnamed; sound: [""] }
 }

@@ -54,8 +54,9 @@ TEST(Toasts, ALinkThatNoBrowserTookIsShownAndCopied) {
     EXPECT_EQ(screen.TextOf("toast"),
               "No browser opened here. The address is copied: https://quendrel.example/terms-and-conditions");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "https://quendrel.example/terms-and-conditions");
-    simulation.Run(7.5s);
-    EXPECT_TRUE(screen.ShowsText("terms-and-conditions")) << "long enough to copy by hand";
+    simulation.Run(2.3s);
+    EXPECT_TRUE(screen.ShowsText("terms-and-conditions")) << "Saved half a second in";
+    screen.WaitUntilGone("toast", 0.5s);
 }
 
 } // namespace

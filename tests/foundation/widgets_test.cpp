@@ -23,12 +23,14 @@ struct PatientImages : IImageBackendClient {
         image.fill(color);
         Downloads.at(url).Complete(image);
     }
+    void Fail(const std::string& url) { Downloads.at(url).Complete(std::unexpected(BackendError("Gone"))); }
 
     std::map<std::string, Completion<ImageResult>> Downloads;
 };
 
 struct DeviceTime : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
+    bool IsValid() const override { return true; }
 };
 
 void InstallServices(Container& scene) {
@@ -81,6 +83,29 @@ TEST_F(Widgets, ARemoteImageShowsOnlyItsLatestWebAddress) {
     EXPECT_EQ(ColorOf("remote"), placeholder);
 }
 
+TEST_F(Widgets, AnAvatarThatCannotBeHadIsLoggedByTheServiceAndItsView) {
+    simulation.AllowError("Failed to download image from 'https://host/gone': Gone");
+    auto& images = Get<PatientImages>();
+    const QColor placeholder = ColorOf("remote");
+    Sheet().setProperty("logAvatarFailure", true);
+    Sheet().setProperty("avatarUrl", "https://host/gone");
+    images.Fail("https://host/gone");
+    EXPECT_EQ(
+        simulation.CountMessages("[ImageCacheService]\u00a0Failed to download image from 'https://host/gone': Gone"),
+        1);
+    EXPECT_EQ(simulation.CountMessages("[RemoteImagePresenter]\u00a0Failed to download image https://host/gone: Gone"),
+              1);
+    EXPECT_EQ(ColorOf("remote"), placeholder);
+}
+
+TEST_F(Widgets, AMissingPlaceholderIsAnInvalidAddressOfTheEngine) {
+    simulation.AllowError("Invalid address avatars/missing.");
+    Sheet().setProperty("avatarPlaceholder", "avatars/missing");
+    ColorOf("remote");
+    EXPECT_GE(simulation.CountMessages("Invalid address avatars/missing."), 1);
+    EXPECT_EQ(simulation.CountMessages("[FramedImage]"), 0);
+}
+
 TEST_F(Widgets, ACountdownKeepsItsLastFiguresAndTheAcademyHasNoTier) {
     Sheet().setProperty("endTime", QVariant::fromValue<DateTime>(Time::UtcNow() + 26h + 3min + 4500ms));
     EXPECT_EQ(screen.TextOf("countdown"), "1 DAYS 2 HOURS 3 MIN 4 SEC");
@@ -105,6 +130,11 @@ TEST_F(Widgets, SlidersSetVolumesAndMusicEndsWithItsView) {
     EXPECT_EQ(sounds.Volume(MixerGroup::SFX), 0);
     EXPECT_EQ(sounds.Volume(MixerGroup::Menu), 1);
 
+    // The track is inset by 10 units on each side of the slider's area; the value is where it is pressed.
+    const QQuickItem& menu = screen.WaitFor("MenuVolume > slider");
+    screen.PressAt(screen.PointOf(menu, {10 + 0.37 * (menu.width() - 20), menu.height() / 2}));
+    EXPECT_NEAR(sounds.Volume(MixerGroup::Menu), 0.37f, 0.005f) << "Not in steps";
+
     EXPECT_TRUE(sounds.IsPlaying("menu_music"));
     simulation.Await(engine.Scenes().Unload("Sheet"));
     EXPECT_FALSE(sounds.IsPlaying("menu_music"));
@@ -122,6 +152,12 @@ TEST_F(Widgets, AFeedbackThatLoopsOnFinishRepeatsWhileEnabled) {
     EXPECT_TRUE(sounds.IsPlaying("whistle")) << "Disabled, it does not stop what plays";
     simulation.Run(length + 0.2s);
     EXPECT_FALSE(sounds.IsPlaying("whistle"));
+}
+
+TEST_F(Widgets, AFeedbackWithoutASoundWarnsAndPlaysNothing) {
+    QMetaObject::invokeMethod(&Sheet(), "playUnnamed");
+    EXPECT_EQ(simulation.CountMessages("SoundFeedback.Play: Sound config is null"), 1);
+    EXPECT_EQ(simulation.CountMessages("There is no sound named"), 0);
 }
 
 TEST_F(Widgets, GuideTargetsAreRegisteredWhileTheirViewExists) {

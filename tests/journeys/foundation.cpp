@@ -102,7 +102,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 void OpenThePageAndBothPopups(Tour& tour) {
     auto& model = tour.Get<TourModel>();
-    EXPECT_CALL(tour.Get<MockAnalytics>(), SendPageOpenEvent("Club"));
+    const auto& chain = tour.Get<CloseButtonModel>().Listeners;
+    EXPECT_CALL(tour.Get<MockAnalytics>(), SendPageOpenEvent("Club")).WillOnce(testing::InvokeWithoutArgs([&] {
+        EXPECT_TRUE(chain.Items().empty()) << "The opening is told before the page joins the close chain";
+    }));
     EXPECT_CALL(tour.Get<MockAnalytics>(), SendPageOpenEvent("Popup")).Times(3);
 
     EXPECT_TRUE(tour.Player.CanPress("Visit the club"));

@@ -40,6 +40,7 @@ struct BadgesConnection final : IEventPlayerBadgesConnection, Owner {
 
 struct DeviceTime final : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
+    bool IsValid() const override { return true; }
 };
 
 class EventControllers : public testing::Test {

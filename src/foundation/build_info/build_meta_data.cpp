@@ -25,6 +25,7 @@ void BuildMetaData::MapJson(JsonMap& map) {
     map("BuildDateTime", BuildDateTime);
     map("Version", Version);
     map("CloudBuildBuildNumber", CloudBuildBuildNumber);
+    map("CloudBuildTargetName", CloudBuildTargetName);
 }
 
 } // namespace qd

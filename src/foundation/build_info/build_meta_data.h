@@ -14,6 +14,8 @@ struct BuildMetaData {
     std::string Version = "0.0.0";
     /// Positive only when a build service made the build.
     int CloudBuildBuildNumber = 0;
+    /// The build service's name for what it built.
+    std::string CloudBuildTargetName;
 
     /// Throws when the record was not shipped.
     static const BuildMetaData& Instance();

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "foundation/logging/logger.h"
 #include "platform/engine/art_provider.h"
+#include "platform/runtime/console.h"
 
 namespace qd {
 namespace {
@@ -12,7 +12,7 @@ QImage DrawArt(const QString& address, QSize pixels) {
     QSize drawn;
     const QString id = address + QString("?width=%1&height=%2").arg(pixels.width()).arg(pixels.height());
     QImage art = ArtProvider().requestImage(id, &drawn, {});
-    if (art.isNull()) Logging::GetLog("FramedImage").Error("Invalid address {}.", address.toStdString());
+    if (art.isNull()) Console::Write(LogType::Error, "Invalid address " + address.toStdString() + ".");
     return art;
 }
 

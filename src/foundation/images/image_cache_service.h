@@ -7,7 +7,7 @@ namespace qd {
 /// Remote pictures such as avatars. It keeps none: every request downloads again.
 class ImageCacheService : public Owner {
 public:
-    explicit ImageCacheService(IImageBackendClient& client) : _client(client) {}
+    explicit ImageCacheService(IImageBackendClient& client);
 
     /// A failure is logged. Throws for an empty URL.
     Task<ImageResult> GetImageAsTexture(std::string url);

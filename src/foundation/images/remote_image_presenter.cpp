@@ -1,6 +1,13 @@
 #include "foundation/images/remote_image_presenter.h"
 
+#include "foundation/logging/logger.h"
+
 namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("RemoteImagePresenter");
+
+} // namespace
 
 void RemoteImagePresenter::OnCreate() {
     OnRelease([this] { _latestRequest.Release(); });
@@ -16,8 +23,11 @@ void RemoteImagePresenter::OnCreate() {
 }
 
 Task<> RemoteImagePresenter::FetchImage(Owner&, std::string url) {
-    const auto download = _logFailure.Value() ? _images->GetImageAsTexture(url) : _client->GetImageAsTexture(url);
-    const QImage image = (co_await download).value_or(QImage());
+    const bool logFailure = _logFailure.Value();
+    const auto download = logFailure ? _images->GetImageAsTexture(url) : _client->GetImageAsTexture(url);
+    const ImageResult result = co_await download;
+    if (!result && logFailure) Log.Warn("Failed to download image {}: {}", url, result.error());
+    const QImage image = result.value_or(QImage());
     _image = image;
     _loaded = !image.isNull();
 }

@@ -21,12 +21,19 @@ void ClosablePresenter::OnCreate() {
 }
 
 void ClosablePresenter::OnActiveChanged(bool active) {
-    Show(VisibilityFor(active));
+    const bool visible = VisibilityFor(active);
+    ToggleVisibility(visible);
+    // The opening is told before the page takes its place in the close chain.
     if (active) _pageAnalytics->SendPageOpenEvent(AnalyticsPageName());
+    Register(visible);
 }
 
 void ClosablePresenter::Show(bool visible) {
     ToggleVisibility(visible);
+    Register(visible);
+}
+
+void ClosablePresenter::Register(bool visible) {
     // Also when it is shown twice over: a second entry would swallow the back key for good. One held back takes
     // no back press, which belongs to what is in front.
     _closeChain->Listeners.Remove(this);

@@ -52,6 +52,8 @@ private:
     void OnCreate() final;
     void OnActiveChanged(bool active);
     void Show(bool visible);
+    /// In the close chain while shown.
+    void Register(bool visible);
 
     Inject<IAnalytics> _pageAnalytics{this};
     Inject<CloseButtonModel> _closeChain{this};

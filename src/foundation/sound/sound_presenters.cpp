@@ -1,12 +1,15 @@
 #include "foundation/sound/sound_presenters.h"
 
+#include "platform/runtime/console.h"
+
 namespace qd {
 
 void SoundFeedback::play(float offset, float extraDelay) {
     Handle([&] {
         if (const QStringList names = _sound.Value().toStringList(); !names.empty()) {
             const QString& name = names.size() == 1 ? names.front() : _random->Pick(names);
-            _currentPlayedSound = _sounds->PlaySound(name.toStdString(), _delay.Value() + extraDelay, offset);
+            if (name.isEmpty()) Console::Write(LogType::Warning, "SoundFeedback.Play: Sound config is null");
+            else _currentPlayedSound = _sounds->PlaySound(name.toStdString(), _delay.Value() + extraDelay, offset);
         }
         for (const QString& name : _pauses.Value()) _sounds->PauseAllSoundsOfType(name.toStdString());
     });
@@ -45,8 +48,7 @@ void SoundControlPresenter::OnCreate() {
 
 void SoundControlPresenter::setVolume(float volume) {
     Handle([&] {
-        // In steps, because every new value is saved to disk.
-        _sounds->SetVolume(Group(), std::round(volume * 20) / 20);
+        _sounds->SetVolume(Group(), volume);
         _volume = _sounds->Volume(Group());
     });
 }

@@ -7,6 +7,7 @@
 #include "foundation/preferences/game_preferences_repository.h"
 #include "platform/engine/application.h"
 #include "platform/runtime/assets.h"
+#include "platform/runtime/console.h"
 
 namespace qd {
 namespace {
@@ -57,7 +58,7 @@ std::optional<SoundSystem::PlayedSoundReference> SoundSystem::PlaySound(const st
         return std::nullopt;
     }
     if (_activeSounds.size() >= MaxSounds) {
-        Log.Warn("Audio source pool depleted, sound {} not played", name);
+        Console::Write(LogType::Warning, "Audio source pool depleted, sound " + name + " not played");
         return std::nullopt;
     }
     const SoundConfig& config = _configs.at(name);

@@ -10,8 +10,8 @@ namespace qd::QuendrelTextIcons {
 inline constexpr const char* Goals = "<font=\"qdicons\">9</font>";
 inline constexpr const char* GlintCoins = "<font=\"qdicons\">C</font>";
 inline constexpr const char* Gems = "<font=\"qdicons\">D</font>";
-// Smaller than the figure, so that a heading's capitals do not read 0PTS as OPTS.
-inline constexpr const char* GlintPoints = "<size=70%>pts</size>";
+/// Plain text, not an icon.
+inline constexpr const char* GlintPoints = "pts";
 inline constexpr const char* Fans = "<sprite=0>";
 inline constexpr const char* Ads = "<font=\"qdicons\">1</font>";
 inline constexpr const char* Energy = "<font=\"qdicons\">B</font>";

@@ -7,17 +7,11 @@
 #include "platform/engine/application.h"
 
 namespace qd {
-namespace {
-
-// Long enough to copy an address by hand.
-constexpr float ToastSeconds = 8;
-
-} // namespace
 
 void UnopenedLinkToasts::Initialize() {
     _application.UrlNotOpened.Subscribe(*this, [this](const std::string& url) {
         _application.CopyToClipboard(url);
-        _toasts.ShowNew(fmt::format(fmt::runtime(Localization::GetTranslation("link/notOpened")), url), ToastSeconds);
+        _toasts.ShowNew(fmt::format(fmt::runtime(Localization::GetTranslation("link/notOpened")), url));
     });
 }
 
