@@ -128,8 +128,10 @@ Task<bool> LoginService::StartSession(LoginResult login) {
 
 Task<> LoginService::LinkDevice() {
     if (!_device.IsReadable()) co_return;
-    if (const auto linked = co_await _backend.Link({DeviceKind, _device.Id()}, true); !linked)
+    if (const auto linked = co_await _backend.Link({DeviceKind, _device.Id()}, true); !linked) {
+        Log.Error(linked.error().ErrorMessage);
         ShowLinkFailure(linked.error());
+    }
 }
 
 void LoginService::ShowUnreadableDevice() {
@@ -161,9 +163,11 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
     const auto account = co_await _providers.SignIn(provider);
     if (!account) co_return;
     if (const auto linked = co_await _backend.Link(CredentialOf(*account), false); !linked) {
-        const bool isTaken = linked.error().ErrorCode == HostedError::AlreadyLinked;
-        co_return isTaken&& provider == SignInProvider::Facebook ? OfferSwitch(*account)
-                                                                 : ShowLinkFailure(linked.error());
+        if (provider == SignInProvider::Facebook && linked.error().ErrorCode == HostedError::AlreadyLinked)
+            co_return OfferSwitch(*account);
+        if (provider == SignInProvider::Facebook) Log.Error(linked.error().ErrorMessage);
+        if (provider == SignInProvider::Google) Log.Error("Failed to link account");
+        co_return ShowLinkFailure(linked.error());
     }
 
     Log.Debug("The account is linked with {}", provider);
@@ -181,7 +185,6 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
 }
 
 void LoginService::ShowLinkFailure(const HostedError& error) {
-    Log.Error("Failed to link account: {}", error.ErrorMessage);
     _toasts.ShowNew(GetTranslation("Failed to link account") + " " + error.ErrorMessage);
 }
 

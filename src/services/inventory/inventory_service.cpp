@@ -32,6 +32,7 @@ std::vector<Ticket> ReadTickets(const std::vector<ItemInstance>& items, std::str
 
 void InventoryService::Initialize() {
     Log.Info("Inventory Service initialised.");
+    // At every sign-in, not the first alone: after a switch of accounts the last player's cards and packs stayed.
     _preconditions.AllSatisfy().Subscribe(*this, &InventoryService::ProcessLogin);
 }
 
