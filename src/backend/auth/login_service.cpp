@@ -63,8 +63,12 @@ Task<bool> LoginService::LogInAsGuest() {
 Task<bool> LoginService::LogInWith(SignInProvider provider) {
     const auto account = co_await _providers.SignIn(provider);
     if (!account) co_return false;
-    Log.Debug("The {} login succeeded", provider);
-    _backend.ForgetAllCredentials();
+    if (provider == SignInProvider::Facebook) {
+        Log.Debug("The social network's login succeeded");
+        _backend.ForgetAllCredentials();
+    }
+    // The code itself is a credential, and stays out of the log.
+    if (provider == SignInProvider::Google) Log.Debug("A server auth code arrived");
     co_return co_await LogInWithAccount(*account, true);
 }
 
