@@ -174,9 +174,11 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
         co_return ShowLinkFailure(linked.error());
     }
 
-    Log.Debug("The account is linked with {}", provider);
     _toasts.ShowNew(GetTranslation("Account linked successfully"));
-    if (provider == SignInProvider::Facebook) _player.RewardsLoaded.Set(false);
+    if (provider == SignInProvider::Facebook) {
+        Log.Debug("The account is linked with the social network");
+        _player.RewardsLoaded.Set(false);
+    }
     if (provider == SignInProvider::Google) {
         co_await LogInWithAccount(*account, true);
         co_return;
