@@ -107,11 +107,11 @@ void InstallPrivateOffers(Container& scene) {
 }
 
 void InstallDropContainers(Container& scene) {
+    scene.Bind<DropContainerCreatorService>();
     scene.Bind<UnlockingConfigsModel>();
+    scene.Bind<DropContainerService>();
     scene.Bind<UnlockingConfigDataContainer>();
     scene.Bind<UnlockingConfigsFetcher>();
-    scene.Bind<DropContainerCreatorService>();
-    scene.Bind<DropContainerService>();
 }
 
 void InstallFeedbackPopup(Container& scene) {

@@ -4,6 +4,7 @@
 #include "backend/realtime/event_connections.h"
 #include "backend/realtime/node_records.h"
 #include "fake_realtime_database.h"
+#include "platform/runtime/console.h"
 #include "support/simulation.h"
 
 namespace qd {
@@ -91,6 +92,23 @@ TEST_F(Connections, EachValueIsPublishedOnceWhileStarted) {
     _duel.Stop();
     _database.Nodes["games/g"].Execute(Duel);
     EXPECT_EQ(published, 2);
+}
+
+TEST_F(Connections, TheDuelsStateIsAPlainConsoleLineAndAnEventsADebugLine) {
+    std::vector<std::pair<LogType, std::string>> lines;
+    Console::Listen(_simulation, [&](LogType type, const std::string& line) {
+        if (line.contains("=== ")) lines.emplace_back(type, line);
+    });
+    FirebaseEventGameStateConnection event(_database, "e");
+    ASSERT_TRUE(_simulation.Await(_duel.Start()));
+    ASSERT_TRUE(_simulation.Await(event.Start()));
+    _database.Nodes["games/g"].Execute(Duel);
+    _database.Nodes["events/e/data"].Execute(Json::parse(R"({"round": 4, "hostPlayer": {"keeperCard": {"id": 1}}})"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, LogType::Log);
+    EXPECT_EQ(lines[0].second, "=== Game state: " + Duel.dump());
+    EXPECT_THAT(lines[1].second,
+                testing::MatchesRegex(R"(\[FirebaseEventGameStateConnection.*=== Event game state: \{"round":4.*)"));
 }
 
 TEST_F(Connections, AStartThatFailsOrIsOvertakenLeavesItStopped) {

@@ -122,6 +122,7 @@ void UnlockAndOpenPacks(World& world, Shopper& player) {
     EXPECT_FALSE(world.Await(packs.StartUnlockingDropContainer(player.Slot(1)))) << "Another is unlocking";
 
     world.Run(6s);
+    EXPECT_FALSE(packs.CurrentlyUnlockingDropContainerId()) << "Its unlock has ended, though the list is the same";
     const LockableContainerPtr first = player.Slot(0);
     ASSERT_TRUE(world.Await(packs.OpenUnlockedDropContainer(first)));
     EXPECT_EQ(player.Card(Striker)->Quantity(), 4);

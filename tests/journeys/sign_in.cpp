@@ -518,6 +518,8 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
     ChooseIdentity(client, "Cy");
     ASSERT_TRUE(world.RunUntil([&] { return client.ShowsText("Failed to link account"); }));
     EXPECT_FALSE(client.Shows("Switch accounts"));
+    EXPECT_EQ(world.CountMessages("[Login]\u00a0Failed to link account"), 1);
+    EXPECT_EQ(world.CountMessages("Failed to link account:"), 0) << "the games platform's line names no message";
     EXPECT_FALSE(client.Get<PlayerModel>().GoogleLoggedIn.Value());
     EXPECT_EQ(client.PlayerId(), owner);
 

@@ -63,8 +63,12 @@ Task<bool> LoginService::LogInAsGuest() {
 Task<bool> LoginService::LogInWith(SignInProvider provider) {
     const auto account = co_await _providers.SignIn(provider);
     if (!account) co_return false;
-    Log.Debug("The {} login succeeded", provider);
-    _backend.ForgetAllCredentials();
+    if (provider == SignInProvider::Facebook) {
+        Log.Debug("The social network's login succeeded");
+        _backend.ForgetAllCredentials();
+    }
+    // The code itself is a credential, and stays out of the log.
+    if (provider == SignInProvider::Google) Log.Debug("A server auth code arrived");
     co_return co_await LogInWithAccount(*account, true);
 }
 
@@ -128,8 +132,10 @@ Task<bool> LoginService::StartSession(LoginResult login) {
 
 Task<> LoginService::LinkDevice() {
     if (!_device.IsReadable()) co_return;
-    if (const auto linked = co_await _backend.Link({DeviceKind, _device.Id()}, true); !linked)
+    if (const auto linked = co_await _backend.Link({DeviceKind, _device.Id()}, true); !linked) {
+        Log.Error(linked.error().ErrorMessage);
         ShowLinkFailure(linked.error());
+    }
 }
 
 void LoginService::ShowUnreadableDevice() {
@@ -161,14 +167,18 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
     const auto account = co_await _providers.SignIn(provider);
     if (!account) co_return;
     if (const auto linked = co_await _backend.Link(CredentialOf(*account), false); !linked) {
-        const bool isTaken = linked.error().ErrorCode == HostedError::AlreadyLinked;
-        co_return isTaken&& provider == SignInProvider::Facebook ? OfferSwitch(*account)
-                                                                 : ShowLinkFailure(linked.error());
+        if (provider == SignInProvider::Facebook && linked.error().ErrorCode == HostedError::AlreadyLinked)
+            co_return OfferSwitch(*account);
+        if (provider == SignInProvider::Facebook) Log.Error(linked.error().ErrorMessage);
+        if (provider == SignInProvider::Google) Log.Error("Failed to link account");
+        co_return ShowLinkFailure(linked.error());
     }
 
-    Log.Debug("The account is linked with {}", provider);
     _toasts.ShowNew(GetTranslation("Account linked successfully"));
-    if (provider == SignInProvider::Facebook) _player.RewardsLoaded.Set(false);
+    if (provider == SignInProvider::Facebook) {
+        Log.Debug("The account is linked with the social network");
+        _player.RewardsLoaded.Set(false);
+    }
     if (provider == SignInProvider::Google) {
         co_await LogInWithAccount(*account, true);
         co_return;
@@ -181,7 +191,6 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
 }
 
 void LoginService::ShowLinkFailure(const HostedError& error) {
-    Log.Error("Failed to link account: {}", error.ErrorMessage);
     _toasts.ShowNew(GetTranslation("Failed to link account") + " " + error.ErrorMessage);
 }
 

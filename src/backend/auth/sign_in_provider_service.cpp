@@ -7,9 +7,12 @@ namespace {
 
 const Logger Log = Logging::GetLog("SignInProviderService");
 
-void LogUpdate(const HostedResult<>& result, std::string_view success) {
-    if (result) Log.Debug(success);
-    else Log.Error(result.error().Report());
+/// The social network tells how each update went; the games platform tells only of a failure, with its whole report.
+void LogUpdate(SignInProvider provider, const HostedResult<>& result, std::string_view success) {
+    if (provider != SignInProvider::Facebook) {
+        if (!result) Log.Error(result.error().Report());
+    } else if (result) Log.Debug(success);
+    else Log.Error(result.error().ErrorMessage);
 }
 
 } // namespace
@@ -23,17 +26,17 @@ Task<> SignInProviderService::UpdateUserInfo(ProviderAccount account) {
     const auto profile = co_await _providers.GetProfile(account);
     if (!profile) co_return;
     if (account.Provider == SignInProvider::Apple) co_await UpdateAppleIdName(profile->Name);
-    else co_await FillInProfile(*profile);
+    else co_await FillInProfile(account.Provider, *profile);
 }
 
-Task<> SignInProviderService::FillInProfile(ProviderProfile profile) {
+Task<> SignInProviderService::FillInProfile(SignInProvider provider, ProviderProfile profile) {
     if (_player.DisplayName.Value().empty() && !profile.Name.empty()) {
         _player.DisplayName.Set(profile.Name);
-        LogUpdate(co_await _backend.UpdateDisplayName(profile.Name), "Name updated");
+        LogUpdate(provider, co_await _backend.UpdateDisplayName(profile.Name), "Name updated");
     }
     if (_player.AvatarUrl.Value().empty() && !profile.PictureUrl.empty()) {
         _player.AvatarUrl.Set(profile.PictureUrl);
-        LogUpdate(co_await _backend.UpdateAvatarUrl(profile.PictureUrl), "Avatar updated");
+        LogUpdate(provider, co_await _backend.UpdateAvatarUrl(profile.PictureUrl), "Avatar updated");
     }
 }
 

@@ -20,7 +20,7 @@ public:
     Task<> UpdateUserInfo(ProviderAccount account);
 
 private:
-    Task<> FillInProfile(ProviderProfile profile);
+    Task<> FillInProfile(SignInProvider provider, ProviderProfile profile);
     Task<> UpdateAppleIdName(std::string name);
 
     ISignInProviders& _providers;

@@ -28,6 +28,7 @@ Task<> LoginPageController::SignIn(Property<bool>& inProgress, std::optional<Sig
     inProgress.Set(true);
     // After a success the button keeps waiting, until the scene goes.
     if (co_await (provider ? _login.LogInWith(*provider) : _login.LogInAsGuest())) co_return;
+    // Every failure frees the page: a provider's button left waiting after the backend refused it was dead.
     _model.LoginInProgress.Set(false);
     inProgress.Set(false);
 }

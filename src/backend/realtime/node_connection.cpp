@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/realtime/firebase_connection.h"
+#include "platform/runtime/console.h"
 
 namespace qd {
 
@@ -37,7 +38,8 @@ BackendTask<> NodeConnection::WriteCell(std::string path, std::string childPath,
 }
 
 void NodeConnection::Receive(const Json& value) {
-    if (!_node.LogPrefix.empty()) _log.Debug(_node.LogPrefix + value.dump());
+    if (_node.LogsToConsole) Console::Write(LogType::Log, _node.LogPrefix + value.dump());
+    else if (!_node.LogPrefix.empty()) _log.Debug(_node.LogPrefix + value.dump());
     _publish(value.is_null() ? nullptr : &value);
 }
 

@@ -14,6 +14,8 @@ public:
         std::string LoggerName;
         /// Comes before each value in the log; empty logs none.
         std::string LogPrefix;
+        /// The value goes to the console, as a plain line, rather than to the logger at Debug.
+        bool LogsToConsole = false;
     };
 
     /// Keeps `record` equal to what `read` makes of the node, and empty while there is no node.

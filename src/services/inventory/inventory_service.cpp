@@ -32,13 +32,14 @@ std::vector<Ticket> ReadTickets(const std::vector<ItemInstance>& items, std::str
 
 void InventoryService::Initialize() {
     Log.Info("Inventory Service initialised.");
+    // At every sign-in, not the first alone: after a switch of accounts the last player's cards and packs stayed.
     _preconditions.AllSatisfy().Subscribe(*this, &InventoryService::ProcessLogin);
 }
 
 ServiceTask<> InventoryService::RefreshPlayerInventory() {
     auto refreshed = ApplyAnswer(
         Log, co_await _hosted.GetUserInventory(), "Requesting player inventory items from PlayFab failed. Reason ",
-        [this](const UserInventory& answer) { ProcessPlayerInventoryItems(answer.Inventory); });
+        [this](const UserInventory& answer) { ProcessPlayerInventoryItems(answer.Inventory); }, " ");
     if (!refreshed) _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
     co_return refreshed;
 }

@@ -46,14 +46,16 @@ DropContainerService::DropContainerService(DropContainersModel& containers, Inve
                                            IHostedBackend& hosted, IPlayerBackendClient& backend, TeamsModel& teams)
     : _containers(containers), _inventoryModel(inventoryModel), _statistics(statistics), _preconditions(preconditions),
       _inventory(inventory), _creator(creator), _resources(resources), _time(time), _hosted(hosted), _backend(backend),
-      _teams(teams) {}
+      _teams(teams) {
+    Log.Info("DropContainer service initialised.");
+}
 
 void DropContainerService::Initialize() {
-    Log.Info("DropContainer service initialised.");
     _preconditions.AllSatisfy().First().Subscribe(
         *this, [this] { _inventoryModel.DropContainers.Subscribe(*this, &DropContainerService::CreateContainers); });
 }
 
+// Asked of the clock now: taken when the list last changed, it kept naming a container whose unlock had ended.
 std::optional<std::string> DropContainerService::CurrentlyUnlockingDropContainerId() const {
     for (const LockableContainerPtr& container : _containers.Lockable())
         if (container->DropContainerState() == LockableContainer::State::Unlocking) return container->InstanceId;
