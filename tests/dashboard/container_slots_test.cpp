@@ -8,7 +8,6 @@ namespace {
 
 struct StoppedTime final : ITimeProvider {
     DateTime UtcNow() override { return {}; }
-    bool IsValid() const override { return true; }
 };
 
 TEST(ContainerSlots, AContainerKeepsItsSlotUntilItLeaves) {

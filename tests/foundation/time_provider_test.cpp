@@ -37,12 +37,10 @@ TEST(TrustedTime, AsksOneQueryAtATimeUntilTheOffsetIsKnown) {
     time.UtcNow();
     ASSERT_EQ(network.Queries.size(), 3u) << "A read cuts the wait short";
     EXPECT_EQ(time.UtcNow(), Time::UtcNow()) << "Without an offset, the device's own time";
-    EXPECT_FALSE(time.IsValid());
 
     network.Queries.back().Complete(NetworkTimeReply{90s});
     simulation.Run(10s);
     EXPECT_EQ(time.UtcNow(), Time::UtcNow() + 90s);
-    EXPECT_TRUE(time.IsValid());
     EXPECT_EQ(network.Queries.size(), 3u);
 }
 

@@ -30,7 +30,6 @@ struct PatientImages : IImageBackendClient {
 
 struct DeviceTime : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
-    bool IsValid() const override { return true; }
 };
 
 void InstallServices(Container& scene) {

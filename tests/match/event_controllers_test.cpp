@@ -40,7 +40,6 @@ struct BadgesConnection final : IEventPlayerBadgesConnection, Owner {
 
 struct DeviceTime final : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
-    bool IsValid() const override { return true; }
 };
 
 class EventControllers : public testing::Test {

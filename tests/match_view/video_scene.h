@@ -17,7 +17,6 @@ namespace qd {
 /// The device's own clock, as trusted time.
 struct DeviceTime final : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
-    bool IsValid() const override { return true; }
 };
 
 /// What the match's video objects need around them.

@@ -12,7 +12,6 @@ namespace qd {
 
 struct FixedTime final : ITimeProvider {
     DateTime UtcNow() override { return Now; }
-    bool IsValid() const override { return true; }
 
     DateTime Now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 20) + 10h;
 };

@@ -31,7 +31,6 @@ std::vector<RoundState> Then(std::vector<RoundState> states) {
 
 struct FrameTime final : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
-    bool IsValid() const override { return true; }
 };
 
 /// A tutorial match without its screen but with its cell selector, in which every card has 10 power, 5 hype and a

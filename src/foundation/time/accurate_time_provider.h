@@ -18,8 +18,6 @@ public:
 
     /// While there is no offset, a read cuts the wait for the next attempt short.
     DateTime UtcNow() override;
-    /// The offset is known.
-    bool IsValid() const override { return _offset.has_value(); }
 
 private:
     Task<> UpdateTimeOffset();

@@ -9,8 +9,6 @@ class ITimeProvider {
 public:
     virtual ~ITimeProvider() = default;
     virtual DateTime UtcNow() = 0;
-    /// The time has been checked against a trusted source.
-    virtual bool IsValid() const = 0;
 };
 
 } // namespace qd
