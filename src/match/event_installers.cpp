@@ -4,10 +4,8 @@
 #include "match/event/event_action_segment_processor.h"
 #include "match/event/event_loop_controller.h"
 #include "match/event/event_matchmaking_service.h"
-#include "match/event_hud/event_round_controllers.h"
-#include "match/event_hud/event_shot_controllers.h"
+#include "match/event/event_session_model.h"
 #include "match/event_pages/event_page_controllers.h"
-#include "match/event_standings/event_standings_controllers.h"
 #include "match/match_installers.h"
 #include "match/navigation/match_ui_loader.h"
 #include "platform/runtime/container.h"
@@ -32,19 +30,6 @@ private:
     DebugPanel& _panel;
 };
 
-void InstallEventWidgetModels(Container& scene) {
-    scene.Bind<TextChatModel>();
-    scene.Bind<EventRewardsButtonModel>();
-    scene.Bind<EventRewardsDialogModel>();
-    scene.Bind<EventScorePanelModel>();
-    scene.Bind<EventLeaderboardButtonModel>();
-    scene.Bind<EventLeaderboardsDialogModel>();
-    scene.Bind<VideoOverlayModel>();
-    scene.Bind<PlayerTargetBadgesModel>();
-    scene.Bind<ComboBarModel>();
-    scene.Bind<RoundResultStatsModel>();
-}
-
 } // namespace
 
 void InstallEventMatchScene(Container& scene) {
@@ -60,29 +45,6 @@ void InstallEventMatchScene(Container& scene) {
     scene.Bind<EventMatchPageController>();
     scene.Bind<EventConnectingPageController>();
     scene.Bind<MatchUILoader>();
-}
-
-void InstallEventHud(Container& scene) {
-    InstallEventWidgetModels(scene);
-    scene.Bind<EventCardsPanelController>();
-    scene.Bind<EventZoneSelectorController>();
-    scene.Bind<EventHexagonGridController>();
-    scene.Bind<EventShotResultTextController>();
-    scene.Bind<EventHypeEmitterController>();
-    scene.Bind<EventRewardsButtonController>();
-    scene.Bind<EventScorePanelController>();
-    scene.Bind<EventTimerController>();
-    scene.Bind<EventVideoOverlayController>();
-    scene.Bind<EventPlayerBadgesController>();
-    scene.Bind<EventLeaderboardPositionButtonController>();
-    scene.Bind<EventRewardsDialogController>();
-    scene.Bind<EventLeaderboardsDialogController>();
-    scene.Bind<EventOpenDialogController>();
-    scene.Bind<EventComboBarController>();
-    scene.Bind<RoundResultStatsController>();
-    scene.Bind<EventHypeIndicatorsController>();
-    scene.Bind<EventResultPageController>();
-    scene.Bind<EventPagesController>();
 }
 
 } // namespace qd

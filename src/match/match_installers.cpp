@@ -3,6 +3,8 @@
 #include "app/debug/debug_panel.h"
 #include "domain/cards/card_configurations.h"
 #include "foundation/config/remote_configuration_fetcher.h"
+#include "match/event_hud/event_widget_models.h"
+#include "match/event_standings/event_standings_models.h"
 #include "match/ghosts/ghost_players.h"
 #include "match/hud/widget_models.h"
 #include "match/local_duel/local_duel_controllers.h"
@@ -111,10 +113,20 @@ void InstallWidgetModels(Container& scene) {
     scene.Bind<CardsPanelModel>();
     scene.Bind<ZoneSelectorModel>();
     scene.Bind<EmojiChatModel>();
+    scene.Bind<TextChatModel>();
     scene.Bind<ShotResultTextModel>();
+    scene.Bind<EventRewardsButtonModel>();
+    scene.Bind<EventRewardsDialogModel>();
+    scene.Bind<EventScorePanelModel>();
+    scene.Bind<EventLeaderboardButtonModel>();
+    scene.Bind<EventLeaderboardsDialogModel>();
     scene.Bind<DuelScorePanelModel>();
     scene.Bind<HypeEmitterModel>();
+    scene.Bind<VideoOverlayModel>();
     scene.Bind<ActionTimerModel>();
+    scene.Bind<PlayerTargetBadgesModel>();
+    scene.Bind<ComboBarModel>();
+    scene.Bind<RoundResultStatsModel>();
     scene.Bind<HypeBonusIndicatorsModel>();
     scene.Bind<TutorialScoreBarModel>();
 }

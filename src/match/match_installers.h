@@ -18,7 +18,7 @@ void InstallDuelSession(Container& scene);
 /// The controllers of the three pages of a duel.
 void InstallDuelPages(Container& scene);
 
-/// For the "MatchUI" scene: the models that the widgets of every kind of match read.
+/// For the "MatchUI" scene: the models of the widgets of every kind of match, whatever the kind of this one.
 void InstallWidgetModels(Container& scene);
 
 } // namespace qd

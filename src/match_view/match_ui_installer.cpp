@@ -1,7 +1,10 @@
 #include "match_view/match_ui_installer.h"
 
+#include "match/event_hud/event_round_controllers.h"
+#include "match/event_hud/event_shot_controllers.h"
 #include "match/event_hud/event_widget_models.h"
-#include "match/event_installers.h"
+#include "match/event_pages/event_page_controllers.h"
+#include "match/event_standings/event_standings_controllers.h"
 #include "match/hud/duel_bot_chat_controller.h"
 #include "match/hud/duel_hud_controllers.h"
 #include "match/match_installers.h"
@@ -36,9 +39,27 @@ void InstallDuelMatchUI(Container& scene) {
 }
 
 void InstallEventMatchUI(Container& scene) {
+    scene.Bind<EventCardsPanelController>();
     scene.Bind<EventVideoDirector>();
+    scene.Bind<EventZoneSelectorController>();
+    scene.Bind<EventHexagonGridController>();
+    scene.Bind<EventShotResultTextController>();
+    scene.Bind<EventHypeEmitterController>();
+    scene.Bind<EventRewardsButtonController>();
+    scene.Bind<EventScorePanelController>();
+    scene.Bind<EventTimerController>();
+    scene.Bind<EventVideoOverlayController>();
+    scene.Bind<EventPlayerBadgesController>();
+    scene.Bind<EventLeaderboardPositionButtonController>();
+    scene.Bind<EventRewardsDialogController>();
+    scene.Bind<EventLeaderboardsDialogController>();
+    scene.Bind<EventOpenDialogController>();
+    scene.Bind<EventComboBarController>();
+    scene.Bind<RoundResultStatsController>();
+    scene.Bind<EventHypeIndicatorsController>();
     scene.Bind<EventChatController>();
-    InstallEventHud(scene);
+    scene.Bind<EventResultPageController>();
+    scene.Bind<EventPagesController>();
     // Only so that its view can be built at all: nothing in a live event writes it, so the panel stays hidden.
     scene.Bind<EventRewardPanelModel>();
 }

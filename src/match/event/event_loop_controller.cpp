@@ -59,20 +59,21 @@ void EventLoopController::OnEventState(const EventGameStateModelPtr& state) {
     _session.RoundState.Set(state->State);
     _session.PlayerCount.Set(state->PlayerCount);
     _session.LockedSegments.Set(state->LockedSectorIds);
+    _session.EventLeaderboard.Set(state->EventLeaderboard);
+    _session.EventRewards.Set(state->EventTierRewards);
     _session.Host.PlayerName.Set(state->HostPlayer.DisplayName);
     _session.Host.Keeper.Set(state->HostPlayer.KeeperCard);
     _session.Host.SectorId.Set(state->HostPlayer.SectorId);
-    MirrorStandings(*state);
+    MirrorRoundResults(*state);
     _session.MatchState.Set(MatchStateOf(state->State));
 }
 
-void EventLoopController::MirrorStandings(const EventGameStateModel& state) {
-    _session.EventLeaderboard.Set(state.EventLeaderboard);
-    _session.EventRewards.Set(state.EventTierRewards);
+void EventLoopController::MirrorRoundResults(const EventGameStateModel& state) {
     for (std::size_t index = _session.RoundStatistics.Items().size(); index < state.RoundStats.size(); ++index)
         _session.RoundStatistics.Add(state.RoundStats[index]);
 
     if (state.State != RoundState::Shooting || !_playerState) return;
+    _session.PlayerModel.Points.Set(_playerState->Points);
     std::vector<ShotResultType> history;
     for (int round = 1; round <= state.Round; ++round) history.push_back(_playerState->ResultOfRound(round));
     _session.PlayerModel.ScoreHistory.Set(std::move(history));

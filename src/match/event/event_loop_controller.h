@@ -19,7 +19,7 @@ public:
 private:
     void OnPlayerState(const EventPlayerStateModelPtr& state);
     void OnEventState(const EventGameStateModelPtr& state);
-    void MirrorStandings(const EventGameStateModel& state);
+    void MirrorRoundResults(const EventGameStateModel& state);
     void OnAnticipation();
 
     EventSessionModel& _session;

@@ -9,16 +9,30 @@ namespace qd {
 void EventCardsPanelController::Initialize() {
     _panel.OpponentStats.PlayerRole.Set(PlayerRole::Keeper);
     _session.InitializedRoundState().Subscribe(*this, &EventCardsPanelController::OnRoundStateChanged);
+    _session.CurrentRound.Subscribe(*this, &EventCardsPanelController::UpdatePlayerCard);
     _session.MatchState.Mirror(*this, _panel.MatchState);
-    _session.IsInitialized.Mirror(*this, _panel.IsInitialized);
+    _session.IsInitialized.Subscribe(*this, [this](bool initialized) {
+        _panel.IsInitialized.Set(initialized);
+        if (initialized) UpdatePlayerCard();
+    });
     _session.PlayerModel.Hype.Mirror(*this, _panel.PlayerStats.Hype);
     _session.PlayerModel.HypeCount.Mirror(*this, _panel.PlayerStats.HypeCount);
+    _session.Host.Keeper.Subscribe(*this, [this](const std::optional<KeeperCardAttributes>& keeper) {
+        _panel.OpponentStats.Card.Set(keeper.transform([](const auto& card) { return CardAttributes(card); }));
+    });
+}
+
+void EventCardsPanelController::UpdatePlayerCard() {
+    const PlayerEventModel& player = _session.PlayerModel;
+    if (player.Strikers.Value().empty()) return;
+    const CardAttributes& card = player.GetCurrentCardAttributes(_session.CurrentRound.Value());
+    Logging::GetLog("EventCardsPanelController").Info("Card attributes: {}", card.Id);
+    _panel.PlayerStats.Card.Set(card);
 }
 
 void EventCardsPanelController::OnRoundStateChanged(RoundState state) {
-    _panel.PlayerStats.Card.Set(_session.Striker());
-    _panel.OpponentStats.Card.Set(_session.Keeper());
     if (state == RoundState::Anticipation) {
+        UpdatePlayerCard();
         _panel.PlayerStats.Power.Set(
             DuelRules::PowerWithHype(_session.Striker(), _session.PlayerModel.HypeCount.Value()));
         _panel.OpponentStats.Power.Set(_session.Keeper().Power);
@@ -32,6 +46,8 @@ void EventZoneSelectorController::Initialize() {
     });
     _session.RoundState.Subscribe(*this, &EventZoneSelectorController::OnRoundStateChanged);
     _selector.PlayerPosition.Subscribe(*this, &EventZoneSelectorController::OnPositionChanged);
+    _session.PlayerModel.PlayerRole.Mirror(*this, _selector.PlayerRole);
+    _session.PlayerModel.PlayerRole.Mirror(*this, _grid.PlayerRole);
 }
 
 void EventZoneSelectorController::OnRoundStateChanged(RoundState state) {
@@ -44,7 +60,9 @@ void EventZoneSelectorController::OnRoundStateChanged(RoundState state) {
 
 void EventZoneSelectorController::ClearChoices() {
     _selector.PlayerPosition.Set(std::nullopt);
+    _session.PlayerModel.SelectedZone.Set(std::nullopt);
     _session.PlayerModel.SectorId.Set(std::nullopt);
+    _session.PlayerModel.ShotResult.Set(std::nullopt);
     _session.Host.SectorId.Set(std::nullopt);
     _grid.KeeperPosition.Set(std::nullopt);
     _grid.StrikerPosition.Set(std::nullopt);
@@ -64,6 +82,7 @@ void EventZoneSelectorController::OnPositionChanged(std::optional<GridPosition> 
 
 void EventHexagonGridController::Initialize() {
     _session.InitializedRoundState().Subscribe(*this, &EventHexagonGridController::OnRoundStateChanged);
+    _session.PlayerModel.PlayerRole.Mirror(*this, _grid.PlayerRole);
     _session.PlayerModel.SelectedZone.Subscribe(*this, [this](std::optional<GridPosition> zone) {
         _grid.StrikerPosition.Set(zone);
         if (zone) _grid.ShotAccuracy.Set(HexagonGridUtils::GetShotAccuracy(*zone, _session.Striker()));
@@ -131,7 +150,10 @@ void EventShotResultTextController::ShowResult() {
         _text.HypeGained =
             favoursPlayer ? _session.PlayerModel.GetCurrentCardAttributes(_session.CurrentRound.Value()).Hype : 0;
     }
-    _text.PlayerWonRound.Set(result == ShotResultType::Goal);
+    const bool isStriker = _session.PlayerModel.IsStriker();
+    _text.PlayerWonRound.Set(result == ShotResultType::Goal                                     ? isStriker
+                             : result == ShotResultType::Save || result == ShotResultType::Miss ? !isStriker
+                                                                                                : false);
     if (result) _text.ResultType.Set(*result);
     _text.Visible.Set(true);
 }
@@ -139,12 +161,14 @@ void EventShotResultTextController::ShowResult() {
 void EventHypeEmitterController::Initialize() {
     _session.InitializedRoundState().Subscribe(*this, [this](RoundState state) {
         _emitter.Player.Card.Set(_session.Striker());
-        if (state == RoundState::Shooting) After(*this, MatchConstants::ShotResultDelay, [this] { EmitHype(); });
-        else _emitter.Player.Hype.Set(_session.PlayerModel.Hype.Value());
+        if (state != RoundState::Shooting) _emitter.Player.Hype.Set(_session.PlayerModel.Hype.Value());
+        else if (!std::exchange(_isEmitPending, true))
+            After(*this, MatchConstants::ShotResultDelay, [this] { EmitHype(); });
     });
 }
 
 void EventHypeEmitterController::EmitHype() {
+    _isEmitPending = false;
     if (_session.PlayerModel.ShotResult.Value() == ShotResultType::Goal)
         _emitter.Player.EmitHype.Execute(_session.Striker().Hype);
 }

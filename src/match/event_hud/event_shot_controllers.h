@@ -18,6 +18,7 @@ public:
 
 private:
     void OnRoundStateChanged(RoundState state);
+    void UpdatePlayerCard();
 
     CardsPanelModel& _panel;
     EventSessionModel& _session;
@@ -87,6 +88,7 @@ private:
 
     HypeEmitterModel& _emitter;
     EventSessionModel& _session;
+    bool _isEmitPending = false;
 };
 
 class EventHypeIndicatorsController : public Owner {

@@ -28,7 +28,10 @@ void EventConnectingPageController::Initialize() {
         if (active) _matchmaking.StartMatchmaking();
         else _matchmaking.StopMatchmaking();
     });
-    _page.LeaveEvent.Subscribe(*this, [this] { _exit.ReturnToDashboard(); });
+    _page.LeaveEvent.Subscribe(*this, [this] {
+        _matchmaking.StopMatchmaking();
+        _exit.ReturnToDashboard();
+    });
     _page.EventConnected.Delay(2s).Subscribe(*this, [this] {
         _analytics.SendMatchStartEvent(MatchCategory, _page.PlayerTeamOverall.Value());
         _navigation.Navigate.Execute(GameNavigationTrigger::GameFound);

@@ -54,12 +54,16 @@ void DuelHypeEmitterController::OnRoundStateChanged(RoundState state) {
     if (!_session.IsInitialized.Value()) return;
     _emitter.Player.Card.Set(_session.CardOf(_session.PlayerModel));
     _emitter.Opponent.Card.Set(_session.CardOf(_session.OpponentModel));
-    if (state == RoundState::Shooting) return After(*this, MatchConstants::ShotResultDelay, [this] { EmitHype(); });
+    if (state == RoundState::Shooting) {
+        if (!std::exchange(_isEmitPending, true)) After(*this, MatchConstants::ShotResultDelay, [this] { EmitHype(); });
+        return;
+    }
     _emitter.Player.Hype.Set(_session.PlayerModel.Hype.Value());
     _emitter.Opponent.Hype.Set(_session.OpponentModel.Hype.Value());
 }
 
 void DuelHypeEmitterController::EmitHype() {
+    _isEmitPending = false;
     const ShotResultType result = _session.ShotResult.Value();
     if (result != ShotResultType::Goal && result != ShotResultType::Save) return;
     const bool favoursPlayer = (result == ShotResultType::Goal) == _session.PlayerModel.IsStriker();
@@ -106,6 +110,7 @@ void DuelZoneSelectorController::Initialize() {
     });
     _selector.PlayerPosition.Subscribe(*this, &DuelZoneSelectorController::OnPositionChanged);
     _session.PlayerModel.PlayerRole.Mirror(*this, _selector.PlayerRole);
+    _session.PlayerModel.PlayerRole.Mirror(*this, _grid.PlayerRole);
 }
 
 void DuelZoneSelectorController::OnRoundStateChanged(RoundState state) {
@@ -136,6 +141,7 @@ void DuelZoneSelectorController::OnPositionChanged(std::optional<GridPosition> p
 }
 
 GridPosition DuelZoneSelectorController::RandomOpenPosition() {
+    // Any of the nine but a locked one: a locked cell cannot be chosen, not even for the player.
     return HexagonGridUtils::GetPositionFromId(DuelRules::RandomOpenCell(_session.LockedSegments.Value(), _random));
 }
 

@@ -65,6 +65,7 @@ private:
 
     HypeEmitterModel& _emitter;
     DuelSessionModel& _session;
+    bool _isEmitPending = false;
 };
 
 class DuelScorePanelController : public Owner {

@@ -142,11 +142,14 @@ void OnlineDuelShotController::OnGameStateChanged(const GameStateModel& state) {
 }
 
 void OnlineDuelTimerController::OnGameStateChanged(const GameStateModel& state) {
-    _stateEndsAt = state.StateDuration ? std::optional(state.StateEndsAt) : std::nullopt;
+    _timing =
+        state.StateDuration.transform([&](float duration) { return StateTiming{duration / 1000, state.StateEndsAt}; });
 }
 
 void OnlineDuelTimerController::Tick() {
-    if (_stateEndsAt) _session.StateTimer = static_cast<float>(TotalSeconds(*_stateEndsAt - _time.UtcNow()));
+    if (!_timing) return;
+    _session.StateDuration = _timing->Duration;
+    _session.StateTimer = static_cast<float>(TotalSeconds(_timing->EndsAt - _time.UtcNow()));
 }
 
 } // namespace qd

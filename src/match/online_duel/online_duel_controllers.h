@@ -101,8 +101,14 @@ public:
 private:
     void OnGameStateChanged(const GameStateModel& state) override;
 
+    /// Of the last game state, when it has a duration.
+    struct StateTiming {
+        float Duration;
+        DateTime EndsAt;
+    };
+
     ITimeProvider& _time;
-    std::optional<DateTime> _stateEndsAt;
+    std::optional<StateTiming> _timing;
 };
 
 } // namespace qd

@@ -20,6 +20,11 @@ void DuelPagesController::Initialize() {
 }
 
 void DuelMatchmakingPageController::Initialize() {
+    for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel}) {
+        side->Score.Set(0);
+        side->ScoreHistory.EditSilently().clear();
+    }
+    _session.GameFinishedReward.Set(std::nullopt);
     _page.Active.Subscribe(*this, [this](bool active) {
         if (active) return _matchmaking.StartMatchmaking();
         _matchmaking.StopMatchmaking();

@@ -35,8 +35,10 @@ private:
 class DuelMatchmakingPageController : public Owner {
 public:
     DuelMatchmakingPageController(DuelMatchmakingPageModel& page, GameNavigationModel& navigation, MatchExit& exit,
-                                  IMatchmakingService& matchmaking, const MatchConfig& config)
-        : _page(page), _navigation(navigation), _exit(exit), _matchmaking(matchmaking), _config(config) {}
+                                  IMatchmakingService& matchmaking, const MatchConfig& config,
+                                  DuelSessionModel& session)
+        : _page(page), _navigation(navigation), _exit(exit), _matchmaking(matchmaking), _config(config),
+          _session(session) {}
 
     void Initialize();
 
@@ -46,6 +48,7 @@ private:
     MatchExit& _exit;
     IMatchmakingService& _matchmaking;
     const MatchConfig& _config;
+    DuelSessionModel& _session;
 };
 
 /// What the match page shows of any kind of match's rounds, and its way back to the dashboard.
