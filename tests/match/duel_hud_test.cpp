@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "domain/grid/hexagon_grid_model.h"
+#include "match/event_hud/event_widget_models.h"
+#include "match/event_standings/event_standings_models.h"
 #include "match/hud/duel_hud_controllers.h"
+#include "match/match_installers.h"
 #include "match/session/match_kind.h"
+#include "platform/runtime/container.h"
 #include "platform/runtime/random.h"
 #include "support/simulation.h"
 
@@ -11,6 +15,11 @@ namespace {
 
 struct NoProcessor final : IActionSegmentProcessor {
     void SetActionSegment(PlayerGameModel&, int) override {}
+};
+
+struct RecordingProcessor final : IActionSegmentProcessor {
+    std::vector<int> Cells;
+    void SetActionSegment(PlayerGameModel&, int segmentId) override { Cells.push_back(segmentId); }
 };
 
 /// The player strikes with a card of hype 3 at the opponent's keeper of hype 5, then keeps against a striker of 7.
@@ -107,6 +116,90 @@ TEST_F(DuelHud, TheZoneSelectorKeepsTheAccuracyOfTheStrikersChoice) {
     selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(0));
     EXPECT_EQ(session.PlayerModel.SelectedZone.Value(), HexagonGridUtils::GetPositionFromId(0));
     EXPECT_EQ(selector.CurrentAccuracy.Value(), accuracy) << "a keeper's choice leaves it";
+}
+
+TEST_F(DuelHud, HypeFliesOnceAShotTowardsTheSideItFavoured) {
+    HypeEmitterModel emitter;
+    DuelHypeEmitterController controller(emitter, session);
+    session.IsInitialized.Set(true);
+    controller.Initialize();
+    std::vector<std::string> emitted;
+    Owner listener;
+    emitter.Player.EmitHype.Subscribe(listener, [&](int hype) { emitted.push_back("player " + std::to_string(hype)); });
+    emitter.Opponent.EmitHype.Subscribe(listener,
+                                        [&](int hype) { emitted.push_back("opponent " + std::to_string(hype)); });
+    const auto shoot = [&](PlayerRole role, ShotResultType result) {
+        emitted.clear();
+        session.AssignRoles(role);
+        session.ShotResult.Set(result);
+        // The device's replay and the backend's late Shooting both come within the one shot.
+        for (const RoundState state : {RoundState::Shooting, RoundState::ShotReplay, RoundState::Shooting}) {
+            session.RoundState.Set(state);
+            simulation.Run(1s);
+        }
+        simulation.Run(MatchConstants::ShotResultDelay);
+        session.RoundState.Set(RoundState::Anticipation);
+        return emitted;
+    };
+
+    using Emitted = std::vector<std::string>;
+    EXPECT_EQ(shoot(PlayerRole::Striker, ShotResultType::Goal), Emitted{"player 3"});
+    EXPECT_EQ(shoot(PlayerRole::Striker, ShotResultType::Save), Emitted{"opponent 5"});
+    EXPECT_EQ(shoot(PlayerRole::Keeper, ShotResultType::Save), Emitted{"player 5"});
+    EXPECT_EQ(shoot(PlayerRole::Keeper, ShotResultType::Goal), Emitted{"opponent 7"});
+    EXPECT_EQ(shoot(PlayerRole::Striker, ShotResultType::Miss), Emitted{});
+}
+
+TEST_F(DuelHud, APlayerWithoutACellAtBoostingGetsAnOpenOneAndTheGridFollowsTheRole) {
+    ZoneSelectorModel selector;
+    RecordingProcessor processor;
+    HexagonGridModel grid;
+    Random random(7);
+    DuelZoneSelectorController controller(selector, processor, session, grid, random);
+    controller.Initialize();
+    constexpr int openCell = 12;
+    std::vector<int> locked;
+    for (int cell = 0; cell < HexagonGridUtils::CellCount; ++cell)
+        if (cell != openCell) locked.push_back(cell);
+    session.LockedSegments.Set(locked);
+    session.MatchState.Set(MatchState::InProgress);
+    session.RoundState.Set(RoundState::Preparation);
+    EXPECT_TRUE(selector.HintActive.Value());
+
+    session.RoundState.Set(RoundState::Boosting);
+    EXPECT_EQ(processor.Cells, std::vector{openCell});
+    EXPECT_EQ(session.PlayerModel.SelectedZone.Value(), HexagonGridUtils::GetPositionFromId(openCell));
+    EXPECT_FALSE(selector.HintActive.Value());
+
+    EXPECT_EQ(grid.PlayerRole.Value(), PlayerRole::Striker);
+    session.AssignRoles(PlayerRole::Keeper);
+    EXPECT_EQ(grid.PlayerRole.Value(), PlayerRole::Keeper);
+    EXPECT_EQ(selector.PlayerRole.Value(), PlayerRole::Keeper);
+}
+
+TEST(MatchWidgets, EveryWidgetModelIsThereWhateverTheKindOfMatch) {
+    Container scene{"MatchUI"};
+    InstallWidgetModels(scene);
+    scene.Start();
+    EXPECT_TRUE(scene.Resolve<CardsPanelModel>().Active.Value()) << "the cards panel shows before anyone writes it";
+    EXPECT_FALSE(scene.Resolve<ZoneSelectorModel>().Active.Value());
+    EXPECT_FALSE(scene.Resolve<ShotResultTextModel>().Active.Value());
+    EXPECT_FALSE(scene.Resolve<EmojiChatModel>().Active.Value());
+    EXPECT_TRUE(scene.Resolve<EventScorePanelModel>().ScoreHistory.Value().empty());
+    scene.Resolve<TextChatModel>();
+    scene.Resolve<EventRewardsButtonModel>();
+    scene.Resolve<EventRewardsDialogModel>();
+    scene.Resolve<EventLeaderboardButtonModel>();
+    scene.Resolve<EventLeaderboardsDialogModel>();
+    scene.Resolve<DuelScorePanelModel>();
+    scene.Resolve<HypeEmitterModel>();
+    scene.Resolve<VideoOverlayModel>();
+    scene.Resolve<ActionTimerModel>();
+    scene.Resolve<PlayerTargetBadgesModel>();
+    scene.Resolve<ComboBarModel>();
+    scene.Resolve<RoundResultStatsModel>();
+    scene.Resolve<HypeBonusIndicatorsModel>();
+    scene.Resolve<TutorialScoreBarModel>();
 }
 
 } // namespace

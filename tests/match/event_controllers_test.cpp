@@ -213,6 +213,33 @@ TEST_F(EventControllers, TheStrikersHypeAccuracyAndGoalReachTheWidgets) {
     EXPECT_EQ(shoot(ShotResultType::Save), std::pair(0, 0)) << "a save favours the host";
 }
 
+TEST_F(EventControllers, TheRoundGoesToTheStrikerOnAGoalAndToTheKeeperOnASaveOrAMiss) {
+    _session.PlayerModel.Strikers.Set({StrikerCardAttributes{}});
+    _session.PlayerModel.Keeper.Set(KeeperCardAttributes{});
+    ShotResultTextModel text;
+    EventShotResultTextController controller(_session, text);
+    controller.Initialize();
+    struct Case {
+        PlayerRole Role;
+        ShotResultType Result;
+        bool Won;
+    };
+    for (const auto [role, result, won] :
+         {Case{PlayerRole::Striker, ShotResultType::Goal, true}, Case{PlayerRole::Striker, ShotResultType::Save, false},
+          Case{PlayerRole::Striker, ShotResultType::Miss, false},
+          Case{PlayerRole::Striker, ShotResultType::None, false}, Case{PlayerRole::Keeper, ShotResultType::Goal, false},
+          Case{PlayerRole::Keeper, ShotResultType::Save, true}, Case{PlayerRole::Keeper, ShotResultType::Miss, true}}) {
+        _session.PlayerModel.PlayerRole.Set(role);
+        _session.PlayerModel.ShotResult.Set(result);
+        _session.RoundState.Set(RoundState::Shooting);
+        _simulation.Run(MatchConstants::ShotResultDelay + 0.1s);
+        EXPECT_TRUE(text.Visible.Value());
+        EXPECT_EQ(text.ResultType.Value(), result);
+        EXPECT_EQ(text.PlayerWonRound.Value(), won) << static_cast<int>(role) << " " << static_cast<int>(result);
+        _session.RoundState.Set(RoundState::Anticipation);
+    }
+}
+
 TEST_F(EventControllers, TheRewardsButtonShowsTheTierOnlyAfterTheShot) {
     ZoneSelectorModel selector;
     EventRewardsButtonController button(_rewardsButton, _leaderboards, _session, selector, _rewards);
