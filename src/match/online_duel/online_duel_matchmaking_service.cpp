@@ -31,6 +31,7 @@ void OnlineDuelMatchmakingService::Initialize() {
 }
 
 void OnlineDuelMatchmakingService::Dispose() {
+    // A search left running would seat the player who has gone in a game, which the next duel would then resume.
     StopMatchmaking();
     Disconnect();
 }
@@ -94,7 +95,8 @@ Task<> OnlineDuelMatchmakingService::StartConnection(GameStateConnectionPtr conn
 
 void OnlineDuelMatchmakingService::OnGameChanged(const GameStateModel& state) {
     if (state.State == RoundState::Finished) {
-        // Not from inside the connection's own notification.
+        // Not from inside the connection's own notification. The finished game's connection is stopped, or it would
+        // go on listening beside the next game's.
         AfterFrames(*this, 1, [this] {
             Disconnect();
             RequestNewGame();

@@ -14,6 +14,6 @@ RemoteImage {
         interval: 160
         running: root.visible
         repeat: true
-        onTriggered: root.index = (root.index + 7) % 24
+        onTriggered: root.index = (root.index + 1) % 24
     }
 }
