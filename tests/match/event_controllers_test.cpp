@@ -81,11 +81,13 @@ TEST_F(EventControllers, ACellIsSentOnceItStandsStillOrInTheLastSecond) {
     pick(4, 0.1s);
     EXPECT_EQ(connection->Sent, (std::vector{3, 4}));
 
+    // The quiet period of the last choice ends after the choice is over, which is a new start for the cells sent.
     _session.RoundState.Set(RoundState::Boosting);
     _simulation.Run(2s);
+    EXPECT_EQ(connection->Sent, (std::vector{3, 4, 4}));
     _session.RoundState.Set(RoundState::Preparation);
     pick(4, 0.1s);
-    EXPECT_EQ(connection->Sent, (std::vector{3, 4, 4}));
+    EXPECT_EQ(connection->Sent, (std::vector{3, 4, 4, 4}));
 }
 
 TEST_F(EventControllers, BadgesShowEveryPlayersFirstAimOfTheRoundFromTheLatestConnectionOnly) {

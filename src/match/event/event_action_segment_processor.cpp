@@ -13,23 +13,26 @@ const Logger Log = Logging::GetLog("EventActionSegmentProcessor");
 
 void EventActionSegmentProcessor::SetActionSegment(PlayerGameModel& side, int segmentId) {
     side.SectorId.ForceSet(segmentId);
-    _pendingSegment = segmentId;
+    _isCallScheduled = true;
+    _currentSegment = segmentId;
     _quietPeriod.Release();
-    After(_quietPeriod, 1s, [this] { SendPending(); });
+    After(_quietPeriod, 1s, [this] { Send(_currentSegment); });
 }
 
 void EventActionSegmentProcessor::Tick() {
     if (_session.RoundState.Value() != RoundState::Preparation || !_session.IsInitialized.Value())
-        _lastSegmentSent.reset();
-    else if (_session.StateEndsAt - 1s < _time.UtcNow()) SendPending();
+        _lastSegmentSent = -1;
+    else if (_session.StateEndsAt - 1s < _time.UtcNow() && _isCallScheduled) Send(_currentSegment);
 }
 
-void EventActionSegmentProcessor::SendPending() {
-    const std::optional<int> segment = std::exchange(_pendingSegment, std::nullopt);
-    if (!segment) return;
-    Log.Debug("Sending action segment {}", *segment);
-    const EventPlayerStateConnectionPtr& connection = _connections.EventPlayerStateConnection.Value();
-    if (connection && std::exchange(_lastSegmentSent, segment) != segment) connection->SetActionSector(*segment);
+void EventActionSegmentProcessor::Send(int segmentId) {
+    Log.Debug("Sending action segment {}", segmentId);
+    if (segmentId != _lastSegmentSent) {
+        if (const EventPlayerStateConnectionPtr& connection = _connections.EventPlayerStateConnection.Value())
+            connection->SetActionSector(segmentId);
+        _lastSegmentSent = segmentId;
+    }
+    _isCallScheduled = false;
 }
 
 } // namespace qd

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "match/session/match_kind.h"
 
 namespace qd {
@@ -20,14 +18,16 @@ public:
     void Tick();
 
 private:
-    void SendPending();
+    void Send(int segmentId);
 
     GameConnectionModel& _connections;
     EventSessionModel& _session;
     ITimeProvider& _time;
-    std::optional<int> _pendingSegment;
-    /// In this preparation.
-    std::optional<int> _lastSegmentSent;
+    int _currentSegment = 0;
+    /// In this preparation; -1 for none.
+    int _lastSegmentSent = -1;
+    /// A choice has been made and not yet sent.
+    bool _isCallScheduled = false;
     Owner _quietPeriod;
 };
 

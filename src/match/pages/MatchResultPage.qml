@@ -26,12 +26,14 @@ MatchBackdrop {
         id: side
 
         property var result
+        property bool isOpponent
 
         width: 124
         avatarSize: 88
         avatarUrl: result.avatarUrl ?? ""
         avatarSprite: result.avatarSprite ?? ""
         clubName: result.name ?? ""
+        fansText: isOpponent && !(result.isWinner ?? false) ? "0" : ""
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -78,7 +80,7 @@ MatchBackdrop {
                 bottomColor: Qt.darker(color, 3)
             }
             Side { x: 8; y: 12; result: presenter.player; accent: Theme.lightBlue }
-            Side { x: parent.width - width - 8; y: 12; result: presenter.opponent; accent: Theme.red }
+            Side { x: parent.width - width - 8; y: 12; result: presenter.opponent; isOpponent: true; accent: Theme.red }
             Heading {
                 objectName: "finalScore"
                 anchors.horizontalCenter: parent.horizontalCenter
