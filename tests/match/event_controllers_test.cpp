@@ -242,6 +242,34 @@ TEST_F(EventControllers, TheRoundGoesToTheStrikerOnAGoalAndToTheKeeperOnASaveOrA
     }
 }
 
+TEST_F(EventControllers, TheTimerStaysAtItsEndUntilTheRoundMovesOn) {
+    ActionTimerModel timer;
+    DeviceTime time;
+    EventTimerController controller(_session, timer, time, _leaderboards, _rewards);
+    controller.Initialize();
+    EveryFrame(controller, [&] { controller.Tick(); });
+    _session.StateEndsAt = Time::UtcNow() + 7500ms;
+    _session.StateDuration = 15000;
+    _session.RoundState.Set(RoundState::Preparation);
+    EXPECT_TRUE(timer.Active.Value());
+    EXPECT_NEAR(timer.CurrentTime, 7.5, 0.01);
+    EXPECT_FLOAT_EQ(timer.TimerDuration, 15);
+
+    _simulation.Run(9s);
+    EXPECT_TRUE(timer.Active.Value()) << "the backend has not moved on yet";
+    EXPECT_LE(timer.CurrentTime, 0);
+    EXPECT_GT(timer.CurrentTime, -0.1) << "never more than a frame below 0";
+
+    _session.RoundState.Set(RoundState::Boosting);
+    EXPECT_FALSE(timer.Active.Value());
+    _session.PlayerModel.SectorId.Set(4);
+    _session.RoundState.Set(RoundState::Shooting);
+    EXPECT_FALSE(timer.Active.Value()) << "one who aimed waits for the shot first";
+    _simulation.Run(MatchConstants::ShootingPhaseDuration + 0.1s);
+    EXPECT_TRUE(timer.Active.Value());
+    EXPECT_EQ(timer.TimerLabel.Value(), "Wait for next round to start");
+}
+
 TEST_F(EventControllers, TheRewardsButtonShowsTheTierOnlyAfterTheShot) {
     ZoneSelectorModel selector;
     EventRewardsButtonController button(_rewardsButton, _leaderboards, _session, selector, _rewards);

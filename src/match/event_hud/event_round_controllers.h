@@ -51,7 +51,10 @@ public:
         : _session(session), _timer(timer), _time(time), _leaderboards(leaderboards), _rewards(rewards) {}
 
     void Initialize();
-    void Tick() { _timer.CountDown(Time::Delta()); }
+    /// Unlike a duel's, the timer stays until the round state changes.
+    void Tick() {
+        if (_timer.CurrentTime > 0) _timer.CurrentTime -= Time::Delta();
+    }
 
 private:
     void OnRoundStateChanged(RoundState state);
