@@ -59,10 +59,13 @@ void EventLeaderboardsDialogPresenter::Initialize() {
 }
 
 void EventLeaderboardsDialogPresenter::LoadData(const std::vector<LeaderboardEntry>& entries) {
-    std::vector<Row> rows;
-    for (const LeaderboardEntry& entry : entries) rows.push_back({RowOf(entry)});
-    _leaders.Set(std::move(rows));
-    Q_EMIT reloaded();
+    // Once the dialog has been laid out, five frames on.
+    AfterFrames(*this, 5, [this, entries] {
+        std::vector<Row> rows;
+        for (const LeaderboardEntry& entry : entries) rows.push_back({RowOf(entry)});
+        _leaders.Set(std::move(rows));
+        Q_EMIT reloaded();
+    });
 }
 
 QVariantMap EventLeaderboardsDialogPresenter::RowOf(const LeaderboardEntry& entry) const {

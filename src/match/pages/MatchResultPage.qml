@@ -116,7 +116,7 @@ MatchBackdrop {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 28
 
-                    GameCardTile { width: 92; card: presenter.card; visible: presenter.card !== undefined; showProgressBar: false; enabled: false }
+                    GameCardTile { width: 92; card: presenter.card; visible: presenter.card !== undefined; enabled: false }
                     Picture { objectName: "pack"; width: 84; height: 120; address: presenter.packAddress; visible: address !== "" }
                 }
             }
