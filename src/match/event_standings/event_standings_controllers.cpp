@@ -85,12 +85,13 @@ void EventRewardsDialogController::Initialize() {
 }
 
 void EventLeaderboardsDialogController::Initialize() {
+    _dialog.PlayerId.Set(_player.PlayerId.Value());
+    _dialog.PlayerName.Set(_player.GetPlayerName());
     _session.EventLeaderboard.Mirror(*this, _dialog.Leaderboard);
     CloseAsRoundsOpen(*this, _dialog, _session);
-    CombineLatest(_session.PlayerModel.CurrentPosition, _player.AvatarUrl, _session.PlayerModel.Points)
-        .Subscribe(*this, [this](int position, const std::string& avatar, int points) {
-            _dialog.Player.Set({_player.PlayerId.Value(), position - 1, _player.GetPlayerName(), avatar, points});
-        });
+    _session.PlayerModel.CurrentPosition.Mirror(*this, _dialog.PlayerPosition);
+    _player.AvatarUrl.Mirror(*this, _dialog.PlayerAvatar);
+    _session.PlayerModel.Points.Mirror(*this, _dialog.PlayerPoints);
 }
 
 void EventOpenDialogController::Initialize() {

@@ -29,8 +29,12 @@ struct EventRewardsDialogModel : UIWidgetModel {
 };
 
 struct EventLeaderboardsDialogModel : UIWidgetModel {
-    /// The player's own row.
-    Property<LeaderboardEntry> Player;
+    /// As the backend sends it: from 1, and 0 for a player not ranked yet.
+    Property<int> PlayerPosition;
+    Property<std::string> PlayerName;
+    Property<std::string> PlayerId;
+    Property<std::string> PlayerAvatar;
+    Property<int> PlayerPoints;
     Property<std::vector<LeaderboardEntry>> Leaderboard;
 };
 

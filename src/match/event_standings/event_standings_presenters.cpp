@@ -52,7 +52,12 @@ void EventRewardsDialogPresenter::UpdateRewards(const std::vector<EventReward>& 
 }
 
 void EventLeaderboardsDialogPresenter::Initialize() {
-    Bind(_player, _model->Player.Select([this](const LeaderboardEntry& entry) { return RowOf(entry); }));
+    CombineLatest(_model->PlayerPosition, _model->PlayerAvatar, _model->PlayerPoints, _model->PlayerName)
+        .Debounce(50ms)
+        .Subscribe(*this, [this](int position, const std::string& avatar, int points, const std::string& name) {
+            // Position 0, not ranked yet, makes the row's place -1, which it shows as "-".
+            if (!name.empty()) _player = OwnRowOf({{}, position - 1, name, avatar, points});
+        });
     CombineLatest(_model->Active, _model->Leaderboard).Subscribe(*this, [this](bool open, const auto& entries) {
         if (open) LoadData(entries);
     });
@@ -69,10 +74,16 @@ void EventLeaderboardsDialogPresenter::LoadData(const std::vector<LeaderboardEnt
 }
 
 QVariantMap EventLeaderboardsDialogPresenter::RowOf(const LeaderboardEntry& entry) const {
+    QVariantMap row = OwnRowOf(entry);
+    row["own"] = entry.Id == _model->PlayerId.Value();
+    return row;
+}
+
+QVariantMap EventLeaderboardsDialogPresenter::OwnRowOf(const LeaderboardEntry& entry) {
     return {{"entry", QVariant::fromValue(entry)},
             {"position", entry.Position},
             {"score", FormatScore(entry.MetricValue)},
-            {"own", entry.Id == _model->Player.Value().Id}};
+            {"own", true}};
 }
 
 } // namespace qd

@@ -71,6 +71,7 @@ private:
     void Initialize() override;
     void LoadData(const std::vector<LeaderboardEntry>& entries);
     QVariantMap RowOf(const LeaderboardEntry& entry) const;
+    static QVariantMap OwnRowOf(const LeaderboardEntry& entry);
 
     Inject<EventLeaderboardsDialogModel> _model{this};
 };
