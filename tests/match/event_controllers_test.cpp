@@ -169,6 +169,14 @@ TEST_F(EventControllers, TheChanceShownDependsOnTheHostsReach) {
     EXPECT_TRUE(grid.LockedSegments.Value().empty());
     _session.RoundState.Set(RoundState::Anticipation);
     EXPECT_EQ(grid.LockedSegments.Value(), (std::vector{2, 5}));
+
+    const GridPosition hostPosition = HexagonGridUtils::GetPositionFromId(3);
+    _session.Host.SectorId.Set(3);
+    EXPECT_FALSE(grid.KeeperPosition.Value()) << "not shown before a record has made the host the keeper";
+    _session.Host.PlayerRole.Set(PlayerRole::Keeper);
+    _session.Host.SectorId.Set(std::nullopt);
+    _session.Host.SectorId.Set(3);
+    EXPECT_EQ(grid.KeeperPosition.Value(), hostPosition);
 }
 
 struct NoProcessor final : IActionSegmentProcessor {

@@ -63,6 +63,7 @@ void EventLoopController::OnEventState(const EventGameStateModelPtr& state) {
     _session.EventRewards.Set(state->EventTierRewards);
     _session.Host.PlayerName.Set(state->HostPlayer.DisplayName);
     _session.Host.Keeper.Set(state->HostPlayer.KeeperCard);
+    _session.Host.PlayerRole.Set(PlayerRole::Keeper);
     _session.Host.SectorId.Set(state->HostPlayer.SectorId);
     MirrorRoundResults(*state);
     _session.MatchState.Set(MatchStateOf(state->State));

@@ -72,6 +72,7 @@ void EventMatchmakingService::InitializeMatch(const EventGameStateModel& state) 
     _session.LockedSegments.Set(state.LockedSectorIds);
     _session.PlayerModel.Strikers.Set(_args->StrikerCardAttributes);
     _session.PlayerModel.PlayerRole.Set(PlayerRole::Striker);
+    _session.Host.PlayerRole.Set(PlayerRole::Keeper);
     _session.Host.Keeper.Set(state.HostPlayer.KeeperCard);
     _session.Host.PlayerName.Set(state.HostPlayer.DisplayName);
     _session.Host.PlayerAvatar.Set(state.HostPlayer.AvatarUrl);

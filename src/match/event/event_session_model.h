@@ -30,6 +30,10 @@ struct EventSessionModel {
         Property<std::string> PlayerAvatar;
         Property<std::optional<int>> SectorId;
         Property<std::optional<KeeperCardAttributes>> Keeper;
+        /// The keeper from the first record of the event on.
+        Property<qd::PlayerRole> PlayerRole;
+
+        bool IsStriker() const { return PlayerRole.Value() == qd::PlayerRole::Striker; }
     };
 
     Property<int> CurrentRound;

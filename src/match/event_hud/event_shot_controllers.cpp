@@ -84,11 +84,12 @@ void EventHexagonGridController::Initialize() {
     _session.InitializedRoundState().Subscribe(*this, &EventHexagonGridController::OnRoundStateChanged);
     _session.PlayerModel.PlayerRole.Mirror(*this, _grid.PlayerRole);
     _session.PlayerModel.SelectedZone.Subscribe(*this, [this](std::optional<GridPosition> zone) {
+        if (!_session.PlayerModel.IsStriker()) return _grid.KeeperPosition.Set(zone);
         _grid.StrikerPosition.Set(zone);
         if (zone) _grid.ShotAccuracy.Set(HexagonGridUtils::GetShotAccuracy(*zone, _session.Striker()));
     });
     _session.Host.SectorId.WhereTrue().Subscribe(*this, [this](std::optional<int> cell) {
-        _grid.KeeperPosition.Set(HexagonGridUtils::GetPositionFromId(*cell));
+        if (!_session.Host.IsStriker()) _grid.KeeperPosition.Set(HexagonGridUtils::GetPositionFromId(*cell));
     });
     CombineLatest(_session.LockedSegments, _session.PlayerModel.LockedSegments, _session.RoundState)
         .Subscribe(*this, &EventHexagonGridController::ShowLocks);
