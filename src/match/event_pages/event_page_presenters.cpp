@@ -25,7 +25,7 @@ void EventConnectingPagePresenter::UpdateStatus() {
     const bool isCounting = start && *start > Time::UtcNow();
     _countdown = isCounting ? TimeFormatting::CountDownFormat(*start - Time::UtcNow()) : "";
     if (start) _status = isCounting ? "WAITING FOR THE START" : "Match is starting";
-    else _status = _model->WaitingForNextRound.Value() ? "WAITING FOR NEXT ROUND" : "Joining game...";
+    else _status = _model->WaitingForNextRound.Value() ? "WAITING FOR NEXT ROUND" : "";
 }
 
 void EventResultPagePresenter::Close() {
