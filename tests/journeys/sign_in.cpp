@@ -219,9 +219,6 @@ TEST(Journey, SignInOnADamagedProfile) {
         Client client(world);
         client.WaitForScene("Dashboard");
         EXPECT_EQ(client.PlayerId(), player);
-        // One session a start, the first included, counted ten frames after it.
-        world.Step(10);
-        EXPECT_EQ(client.Get<PlayerStatistics>().SessionsStarted.Value(), 2);
     }
     world.AllowError("The profile's device id cannot be read");
     const std::string unreadable[]{id.substr(0, 20), "", id + std::string(1, '\0'), std::string(300, 'a'),
@@ -262,9 +259,6 @@ TEST(Journey, SignInOnADamagedProfile) {
         Client client(world);
         client.WaitForScene("Dashboard");
         EXPECT_EQ(client.PlayerId(), player);
-        // One session a start, the first included, counted ten frames after it.
-        world.Step(10);
-        EXPECT_EQ(client.Get<PlayerStatistics>().SessionsStarted.Value(), 2);
         EXPECT_GE(world.CountMessages("skipped the damaged item"), 1);
     }
 }

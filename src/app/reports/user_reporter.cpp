@@ -57,13 +57,13 @@ void UserReporter::CreateUserReport() {
 void UserReporter::Start() {
     // A crash takes the place of a bug report that is under way.
     _work->Release();
+    Log.Info("Starting submitting report, isSilent: false, isCrashing: {}", IsCrashing());
     State.Set(CreatingUserReport);
     BuildReport(*_work);
 }
 
 Task<> UserReporter::BuildReport(Owner&) {
     co_await NextFrame();
-    Log.Info("Starting submitting report, isSilent: false, isCrashing: {}", IsCrashing());
     UserReport report = _service.CreateReport();
     const QImage picture = _stage.Window().grabWindow();
     report.Screenshot = EncodePng(picture, 1280);
