@@ -70,6 +70,10 @@ TEST_F(Cards, OnlyAnUnknownIdOrCountryIsLogged) {
     EXPECT_FALSE(getter.GetGameCard(99));
     EXPECT_FALSE(getter.GetGameCard("striker_7"));
     EXPECT_EQ(simulation.CountMessages("Unable to find GameCardConfiguration"), 2);
+    // A card lent for the first matches has no catalog id, which no lookup may take for its own.
+    cards.Keepers[0].PlayfabId.clear();
+    EXPECT_FALSE(cards.GameCardConfigurationByPlayFabId(""));
+    EXPECT_EQ(simulation.CountMessages("Unable to find GameCardConfiguration. "), 3);
     cards.Keepers[0].CountryCode = "ZZ";
     cards.VerifyCountryCodes();
     EXPECT_EQ(simulation.CountMessages("country code ZZ"), 2);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/debug/debug_panel.h"
+#include "foundation/build_info/build_meta_data.h"
 #include "journeys/support/client.h"
 
 namespace qd {
@@ -72,6 +73,8 @@ TEST(Journey, BugReport) {
     EXPECT_EQ(report["fields"]["Category"], "Performance");
     EXPECT_EQ(report["dimensions"]["IsCrashReport"], "False");
     EXPECT_EQ(report["deviceMetadata"]["environment"], "Local");
+    EXPECT_EQ(report["dimensions"]["Platform.Version"],
+              report["deviceMetadata"]["Platform"].get<std::string>() + "." + BuildMetaData::Instance().Version);
     EXPECT_EQ(QImage(QString::fromStdString(folder / "thumbnail.png")).height(), 256);
     EXPECT_THAT(ReadFile(folder / "Log.html.zip"), testing::AllOf(testing::StartsWith("PK"), HasSubstr("Log.html")));
     EXPECT_FALSE(fs::exists(folder / "Exception.txt"));
@@ -110,6 +113,8 @@ TEST(Journey, CrashReport) {
     client.Press("submit");
     ASSERT_TRUE(world.RunUntil([&] { return IsQuitting(client); }, 1s));
     EXPECT_THAT(ReadFile(OnlyReport(world) / "Exception.txt"), testing::StartsWith("This is a fake test exception #"));
+    EXPECT_THAT(ReadFile(world.Folder("player") / "Log.html"),
+                testing::ContainsRegex("FATAL.*UserReportingScript.*This is a fake test exception #"));
 }
 
 TEST(Journey, CrashInProductionWithoutRoomForTheReport) {

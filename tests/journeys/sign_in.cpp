@@ -9,6 +9,7 @@
 
 #include "app/languages/languages_model.h"
 #include "backend/auth/login_service.h"
+#include "domain/player/player_statistics.h"
 #include "foundation/logging/logging_facade.h"
 #include "foundation/text/localization.h"
 #include "journeys/support/client.h"
@@ -94,6 +95,9 @@ TEST(Journey, SignIn) {
         Client client(world);
         client.WaitForScene("Dashboard");
         EXPECT_EQ(client.PlayerId(), player);
+        // One session a start, the first included, counted ten frames after it.
+        world.Step(10);
+        EXPECT_EQ(client.Get<PlayerStatistics>().SessionsStarted.Value(), 2);
 
         const auto expired = CredentialsOf(client);
         world.Skip(61min);

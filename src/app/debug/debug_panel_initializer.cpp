@@ -29,16 +29,22 @@ void DebugPanelInitializer::Init() {
 
 void DebugPanelInitializer::AddOptions() {
     const auto add = [this](std::string name, Action action) {
-        _panel.AddAction(*this, "Application", std::move(name), [this, action] {
-            _panel.Visible.Set(false);
-            action();
-        });
+        _panel.AddAction(*this, "Application", std::move(name), std::move(action));
     };
-    add("CreateBugReport", [this] { _reporter.CreateUserReport(); });
-    add("ThrowFakeException", [this] {
+    const auto hide = [this] { _panel.Visible.Set(false); };
+    add("CreateBugReport", [this, hide] {
+        _reporter.CreateUserReport();
+        hide();
+    });
+    add("ThrowFakeException", [this, hide] {
+        hide();
         throw std::runtime_error(fmt::format("This is a fake test exception #{}", _random.Range(100, 10'000)));
     });
-    add("ApplicationUnload", [this] { _unloader.Unload.Execute(); });
+    // A new start of the game sets the panel up afresh, closed.
+    add("ApplicationUnload", [this, hide] {
+        hide();
+        _unloader.Unload.Execute();
+    });
     add("ApplicationQuit", [this] { _application.Quit(); });
 }
 

@@ -31,6 +31,7 @@ EnvironmentSetupData LoadDefaultEnvironment() {
         throw std::runtime_error("Create a 'EnvironmentSetupDataContainer' environment container under Resources!");
     const auto [environments, purpose] = FromJsonText<EnvironmentSetupDataContainer>(Assets::ReadText(file));
     const auto found = std::ranges::find(environments, purpose, &EnvironmentSetupData::Purpose);
+    // Bound as none, the missing environment would only fail later, far from its cause.
     if (found == environments.end()) throw std::runtime_error(fmt::format("{} has no {} environment", file, purpose));
     return *found;
 }

@@ -57,13 +57,13 @@ void UserReporter::CreateUserReport() {
 void UserReporter::Start() {
     // A crash takes the place of a bug report that is under way.
     _work->Release();
+    Log.Info("Starting submitting report, isSilent: false, isCrashing: {}", IsCrashing());
     State.Set(CreatingUserReport);
     BuildReport(*_work);
 }
 
 Task<> UserReporter::BuildReport(Owner&) {
     co_await NextFrame();
-    Log.Info("Starting submitting report, isSilent: false, isCrashing: {}", IsCrashing());
     UserReport report = _service.CreateReport();
     const QImage picture = _stage.Window().grabWindow();
     report.Screenshot = EncodePng(picture, 1280);
@@ -73,7 +73,7 @@ Task<> UserReporter::BuildReport(Owner&) {
     if (IsCrashing()) {
         co_await _scenes.LoadAlone("Diagnostics");
         report.Attachments.push_back({"Exception.txt", "text/plain", WithCrLf(*_exceptionText)});
-        Log.Error(*_exceptionText);
+        Log.Fatal(*_exceptionText);
     }
     AttachHtmlLog(report);
     AddMetadata(report);
@@ -98,7 +98,11 @@ void UserReporter::AddMetadata(UserReport& report) const {
     report.DeviceMetadata["GitBranch"] = build.GitBranchName;
     report.DeviceMetadata["IsCrashReport"] = isCrashReport;
     report.DeviceMetadata["EnvironmentPurpose"] = ToString(_purpose);
-    report.Dimensions["Platform.Version"] = report.DeviceMetadata["Platform"] + "." + build.Version;
+    const auto metadata = [&report](const std::string& name, const std::string& fallback) {
+        const auto found = report.DeviceMetadata.find(name);
+        return found == report.DeviceMetadata.end() ? fallback : found->second;
+    };
+    report.Dimensions["Platform.Version"] = metadata("Platform", "Unknown") + "." + metadata("Version", build.Version);
     report.Dimensions["IsCrashReport"] = isCrashReport;
     report.Dimensions["GitBranch"] = build.GitBranchName;
 }

@@ -66,7 +66,7 @@ public:
     virtual BackendTask<> SetActionSector(int sectorId) = 0;
 };
 
-enum class ConnectionState { Disconnected, Connecting, Connected };
+enum class ConnectionState { Disconnected, Connecting, Connected, Disconnecting };
 
 /// The link to the realtime database itself.
 class IPersistentBackendConnection {

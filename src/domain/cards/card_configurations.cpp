@@ -55,6 +55,7 @@ std::vector<const GameCardConfiguration*> CardConfigurations::AllGameCardConfigu
 }
 
 const GameCardConfiguration* CardConfigurations::GameCardConfigurationByPlayFabId(std::string_view playFabId) const {
+    // The cards lent for the first matches have no catalog id: an empty id would find one of them, a wrong card.
     if (const auto* card = Find(*this, &GameCardConfiguration::PlayfabId, playFabId); card && !playFabId.empty())
         return card;
     LogMissingCard(fmt::format("playFabId {}", playFabId));

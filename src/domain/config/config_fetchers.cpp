@@ -41,6 +41,7 @@ void RequiredVersionFetcher::ApplyConfiguration(const RequiredAppVersion& source
 
 void UnlockingConfigsFetcher::ApplyConfiguration(const UnlockingConfigDataContainer& source,
                                                  UnlockingConfigDataContainer& destination) {
+    // The shipped list is converted too, and an empty one keeps the last: without configs no container could be built.
     if (source.UnlockingConfigsData.empty()) return;
     std::vector<UnlockingConfig> configs;
     try {

@@ -50,6 +50,7 @@ private:
     void ApplyConfiguration(const UnlockingConfigDataContainer& source,
                             UnlockingConfigDataContainer& destination) override;
     void OnRemoteConfigurationApplied() override { OpenGate(); }
+    // With the remote value missing or refused the inventory would never load; the shipped configs serve instead.
     void OnRemoteConfigurationNotAvailable() override { OpenGate(); }
     void OpenGate() { _gate.DynamicUnlockingConfigsProcessed.Set(true); }
 
