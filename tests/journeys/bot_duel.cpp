@@ -39,7 +39,7 @@ TEST(Journey, BotDuel) {
     player.Save("duel_02_opponent_found");
     EXPECT_TRUE(player.CanPress("cancelSearch")) << "no game is being joined: the search may still be called off";
 
-    EXPECT_FALSE(player.Get<ScreenSleep>().IsKeptAwake());
+    EXPECT_TRUE(player.Get<ScreenSleep>().IsKeptAwake()) << "from the duel's start, while its opponent is found";
     duel.WaitForState(RoundState::Anticipation);
     EXPECT_TRUE(player.Get<ScreenSleep>().IsKeptAwake());
     EXPECT_EQ(game.Balance(Currency::Energy), 88);
@@ -129,6 +129,7 @@ TEST(Journey, BotDuelLeftHalfWay) {
     game.Duel->Start();
     player.Press("cancelSearch");
     player.WaitForScene("Dashboard");
+    EXPECT_FALSE(player.Get<ScreenSleep>().IsKeptAwake()) << "nor once a search was called off";
     game.Time.Run(10s);
     EXPECT_EQ(game.Balance(Currency::Energy), 88) << "only the duel that began is paid for";
 }

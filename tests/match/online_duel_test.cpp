@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <map>
 
+#include "app/navigation/core_navigation_model.h"
 #include "domain/backend/connections.h"
+#include "domain/leaderboard/leaderboards_model.h"
+#include "foundation/preferences/game_preferences_repository.h"
 #include "foundation/time/time_provider.h"
+#include "match/duel_reporting.h"
+#include "match/navigation/match_exit.h"
 #include "match/online_duel/online_duel_controllers.h"
 #include "support/simulation.h"
 
@@ -92,6 +98,93 @@ TEST_F(OnlineDuel, HypeIsShownFromAnticipationOnlyWhileTheCountsFollowEveryState
     EXPECT_EQ(send(RoundState::Anticipation, 1, 10), (std::vector{1, 10, 2, 11}));
     EXPECT_EQ(send(RoundState::Shooting, 3, 30), (std::vector{3, 10, 4, 11}));
     EXPECT_EQ(send(RoundState::Anticipation, 2, 20), (std::vector{2, 20, 3, 21}));
+}
+
+struct DevicePreferences final : IPreferencesRepository {
+    std::string GetStringPreference(const std::string& key, const std::string& defaultValue) const override {
+        const auto found = Values.find(key);
+        return found == Values.end() ? defaultValue : found->second;
+    }
+    int GetIntPreference(const std::string&, int defaultValue) const override { return defaultValue; }
+    float GetFloatPreference(const std::string&, float defaultValue) const override { return defaultValue; }
+    void SetIntPreference(const std::string&, int) override {}
+    void SetStringPreference(const std::string& key, const std::string& value) override { Values[key] = value; }
+    void SetFloatPreference(const std::string&, float) override {}
+
+    std::map<std::string, std::string> Values;
+};
+
+struct LeaderboardBackend final : IPlayerBackendClient, Owner {
+    int Joins = 0;
+
+    BackendTask<Drop> OpenDropContainer(std::string, bool, std::string, std::optional<int>) override { co_return {}; }
+    BackendTask<> UpgradeCard(int, std::string, int, int, int) override { co_return {}; }
+    BackendTask<RedeemedRewardResult> RedeemReward(std::string) override { co_return {}; }
+    BackendTask<std::vector<LeaderboardEntry>> GetGroupLeaderboard(std::string) override { co_return {}; }
+    BackendTask<> JoinGroupLeaderboard() override {
+        ++Joins;
+        co_return {};
+    }
+    BackendTask<> ResetGroupLeaderboard() override { co_return {}; }
+    BackendTask<LevelUpRewards> LevelUp(int, int) override { co_return {}; }
+    BackendTask<> DeleteAccount() override { co_return {}; }
+};
+
+TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportIsLoggedByTheLoop) {
+    struct Case {
+        std::string ReportedBefore;
+        BackendResult<GameFinishedReward> Answer;
+        std::vector<std::string> Seen;
+        int Reports;
+        int Joins;
+    };
+    const std::vector<Case> cases{
+        {"", FullReward, {"reward 20", "coins 20", "fans 3", "card card", "pack pack"}, 1, 1},
+        {"",
+         std::unexpected(BackendError("offline")),
+         {"OnlineDuelLoopController: Failed to notify game finished", "reward 0"},
+         1,
+         0},
+        {"game", FullReward, {"reward 0"}, 0, 0},
+    };
+    simulation.AllowError("Failed to notify game finished");
+    for (const Case& test : cases) {
+        DuelReporting reporting;
+        reporting.matchStart.Args.Set(std::make_shared<qd::OnlineDuel>());
+        DuelSessionModel duel;
+        DuelReporting::SeatTeams(duel);
+        DuelReporter reporter = reporting.ReporterOf(duel);
+        LeaderboardBackend leaderboardBackend;
+        LeaderboardsModel leaderboards;
+        DevicePreferences stored;
+        GamePreferencesRepository preferences(stored);
+        preferences.LastGameId.Set(test.ReportedBefore);
+        CoreNavigationModel navigation;
+        MatchExit exit(navigation, reporting.toasts);
+        OnlineDuelLoopController loop(duel, connections, reporter, leaderboardBackend, leaderboards, preferences, exit,
+                                      reporting.player);
+        loop.Initialize();
+        Owner listening;
+        std::vector<std::string> seen;
+        reporting.Record(listening, duel, seen);
+        reporting.backend.Answer = test.Answer;
+        connections.GameId.Set("game");
+        duel.IsInitialized.Set(true);
+
+        GameStateModel state;
+        state.State = RoundState::Finished;
+        state.Player.Score = 3;
+        state.Player.ScoreHistory = {true, true, true};
+        connection->Send(state);
+        connection->Send(state);
+        ASSERT_TRUE(simulation.RunUntil([&] { return duel.GameFinishedReward.Value().has_value(); }));
+        simulation.Step(3);
+        EXPECT_EQ(seen, test.Seen) << test.ReportedBefore;
+        EXPECT_EQ(reporting.backend.Reports, test.Reports) << "a game is reported once, even when finished twice";
+        EXPECT_EQ(leaderboardBackend.Joins, test.Joins) << "a won game that was rewarded joins the leaderboard";
+        EXPECT_EQ(preferences.LastGameId.Value(), "game");
+        reporting.Forget();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "services/store/store_unit_helper.h"
 #include "services/store/store_units.h"
 #include "services_fixture.h"
+#include "support/mock_hosted_backend.h"
 
 namespace qd {
 namespace {
@@ -163,33 +164,13 @@ TEST_F(StoreProductsTest, OffersStillOnSaleComeBeforeTheCards) {
 }
 
 /// A backend whose stores are all empty, and that tells which ones were asked for.
-struct StoresBackend final : IHostedBackend {
+struct StoresBackend final : MockHostedBackend {
     HostedTask<std::vector<StoreItem>> GetStoreItems(std::string storeId) override {
         Asked.push_back(std::move(storeId));
         Completion<HostedResult<std::vector<StoreItem>>> done;
         done.Complete(std::vector<StoreItem>{});
         return done.GetTask();
     }
-
-    MOCK_METHOD(HostedTask<LoginResult>, Login, (AccountCredential, bool, std::string), (override));
-    MOCK_METHOD(HostedTask<>, Link, (AccountCredential, bool), (override));
-    MOCK_METHOD(void, ForgetAllCredentials, (), (override));
-    MOCK_METHOD(HostedTask<>, UpdateDisplayName, (std::string), (override));
-    MOCK_METHOD(HostedTask<>, UpdateAvatarUrl, (std::string), (override));
-    MOCK_METHOD(HostedTask<HostedPlayerProfile>, GetPlayerProfile, (std::string), (override));
-    MOCK_METHOD(HostedTask<UserData>, GetUserData, (std::string, std::vector<std::string>), (override));
-    MOCK_METHOD(HostedTask<>, UpdateUserData, (UserData, UserDataPermission), (override));
-    MOCK_METHOD(HostedTask<UserInventory>, GetUserInventory, (), (override));
-    MOCK_METHOD(HostedTask<std::vector<CatalogItem>>, GetCatalogItems, (), (override));
-    MOCK_METHOD(HostedTask<std::vector<ItemInstance>>, PurchaseItem, (PurchaseItemRequest), (override));
-    MOCK_METHOD(HostedTask<std::vector<ItemInstance>>, RedeemReceipt, (std::string, std::string), (override));
-    MOCK_METHOD(HostedTask<CloudFunctionResult>, ExecuteCloudFunction, (std::string, std::string), (override));
-    MOCK_METHOD(HostedTask<LeaderboardResult>, GetLeaderboard, (std::string, int), (override));
-    MOCK_METHOD(HostedTask<LeaderboardResult>, GetLeaderboardAroundPlayer, (std::string, int), (override));
-    MOCK_METHOD(HostedTask<LeaderboardResult>, GetFriendLeaderboard, (std::string), (override));
-    MOCK_METHOD(HostedTask<std::vector<FriendInfo>>, GetFriendsList, (), (override));
-    MOCK_METHOD(HostedTask<std::vector<std::string>>, ListMemberships, (), (override));
-    MOCK_METHOD(HostedTask<std::string>, GetChatToken, (std::string), (override));
 
     std::vector<std::string> Asked;
 };

@@ -1,15 +1,25 @@
 #include "match/local_duel/local_duel_controllers.h"
 
+#include "foundation/logging/logger.h"
 #include "match/session/duel_reporter.h"
+#include "platform/engine/screen_sleep.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/random.h"
 
 namespace qd {
 
 namespace {
+const Logger Log = Logging::GetLog("LocalDuelGameLoopController");
 constexpr float CountdownSeconds = 3;
 constexpr Seconds LongestUnrewardedMatch = 10s;
 } // namespace
+
+void LocalDuelGameLoopController::Initialize() {
+    _session.PlayAgain.Subscribe(*this, &LocalDuelGameLoopController::InitializeMatch);
+    _screenSleep.KeepAwake(true);
+    // Else a search called off would leave the screen never sleeping, long after the match was left.
+    OnRelease([this] { _screenSleep.KeepAwake(false); });
+}
 
 void LocalDuelGameLoopController::InitializeMatch() {
     _session.MatchState.Set(MatchState::Initilized);
@@ -19,6 +29,7 @@ void LocalDuelGameLoopController::InitializeMatch() {
         side->Score.Set(0);
         side->Hype.Set(0);
     }
+    _session.NextWaitingVideoIndex = _random.Range(0, DuelSessionModel::WaitingVideoCount);
     SwitchRoles(true);
     // Runs up to its countdown before the match counts as initialised.
     StartGame();
@@ -62,8 +73,7 @@ Task<> LocalDuelGameLoopController::OnMatchFinished() {
     _session.MatchState.Set(MatchState::Finished);
     _session.MatchEnd = Time::UtcNow();
     if (_session.MatchEnd - _session.MatchStart <= LongestUnrewardedMatch) co_return;
-    // An empty reward ends the result page's wait.
-    _session.GameFinishedReward.Set((co_await _reporter.ReportFinish()).value_or(GameFinishedReward()));
+    co_await _reporter.ReportFinish(Log);
 }
 
 void LocalDuelShotController::Initialize() {

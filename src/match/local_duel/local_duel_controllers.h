@@ -7,6 +7,7 @@ namespace qd {
 
 class DuelReporter;
 class Random;
+class ScreenSleep;
 
 class LocalDuelActionSegmentProcessor final : public IActionSegmentProcessor {
 public:
@@ -16,10 +17,11 @@ public:
 /// Drives a duel against a bot from its countdown to its reward.
 class LocalDuelGameLoopController : public Owner {
 public:
-    LocalDuelGameLoopController(DuelSessionModel& session, IRoundAdapter& rounds, DuelReporter& reporter)
-        : _session(session), _rounds(rounds), _reporter(reporter) {}
+    LocalDuelGameLoopController(DuelSessionModel& session, IRoundAdapter& rounds, DuelReporter& reporter,
+                                Random& random, ScreenSleep& screenSleep)
+        : _session(session), _rounds(rounds), _reporter(reporter), _random(random), _screenSleep(screenSleep) {}
 
-    void Initialize() { _session.PlayAgain.Subscribe(*this, &LocalDuelGameLoopController::InitializeMatch); }
+    void Initialize();
 
 private:
     void InitializeMatch();
@@ -31,6 +33,8 @@ private:
     DuelSessionModel& _session;
     IRoundAdapter& _rounds;
     DuelReporter& _reporter;
+    Random& _random;
+    ScreenSleep& _screenSleep;
 };
 
 /// Predicts the shot while the cells and powers can still change, and applies the last prediction.

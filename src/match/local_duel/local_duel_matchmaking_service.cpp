@@ -32,8 +32,6 @@ void LoadOpponent(const PlayerGhostData& ghost, const std::string& matchName, Du
     PlayerDuelModel& opponent = session.OpponentModel;
     opponent.PlayerId.Set("LOCAL_BOT_ID");
     opponent.PlayerName.Set(matchName);
-    opponent.PlayerAvatar.Set(ghost.AvatarUrl);
-    opponent.PlayerAvatarSprite.Set(ghost.AvatarSprite);
     opponent.Keeper.Set(ghost.Keeper);
     opponent.Strikers.Set(ghost.Strikers);
     page.OpponentTeamOverall.Set(ghost.GetTeamOverall());

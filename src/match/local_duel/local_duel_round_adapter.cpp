@@ -7,8 +7,6 @@ namespace qd {
 
 namespace {
 
-constexpr int WaitingVideoCount = 50;
-
 constexpr std::array<std::pair<RoundState, float>, 6> StateSeconds{{
     {RoundState::Anticipation, 2},
     {RoundState::Preparation, 10},
@@ -21,7 +19,6 @@ constexpr std::array<std::pair<RoundState, float>, 6> StateSeconds{{
 } // namespace
 
 void LocalDuelRoundAdapter::Initialize() {
-    _session.NextWaitingVideoIndex = _random.Range(0, WaitingVideoCount);
     for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel}) {
         side->ScoreHistory.Subscribe(*this, [side](const std::vector<bool>& history) {
             side->Score.Set(static_cast<int>(std::ranges::count(history, true)));
@@ -44,7 +41,8 @@ Task<> LocalDuelRoundAdapter::RoundRoutine() {
 void LocalDuelRoundAdapter::BeginPart() {
     for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel})
         side->Power.Set(DuelRules::PowerWithHype(_session.CardOf(*side), side->HypeCount.Value()));
-    _session.WaitingVideoIndex = std::exchange(_session.NextWaitingVideoIndex, _random.Range(0, WaitingVideoCount));
+    _session.WaitingVideoIndex =
+        std::exchange(_session.NextWaitingVideoIndex, _random.Range(0, DuelSessionModel::WaitingVideoCount));
 }
 
 void LocalDuelRoundAdapter::SetRoundState(RoundState state, float seconds) {

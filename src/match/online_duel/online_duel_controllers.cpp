@@ -122,12 +122,13 @@ Task<> OnlineDuelLoopController::OnGameFinished() {
     // Stored before the report, so that no game is ever rewarded twice.
     const bool wasReported = _preferences.LastGameId.Value() == _connections.GameId.Value();
     _preferences.LastGameId.Set(_connections.GameId.Value());
-    std::optional<GameFinishedReward> reward;
-    if (!wasReported) reward = co_await _reporter.ReportFinish();
-    _session.GameFinishedReward.Set(reward.value_or(GameFinishedReward()));
-
+    if (wasReported) {
+        _session.GameFinishedReward.Set(GameFinishedReward());
+        co_return;
+    }
+    const bool rewarded = co_await _reporter.ReportFinish(Log);
     const bool won = _session.PlayerModel.Score.Value() > _session.OpponentModel.Score.Value();
-    if (reward && won && !_leaderboards.IsPlayerInGroupWeeklyLeaderboard.Value()) co_await JoinLeaderboard();
+    if (rewarded && won && !_leaderboards.IsPlayerInGroupWeeklyLeaderboard.Value()) co_await JoinLeaderboard();
 }
 
 Task<> OnlineDuelLoopController::JoinLeaderboard() {

@@ -60,8 +60,11 @@ void MatchPagePresenter::leaveMatch() {
 }
 
 void MatchPagePresenter::Initialize() {
-    // A match has long stretches without a touch, such as its videos; the screen must not sleep through them.
-    _model->Active.Subscribe(*this, [this](bool active) { _screenSleep->KeepAwake(active); });
+    // A match has long stretches without a touch, such as its videos; the screen must not sleep through them. Only a
+    // page that was shown hands the sleep back, as a duel on the device keeps the screen awake from its start.
+    _model->Active.Subscribe(*this, [this, isFirst = true](bool active) mutable {
+        if (!std::exchange(isFirst, false) || active) _screenSleep->KeepAwake(active);
+    });
     OnRelease([this] { _screenSleep->KeepAwake(false); });
     Bind(_roundState, _model->RoundState);
     _model->RoundState.WhereEquals(RoundState::Anticipation).Subscribe(*this, [this] { Q_EMIT roundStarted(); });

@@ -5,7 +5,6 @@
 #include "domain/match/match_start_model.h"
 #include "domain/player/player_model.h"
 #include "foundation/analytics/analytics.h"
-#include "foundation/logging/logger.h"
 #include "foundation/text/localization.h"
 #include "foundation/toasts/toast_message_service.h"
 #include "match/session/duel_session_model.h"
@@ -13,7 +12,6 @@
 namespace qd {
 
 namespace {
-const Logger Log = Logging::GetLog("DuelReporter");
 constexpr auto Category = "Career";
 } // namespace
 
@@ -25,7 +23,7 @@ void DuelReporter::PayStartFee() {
     _hosted.PayGameStartEnergy();
 }
 
-Task<std::optional<GameFinishedReward>> DuelReporter::ReportFinish() {
+Task<bool> DuelReporter::ReportFinish(Logger loopLog) {
     const int goals = _session.PlayerModel.Score.Value();
     const bool isWinner = goals > _session.OpponentModel.Score.Value();
     _analytics.SendMatchFinishedEvent(Category, isWinner, _session.PlayerModel.GetTeamPower(), goals, false);
@@ -34,13 +32,16 @@ Task<std::optional<GameFinishedReward>> DuelReporter::ReportFinish() {
     const auto reward =
         co_await _backend.NotifyGameFinished(isWinner, goals, _player.Fans.Value(), duel && duel->CanDropContainer);
     if (!reward) {
-        Log.Error("Failed to notify game finished");
+        loopLog.Error("Failed to notify game finished");
         // Else the result page would show no reward as if none had been won.
         _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
-        co_return std::nullopt;
+        // Without a reward the result page would wait for one for ever.
+        _session.GameFinishedReward.Set(GameFinishedReward());
+        co_return false;
     }
+    _session.GameFinishedReward.Set(*reward);
     SendRewardEvents(*reward);
-    co_return *reward;
+    co_return true;
 }
 
 void DuelReporter::SendRewardEvents(const GameFinishedReward& reward) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/backend/backend_results.h"
+#include "foundation/logging/logger.h"
 #include "platform/runtime/task.h"
 
 namespace qd {
@@ -25,8 +26,9 @@ public:
     void ReportStart();
     /// Pays the energy fee, without waiting for it.
     void PayStartFee();
-    /// Nothing when the report failed, which is logged and told.
-    Task<std::optional<GameFinishedReward>> ReportFinish();
+    /// Publishes the reward the backend gives for the finished duel, and then sends its events. A failed report is
+    /// logged under the loop's own name and told. True when the backend gave a reward.
+    Task<bool> ReportFinish(Logger loopLog);
 
 private:
     void SendRewardEvents(const GameFinishedReward& reward);

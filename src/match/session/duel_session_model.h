@@ -41,6 +41,8 @@ struct DuelSessionModel {
     DateTime StateEndsAt;
     float TimeScale = 1;
 
+    /// A keeper's waiting loops, from which a duel on the device draws its indices.
+    static constexpr int WaitingVideoCount = 50;
     int WaitingVideoIndex = 0;
     int NextWaitingVideoIndex = 0;
     DateTime MatchStart;

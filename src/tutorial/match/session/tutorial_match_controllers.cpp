@@ -5,6 +5,7 @@
 #include "foundation/analytics/analytics.h"
 #include "foundation/logging/logger.h"
 #include "match/session/match_kind.h"
+#include "platform/runtime/random.h"
 #include "platform/services/hosted/hosted_backend.h"
 #include "services/player/player_data_creator.h"
 #include "tutorial/match/steps/tutorial_steps_controller.h"
@@ -28,6 +29,7 @@ void AddHype(PlayerDuelModel& side, int earned) {
 void TutorialGameLoopController::InitializeMatch() {
     _session.MatchState.Set(MatchState::Initilized);
     _session.CurrentRound.Set(1);
+    _session.NextWaitingVideoIndex = _random.Range(0, DuelSessionModel::WaitingVideoCount);
     _session.AssignRoles(_tutorial.MatchConfig.RoundConfigs.front().PlayerRole);
     StartGameLoop();
     _tutorial.IsInitialized.Set(true);

@@ -8,6 +8,7 @@ class IAnalytics;
 class IGameBackendClient;
 class IHostedBackend;
 class IRoundAdapter;
+class Random;
 class TutorialStepsController;
 struct PlayerModel;
 struct TutorialModel;
@@ -16,8 +17,9 @@ struct TutorialModel;
 class TutorialGameLoopController : public Owner {
 public:
     TutorialGameLoopController(DuelSessionModel& session, IRoundAdapter& rounds, IAnalytics& analytics,
-                               TutorialModel& tutorial, TutorialStepsController& steps)
-        : _session(session), _rounds(rounds), _analytics(analytics), _tutorial(tutorial), _steps(steps) {}
+                               TutorialModel& tutorial, TutorialStepsController& steps, Random& random)
+        : _session(session), _rounds(rounds), _analytics(analytics), _tutorial(tutorial), _steps(steps),
+          _random(random) {}
 
     void Initialize() { _session.PlayAgain.First().Subscribe(*this, &TutorialGameLoopController::InitializeMatch); }
 
@@ -31,6 +33,7 @@ private:
     IAnalytics& _analytics;
     TutorialModel& _tutorial;
     TutorialStepsController& _steps;
+    Random& _random;
 };
 
 /// Takes each shot's result from the script, and books its goal and its hype.

@@ -39,6 +39,7 @@ void TutorialMatchmakingService::SeatPlayer() {
 void TutorialMatchmakingService::SeatOpponent() {
     PlayerGhostData opponent = _ghosts.TutorialPlayers.at(0);
     opponent.AvatarUrl = _tutorial.MatchConfig.OpponentPictureUrl;
+    _session.OpponentModel.PlayerAvatar.Set(opponent.AvatarUrl);
     // The matchmaking page shows the ghost's name; the match shows the script's.
     LoadOpponent(opponent, _tutorial.MatchConfig.OpponentName, _session, _page);
 }

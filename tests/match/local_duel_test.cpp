@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "foundation/time/time_provider.h"
+#include "match/duel_reporting.h"
+#include "match/local_duel/local_duel_controllers.h"
+#include "match/local_duel/local_duel_round_adapter.h"
+#include "platform/engine/screen_sleep.h"
+#include "platform/runtime/random.h"
+#include "support/simulation.h"
+
+namespace qd {
+namespace {
+
+struct DeviceTime final : ITimeProvider {
+    DateTime UtcNow() override { return Time::UtcNow(); }
+};
+
+/// Each part takes five seconds; the player scores every shot and the bot none.
+struct ScriptedRounds final : IRoundAdapter, Owner {
+    explicit ScriptedRounds(DuelSessionModel& session) : Session(session) {}
+
+    Task<> RoundRoutine() override {
+        co_await Delay(5s);
+        if (Session.PlayerModel.IsStriker()) Session.PlayerModel.Score.Set(Session.PlayerModel.Score.Value() + 1);
+    }
+
+    DuelSessionModel& Session;
+};
+
+class LocalDuel : public testing::Test {
+protected:
+    LocalDuel() {
+        reporting.matchStart.Args.Set(std::make_shared<qd::LocalDuel>());
+        DuelReporting::SeatTeams(session);
+    }
+
+    Simulation simulation;
+    DuelSessionModel session;
+    DuelReporting reporting;
+    Random random{7};
+    ScreenSleep screenSleep;
+};
+
+TEST_F(LocalDuel, TheFirstWaitingLoopIsDrawnAsTheMatchStartsAndTheScreenIsKeptAwakeWhileItsSceneLasts) {
+    DeviceTime time;
+    LocalDuelRoundAdapter rounds(session, time, random);
+    EveryFrame(rounds, [&] { rounds.Tick(); });
+    DuelReporter reporter = reporting.ReporterOf(session);
+    session.NextWaitingVideoIndex = -1;
+    {
+        LocalDuelGameLoopController loop(session, rounds, reporter, random, screenSleep);
+        loop.Initialize();
+        rounds.Initialize();
+        EXPECT_TRUE(screenSleep.IsKeptAwake()) << "from the scene's start, before any match";
+        EXPECT_EQ(session.NextWaitingVideoIndex, -1) << "nothing is drawn before the match starts";
+
+        session.PlayAgain.Execute();
+        const int drawn = session.NextWaitingVideoIndex;
+        EXPECT_GE(drawn, 0);
+        EXPECT_LT(drawn, DuelSessionModel::WaitingVideoCount);
+        ASSERT_TRUE(simulation.RunUntil([&] { return session.RoundState.Value() == RoundState::Anticipation; }));
+        EXPECT_EQ(session.WaitingVideoIndex, drawn) << "the first part plays the loop drawn as the match started";
+        EXPECT_TRUE(screenSleep.IsKeptAwake());
+    }
+    EXPECT_FALSE(screenSleep.IsKeptAwake()) << "the screen may sleep again once the scene has ended";
+}
+
+TEST_F(LocalDuel, TheRewardIsPublishedBeforeItsEventsAndAFailedReportIsLoggedByTheLoop) {
+    const std::vector<std::pair<BackendResult<GameFinishedReward>, std::vector<std::string>>> cases{
+        {FullReward, {"reward 20", "coins 20", "fans 3", "card card", "pack pack"}},
+        {std::unexpected(BackendError("offline")),
+         {"LocalDuelGameLoopController: Failed to notify game finished", "reward 0"}},
+    };
+    simulation.AllowError("Failed to notify game finished");
+    for (const auto& [answer, expected] : cases) {
+        Owner listening;
+        DuelSessionModel duel;
+        DuelReporting::SeatTeams(duel);
+        EveryFrame(listening, [&] {
+            if (duel.StateTimer > 0) duel.StateTimer -= Time::Delta();
+        });
+        DuelReporter reporter = reporting.ReporterOf(duel);
+        ScriptedRounds rounds(duel);
+        LocalDuelGameLoopController loop(duel, rounds, reporter, random, screenSleep);
+        loop.Initialize();
+        reporting.backend.Answer = answer;
+        std::vector<std::string> seen;
+        reporting.Record(listening, duel, seen);
+
+        duel.PlayAgain.Execute();
+        ASSERT_TRUE(simulation.RunUntil([&] { return duel.GameFinishedReward.Value().has_value(); }, 60s));
+        EXPECT_EQ(duel.PlayerModel.Score.Value(), 2) << "the lead of two after the second round ends the match";
+        EXPECT_EQ(seen, expected);
+        reporting.Forget();
+    }
+    EXPECT_THAT(reporting.toasts.Toasts().Items(), testing::SizeIs(1)) << "the failed report is told";
+}
+
+} // namespace
+} // namespace qd
