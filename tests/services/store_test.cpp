@@ -171,7 +171,7 @@ struct StoresBackend final : IHostedBackend {
         return done.GetTask();
     }
 
-    MOCK_METHOD(HostedTask<LoginResult>, Login, (AccountCredential, bool, std::string), (override));
+    MOCK_METHOD(HostedTask<LoginResult>, Login, (AccountCredential, bool, PlayerCombinedInfoRequest), (override));
     MOCK_METHOD(HostedTask<>, Link, (AccountCredential, bool), (override));
     MOCK_METHOD(void, ForgetAllCredentials, (), (override));
     MOCK_METHOD(HostedTask<>, UpdateDisplayName, (std::string), (override));
