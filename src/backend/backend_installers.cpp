@@ -10,6 +10,7 @@
 #include "backend/rest/login_backend_client.h"
 #include "backend/rest/player_backend_client.h"
 #include "foundation/images/image_cache_service.h"
+#include "foundation/logging/logger.h"
 #include "platform/runtime/container.h"
 
 namespace qd {
@@ -19,6 +20,19 @@ template <class... Interceptors>
 HttpClient HttpClientWith(Container& container) {
     return HttpClient(container.Resolve<IWebClient>(), {&container.Resolve<Interceptors>()...});
 }
+
+/// Says, once the context has started, which REST API the run talks to.
+class BackendAnnouncement {
+public:
+    explicit BackendAnnouncement(const EnvironmentSetupData& environment) : _environment(environment) {}
+
+    void Initialize() {
+        Logging::GetLog("GameBackendInstaller").Info("Using backend REST API: {}", _environment.BackendRestApiUrl);
+    }
+
+private:
+    const EnvironmentSetupData& _environment;
+};
 
 } // namespace
 
@@ -37,9 +51,7 @@ void InstallGameBackend(Container& container) {
     container.Bind<EventBackendClient, IEventBackendClient>();
     container.Bind<ImageBackendClient, IImageBackendClient>();
     container.Bind<ImageCacheService>();
-
-    Logging::GetLog("GameBackendInstaller")
-        .Info("Using backend REST API: {}", container.Resolve<EnvironmentSetupData>().BackendRestApiUrl);
+    container.Bind<BackendAnnouncement>();
 }
 
 void InstallAuthData(Container& container) {

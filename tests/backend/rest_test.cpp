@@ -9,6 +9,7 @@
 #include "domain/backend/backend_clients.h"
 #include "fake_realtime_database.h"
 #include "foundation/images/image_backend_client.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/container.h"
 #include "scripted_web.h"
 #include "support/simulation.h"
@@ -37,6 +38,30 @@ TEST(BackendErrorFactory, TheBodyWinsOverTheStatus) {
         EXPECT_EQ(error.ToString(), printed);
         EXPECT_EQ(error.IsIOError, response.StatusCode == 0) << printed;
     }
+}
+
+TEST(GameBackendInstaller, NamesTheRestApiOnlyOnceItsContextHasStarted) {
+    Simulation simulation;
+    std::vector<std::string> lines;
+    Console::Listen(simulation, [&](LogType, const std::string& line) {
+        if (line.contains("REST API")) lines.push_back(line);
+    });
+    ScriptedWeb web;
+    FakeRealtimeDatabase database;
+    EnvironmentSetupData environment{.BackendRestApiUrl = "http://127.0.0.1:8040"};
+    UserSessionModel session;
+    Container container("Boot");
+    container.BindInstance<IWebClient>(web);
+    container.BindInstance<IRealtimeDatabase>(database);
+    container.BindInstance(environment);
+    container.BindInstance(session);
+    container.Bind<UserAuthenticationStateService, ITessalinUserAuthenticationStateService>();
+    InstallGameBackend(container);
+    EXPECT_TRUE(lines.empty()) << "installing the bindings says nothing yet";
+
+    container.Start();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].ends_with("Using backend REST API: http://127.0.0.1:8040")) << lines[0];
 }
 
 /// The backend's clients as the game composes them, over a scripted network.
@@ -195,6 +220,32 @@ TEST_F(Rest, TheRealtimeSignInReportsItsFailureAndMayBeRepeated) {
     EXPECT_EQ(state.Value(), ConnectionState::Connected);
     _database.IsConnected.Set(false);
     EXPECT_EQ(state.Value(), ConnectionState::Disconnected);
+}
+
+TEST_F(Rest, DisconnectingLastsUntilTheDatabaseReportsItsLoss) {
+    auto& connection = _container.Resolve<IPersistentBackendConnection>();
+    std::vector<ConnectionState> states;
+    connection.ConnectionState().Subscribe(_simulation, [&](ConnectionState state) { states.push_back(state); });
+    ASSERT_TRUE(_simulation.Await(connection.Connect()));
+
+    const auto disconnected = connection.Disconnect();
+    EXPECT_EQ(_database.OfflineRequests, 1);
+    _simulation.Run(1s);
+    EXPECT_FALSE(disconnected.IsDone());
+    EXPECT_EQ(connection.ConnectionState().Value(), ConnectionState::Disconnecting);
+    EXPECT_EQ(_simulation.Await(connection.Connect()).error().Message,
+              "Connection state is Disconnecting, expected Disconnected");
+
+    _database.IsConnected.Set(false);
+    EXPECT_TRUE(_simulation.Await(disconnected));
+    EXPECT_EQ(states,
+              (std::vector{ConnectionState::Disconnected, ConnectionState::Connecting, ConnectionState::Connected,
+                           ConnectionState::Disconnecting, ConnectionState::Disconnected}));
+
+    // Already down, it is done as soon as it asks.
+    EXPECT_TRUE(_simulation.Await(connection.Disconnect()));
+    EXPECT_EQ(connection.ConnectionState().Value(), ConnectionState::Disconnected);
+    EXPECT_EQ(_database.OfflineRequests, 2);
 }
 
 } // namespace

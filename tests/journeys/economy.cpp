@@ -265,11 +265,13 @@ void WatchAds(World& world, Shopper& player) {
     world.Run(6s);
     EXPECT_EQ(rewards, 0);
 
+    // A tap on the advertiser is told, and the film plays on to its reward.
     ads.RequestAd.Execute(request);
-    player.WaitFor("rewardedVideo");
+    player.Press("advertiser");
     player.WaitUntilGone("rewardedVideo");
     world.Run(1s);
     EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(world.CountMessages("rewarded video Clicked event"), 1);
 
     world.AllowError("Grant player energy failed");
     EXPECT_FALSE(world.Await(player.The<PlayerService>().GrantPlayerEnergy(1000)));

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <mutex>
 #include <set>
 
 #include "app/languages/languages_model.h"
@@ -16,6 +17,7 @@
 #include "local_backend/services.h"
 #include "platform/runtime/console.h"
 #include "platform/services/realtime/realtime_database.h"
+#include "platform/services/sign_in/device.h"
 
 namespace qd {
 namespace {
@@ -173,8 +175,14 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
 
     world.StartBackend();
     std::atomic<int> deviceLinks = 0;
-    world.Backend().InjectFaults([&deviceLinks](const server::HttpRequest& request) {
+    std::mutex loginsLock;
+    std::map<std::string, Json> logins;
+    world.Backend().InjectFaults([&](const server::HttpRequest& request) {
         if (request.Path == "/hosted/LinkAndroidDevice") ++deviceLinks;
+        if (request.Path.starts_with("/hosted/LoginWith")) {
+            const std::scoped_lock lock(loginsLock);
+            logins[request.Path] = Json::parse(request.Body);
+        }
         return server::Fault::None;
     });
     client.Press("signInWithApple");
@@ -192,6 +200,24 @@ TEST(Journey, SignInFailuresFreeTheLoginPage) {
     client.WaitForScene("Dashboard");
     world.Run(1s);
     EXPECT_EQ(deviceLinks, 2);
+
+    // Every login asks for the same account information, and only a device's login names the device.
+    client.Get<LoginService>().LogOut();
+    client.Press("confirmTerms");
+    client.Press("guest");
+    client.WaitForScene("Dashboard");
+    const Json information = Json::parse(R"({"GetUserAccountInfo": true, "GetUserData": true, "GetPlayerProfile": true,
+        "GetUserVirtualCurrency": true, "GetUserInventory": true, "ProfileConstraints": {"ShowCreated": true}})");
+    const std::scoped_lock lock(loginsLock);
+    const Json& apple = logins.at("/hosted/LoginWithApple");
+    EXPECT_EQ(apple.size(), 3u) << apple.dump();
+    EXPECT_TRUE(apple.contains("IdentityToken"));
+    EXPECT_EQ(apple["CreateAccount"], true);
+    EXPECT_EQ(apple["InfoRequestParameters"], information);
+    const Json& device = logins.at("/hosted/LoginWithAndroidDevice");
+    EXPECT_EQ(device, Json({{"AndroidDeviceId", client.Get<Device>().Id()},
+                            {"CreateAccount", true},
+                            {"InfoRequestParameters", information}}));
 }
 
 void WriteDeviceId(World& world, const std::string& id) {

@@ -95,9 +95,7 @@ TEST_F(Backend, LinkingAndSwitchingAccounts) {
               1012);
     EXPECT_EQ(other.Hosted("LinkApple", {{"IdentityToken", ProviderCredential("Ada")}}).Error(), "");
 
-    Json login =
-        other.Hosted("LoginWithFacebook", {{"AccessToken", ProviderCredential("Ada")}, {"DeviceId", "second-device"}})
-            .Body();
+    Json login = other.Hosted("LoginWithFacebook", {{"AccessToken", ProviderCredential("Ada")}}).Body();
     EXPECT_EQ(login["PlayFabId"], _player.Id);
     EXPECT_EQ(login["InfoResultPayload"]["AccountInfo"],
               Json({{"FacebookLinked", true}, {"GoogleLinked", false}, {"AppleLinked", false}}));

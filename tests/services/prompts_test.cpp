@@ -1,3 +1,4 @@
+#include "app/environment/environment_setup_data.h"
 #include "domain/config/config_records.h"
 #include "domain/preconditions/preconditions.h"
 #include "domain/session/user_session_model.h"
@@ -6,6 +7,7 @@
 #include "foundation/records/feedback_popup_history.h"
 #include "foundation/widgets/general_popup_model.h"
 #include "platform/engine/application.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/container.h"
 #include "platform/services/ads/local_rewarded_video.h"
 #include "services/ads/ads_service.h"
@@ -124,6 +126,9 @@ TEST_F(FeedbackPopup, AsksOnlyWhenEveryRuleAllows) {
 
 struct Ads : ServicesTest {
     Ads() {
+        Console::Listen(Sim, [this](LogType, const std::string& line) {
+            if (line.contains("Ads") || line.contains("Rewarded videos")) Lines.push_back(line);
+        });
         Service.Initialize();
         EveryFrame(Sim, [this] { Service.Tick(); });
         Model.GrantPlayerReward.Subscribe(Sim, [this] { ++Rewards; });
@@ -140,11 +145,46 @@ struct Ads : ServicesTest {
     AdsModel Model;
     LocalRewardedVideo Video;
     CloseButtonModel CloseButton;
-    AdsService Service{Model, Gate, Video, CloseButton, App};
+    EnvironmentSetupData Environment{.AdsAppKeyIos = "0a1b2c3d4", .AdsAppKey = "9f8e7d6c5"};
+    AdsService Service{Model, Gate, Video, CloseButton, App, Environment};
     const AdButtonStateComputer Button{Model, Service};
     const AdRequest Request{AdPlacements::EnergyRefill, EnergyAdReward{}};
     int Rewards = 0;
+    std::vector<std::string> Lines;
 };
+
+TEST_F(Ads, StartWithTheKeyOfTheSettingsBeforeTheyLoadAndSayEachStep) {
+    const auto index = [&](std::string_view text) {
+        return std::ranges::find_if(Lines, [&](const std::string& line) { return line.contains(text); }) -
+               Lines.begin();
+    };
+    Sim.Step(2);
+    EXPECT_LT(index("the local stand-in, with the placements ENERGY_REFILL, IAP_STORE, PACK_SPEEDUP"),
+              index("Ads service Start"));
+    EXPECT_LT(index("Ads service Start"),
+              index("advertising identifier: tracking enabled false, error 'This platform"));
+    EXPECT_LT(index("advertising identifier"), std::ssize(Lines));
+    EXPECT_EQ(Sim.CountMessages("ads initialization completed event"), 1);
+    EXPECT_EQ(Sim.CountMessages("Rewarded videos: InitializationCompleted"), 1) << "debug output in a debug build";
+
+    Load();
+    Model.RequestAd.Execute(Request);
+    Sim.Step(2);
+    Video.Click();
+    Sim.Run(6s);
+    EXPECT_EQ(Sim.CountMessages("rewarded video Clicked event"), 1);
+    EXPECT_EQ(Rewards, 1);
+    Video.Click();
+    Sim.Step(2);
+    EXPECT_EQ(Sim.CountMessages("rewarded video Clicked event"), 1) << "no film, nothing to tap";
+
+    // A key of another form starts nothing, and so nothing loads.
+    LocalRewardedVideo video;
+    video.Init("9F8E7D6C5");
+    video.Load();
+    Sim.Step(2);
+    EXPECT_FALSE(video.IsAvailable());
+}
 
 TEST_F(Ads, AreOfferedFromTheirConfigurationUntilThePlacementsCap) {
     EXPECT_EQ(Button.ComputeFrom(AdPlacements::EnergyRefill), AdButtonState::NoAdAvailable);

@@ -7,7 +7,7 @@
 namespace qd {
 
 struct MockHostedBackend : IHostedBackend {
-    MOCK_METHOD(HostedTask<LoginResult>, Login, (AccountCredential, bool, std::string), (override));
+    MOCK_METHOD(HostedTask<LoginResult>, Login, (AccountCredential, bool, PlayerCombinedInfoRequest), (override));
     MOCK_METHOD(HostedTask<>, Link, (AccountCredential, bool), (override));
     MOCK_METHOD(void, ForgetAllCredentials, (), (override));
     MOCK_METHOD(HostedTask<>, UpdateDisplayName, (std::string), (override));

@@ -23,6 +23,8 @@ void EnvironmentSetupData::MapJson(JsonMap& map) {
     map("websiteUrl", WebsiteUrl);
     map("storePageUrl", StorePageUrl);
     map("chatAppId", ChatAppId);
+    map("adsAppKeyIos", AdsAppKeyIos);
+    map("adsAppKey", AdsAppKey);
 }
 
 EnvironmentSetupData LoadDefaultEnvironment() {

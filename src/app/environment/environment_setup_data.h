@@ -18,6 +18,9 @@ struct EnvironmentSetupData {
     /// Where the game is rated and updated.
     std::string StorePageUrl;
     std::string ChatAppId;
+    /// The rewarded videos' application keys: on an iPhone, and on every other platform.
+    std::string AdsAppKeyIos;
+    std::string AdsAppKey;
 
     void MapJson(JsonMap& map);
 };

@@ -15,6 +15,14 @@ const Logger Log = Logging::GetLog("Login");
 
 constexpr Seconds RetryDelay = 3s;
 
+/// Asked for with every login.
+constexpr PlayerCombinedInfoRequest AccountInformation{.GetUserAccountInfo = true,
+                                                       .GetUserData = true,
+                                                       .GetPlayerProfile = true,
+                                                       .GetUserVirtualCurrency = true,
+                                                       .GetUserInventory = true,
+                                                       .ShowCreated = true};
+
 #ifdef Q_OS_IOS
 constexpr AccountKind DeviceKind = AccountKind::IosDevice;
 #else
@@ -54,7 +62,7 @@ Task<bool> LoginService::LogInAsGuest() {
         ShowUnreadableDevice();
         co_return false;
     }
-    const auto login = co_await _backend.Login({DeviceKind, _device.Id()}, true, _device.Id());
+    const auto login = co_await _backend.Login({DeviceKind, _device.Id()}, true, AccountInformation);
     if (login) co_return co_await StartSession(*login);
     ShowLoginFailure(login.error());
     co_return false;
@@ -98,7 +106,7 @@ void LoginService::RetryAutologin() {
 }
 
 Task<bool> LoginService::LogInWithAccount(ProviderAccount account, bool createAccount, bool isSwitch) {
-    const auto login = co_await _backend.Login(CredentialOf(account), createAccount, _device.Id());
+    const auto login = co_await _backend.Login(CredentialOf(account), createAccount, AccountInformation);
     if (!login) {
         // The retry must not ask for ever after an account that is gone.
         if (login.error().ErrorCode != HostedError::ServiceUnavailable) _providers.SetSession(std::nullopt);

@@ -54,8 +54,9 @@ Json ProfileRecord(const Profile& profile) {
     return record;
 }
 
-Json AccountInfo(Accounts& accounts, const std::string& player, const Fields& login) {
-    const auto device = login.OptionalText("DeviceId").or_else([&] { return login.OptionalText("AndroidDeviceId"); });
+/// Device ids are kept only as hashes, so the one named is the device that signed in.
+Json AccountInfo(Accounts& accounts, const std::string& player, const Identity& login) {
+    const auto device = IsDevice(login.Issuer) ? std::optional(login.Credential) : std::nullopt;
     Json info;
     for (const SignInMethod& method : SignInMethods) {
         if (!IsDevice(method.Issuer)) {
@@ -82,7 +83,7 @@ Json LogIn(Services& services, const SignInMethod& method, const Fields& body) {
             {"SessionTicket", services.Tokens.Issue(TokenKind::Session, player).Text},
             {"NewlyCreated", !known},
             {"InfoResultPayload",
-             {{"AccountInfo", AccountInfo(services.Accounts, player, body)},
+             {{"AccountInfo", AccountInfo(services.Accounts, player, identity)},
               {"PlayerProfile", ProfileRecord(services.Profiles.Of(player))},
               {"UserData", services.UserData.VisibleTo(player, player)},
               {"UserInventory", services.Inventory.Of(player)},

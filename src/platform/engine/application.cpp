@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "platform/services/web/posted.h"
+
 namespace qd {
 
 Application::Application(std::filesystem::path profileFolder)
@@ -21,6 +23,10 @@ void Application::Quit() {
 
 void Application::OpenUrl(const std::string& url) {
     if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) UrlNotOpened.Execute(url);
+}
+
+Task<AdvertisingIdentifier> Application::RequestAdvertisingIdentifier() const {
+    return Posted(AdvertisingIdentifier{.Error = "This platform has no advertising identifier"});
 }
 
 void Application::CopyToClipboard(const std::string& text) const {

@@ -14,6 +14,13 @@ struct PointerEvent {
     QPointF Position;
 };
 
+struct AdvertisingIdentifier {
+    std::string Id;
+    bool TrackingEnabled = false;
+    /// Why there is none.
+    std::string Error;
+};
+
 /// The running program as the game sees it: where it stores things, its life and its raw input.
 class Application {
 public:
@@ -29,6 +36,8 @@ public:
     /// Hands the address to the system's browser; `UrlNotOpened` carries it when none takes it.
     void OpenUrl(const std::string& url);
     void CopyToClipboard(const std::string& text) const;
+    /// A computer has none to give, and says so; the answer comes after the call.
+    Task<AdvertisingIdentifier> RequestAdvertisingIdentifier() const;
 
     /// True while the window is minimised.
     Property<bool> Paused;

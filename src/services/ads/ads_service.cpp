@@ -1,5 +1,6 @@
 #include "services/ads/ads_service.h"
 
+#include "app/environment/environment_setup_data.h"
 #include "domain/preconditions/preconditions.h"
 #include "foundation/logging/logger.h"
 #include "platform/engine/application.h"
@@ -8,9 +9,16 @@ namespace qd {
 namespace {
 const Logger Log = Logging::GetLog("Ads");
 
+#ifdef NDEBUG
+constexpr bool IsDebugBuild = false;
+#else
+constexpr bool IsDebugBuild = true;
+#endif
+
 std::string EventLine(RewardedVideoEvent event) {
     switch (event) {
         using enum RewardedVideoEvent;
+    case InitializationCompleted: return "ads initialization completed event";
     case Ready: return "ad ready event ";
     case Available: return "Add available event";
     case Unavailable: return "rewarded video unavailable event";
@@ -21,12 +29,21 @@ std::string EventLine(RewardedVideoEvent event) {
 } // namespace
 
 void AdsService::Initialize() {
-    Log.Info("Ads service Start");
     _video.Events().Subscribe(*this, &AdsService::OnVideoEvent);
     _application.Paused.Subscribe(*this, [this](bool paused) {
         Log.Debug("on pause {}", paused);
         _video.SetApplicationPaused(paused);
     });
+
+    _video.ValidateIntegration();
+    if (IsDebugBuild) _video.SetAdaptersDebug(true);
+#ifdef Q_OS_IOS
+    _video.Init(_environment.AdsAppKeyIos);
+#else
+    _video.Init(_environment.AdsAppKey);
+#endif
+    Log.Info("Ads service Start");
+    LogAdvertisingIdentifier();
     _preconditions.AllSatisfy().First().Subscribe(*this, [this] {
         Log.Info("Loading new Ad...");
         _video.Load();
@@ -38,6 +55,12 @@ void AdsService::Tick() {
     if (!_isRewardPending || _application.Paused.Value()) return;
     _isRewardPending = false;
     if (_requestedReward) _model.GrantPlayerReward.Execute(*_requestedReward);
+}
+
+Task<> AdsService::LogAdvertisingIdentifier() {
+    // The identifier itself stays out of the log.
+    const AdvertisingIdentifier identifier = co_await _application.RequestAdvertisingIdentifier();
+    Log.Debug("advertising identifier: tracking enabled {}, error '{}'", identifier.TrackingEnabled, identifier.Error);
 }
 
 bool AdsService::IsAdCapped(const std::string& placementName) const {
@@ -61,8 +84,10 @@ void AdsService::OnVideoEvent(RewardedVideoEvent event) {
     case Opened: _closeButton.Listeners.Add(this); break;
     case Closed: _closeButton.Listeners.Remove(this); break;
     case Rewarded: _isRewardPending = true; break;
+    case InitializationCompleted:
     case Unavailable:
-    case ShowFailed: break;
+    case ShowFailed:
+    case Clicked: break;
     }
 }
 

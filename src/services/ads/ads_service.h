@@ -8,14 +8,15 @@ namespace qd {
 
 class Application;
 struct AdsPreconditions;
+struct EnvironmentSetupData;
 
 /// Plays the videos that pages ask for, and hands their rewards back.
 class AdsService : public Owner, private ICloseButtonListener {
 public:
     AdsService(AdsModel& model, AdsPreconditions& preconditions, IRewardedVideo& video, CloseButtonModel& closeButton,
-               Application& application)
+               Application& application, const EnvironmentSetupData& environment)
         : _model(model), _preconditions(preconditions), _video(video), _closeButton(closeButton),
-          _application(application) {}
+          _application(application), _environment(environment) {}
 
     void Initialize();
     void Tick();
@@ -28,12 +29,14 @@ private:
     void Close() override { _video.Close(); }
     void Play(const AdRequest& request);
     void OnVideoEvent(RewardedVideoEvent event);
+    Task<> LogAdvertisingIdentifier();
 
     AdsModel& _model;
     AdsPreconditions& _preconditions;
     IRewardedVideo& _video;
     CloseButtonModel& _closeButton;
     Application& _application;
+    const EnvironmentSetupData& _environment;
     std::optional<AdReward> _requestedReward;
     bool _isRewardPending = false;
 };

@@ -45,10 +45,17 @@ Loader {
             width: parent.width - 4 * Theme.margin
             spacing: Theme.margin
 
-            Picture {
+            // The advertiser, whom a player may tap.
+            UIButton {
+                objectName: "advertiser"
                 width: parent.width
                 height: 130
-                address: "logo"
+                onActivated: presenter.click()
+
+                Picture {
+                    anchors.fill: parent
+                    address: "logo"
+                }
             }
             Item {
                 width: parent.width

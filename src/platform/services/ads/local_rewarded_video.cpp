@@ -1,10 +1,38 @@
 #include "platform/services/ads/local_rewarded_video.h"
 
 #include <algorithm>
+#include <cctype>
+#include <fmt/ranges.h>
+
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_names.h"
 
 namespace qd {
 
+namespace {
+
+/// The form of the keys that the ads network hands out: nine lowercase hexadecimal digits.
+bool IsAppKey(const std::string& key) {
+    return key.size() == 9 && std::ranges::all_of(key, [](char c) { return std::isxdigit(c) && !std::isupper(c); });
+}
+
+} // namespace
+
+void LocalRewardedVideo::ValidateIntegration() const {
+    std::vector<std::string> placements;
+    for (const auto& [placement, rewards] : _rewards) placements.push_back(placement);
+    Console::Write(LogType::Log, fmt::format("Rewarded videos: the local stand-in, with the placements {}",
+                                             fmt::join(placements, ", ")));
+}
+
+void LocalRewardedVideo::Init(const std::string& appKey) {
+    if (!IsAppKey(appKey)) return Console::Write(LogType::Warning, "The rewarded videos' application key is not valid");
+    _appKey = appKey;
+    Post(RewardedVideoEvent::InitializationCompleted);
+}
+
 void LocalRewardedVideo::Load() {
+    if (_appKey.empty()) return Console::Write(LogType::Warning, "Rewarded videos load only once they are initialised");
     _isLoaded = true;
     Post(RewardedVideoEvent::Ready);
 }
@@ -33,6 +61,10 @@ void LocalRewardedVideo::Close() {
     Post(RewardedVideoEvent::Available);
 }
 
+void LocalRewardedVideo::Click() {
+    if (_showing.Value()) Post(RewardedVideoEvent::Clicked);
+}
+
 void LocalRewardedVideo::Advance(const std::string& placement) {
     if (_isPaused) return;
     _watched.Set(std::min(_watched.Value() + Seconds(Time::Delta()), Length));
@@ -43,6 +75,7 @@ void LocalRewardedVideo::Advance(const std::string& placement) {
 }
 
 void LocalRewardedVideo::Post(RewardedVideoEvent event) {
+    if (_isDebugging) Console::Write(LogType::Log, fmt::format("Rewarded videos: {}", event));
     AfterFrames(*this, 1, [this, event] { _events.Execute(event); });
 }
 

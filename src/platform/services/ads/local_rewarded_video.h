@@ -15,11 +15,16 @@ public:
     static constexpr int RewardsPerHour = 5;
 
     Observable<RewardedVideoEvent> Events() const override { return _events; }
+    void ValidateIntegration() const override;
+    void SetAdaptersDebug(bool enabled) override { _isDebugging = enabled; }
+    void Init(const std::string& appKey) override;
     void Load() override;
     bool IsAvailable() const override { return _isLoaded && !_showing.Value(); }
     bool IsPlacementCapped(const std::string& placement) const override;
     void Show(const std::string& placement) override;
     void Close() override;
+    /// The player tapped the film's advertiser.
+    void Click();
     void SetApplicationPaused(bool paused) override { _isPaused = paused; }
 
     const Property<bool>& Showing() const { return _showing; }
@@ -35,8 +40,10 @@ private:
     /// The times of each placement's rewards.
     std::map<std::string, std::vector<DateTime>> _rewards{
         {"ENERGY_REFILL", {}}, {"IAP_STORE", {}}, {"PACK_SPEEDUP", {}}};
+    std::string _appKey;
     bool _isLoaded = false;
     bool _isPaused = false;
+    bool _isDebugging = false;
     Owner _playback;
 };
 

@@ -6,7 +6,17 @@
 
 namespace qd {
 
-enum class RewardedVideoEvent { Ready, Available, Unavailable, Opened, Rewarded, Closed, ShowFailed };
+enum class RewardedVideoEvent {
+    InitializationCompleted,
+    Ready,
+    Available,
+    Unavailable,
+    Opened,
+    Rewarded,
+    Closed,
+    ShowFailed,
+    Clicked
+};
 
 /// Videos that the player may watch for a reward. A placement names the spot of the game that offers one.
 class IRewardedVideo {
@@ -14,6 +24,14 @@ public:
     virtual ~IRewardedVideo() = default;
 
     virtual Observable<RewardedVideoEvent> Events() const = 0;
+
+    /// Writes to the console whether the service is set up to play its placements.
+    virtual void ValidateIntegration() const = 0;
+    /// Has the service write each of its own steps to the console.
+    virtual void SetAdaptersDebug(bool enabled) = 0;
+    /// Starts the service for the application that the key names; `InitializationCompleted` follows. Nothing
+    /// loads before.
+    virtual void Init(const std::string& appKey) = 0;
 
     /// Loads the first video; the next ones follow by themselves.
     virtual void Load() = 0;

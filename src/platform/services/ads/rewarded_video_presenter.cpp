@@ -16,4 +16,8 @@ void RewardedVideoPresenter::close() {
     Handle([&] { _video->Close(); });
 }
 
+void RewardedVideoPresenter::click() {
+    Handle([&] { _video->Click(); });
+}
+
 } // namespace qd

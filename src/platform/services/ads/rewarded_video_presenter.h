@@ -15,6 +15,7 @@ class RewardedVideoPresenter : public qd::Presenter {
 
 public:
     Q_INVOKABLE void close();
+    Q_INVOKABLE void click();
 
 private:
     void OnCreate() override;

@@ -17,6 +17,17 @@ struct AccountCredential {
     std::string Secret;
 };
 
+/// What a login's answer carries beside the session; a flag left false is not sent.
+struct PlayerCombinedInfoRequest {
+    bool GetUserAccountInfo = false;
+    bool GetUserData = false;
+    bool GetPlayerProfile = false;
+    bool GetUserVirtualCurrency = false;
+    bool GetUserInventory = false;
+    /// Of the profile: its time of creation.
+    bool ShowCreated = false;
+};
+
 enum class UserDataPermission { Private, Public };
 
 struct PurchaseItemRequest {
@@ -32,8 +43,9 @@ class IHostedBackend {
 public:
     virtual ~IHostedBackend() = default;
 
-    /// The result's account information names `deviceId` when that device is linked to the account.
-    virtual HostedTask<LoginResult> Login(AccountCredential credential, bool createAccount, std::string deviceId) = 0;
+    /// The result's account information names the device of a device login.
+    virtual HostedTask<LoginResult> Login(AccountCredential credential, bool createAccount,
+                                          PlayerCombinedInfoRequest info) = 0;
     /// `forceLink` takes a device from the player who holds it.
     virtual HostedTask<> Link(AccountCredential credential, bool forceLink) = 0;
     virtual void ForgetAllCredentials() = 0;

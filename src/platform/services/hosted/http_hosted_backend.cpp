@@ -20,6 +20,20 @@ Json AboutPlayer(const std::string& playerId) {
     return playerId.empty() ? Json::object() : Json{{"PlayFabId", playerId}};
 }
 
+Json InfoRequestParameters(const PlayerCombinedInfoRequest& info) {
+    Json parameters = Json::object();
+    const auto flag = [&](const char* name, bool value) {
+        if (value) parameters[name] = true;
+    };
+    flag("GetUserAccountInfo", info.GetUserAccountInfo);
+    flag("GetUserData", info.GetUserData);
+    flag("GetPlayerProfile", info.GetPlayerProfile);
+    flag("GetUserVirtualCurrency", info.GetUserVirtualCurrency);
+    flag("GetUserInventory", info.GetUserInventory);
+    if (info.ShowCreated) parameters["ProfileConstraints"] = {{"ShowCreated", true}};
+    return parameters;
+}
+
 struct ErrorBody : HostedError {
     void MapJson(JsonMap& map) {
         map.Required("ErrorCode", ErrorCode);
@@ -57,9 +71,10 @@ HostedTask<Result> HttpHostedBackend::Call(std::string operation, Json request, 
 }
 
 HostedTask<LoginResult> HttpHostedBackend::Login(AccountCredential credential, bool createAccount,
-                                                 std::string deviceId) {
-    Json request{{"CreateAccount", createAccount}, {"DeviceId", deviceId}};
-    request[CredentialMember(credential.Kind)] = credential.Secret;
+                                                 PlayerCombinedInfoRequest info) {
+    const Json request{{CredentialMember(credential.Kind), credential.Secret},
+                       {"CreateAccount", createAccount},
+                       {"InfoRequestParameters", InfoRequestParameters(info)}};
     const auto result = co_await Call<LoginResult>("LoginWith" + ToString(credential.Kind), request);
     if (result) _sessionTicket = result->SessionTicket;
     co_return result;

@@ -11,7 +11,8 @@ class HttpHostedBackend final : public IHostedBackend, public Owner {
 public:
     HttpHostedBackend(const BackendAddress& address, IWebClient& web) : _address(address), _web(web) {}
 
-    HostedTask<LoginResult> Login(AccountCredential credential, bool createAccount, std::string deviceId) override;
+    HostedTask<LoginResult> Login(AccountCredential credential, bool createAccount,
+                                  PlayerCombinedInfoRequest info) override;
     HostedTask<> Link(AccountCredential credential, bool forceLink) override;
     void ForgetAllCredentials() override { _sessionTicket.clear(); }
 
