@@ -13,12 +13,9 @@ struct FakeRealtimeDatabase final : IRealtimeDatabase {
     std::optional<RealtimeError> Failure;
     std::map<std::string, Command<Json>> Nodes;
     std::map<std::string, int> Written;
-    /// The test reports the loss itself, through `IsConnected`.
-    int OfflineRequests = 0;
 
     const Property<bool>& Connected() const override { return IsConnected; }
     Task<bool> GoOnline() override { return Posted(IsConnected.Value()); }
-    void GoOffline() override { ++OfflineRequests; }
     Task<RealtimeResult> SignIn(std::string) override { return Answer<RealtimeResult>(); }
 
     Task<std::expected<std::string, RealtimeError>> Get(std::string) override {

@@ -222,31 +222,5 @@ TEST_F(Rest, TheRealtimeSignInReportsItsFailureAndMayBeRepeated) {
     EXPECT_EQ(state.Value(), ConnectionState::Disconnected);
 }
 
-TEST_F(Rest, DisconnectingLastsUntilTheDatabaseReportsItsLoss) {
-    auto& connection = _container.Resolve<IPersistentBackendConnection>();
-    std::vector<ConnectionState> states;
-    connection.ConnectionState().Subscribe(_simulation, [&](ConnectionState state) { states.push_back(state); });
-    ASSERT_TRUE(_simulation.Await(connection.Connect()));
-
-    const auto disconnected = connection.Disconnect();
-    EXPECT_EQ(_database.OfflineRequests, 1);
-    _simulation.Run(1s);
-    EXPECT_FALSE(disconnected.IsDone());
-    EXPECT_EQ(connection.ConnectionState().Value(), ConnectionState::Disconnecting);
-    EXPECT_EQ(_simulation.Await(connection.Connect()).error().Message,
-              "Connection state is Disconnecting, expected Disconnected");
-
-    _database.IsConnected.Set(false);
-    EXPECT_TRUE(_simulation.Await(disconnected));
-    EXPECT_EQ(states,
-              (std::vector{ConnectionState::Disconnected, ConnectionState::Connecting, ConnectionState::Connected,
-                           ConnectionState::Disconnecting, ConnectionState::Disconnected}));
-
-    // Already down, it is done as soon as it asks.
-    EXPECT_TRUE(_simulation.Await(connection.Disconnect()));
-    EXPECT_EQ(connection.ConnectionState().Value(), ConnectionState::Disconnected);
-    EXPECT_EQ(_database.OfflineRequests, 2);
-}
-
 } // namespace
 } // namespace qd

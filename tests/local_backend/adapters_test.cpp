@@ -188,23 +188,6 @@ TEST_F(Adapters, RealtimeListenersSurviveARestartAndAChangeOfPlayer) {
     EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4));
 }
 
-TEST_F(Adapters, TheRealtimeDatabaseStaysOfflineUntilItIsTakenOnlineAgain) {
-    auto& database = The<IRealtimeDatabase>();
-    ASSERT_TRUE(_simulation.Await(database.GoOnline()));
-    database.GoOffline();
-    EXPECT_TRUE(database.Connected().Value()) << "the line goes down after the call";
-    ASSERT_TRUE(_simulation.RunUntil([&] { return !database.Connected().Value(); }));
-    _simulation.Run(5s);
-    EXPECT_FALSE(database.Connected().Value()) << "no redial after a hang-up";
-
-    // Taken online again before the hang-up, it stays online.
-    ASSERT_TRUE(_simulation.Await(database.GoOnline()));
-    database.GoOffline();
-    EXPECT_TRUE(_simulation.Await(database.GoOnline()));
-    _simulation.Run(3s);
-    EXPECT_TRUE(database.Connected().Value());
-}
-
 TEST_F(Adapters, ChatRejoinsItsChannelsAfterARestart) {
     auto& chat = The<IChatClient>();
     const auto reaches = [&](ChatState state) {

@@ -14,7 +14,6 @@ public:
 
     const Property<qd::ConnectionState>& ConnectionState() const override { return _state; }
     BackendTask<> Connect() override;
-    BackendTask<> Disconnect() override;
     BackendTask<> Login(std::string signInToken);
 
 private:

@@ -74,8 +74,6 @@ public:
     virtual ~IPersistentBackendConnection() = default;
     virtual const Property<qd::ConnectionState>& ConnectionState() const = 0;
     virtual BackendTask<> Connect() = 0;
-    /// Completes once the database reports that it is not connected.
-    virtual BackendTask<> Disconnect() = 0;
 };
 
 using GameStateConnectionPtr = std::shared_ptr<IGameStateConnection>;

@@ -27,8 +27,6 @@ public:
     virtual const Property<bool>& Connected() const = 0;
     /// Whether the database could be reached.
     virtual Task<bool> GoOnline() = 0;
-    /// Closes the connection and stays offline until the next `GoOnline`; `Connected` turns false later.
-    virtual void GoOffline() = 0;
     /// Goes online first.
     virtual Task<RealtimeResult> SignIn(std::string token) = 0;
 

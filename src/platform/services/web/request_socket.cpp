@@ -23,21 +23,9 @@ RequestSocket::RequestSocket(const BackendAddress& address, const QString& path)
 }
 
 Task<bool> RequestSocket::Open() {
-    _closed = false;
     if (_isOpen.Value()) return Posted(true);
     if (!_attempt) Dial();
     return _attempt->Result.GetTask();
-}
-
-void RequestSocket::Close() {
-    _closed = true;
-    _redial.Release();
-    // Hung up after the call has returned, as a lost line would be; unless it was opened again meanwhile.
-    After(_redial, 0s, [this] {
-        if (!_closed || !_socket) return;
-        _socket->abort();
-        Drop();
-    });
 }
 
 Task<RequestSocket::Reply> RequestSocket::Request(Json request) {
@@ -75,7 +63,7 @@ void RequestSocket::Establish() {
 void RequestSocket::Drop() {
     _socket->disconnect(&_context);
     std::exchange(_socket, nullptr)->deleteLater();
-    if (!_closed) After(_redial, RedialDelay, [this] { Dial(); });
+    After(_redial, RedialDelay, [this] { Dial(); });
 
     const auto unanswered = std::exchange(_requests, {});
     const auto attempt = std::exchange(_attempt, std::nullopt);

@@ -35,8 +35,6 @@ public:
 
     /// Whether the current attempt succeeds.
     Task<bool> Open();
-    /// Hangs up and dials no more until the next `Open`; `IsOpen` turns false when the line is down.
-    void Close();
     /// Gives the reply's value. Fails while the socket is not open.
     Task<Reply> Request(Json request);
 
@@ -62,7 +60,6 @@ private:
     std::optional<Attempt> _attempt;
     std::map<int, Outstanding> _requests;
     int _lastRequestId = 0;
-    bool _closed = false;
     Owner _redial;
     QWebSocket* _socket = nullptr;
     /// The parent of the socket and the receiver of its signals; last, so that none arrives during destruction.
