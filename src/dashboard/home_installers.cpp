@@ -1,18 +1,39 @@
 #include "dashboard/home_installers.h"
 
+#include "backend/hosted/debug_service.h"
 #include "dashboard/ads/ads_reward_provider_controller.h"
 #include "dashboard/ads/low_energy_popup_controller.h"
+#include "dashboard/bars/bar_controllers.h"
+#include "dashboard/bars/currencies_bar_model.h"
+#include "dashboard/bars/progress_bar_models.h"
+#include "dashboard/debug/dashboard_debug_controller.h"
 #include "dashboard/drop_detail/drop_detail_controller.h"
+#include "dashboard/drop_rates/drop_rates_button_controller.h"
+#include "dashboard/entry/game_entry_service.h"
 #include "dashboard/home/home_page_controller.h"
+#include "dashboard/home/home_page_model.h"
 #include "dashboard/level_up/level_up_page_controller.h"
+#include "dashboard/my_cards/my_cards_page_model.h"
+#include "dashboard/navigation/dashboard_navigation_controller.h"
+#include "dashboard/navigation/dashboard_pages_config.h"
 #include "dashboard/notifications/notification_prompt_controller.h"
 #include "dashboard/notifications/notification_service.h"
 #include "dashboard/pack_stack/open_ready_stack_controller.h"
+#include "dashboard/play/play_page_controller.h"
+#include "dashboard/popups/general_popup_controller.h"
 #include "dashboard/profile/player_profile_popup_controller.h"
+#include "dashboard/purchases/purchase_models.h"
 #include "dashboard/reveal/drop_opener.h"
 #include "dashboard/reveal/drop_reveal_page_controller.h"
 #include "dashboard/settings/settings_dialog_controller.h"
+#include "dashboard/settings/settings_dialog_model.h"
+#include "dashboard/shell/dashboard_controllers.h"
+#include "dashboard/tabs/tab_bar_controller.h"
+#include "dashboard/weekly_group/leaderboard_group_dialog_controller.h"
+#include "domain/config/remote_config_initializer.h"
 #include "foundation/config/remote_configuration_fetcher.h"
+#include "platform/services/review/review_prompt.h"
+#include "services/player/guest_account_linked_controller.h"
 
 namespace qd {
 namespace {
@@ -33,17 +54,6 @@ private:
     NotificationsModel& _notifications;
 };
 
-void InstallPacks(Container& dashboard) {
-    dashboard.Bind<DropRevealModel>();
-    dashboard.Bind<DropRevealSceneLoader>();
-    dashboard.Bind<DropOpener>();
-    dashboard.Bind<OpenReadyStackModel>();
-    dashboard.Bind<OpenReadyStackController>();
-    dashboard.Bind<HomePageController>();
-    dashboard.Bind<DropDetailModel>();
-    dashboard.Bind<DropDetailController>();
-}
-
 } // namespace
 
 void InstallNotifications(Container& boot) {
@@ -53,16 +63,23 @@ void InstallNotifications(Container& boot) {
     boot.Bind<NotificationService>();
 }
 
-void InstallHome(Container& dashboard) {
-    InstallPacks(dashboard);
-    dashboard.Bind<AdsRewardProviderController>();
-    dashboard.Bind<LowEnergyPopupModel>();
-    dashboard.Bind<LowEnergyPopupController>();
-    dashboard.Bind<PlayerProfilePopupModel>();
-    dashboard.Bind<PlayerProfilePopupController>();
-    dashboard.Bind<SettingsDialogController>();
+void InstallHomePage(Container& dashboard) {
+    dashboard.Bind<HomePageModel>();
+    dashboard.Bind<HomePageController>();
+    dashboard.Bind<DropDetailModel>();
+    dashboard.Bind<DropDetailController>();
+    dashboard.Bind<GameEntryService>();
+    dashboard.Bind<PlayerLevelBarModel>();
+    dashboard.Bind<PlayerLevelBarController>();
+    dashboard.Bind<DropOpener>();
+}
+
+void InstallLevelUpPage(Container& dashboard) {
     dashboard.Bind<LevelUpPageModel>();
     dashboard.Bind<LevelUpPageController>();
+}
+
+void InstallNotificationPrompt(Container& dashboard) {
     dashboard.Bind<NotificationPromptController>();
 }
 
