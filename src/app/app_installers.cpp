@@ -27,8 +27,14 @@ void InstallDiagnostics(Container& root) {
 void InstallStartUp(Container& boot) {
     boot.Bind<GameBootModel>();
     boot.Bind<GameBootController>();
+}
+
+void InstallAnalytics(Container& boot) {
     boot.Bind<EventLog, IAnalyticsService, IAttributionService>();
     boot.Bind<GameAnalytics, IAnalytics>();
+}
+
+void InstallLanguages(Container& boot) {
     boot.Bind<LanguagesModel>();
     boot.Bind<LanguagesController>();
 }

@@ -68,7 +68,6 @@ void InstallCatalogService(Container& container) {
 
 void InstallAuth(Container& container) {
     container.Bind<AuthModel>();
-    container.Bind<AuthorisedUserLoader>();
     container.Bind<SignInProviderService>();
     container.Bind<SessionStarter>();
     container.Bind<LoginService>();

@@ -4,9 +4,12 @@ namespace qd {
 
 class Container;
 
+void InstallDashboardNavigation(Container& dashboard);
 /// For a scene that outlasts the dashboard, since energy also recharges during a match.
 void InstallEnergyBar(Container& scene);
-/// Navigation, game entry and the play page, the bars, the general popups, and the models that the pages share.
-void InstallDashboardShell(Container& dashboard);
+void InstallPlayPage(Container& dashboard);
+void InstallSettingsDialog(Container& dashboard);
+/// The general popups, with the low-energy one.
+void InstallGeneralPopups(Container& dashboard);
 
 } // namespace qd

@@ -1,18 +1,20 @@
 #include "dashboard/home_installers.h"
 
-#include "dashboard/ads/ads_reward_provider_controller.h"
 #include "dashboard/ads/low_energy_popup_controller.h"
+#include "dashboard/bars/bar_controllers.h"
+#include "dashboard/bars/progress_bar_models.h"
 #include "dashboard/drop_detail/drop_detail_controller.h"
+#include "dashboard/entry/game_entry_service.h"
 #include "dashboard/home/home_page_controller.h"
+#include "dashboard/home/home_page_model.h"
 #include "dashboard/level_up/level_up_page_controller.h"
 #include "dashboard/notifications/notification_prompt_controller.h"
 #include "dashboard/notifications/notification_service.h"
 #include "dashboard/pack_stack/open_ready_stack_controller.h"
-#include "dashboard/profile/player_profile_popup_controller.h"
 #include "dashboard/reveal/drop_opener.h"
 #include "dashboard/reveal/drop_reveal_page_controller.h"
-#include "dashboard/settings/settings_dialog_controller.h"
 #include "foundation/config/remote_configuration_fetcher.h"
+#include "platform/runtime/container.h"
 
 namespace qd {
 namespace {
@@ -33,17 +35,6 @@ private:
     NotificationsModel& _notifications;
 };
 
-void InstallPacks(Container& dashboard) {
-    dashboard.Bind<DropRevealModel>();
-    dashboard.Bind<DropRevealSceneLoader>();
-    dashboard.Bind<DropOpener>();
-    dashboard.Bind<OpenReadyStackModel>();
-    dashboard.Bind<OpenReadyStackController>();
-    dashboard.Bind<HomePageController>();
-    dashboard.Bind<DropDetailModel>();
-    dashboard.Bind<DropDetailController>();
-}
-
 } // namespace
 
 void InstallNotifications(Container& boot) {
@@ -53,16 +44,23 @@ void InstallNotifications(Container& boot) {
     boot.Bind<NotificationService>();
 }
 
-void InstallHome(Container& dashboard) {
-    InstallPacks(dashboard);
-    dashboard.Bind<AdsRewardProviderController>();
-    dashboard.Bind<LowEnergyPopupModel>();
-    dashboard.Bind<LowEnergyPopupController>();
-    dashboard.Bind<PlayerProfilePopupModel>();
-    dashboard.Bind<PlayerProfilePopupController>();
-    dashboard.Bind<SettingsDialogController>();
+void InstallHomePage(Container& dashboard) {
+    dashboard.Bind<HomePageModel>();
+    dashboard.Bind<HomePageController>();
+    dashboard.Bind<DropDetailModel>();
+    dashboard.Bind<DropDetailController>();
+    dashboard.Bind<GameEntryService>();
+    dashboard.Bind<PlayerLevelBarModel>();
+    dashboard.Bind<PlayerLevelBarController>();
+    dashboard.Bind<DropOpener>();
+}
+
+void InstallLevelUpPage(Container& dashboard) {
     dashboard.Bind<LevelUpPageModel>();
     dashboard.Bind<LevelUpPageController>();
+}
+
+void InstallNotificationPrompt(Container& dashboard) {
     dashboard.Bind<NotificationPromptController>();
 }
 

@@ -1,5 +1,6 @@
 #include "dashboard_pages/card_pages_installer.h"
 
+#include "dashboard/my_cards/my_cards_page_model.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "dashboard_pages/card_detail/card_detail_controller.h"
 #include "dashboard_pages/card_detail/card_spending_controller.h"
@@ -22,7 +23,8 @@
 
 namespace qd {
 
-void InstallCardPages(Container& dashboard) {
+void InstallMyCardsPage(Container& dashboard) {
+    dashboard.Bind<MyCardsPageModel>();
     dashboard.Bind<MyCardsPageController>();
     dashboard.Bind<CardDetailModel>();
     dashboard.Bind<CardDetailController>();

@@ -5,6 +5,6 @@ namespace qd {
 class Container;
 
 /// The my-cards page with its line-up, the card detail and the upgrade screen.
-void InstallCardPages(Container& dashboard);
+void InstallMyCardsPage(Container& dashboard);
 
 } // namespace qd

@@ -10,14 +10,9 @@
 
 namespace qd {
 
-void InstallLadders(Container& dashboard) {
+void InstallLeaderboards(Container& dashboard) {
     BindRemoteConfiguration<LeaderboardsConfig>(dashboard, "leaderboardConfig");
     dashboard.Bind<LeaderboardsService>();
-    dashboard.Bind<RewardTicketService>();
-    dashboard.Bind<EventRewardDialogModel>();
-    dashboard.Bind<EventRewardDialogController>();
-    dashboard.Bind<LeaderboardRewardDialogModel>();
-    dashboard.Bind<LeaderboardRewardDialogController>();
 }
 
 void InstallLeaderboardPage(Container& scene) {

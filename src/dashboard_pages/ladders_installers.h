@@ -4,8 +4,8 @@ namespace qd {
 
 class Container;
 
-/// The leaderboards' data, and the reward tickets with their dialogs.
-void InstallLadders(Container& dashboard);
+/// The leaderboards' configuration and service; their standings live for the whole run.
+void InstallLeaderboards(Container& dashboard);
 void InstallLeaderboardPage(Container& scene);
 void InstallCampaignPage(Container& scene);
 

@@ -20,22 +20,23 @@ namespace qd {
 
 void InstallMatchEssentials(Container& boot) {
     boot.Bind<MatchStartModel>();
+    boot.Bind<GameStartConfiguration>();
     boot.Bind<TeamMatchConfigsModel>();
-    boot.BindValue(EventConfigsModel::Load());
     boot.BindValue(LevelRequirementsConfiguration::Load());
     boot.BindValue(CardConfigurations::Load());
     boot.Bind<GameCardCreatorService>();
     boot.Bind<GameCardGetterService>();
     boot.Bind<CardStatsCreatorService>();
+    boot.BindValue(EventConfigsModel::Load());
 }
 
 void InstallRemoteConfig(Container& boot) {
+    boot.Bind<RemoteConfigModel>();
     boot.Bind<RemoteConfigInitializer>();
-    boot.Bind<KeeperVideoUrlsModel>();
     boot.Bind<KeeperVideoUrlFetcher>();
     boot.Bind<RequiredAppVersion>();
     boot.Bind<RequiredVersionFetcher>();
-    BindRemoteConfiguration<GameStartConfiguration>(boot, "gameStartConfiguration");
+    BindRemoteConfigurationFetcher<GameStartConfiguration>(boot, "gameStartConfiguration");
     BindRemoteConfiguration<StoreCardsConfig>(boot, "storeCardsConfig");
     BindRemoteConfiguration<ChatBotConfig>(boot, "chatBotConfig");
     BindRemoteConfiguration<LoginConfig>(boot, "loginConfig");

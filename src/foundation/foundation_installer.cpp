@@ -1,6 +1,5 @@
 #include "foundation/foundation_installer.h"
 
-#include "foundation/config/remote_config_model.h"
 #include "foundation/dialogs/backend_error_handler.h"
 #include "foundation/dialogs/dialog_window_service.h"
 #include "foundation/guide/guide_target_manager.h"
@@ -8,7 +7,6 @@
 #include "foundation/preferences/game_preferences_repository.h"
 #include "foundation/presenters/close_button_controllers.h"
 #include "foundation/sound/haptic_feedback_manager.h"
-#include "foundation/time/accurate_time_provider.h"
 #include "foundation/toasts/toast_message_service.h"
 #include "foundation/toasts/unopened_link_toasts.h"
 #include "foundation/widgets/general_popup_model.h"
@@ -22,16 +20,19 @@
 
 namespace qd {
 
-void InstallFoundation(Container& boot) {
-    boot.Bind<AccurateTimeProvider, ITimeProvider>();
-    boot.Bind<RemoteConfigModel>();
-    InstallCommonUi(boot);
+void InstallPersistence(Container& boot) {
+    boot.Bind<DeviceKeyValuePreferencesRepository, IPreferencesRepository>();
+    boot.Bind<GamePreferencesRepository>();
+}
+
+void InstallCommonUiComponents(Container& boot) {
+    boot.Bind<OverlayLoadingModel>();
+    boot.Bind<CloseButtonModel>();
+    boot.Bind<CloseButtonController>();
+    boot.Bind<BackButtonController>();
 }
 
 void InstallCommonUi(Container& boot) {
-    boot.Bind<DeviceKeyValuePreferencesRepository, IPreferencesRepository>();
-    boot.Bind<GamePreferencesRepository>();
-
     boot.Bind<Mixer>();
     boot.Bind<AudioOutput>();
     boot.Bind<SoundSystem>();
@@ -42,12 +43,8 @@ void InstallCommonUi(Container& boot) {
     boot.Bind<UnopenedLinkToasts>();
     boot.Bind<DialogWindowService>();
     boot.Bind<BackendErrorHandler>();
-    boot.Bind<CloseButtonModel>();
-    boot.Bind<CloseButtonController>();
-    boot.Bind<BackButtonController>();
 
     boot.Bind<TransitionOverlayModel>();
-    boot.Bind<OverlayLoadingModel>();
     boot.Bind<GeneralPopupModel>();
     boot.Bind<GuideTargetManager>();
     boot.Bind<MessageBroker>();

@@ -4,11 +4,14 @@ namespace qd {
 
 class Container;
 
-/// Trusted time, `RemoteConfigModel` and the common UI. Needs an `INetworkTime`.
-void InstallFoundation(Container& boot);
+/// The preferences stored on the device.
+void InstallPersistence(Container& boot);
 
-/// What views rely on, and `FoundationOverlays` shows: preferences, sound, toasts, dialogs, the close chain, the
-/// overlays, `GeneralPopupModel` and the guide's targets. Needs only the root context.
+/// The loading overlay and the close chain.
+void InstallCommonUiComponents(Container& boot);
+
+/// The rest of what views rely on, and `FoundationOverlays` shows: sound, toasts, dialogs, the transition overlay,
+/// `GeneralPopupModel` and the guide's targets. With the two above, needs only the root context.
 void InstallCommonUi(Container& boot);
 
 } // namespace qd

@@ -73,7 +73,6 @@ void InstallTeams(Container& boot) {
 }
 
 void InstallStore(Container& boot) {
-    boot.Bind<StoreModel>();
     boot.Bind<StoreServicePreconditions>();
     boot.Bind<PrivateOffersPreconditions>();
     boot.Bind<PlatformPurchasingService>();

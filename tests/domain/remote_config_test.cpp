@@ -40,7 +40,7 @@ private:
 
 void InstallBoot(Container& boot) {
     boot.Bind<EnvironmentPurpose>();
-    boot.Bind<RemoteConfigModel>();
+    boot.Bind<KeeperVideoUrlsModel>();
     boot.Bind<InventoryModel>();
     boot.Bind<OnLoanCardsModel>();
     boot.Bind<InventoryServicePreconditions>();

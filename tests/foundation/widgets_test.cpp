@@ -33,6 +33,8 @@ struct DeviceTime : ITimeProvider {
 };
 
 void InstallServices(Container& scene) {
+    InstallPersistence(scene);
+    InstallCommonUiComponents(scene);
     InstallCommonUi(scene);
     scene.Bind<PatientImages, IImageBackendClient>();
     scene.Bind<ImageCacheService>();

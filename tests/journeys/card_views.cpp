@@ -31,6 +31,8 @@ struct ShippedImages : IImageBackendClient, Owner {
 };
 
 void InstallSheets(Container& scene) {
+    InstallPersistence(scene);
+    InstallCommonUiComponents(scene);
     InstallCommonUi(scene);
     InstallMatchEssentials(scene);
     scene.Bind<InventoryModel>();

@@ -182,7 +182,23 @@ TEST_F(Dashboard, ThePlayPageListsEventsThatOpenOnTime) {
     const DateTime now = qd::Time::UtcNow();
     Get<PlayPageModel>().EventGames.Set({{"soon", "KeeperChallenge", 2500, now + 3s, now + 6s},
                                          {"later", "KeeperChallenge", 900, now + 26h, now + 27h}});
+    // The placeholder goes at once; the row takes the list five frames later.
+    Time.Step(4);
+    EXPECT_FALSE(Player->Shows("noEvents"));
+    EXPECT_FALSE(Player->Shows("playPage > Cell 0"));
+    Time.Step(2);
+    EXPECT_TRUE(Player->Shows("playPage > Cell 0 > playEvent"));
     Player->Save("play");
+    // A new list brings the row back to its first tile.
+    QQuickItem& row = Player->WaitFor("playPage > events");
+    const qreal start = row.property("contentX").toReal();
+    const QPointF centre = Player->CentreOf(row);
+    Player->Drag(centre + QPointF(120, 0), centre - QPointF(120, 0));
+    Time.Run(1s);
+    EXPECT_GT(row.property("contentX").toReal(), start + 100);
+    Get<PlayPageModel>().EventGames.ForceSet(Get<PlayPageModel>().EventGames.Value());
+    Time.Step(6);
+    EXPECT_EQ(row.property("contentX").toReal(), start);
     EXPECT_FALSE(Player->CanPress("playEvent"));
     Player->WaitFor("eventLive", 3s);
     EXPECT_TRUE(Player->CanPress("playEvent"));

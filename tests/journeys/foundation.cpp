@@ -70,6 +70,8 @@ class TourPopupPresenter : public UIPopupPresenter {
 
 void InstallTour(Container& scene) {
     scene.Bind<LoggingFacade>();
+    InstallPersistence(scene);
+    InstallCommonUiComponents(scene);
     InstallCommonUi(scene);
     scene.Bind<testing::StrictMock<MockAnalytics>, MockAnalytics, IAnalytics>();
     scene.Bind<TourModel>();

@@ -87,6 +87,7 @@ protected:
         Player->Press("revealTap"); // Too early to close the summary
         Player->Save(pictures + "_summary", 2.5s);
         EXPECT_EQ(Player->FindAll("summary > count").size(), rarities.size());
+        EXPECT_THAT(Player->TextOf("summary > count"), testing::StartsWith("×"));
         Player->Press("dismissReveal");
         Player->WaitUntilGone("dropReveal");
         return rarities;
@@ -155,6 +156,7 @@ TEST_F(Journey, Home) {
     PlayDuel();
     Player->WaitFor("closeLevelUp");
     EXPECT_EQ(Player->TextOf("newLevel"), "2");
+    EXPECT_THAT(Player->TextOf("levelUp > count"), testing::MatchesRegex("x[0-9]+"));
     Player->Save("home_level_up");
     Player->Press("closeLevelUp");
 

@@ -80,6 +80,8 @@ TEST_F(FeedbackPopup, AsksOnlyWhenEveryRuleAllows) {
     Application application(Sim.Folder("profile"));
     Container ui("Ui");
     ui.BindInstance(application);
+    InstallPersistence(ui);
+    InstallCommonUiComponents(ui);
     InstallCommonUi(ui);
     ui.Start();
     auto& popups = ui.Resolve<GeneralPopupModel>();

@@ -92,6 +92,7 @@ Page {
             scale: root.rewardsShown ? 1 : 0
             card: root.presenter.card
             count: root.presenter.cardCount
+            countFormat: "x%1"
 
             Behavior on scale {
                 NumberAnimation { duration: 320; easing.type: Easing.OutBack }

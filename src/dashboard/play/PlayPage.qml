@@ -62,10 +62,25 @@ Item {
                 preferredHighlightBegin: Theme.margin
                 preferredHighlightEnd: width - Theme.margin
                 model: presenter.events
-                delegate: EventOpenMatchTile {
+
+                Connections {
+                    target: presenter
+                    function onEventsReloaded() { events.positionViewAtBeginning(); }
+                }
+
+                delegate: Item {
+                    required property int index
+                    required property var item
+
+                    objectName: "Cell " + index
                     width: duel.width
                     height: events.height
-                    loading: presenter.eventLoading
+
+                    EventOpenMatchTile {
+                        anchors.fill: parent
+                        item: parent.item
+                        loading: presenter.eventLoading
+                    }
                 }
             }
             Panel {
@@ -73,7 +88,7 @@ Item {
                 anchors.fill: events
                 anchors.leftMargin: Theme.margin
                 anchors.rightMargin: Theme.margin
-                visible: events.count === 0
+                visible: presenter.placeholderShown
 
                 Column {
                     anchors.centerIn: parent

@@ -4,10 +4,12 @@
 #include "foundation/text/formatting.h"
 #include "foundation/text/localization.h"
 #include "foundation/text/text_icons.h"
+#include "platform/runtime/timers.h"
 
 namespace qd {
 
 void PlayPagePresenter::Initialize() {
+    _placeholderShown = true;
     _matchStart->Args.Skip(1).Subscribe(*this, [this] {
         _duelLoading = _matchStart->ArgsAs<DuelMatch>() != nullptr;
         _eventLoading = _matchStart->ArgsAs<MultiplayerEventMatchStartArgs>() != nullptr;
@@ -27,9 +29,14 @@ void PlayPagePresenter::UpdateTexts() {
 }
 
 void PlayPagePresenter::SetEvents(const std::vector<EventGame>& games) {
-    std::vector<Row> rows;
-    for (const EventGame& game : games) rows.push_back({QVariant::fromValue(game)});
-    _events.Set(std::move(rows));
+    _placeholderShown = games.empty();
+    // The row takes the list a few frames later, once the page's layout has settled.
+    AfterFrames(*this, 5, [this, games] {
+        std::vector<Row> rows;
+        for (const EventGame& game : games) rows.push_back({QVariant::fromValue(game)});
+        _events.Set(std::move(rows));
+        Q_EMIT eventsReloaded();
+    });
 }
 
 void PlayPagePresenter::Close() {

@@ -16,10 +16,15 @@ class PlayPagePresenter : public qd::PagePresenter {
     QD_OUTPUT(QString, winText)
     QD_OUTPUT(bool, duelLoading)
     QD_OUTPUT(bool, eventLoading)
+    QD_OUTPUT(bool, placeholderShown)
     QD_ROWS(events)
 
 public:
     Q_INVOKABLE void playDuel();
+
+Q_SIGNALS:
+    /// The row has taken a new list and goes back to its first tile.
+    void eventsReloaded();
 
 private:
     PageModel& Model() override { return *_model; }

@@ -12,6 +12,8 @@ Item {
     property var card
     property int count: 1
     property bool countShown: true
+    // How the count reads: the reveal puts a multiplication sign before it, the level-up page a letter x.
+    property string countFormat: "×%1"
     readonly property alias rarity: tile.rarity
     readonly property alias faceHeight: tile.faceHeight
 
@@ -55,7 +57,7 @@ Item {
             NumberAnimation { duration: 320; easing.type: Easing.OutBack; easing.overshoot: 4 }
         }
 
-        Heading { id: countText; anchors.centerIn: parent; text: "×" + root.count; size: parent.height * 0.85; color: Theme.darkText }
+        Heading { id: countText; anchors.centerIn: parent; text: root.countFormat.arg(root.count); size: parent.height * 0.85; color: Theme.darkText }
     }
 
     Column {

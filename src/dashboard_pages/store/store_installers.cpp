@@ -21,14 +21,6 @@
 
 namespace qd {
 
-void InstallPurchasing(Container& dashboard) {
-    dashboard.Bind<GenericStoreProductDetailController>();
-    dashboard.Bind<PurchaseCompleteTriggerService>();
-    dashboard.Bind<PurchaseCompleteSceneLoader>();
-    dashboard.Bind<DashboardPrivateOfferModel>();
-    dashboard.Bind<DashboardPrivateOfferController>();
-}
-
 void InstallStoreScene(Container& scene) {
     scene.Bind<StoreCategoryConfigsModel>();
     scene.Bind<StorePageModel>();

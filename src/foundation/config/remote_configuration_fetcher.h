@@ -59,12 +59,18 @@ private:
     }
 };
 
+/// Binds a fetcher that only copies the record, which is bound elsewhere.
+template <class Configuration>
+void BindRemoteConfigurationFetcher(Container& scene, std::string configKey) {
+    using Fetcher = RemoteConfigurationFetcher<Configuration>;
+    scene.Bind<Fetcher>([&scene, configKey] { return scene.Create<Fetcher>(configKey); });
+}
+
 /// Binds the record, and a fetcher that only copies it.
 template <class Configuration>
 void BindRemoteConfiguration(Container& scene, std::string configKey) {
-    using Fetcher = RemoteConfigurationFetcher<Configuration>;
     scene.Bind<Configuration>();
-    scene.Bind<Fetcher>([&scene, configKey] { return scene.Create<Fetcher>(configKey); });
+    BindRemoteConfigurationFetcher<Configuration>(scene, std::move(configKey));
 }
 
 } // namespace qd

@@ -37,14 +37,14 @@ void InstallGuideScene(Container& scene) {
 }
 
 void InstallDashboardGuideTriggers(Container& dashboard) {
-    dashboard.Bind<OnTopComponentObserver>();
-    dashboard.Bind<DashboardDialogs>();
-    dashboard.Bind<GuideButtons>();
-    dashboard.Bind<GuideTools>();
-    dashboard.Bind<GuideCardDetailNavigator>();
     dashboard.Bind<FirstPackGuideTriggerProcessor>();
     dashboard.Bind<FirstCardUpgradeGuideTriggerProcessor>();
     dashboard.Bind<FirstCardAssignmentGuideTriggerProcessor>();
+    dashboard.Bind<OnTopComponentObserver>();
+    dashboard.Bind<GuideCardDetailNavigator>();
+    dashboard.Bind<DashboardDialogs>();
+    dashboard.Bind<GuideButtons>();
+    dashboard.Bind<GuideTools>();
 }
 
 } // namespace qd
