@@ -2,8 +2,10 @@
 
 #include "app/chat/chat_model.h"
 #include "backend/auth/login_service.h"
+#include "domain/backend/connections.h"
 #include "journeys/support/client.h"
 #include "local_backend/services.h"
+#include "platform/engine/application.h"
 
 namespace qd {
 namespace {
@@ -61,6 +63,24 @@ TEST(Journey, Chat) {
     ASSERT_EQ(anaChat.OtherMessages.Items().size(), 20u);
     EXPECT_EQ(anaChat.OtherMessages.Items().front().Message, "5");
     EXPECT_EQ(anaChat.OtherMessages.Items().back().Message, "24");
+
+    // A lost chat is opened again only by a game that has focus, every 30 frames; the realtime database comes back
+    // by itself all the same.
+    auto& anaFocus = ana.Get<Application>().Focused;
+    const auto& anaRealtime = ana.Get<IPersistentBackendConnection>().ConnectionState();
+    anaFocus.Set(false);
+    world.Backend().Parts().Chat.DropConnections();
+    world.Backend().Parts().Realtime.DropConnections();
+    ASSERT_TRUE(world.RunUntil([&] { return !anaChat.IsChatConnected.Value() && !boChat.IsChatConnected.Value(); }));
+    ASSERT_TRUE(world.RunUntil([&] { return boChat.IsChatConnected.Value(); }, 1.1s));
+    world.Run(5s);
+    EXPECT_FALSE(anaChat.IsChatConnected.Value()) << "nothing runs without focus";
+    EXPECT_EQ(anaRealtime.Value(), ConnectionState::Connected);
+    anaFocus.Set(true);
+    ASSERT_TRUE(world.RunUntil([&] { return anaChat.IsChatConnected.Value(); }, 1.1s));
+    boChat.SendMessage.Execute({"duel", "back"});
+    world.Run(1s);
+    EXPECT_EQ(anaChat.OtherMessages.Items().back().Message, "back") << "its channel is joined again";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/environment/environment_setup_data.h"
 #include "domain/player/player_model.h"
+#include "platform/engine/application.h"
 #include "platform/services/chat/chat_client.h"
 #include "platform/services/hosted/hosted_backend.h"
 
@@ -10,12 +11,14 @@ namespace {
 
 /// The recent messages kept; a flood of them must not grow the game's memory without end.
 constexpr std::size_t MaxKeptMessages = 20;
+constexpr int FramesBetweenReconnections = 30;
 
 } // namespace
 
 ChatService::ChatService(PlayerModel& player, ChatModel& model, const EnvironmentSetupData& environment,
-                         IChatClient& client, IHostedBackend& backend)
-    : _player(player), _model(model), _chatAppId(environment.ChatAppId), _client(client), _backend(backend) {}
+                         IChatClient& client, IHostedBackend& backend, const Application& application)
+    : _player(player), _model(model), _chatAppId(environment.ChatAppId), _client(client), _backend(backend),
+      _application(application) {}
 
 void ChatService::Initialize() {
     FollowClient();
@@ -23,9 +26,17 @@ void ChatService::Initialize() {
     _player.PlayerId.Subscribe(*this, &ChatService::OnPlayerChanged);
 }
 
+void ChatService::Tick() {
+    ++_frame;
+    if (!_application.Focused.Value() || _frame % FramesBetweenReconnections != 0) return;
+    if (_authentication && _client.State().Value() == ChatState::Disconnected)
+        _client.Connect(_authentication->first, _authentication->second);
+}
+
 void ChatService::OnPlayerChanged(const std::string& playerId) {
     // Left with the last account, the chat would speak as that player and file this one's messages as another's.
     _session->Release();
+    _authentication.reset();
     if (!playerId.empty()) SignIn(*_session, playerId);
 }
 
@@ -34,6 +45,7 @@ Task<> ChatService::SignIn(Owner&, std::string playerId) {
     const auto token = co_await _backend.GetChatToken(_chatAppId);
     if (!token) co_return Log.Error(token.error().Report());
     Log.Debug("Chat token acquired; authentication is complete");
+    _authentication.emplace(playerId, *token);
     Log.Debug("Connecting to chat...");
     _client.Connect(playerId, *token);
 }
