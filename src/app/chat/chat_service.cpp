@@ -3,7 +3,6 @@
 #include "app/environment/environment_setup_data.h"
 #include "domain/player/player_model.h"
 #include "platform/engine/application.h"
-#include "platform/services/chat/chat_client.h"
 #include "platform/services/hosted/hosted_backend.h"
 
 namespace qd {
@@ -28,9 +27,14 @@ void ChatService::Initialize() {
 
 void ChatService::Tick() {
     ++_frame;
-    if (!_application.Focused.Value() || _frame % FramesBetweenReconnections != 0) return;
-    if (_authentication && _client.State().Value() == ChatState::Disconnected)
+    if (!_application.Focused.Value()) return;
+    for (const Action& step : std::exchange(_unserviced, {})) step();
+    if (_frame % FramesBetweenReconnections == 0 && _chatState == ChatState::Disconnected && _authentication)
         _client.Connect(_authentication->first, _authentication->second);
+}
+
+void ChatService::AtServiceStep(Action step) {
+    _unserviced.push_back(std::move(step));
 }
 
 void ChatService::OnPlayerChanged(const std::string& playerId) {
@@ -51,18 +55,26 @@ Task<> ChatService::SignIn(Owner&, std::string playerId) {
 }
 
 void ChatService::FollowClient() {
-    _client.State().Skip(1).Subscribe(*this, [this](ChatState state) {
-        Log.Debug("Chat state changed: {}", state);
-        if (state == ChatState::Connected) Log.Debug("Chat connected");
-        if (state == ChatState::Disconnected) Log.Debug("Chat disconnected");
-        _model.IsChatConnected.Set(state == ChatState::Connected);
-    });
-    _client.Messages().Subscribe(*this, &ChatService::OnGetMessage);
+    _client.State().Skip(1).Subscribe(
+        *this, [this](ChatState state) { AtServiceStep([this, state] { OnStateChanged(state); }); });
+    _client.Messages().Subscribe(
+        *this, [this](const ChannelMessage& received) { AtServiceStep([this, received] { OnGetMessage(received); }); });
     _client.Presence().Subscribe(*this, [this](const ChannelPresence& presence) {
-        Log.Debug("User {}: {} to channel: {}.", presence.Joined ? "subscribed" : "unsubscribed", presence.User,
-                  presence.Channel);
+        AtServiceStep([this, presence] {
+            Log.Debug("User {}: {} to channel: {}.", presence.Joined ? "subscribed" : "unsubscribed", presence.User,
+                      presence.Channel);
+        });
     });
-    _client.Errors().Subscribe(*this, [this](const std::string& error) { Log.Warn(error); });
+    _client.Errors().Subscribe(*this,
+                               [this](const std::string& error) { AtServiceStep([this, error] { Log.Warn(error); }); });
+}
+
+void ChatService::OnStateChanged(ChatState state) {
+    Log.Debug("Chat state changed: {}", state);
+    _chatState = state;
+    if (state == ChatState::Connected) Log.Debug("Chat connected");
+    if (state == ChatState::Disconnected) Log.Debug("Chat disconnected");
+    _model.IsChatConnected.Set(state == ChatState::Connected);
 }
 
 void ChatService::FollowCommands() {
@@ -85,7 +97,7 @@ void ChatService::FollowCommands() {
 }
 
 void ChatService::OnceConnected(Action action) {
-    _model.IsChatConnected.WhereTrue().First().Subscribe(*this, std::move(action));
+    _model.IsChatConnected.WhereTrue().First().Subscribe(*this, [this, action] { AtServiceStep(action); });
 }
 
 void ChatService::OnGetMessage(const ChannelMessage& received) {
