@@ -59,12 +59,24 @@ TEST(Logging, EveryLevelKeepsItsNameAndOnlyTheConsoleItsOwnLines) {
     EXPECT_EQ(console.at(1), std::pair(LogType::Error, std::string("[Store]\u00a0Out of memory")));
     EXPECT_EQ(console.at(2).second, "[Store]\u00a0Two lines") << "The console shows it trimmed";
 
+    // The file names each level as the game does, and colours the rows of the serious ones.
     HtmlLayout layout("Test");
     layout.Format({LogLevel::Info, "Boot", "first"}, {});
-    const std::string fatal = layout.Format({LogLevel::Fatal, "Store", "Out of memory"}, {});
-    EXPECT_THAT(fatal, HasSubstr(R"(<tr class="table-danger">)"));
-    EXPECT_THAT(fatal, HasSubstr("<div>FATAL</div>"));
-    EXPECT_THAT(fatal, HasSubstr(R"(style="color: rgb()"));
+    const struct {
+        LogLevel Level;
+        std::string Cell;
+        std::string Row;
+    } rows[] = {{LogLevel::Debug, "<td><div>Debug</div></td>", "<tr>"},
+                {LogLevel::Info, "<td><div>Info</div></td>", "<tr>"},
+                {LogLevel::Warn, "<td><div>Warn</div></td>", R"(<tr class="table-warning">)"},
+                {LogLevel::Error, "<td><div>Error</div></td>", R"(<tr class="table-danger">)"},
+                {LogLevel::Fatal, "<td><div>Fatal</div></td>", R"(<tr class="table-danger">)"}};
+    for (const auto& [level, cell, row] : rows) {
+        const std::string written = layout.Format({level, "Store", "Out of memory"}, {});
+        EXPECT_THAT(written, testing::StartsWith(row + "\n")) << cell;
+        EXPECT_THAT(written, HasSubstr(cell));
+        EXPECT_THAT(written, HasSubstr(R"(style="color: rgb()"));
+    }
 }
 
 TEST(LoggingDeathTest, AnExceptionThatNobodyCatchesReachesTheFileBeforeTheEnd) {
@@ -83,8 +95,9 @@ TEST(LoggingDeathTest, AnExceptionThatNobodyCatchesReachesTheFileBeforeTheEnd) {
         "Handler running on thread [0-9]+: isTerminating = True\nOut of cards");
     std::ifstream file(profile / "Log.html");
     const std::string log(std::istreambuf_iterator<char>(file), {});
-    EXPECT_THAT(log, testing::ContainsRegex("ERROR[^\n]*\n[^\n]*>Engine<[^\n]*\n[^\n]*Handler running on thread "
-                                            "[0-9]+: isTerminating = True\nOut of cards"));
+    EXPECT_THAT(log,
+                testing::ContainsRegex("<div>Error</div>[^\n]*\n[^\n]*>Engine<[^\n]*\n[^\n]*Handler running on thread "
+                                       "[0-9]+: isTerminating = True\nOut of cards"));
 }
 
 } // namespace

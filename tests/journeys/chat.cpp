@@ -2,8 +2,11 @@
 
 #include "app/chat/chat_model.h"
 #include "backend/auth/login_service.h"
+#include "domain/backend/connections.h"
 #include "journeys/support/client.h"
 #include "local_backend/services.h"
+#include "platform/engine/application.h"
+#include "platform/services/chat/chat_client.h"
 
 namespace qd {
 namespace {
@@ -61,6 +64,34 @@ TEST(Journey, Chat) {
     ASSERT_EQ(anaChat.OtherMessages.Items().size(), 20u);
     EXPECT_EQ(anaChat.OtherMessages.Items().front().Message, "5");
     EXPECT_EQ(anaChat.OtherMessages.Items().back().Message, "24");
+
+    // Without focus nothing of the chat runs: what arrives waits, and a lost connection is not opened again. With focus
+    // it is opened every 30 frames, and its channels are joined again. The realtime database comes back by itself.
+    auto& anaFocus = ana.Get<Application>().Focused;
+    const auto& anaClient = ana.Get<IChatClient>();
+    anaFocus.Set(false);
+    world.Run(8s);
+    boChat.SendMessage.Execute({"duel", "away"});
+    world.Run(1s);
+    EXPECT_EQ(anaChat.OtherMessages.Items().back().Message, "24") << "it waits for focus";
+    world.Backend().Parts().Chat.DropConnections();
+    world.Backend().Parts().Realtime.DropConnections();
+    ASSERT_TRUE(world.RunUntil([&] { return !boChat.IsChatConnected.Value(); }));
+    ASSERT_TRUE(world.RunUntil([&] { return boChat.IsChatConnected.Value(); }, 1.1s));
+    world.Run(5s);
+    EXPECT_EQ(anaClient.State().Value(), ChatState::Disconnected);
+    EXPECT_TRUE(anaChat.IsChatConnected.Value()) << "the loss has not reached the game yet";
+    EXPECT_EQ(ana.Get<IPersistentBackendConnection>().ConnectionState().Value(), ConnectionState::Connected);
+
+    anaFocus.Set(true);
+    world.Step();
+    EXPECT_EQ(anaChat.OtherMessages.Items().back().Message, "away");
+    EXPECT_FALSE(anaChat.IsChatConnected.Value());
+    ASSERT_TRUE(world.RunUntil([&] { return anaChat.IsChatConnected.Value(); }, 1.1s));
+    world.Run(2s);
+    boChat.SendMessage.Execute({"duel", "back"});
+    world.Run(1s);
+    EXPECT_EQ(anaChat.OtherMessages.Items().back().Message, "back");
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST(Journey, CrashReport) {
     ASSERT_TRUE(world.RunUntil([&] { return IsQuitting(client); }, 1s));
     EXPECT_THAT(ReadFile(OnlyReport(world) / "Exception.txt"), testing::StartsWith("This is a fake test exception #"));
     EXPECT_THAT(ReadFile(world.Folder("player") / "Log.html"),
-                testing::ContainsRegex("FATAL.*UserReportingScript.*This is a fake test exception #"));
+                testing::ContainsRegex("<div>Fatal</div>.*UserReportingScript.*This is a fake test exception #"));
 }
 
 TEST(Journey, CrashInProductionWithoutRoomForTheReport) {

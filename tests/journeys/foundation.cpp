@@ -176,9 +176,9 @@ void ExpectTheLogToTell(const std::filesystem::path& file) {
 
     const std::string log = ReadFile(file);
     EXPECT_THAT(log, HasSubstr("<title>Quendrel "));
-    EXPECT_THAT(log,
-                testing::ContainsRegex("DEBUG[^\n]*\n[^\n]*TourNavigator[^\n]*\n[^\n]*Lobby → Club caused by Visit"));
-    EXPECT_THAT(log, testing::ContainsRegex("WARN[^\n]*\n[^\n]*>Engine<[^\n]*\n[^\n]*from the engine"));
+    EXPECT_THAT(log, testing::ContainsRegex(
+                         "<div>Debug</div>[^\n]*\n[^\n]*TourNavigator[^\n]*\n[^\n]*Lobby → Club caused by Visit"));
+    EXPECT_THAT(log, testing::ContainsRegex("<div>Warn</div>[^\n]*\n[^\n]*>Engine<[^\n]*\n[^\n]*from the engine"));
     EXPECT_THAT(log, HasSubstr("&lt;script&gt;alert(1)"));
     EXPECT_THAT(log, Not(HasSubstr("Could not produce")));
     EXPECT_THAT(log, Not(HasSubstr("echoed by the engine")));

@@ -116,7 +116,24 @@ TEST_F(Journey, Home) {
     PlayDuel();
     Player->WaitFor("slotLocked");
     Player->Save("home_new_pack", 1.2s);
-    Player->Press("slotLocked");
+    {
+        // A pack gives way under the finger to 0.975 of its size in 75 ms, three frames, and comes back as fast.
+        const QQuickItem& slot = Player->WaitFor("slotLocked");
+        const qreal width = Player->RectOf(slot).width();
+        const auto shrunk = [&] { return 1 - Player->RectOf(slot).width() / width; };
+        Player->Hold("slotLocked");
+        Time.Step(2);
+        EXPECT_GT(shrunk(), 0.02);
+        EXPECT_LT(shrunk(), 0.0249) << "still on its way";
+        Time.Step();
+        EXPECT_NEAR(shrunk(), 0.025, 1e-6);
+        Player->Lift();
+        Time.Step(2);
+        EXPECT_GT(shrunk(), 0);
+        Time.Step();
+        EXPECT_NEAR(shrunk(), 0, 1e-6);
+    }
+    Player->WaitFor("dropDetail");
     Player->Save("home_drop_detail");
     Player->Press("showDropRates");
     Player->Save("home_drop_rates");

@@ -195,7 +195,8 @@ TEST_F(Adapters, ChatRejoinsItsChannelsAfterARestart) {
     };
     const std::string player = Login("device-of-the-first-player")->PlayFabId;
     OpenChannel(_backend->Parts().Chat, "duel");
-    chat.Connect(player, _simulation.Await(The<IHostedBackend>().GetChatToken("chat")).value());
+    const std::string token = _simulation.Await(The<IHostedBackend>().GetChatToken("chat")).value();
+    chat.Connect(player, token);
     chat.Subscribe("duel");
     ASSERT_TRUE(reaches(ChatState::Connected));
 
@@ -203,6 +204,9 @@ TEST_F(Adapters, ChatRejoinsItsChannelsAfterARestart) {
     ASSERT_TRUE(reaches(ChatState::Disconnected));
     Start();
     OpenChannel(_backend->Parts().Chat, "duel");
+    _simulation.Run(3s);
+    EXPECT_EQ(chat.State().Value(), ChatState::Disconnected) << "it waits to be connected again";
+    chat.Connect(player, token);
     ASSERT_TRUE(reaches(ChatState::Connected));
 
     chat.Publish("duel", "Good luck");

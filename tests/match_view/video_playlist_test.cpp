@@ -73,18 +73,26 @@ TEST_F(VideoPlaylist, TheDebugTextShowsBothPlayersAndNamesAnUploadByItsIdentifie
     debug.Tick();
     const DebugOptionPtr option = panel.Options().Items().front();
     ASSERT_EQ(option->Name, "Video state");
-    EXPECT_EQ(
-        option->Read(),
-        "[Video Players] Frame 1\n"
-        "CurrentPlayer: [IsPlaying: false, IsBuffering: false, WaitForFrameThenSwap: false, FirstFrameReady: false, "
-        "AutoStart: true, MediaPath: n/a]\n"
-        "NextPlayer: [IsPlaying: false, IsBuffering: false, WaitForFrameThenSwap: false, FirstFrameReady: false, "
-        "AutoStart: true, MediaPath: n/a]\n"
-        "\n"
-        "[Video Playlist]\n"
-        "Current item index: 0/1\n"
-        "Current item : 7f3a, sync tag: Anticipation\n"
-        "Next item : 9c1d, sync tag: Shooting");
+    EXPECT_EQ(option->Read(),
+              "[Video Players] Frame 1\n"
+              "CurrentPlayer: [IsPlaying: false, IsSeeking: false, IsBuffering: false, WaitForFrameThenSwap: false, "
+              "FirstFrameReady: false, AutoStart: true, MediaPath: n/a]\n"
+              "NextPlayer: [IsPlaying: false, IsSeeking: false, IsBuffering: false, WaitForFrameThenSwap: false, "
+              "FirstFrameReady: false, AutoStart: true, MediaPath: n/a]\n"
+              "\n"
+              "[Video Playlist]\n"
+              "Current item index: 0/1\n"
+              "Current item : 7f3a, sync tag: Anticipation\n"
+              "Next item : 9c1d, sync tag: Shooting");
+
+    // A seek shows until it is done.
+    Start({Looping(Waiting)});
+    player.CurrentPlayer().MediaPlayer->Seek(1s, false);
+    debug.Tick();
+    EXPECT_THAT(option->Read(), testing::HasSubstr("CurrentPlayer: [IsPlaying: true, IsSeeking: true, IsBuffering"));
+    simulation.Step();
+    debug.Tick();
+    EXPECT_THAT(option->Read(), testing::HasSubstr("CurrentPlayer: [IsPlaying: true, IsSeeking: false, IsBuffering"));
 }
 
 TEST_F(VideoPlaylist, ASwapThatWaitedForItsFirstFrameAdvancesThePlaylist) {

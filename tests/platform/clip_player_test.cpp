@@ -86,6 +86,26 @@ TEST_F(VideoClip, KeepsItsLastPictureAtTheEnd) {
     EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started, FinishedPlaying)) << "the overtaken clip says nothing";
 }
 
+TEST_F(VideoClip, ASeekIsUnderWayUntilItReportsItsEnd) {
+    Open(Waiting);
+    EXPECT_FALSE(player.IsSeeking());
+    player.Seek(1s, true);
+    EXPECT_TRUE(player.IsSeeking()) << "not playing";
+    std::vector<bool> seekingAtEvent;
+    player.Events().Subscribe(simulation, [&](MediaEventType) { seekingAtEvent.push_back(player.IsSeeking()); });
+    simulation.Step();
+    EXPECT_FALSE(player.IsSeeking());
+    EXPECT_THAT(seekingAtEvent, ElementsAre(false)) << "ended when it is reported";
+
+    player.Play(true);
+    player.Seek(2s, false);
+    EXPECT_TRUE(player.IsSeeking()) << "playing";
+    player.Open(ClipHost::Address(Waiting));
+    EXPECT_FALSE(player.IsSeeking()) << "another clip ends it";
+    ASSERT_TRUE(simulation.RunUntil([&] { return !player.IsBuffering(); }));
+    EXPECT_THAT(events, ElementsAre(FirstFrameReady, FinishedSeeking, Started, FirstFrameReady));
+}
+
 TEST_F(VideoClip, RefusesWhatIsMissingOrBroken) {
     const std::string clip = ClipHost::Shipped(Waiting);
     host.Replaced = {{"cut.mp4", clip.substr(0, clip.size() / 2)}, {"list.mp4", "#EXTM3U\nfile:///etc/passwd\n"}};

@@ -75,15 +75,28 @@ QQuickItem* Screen::FindPressable(const std::string& what) const {
     return items::FindPressable(_stage.Canvas(), what);
 }
 
-void Screen::Press(const std::string& what, Seconds limit) {
+QQuickItem& Screen::WaitUntilPressable(const std::string& what, Seconds limit) {
     if (!_simulation.RunUntil([&] { return CanPress(what); }, limit))
         Fail("'" + what + (Shows(what) ? "' is covered or not interactable" : "' did not appear"));
-    PressAt(CentreOf(*FindPressable(what)));
+    return *FindPressable(what);
+}
+
+void Screen::Press(const std::string& what, Seconds limit) {
+    PressAt(CentreOf(WaitUntilPressable(what, limit)));
 }
 
 void Screen::PressAt(QPointF point) {
     QTest::mouseClick(&_stage.Window(), Qt::LeftButton, {}, _stage.Canvas().mapToScene(point).toPoint());
     _simulation.Step();
+}
+
+void Screen::Hold(const std::string& what) {
+    _held = _stage.Canvas().mapToScene(CentreOf(WaitUntilPressable(what, 30s))).toPoint();
+    QTest::mousePress(&_stage.Window(), Qt::LeftButton, {}, _held);
+}
+
+void Screen::Lift() {
+    QTest::mouseRelease(&_stage.Window(), Qt::LeftButton, {}, _held);
 }
 
 void Screen::Drag(QPointF from, QPointF to) {

@@ -39,6 +39,9 @@ public:
     void Press(const std::string& what, Seconds limit = 30s);
     /// Presses whatever lies at a point of the canvas.
     void PressAt(QPointF point);
+    /// Puts a finger down on it, and keeps it there until `Lift`. Steps no frame.
+    void Hold(const std::string& what);
+    void Lift();
     void Drag(QPointF from, QPointF to);
     /// Scrolls the list from its top until the thing can be pressed, or at least shows whole.
     void ScrollTo(const std::string& list, const std::string& what);
@@ -62,10 +65,13 @@ protected:
 
 private:
     QQuickItem* FindPressable(const std::string& what) const;
+    QQuickItem& WaitUntilPressable(const std::string& what, Seconds limit);
     [[noreturn]] void Fail(const std::string& problem);
 
     Simulation& _simulation;
     Stage& _stage;
+    /// Where a held finger is, in the window.
+    QPoint _held;
 };
 
 } // namespace qd

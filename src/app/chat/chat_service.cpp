@@ -2,7 +2,7 @@
 
 #include "app/environment/environment_setup_data.h"
 #include "domain/player/player_model.h"
-#include "platform/services/chat/chat_client.h"
+#include "platform/engine/application.h"
 #include "platform/services/hosted/hosted_backend.h"
 
 namespace qd {
@@ -10,12 +10,14 @@ namespace {
 
 /// The recent messages kept; a flood of them must not grow the game's memory without end.
 constexpr std::size_t MaxKeptMessages = 20;
+constexpr int FramesBetweenReconnections = 30;
 
 } // namespace
 
 ChatService::ChatService(PlayerModel& player, ChatModel& model, const EnvironmentSetupData& environment,
-                         IChatClient& client, IHostedBackend& backend)
-    : _player(player), _model(model), _chatAppId(environment.ChatAppId), _client(client), _backend(backend) {}
+                         IChatClient& client, IHostedBackend& backend, const Application& application)
+    : _player(player), _model(model), _chatAppId(environment.ChatAppId), _client(client), _backend(backend),
+      _application(application) {}
 
 void ChatService::Initialize() {
     FollowClient();
@@ -23,9 +25,22 @@ void ChatService::Initialize() {
     _player.PlayerId.Subscribe(*this, &ChatService::OnPlayerChanged);
 }
 
+void ChatService::Tick() {
+    ++_frame;
+    if (!_application.Focused.Value()) return;
+    for (const Action& step : std::exchange(_unserviced, {})) step();
+    if (_frame % FramesBetweenReconnections == 0 && _chatState == ChatState::Disconnected && _authentication)
+        _client.Connect(_authentication->first, _authentication->second);
+}
+
+void ChatService::AtServiceStep(Action step) {
+    _unserviced.push_back(std::move(step));
+}
+
 void ChatService::OnPlayerChanged(const std::string& playerId) {
     // Left with the last account, the chat would speak as that player and file this one's messages as another's.
     _session->Release();
+    _authentication.reset();
     if (!playerId.empty()) SignIn(*_session, playerId);
 }
 
@@ -34,23 +49,32 @@ Task<> ChatService::SignIn(Owner&, std::string playerId) {
     const auto token = co_await _backend.GetChatToken(_chatAppId);
     if (!token) co_return Log.Error(token.error().Report());
     Log.Debug("Chat token acquired; authentication is complete");
+    _authentication.emplace(playerId, *token);
     Log.Debug("Connecting to chat...");
     _client.Connect(playerId, *token);
 }
 
 void ChatService::FollowClient() {
-    _client.State().Skip(1).Subscribe(*this, [this](ChatState state) {
-        Log.Debug("Chat state changed: {}", state);
-        if (state == ChatState::Connected) Log.Debug("Chat connected");
-        if (state == ChatState::Disconnected) Log.Debug("Chat disconnected");
-        _model.IsChatConnected.Set(state == ChatState::Connected);
-    });
-    _client.Messages().Subscribe(*this, &ChatService::OnGetMessage);
+    _client.State().Skip(1).Subscribe(
+        *this, [this](ChatState state) { AtServiceStep([this, state] { OnStateChanged(state); }); });
+    _client.Messages().Subscribe(
+        *this, [this](const ChannelMessage& received) { AtServiceStep([this, received] { OnGetMessage(received); }); });
     _client.Presence().Subscribe(*this, [this](const ChannelPresence& presence) {
-        Log.Debug("User {}: {} to channel: {}.", presence.Joined ? "subscribed" : "unsubscribed", presence.User,
-                  presence.Channel);
+        AtServiceStep([this, presence] {
+            Log.Debug("User {}: {} to channel: {}.", presence.Joined ? "subscribed" : "unsubscribed", presence.User,
+                      presence.Channel);
+        });
     });
-    _client.Errors().Subscribe(*this, [this](const std::string& error) { Log.Warn(error); });
+    _client.Errors().Subscribe(*this,
+                               [this](const std::string& error) { AtServiceStep([this, error] { Log.Warn(error); }); });
+}
+
+void ChatService::OnStateChanged(ChatState state) {
+    Log.Debug("Chat state changed: {}", state);
+    _chatState = state;
+    if (state == ChatState::Connected) Log.Debug("Chat connected");
+    if (state == ChatState::Disconnected) Log.Debug("Chat disconnected");
+    _model.IsChatConnected.Set(state == ChatState::Connected);
 }
 
 void ChatService::FollowCommands() {
@@ -73,7 +97,7 @@ void ChatService::FollowCommands() {
 }
 
 void ChatService::OnceConnected(Action action) {
-    _model.IsChatConnected.WhereTrue().First().Subscribe(*this, std::move(action));
+    _model.IsChatConnected.WhereTrue().First().Subscribe(*this, [this, action] { AtServiceStep(action); });
 }
 
 void ChatService::OnGetMessage(const ChannelMessage& received) {

@@ -28,6 +28,7 @@ UIButton {
     height: 122
     z: arrival.running ? 1 : 0
     pressedScale: 0.975
+    pressDuration: Theme.tilePress
     interactable: !isEmpty
     onActivated: presenter.tap()
 

@@ -70,9 +70,8 @@ std::string HtmlLayout::Format(const LogEvent& event, DateTime time) {
 <td class="item-logger" style="color: {};"><div>{}</div></td>
 <td class="preformatted"><div>{}</div></td>
 </tr>)",
-                                RowAttributes(event.Level), _counter, utc,
-                                ToQString(ToString(event.Level)).toUpper().toStdString(), LoggerColor(event.LoggerName),
-                                Escape(event.LoggerName), Escape(event.Message));
+                                RowAttributes(event.Level), _counter, utc, ToString(event.Level),
+                                LoggerColor(event.LoggerName), Escape(event.LoggerName), Escape(event.Message));
 }
 
 } // namespace qd

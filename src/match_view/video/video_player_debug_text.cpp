@@ -19,9 +19,10 @@ std::string PathText(const std::string& address) {
 
 std::string PlayerText(const MediaPlayerState& state) {
     const IMediaPlayer& player = *state.MediaPlayer;
-    return fmt::format("IsPlaying: {}, IsBuffering: {}, WaitForFrameThenSwap: {}, FirstFrameReady: {}, AutoStart: {}, "
-                       "MediaPath: {}",
-                       player.IsPlaying(), player.IsBuffering(), state.WaitingForFirstFrameThenImmediatelySwap,
+    return fmt::format("IsPlaying: {}, IsSeeking: {}, IsBuffering: {}, WaitForFrameThenSwap: {}, FirstFrameReady: {}, "
+                       "AutoStart: {}, MediaPath: {}",
+                       player.IsPlaying(), player.IsSeeking(), player.IsBuffering(),
+                       state.WaitingForFirstFrameThenImmediatelySwap,
                        player.IsReady() && player.MediaPath() == state.Item.MediaPath, state.Item.AutoPlay,
                        PathText(player.MediaPath()));
 }

@@ -42,4 +42,6 @@ QtObject {
     // Durations in milliseconds
     readonly property int quick: 110
     readonly property int normal: 240
+    // A tappable tile giving way under the finger, and coming back
+    readonly property int tilePress: 75
 }

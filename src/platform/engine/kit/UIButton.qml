@@ -8,6 +8,8 @@ MouseArea {
     property bool interactable: true
     property bool clickSound: true
     property real pressedScale: 0.95
+    // How long it takes to give way, and to come back
+    property int pressDuration: Theme.quick
 
     signal activated
 
@@ -29,7 +31,7 @@ MouseArea {
         yScale: squeeze.xScale
 
         Behavior on xScale {
-            NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad }
+            NumberAnimation { duration: root.pressDuration; easing.type: Easing.OutQuad }
         }
     }
 }

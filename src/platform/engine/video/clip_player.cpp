@@ -42,6 +42,7 @@ Seconds ClipPlayer::Duration() const {
 void ClipPlayer::Open(std::string path) {
     _loading.Release();
     _seeking.Release();
+    _isSeeking = false;
     _cued.reset();
     _path = std::move(path);
     _clip.reset();
@@ -85,8 +86,12 @@ void ClipPlayer::Seek(Seconds position, bool fast) {
     if (IsPlaying()) _startedAt = Now() - position;
     else _cued = position;
     _position = position;
+    _isSeeking = true;
     _frameChanged.Execute();
-    AfterFrames(_seeking, 1, [this] { _events.Execute(MediaEventType::FinishedSeeking); });
+    AfterFrames(_seeking, 1, [this] {
+        _isSeeking = false;
+        _events.Execute(MediaEventType::FinishedSeeking);
+    });
 }
 
 void ClipPlayer::Advance() {

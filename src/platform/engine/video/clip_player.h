@@ -26,6 +26,7 @@ public:
 
     const std::string& MediaPath() const override { return _path; }
     bool IsBuffering() const override { return _state == State::Buffering; }
+    bool IsSeeking() const override { return _isSeeking; }
     bool IsReady() const override { return _state != State::Empty && _state != State::Buffering; }
     bool IsPlaying() const override { return _state == State::Playing; }
     bool IsFinished() const override { return _state == State::Finished; }
@@ -50,6 +51,7 @@ private:
     Seconds _position{};
     /// Where a seek before playing left it.
     std::optional<Seconds> _cued;
+    bool _isSeeking = false;
     Owner _loading;
     Owner _seeking;
 };

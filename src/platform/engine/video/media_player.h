@@ -51,6 +51,8 @@ public:
 
     virtual const std::string& MediaPath() const = 0;
     virtual bool IsBuffering() const = 0;
+    /// From a `Seek` until its `FinishedSeeking`; opening another clip ends it unreported.
+    virtual bool IsSeeking() const = 0;
     /// Holds a clip and its first frame.
     virtual bool IsReady() const = 0;
     virtual bool IsPlaying() const = 0;

@@ -20,14 +20,14 @@ struct ChannelPresence {
     bool Joined = false;
 };
 
-/// Once connected it reconnects by itself, and rejoins its channels.
+/// A lost connection stays lost until `Connect` is called again, which rejoins the channels.
 class IChatClient {
 public:
     virtual ~IChatClient() = default;
 
     /// `Connected` means signed in.
     virtual const Property<ChatState>& State() const = 0;
-    /// Connecting as another user leaves every channel.
+    /// Connecting as another user leaves every channel. A failure leaves the state `Disconnected`.
     virtual void Connect(std::string username, std::string token) = 0;
 
     virtual void Subscribe(const std::string& channel) = 0;

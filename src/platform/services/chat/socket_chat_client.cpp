@@ -2,7 +2,8 @@
 
 namespace qd {
 
-SocketChatClient::SocketChatClient(const BackendAddress& address) : _socket(address, "/chat") {
+SocketChatClient::SocketChatClient(const BackendAddress& address)
+    : _socket(address, "/chat", RequestSocket::Redial::OnOpen) {
     _socket.IsOpen().WhereTrue().Subscribe(*this, &SocketChatClient::Authenticate);
     _socket.Dropped().Subscribe(*this, [this] { _state.Set(ChatState::Disconnected); });
     _socket.Messages().Subscribe(*this, &SocketChatClient::Receive);

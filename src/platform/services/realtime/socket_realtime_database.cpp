@@ -4,7 +4,8 @@
 
 namespace qd {
 
-SocketRealtimeDatabase::SocketRealtimeDatabase(const BackendAddress& address) : _socket(address, "/realtime") {
+SocketRealtimeDatabase::SocketRealtimeDatabase(const BackendAddress& address)
+    : _socket(address, "/realtime", RequestSocket::Redial::ByItself) {
     _socket.IsOpen().WhereTrue().Subscribe(*this, &SocketRealtimeDatabase::RestoreSession);
     _socket.Messages().Subscribe(*this, &SocketRealtimeDatabase::Deliver);
 }

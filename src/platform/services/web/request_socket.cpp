@@ -17,8 +17,8 @@ RequestSocket::Reply NoConnection() {
 
 } // namespace
 
-RequestSocket::RequestSocket(const BackendAddress& address, const QString& path)
-    : _url(QString::fromStdString(address.Url) + path) {
+RequestSocket::RequestSocket(const BackendAddress& address, const QString& path, Redial redial)
+    : _url(QString::fromStdString(address.Url) + path), _redialing(redial) {
     _url.setScheme(_url.scheme() == "https" ? "wss" : "ws");
 }
 
@@ -63,7 +63,7 @@ void RequestSocket::Establish() {
 void RequestSocket::Drop() {
     _socket->disconnect(&_context);
     std::exchange(_socket, nullptr)->deleteLater();
-    After(_redial, RedialDelay, [this] { Dial(); });
+    if (_redialing == Redial::ByItself) After(_redial, RedialDelay, [this] { Dial(); });
 
     const auto unanswered = std::exchange(_requests, {});
     const auto attempt = std::exchange(_attempt, std::nullopt);

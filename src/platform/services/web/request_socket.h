@@ -16,9 +16,15 @@ class QWebSocket;
 namespace qd {
 
 /// A WebSocket of numbered JSON requests, their replies and the server's own messages.
-/// Once opened, it dials again whenever the connection is lost.
 class RequestSocket : public Owner {
 public:
+    /// What happens once an open socket loses its connection, or an attempt fails.
+    enum class Redial {
+        /// It dials again by itself, a second later.
+        ByItself,
+        /// It waits for the next `Open`.
+        OnOpen,
+    };
     struct Failure {
         /// 0 when there was no connection.
         int Code = 0;
@@ -26,7 +32,7 @@ public:
     };
     using Reply = std::expected<Json, Failure>;
 
-    RequestSocket(const BackendAddress& address, const QString& path);
+    RequestSocket(const BackendAddress& address, const QString& path, Redial redial);
 
     const Property<bool>& IsOpen() const { return _isOpen; }
     /// Each failed attempt to connect, and each lost connection.
@@ -54,6 +60,7 @@ private:
     void Receive(const std::string& text);
 
     QUrl _url;
+    Redial _redialing;
     Property<bool> _isOpen;
     Command<> _dropped;
     Command<Json> _messages;
