@@ -74,6 +74,7 @@ Item {
         width: root.width - 2 * Theme.margin
         height: 76
         pressedScale: 0.975
+        pressDuration: Theme.tilePress
         onActivated: presenter.openCampaign()
 
         Panel { anchors.fill: parent; color: Qt.alpha(Theme.panel, 0.92) }

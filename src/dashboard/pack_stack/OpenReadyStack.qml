@@ -28,6 +28,7 @@ SceneLayer {
         height: 112
         visible: x > -110
         pressedScale: 0.975
+        pressDuration: Theme.tilePress
         interactable: !presenter.phantom
         onActivated: presenter.open()
 

@@ -13,6 +13,7 @@ UIButton {
 
     objectName: "playDuel"
     pressedScale: 0.975
+    pressDuration: Theme.tilePress
 
     PlayerLeaguePresenter { id: player }
 

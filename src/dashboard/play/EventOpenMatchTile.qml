@@ -13,6 +13,7 @@ UIButton {
     objectName: "playEvent"
     interactable: presenter.open
     pressedScale: 0.975
+    pressDuration: Theme.tilePress
     onActivated: presenter.select()
 
     EventOpenMatchTilePresenter { id: presenter; game: root.item; enabled: root.visible }

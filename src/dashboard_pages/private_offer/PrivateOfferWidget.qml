@@ -10,6 +10,7 @@ UIButton {
     implicitWidth: 84
     implicitHeight: 100
     pressedScale: 0.975
+    pressDuration: Theme.tilePress
     interactable: presenter.active
     visible: scale > 0
     scale: presenter.active ? 1 : 0

@@ -11,6 +11,7 @@ UIButton {
 
     objectName: "storeCard" + tile.cardId
     pressedScale: 0.975
+    pressDuration: Theme.tilePress
 
     StoreCardCellPresenter { id: presenter }
 

@@ -22,6 +22,7 @@ UIButton {
 
     objectName: "product" + product.productId
     pressedScale: 0.975
+    pressDuration: Theme.tilePress
     interactable: product.tappable
 
     StoreProductPresenter { id: product }
