@@ -18,9 +18,11 @@ void CountdownPresenter::Restart(const QVariant& endTime) {
 }
 
 bool CountdownPresenter::ShowTimeLeft(DateTime end) {
-    const TimeSpan left = std::max(end - _time->UtcNow(), TimeSpan::zero());
+    const TimeSpan left = end - _time->UtcNow();
+    // At the end the label keeps the last time it showed.
+    if (left <= TimeSpan::zero()) return false;
     _secondsLeft = std::chrono::floor<std::chrono::seconds>(left).count();
-    return left > TimeSpan::zero();
+    return true;
 }
 
 } // namespace qd
