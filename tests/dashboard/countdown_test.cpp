@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "foundation/foundation_installer.h"
+#include "foundation/time/time_provider.h"
+#include "platform/engine/engine.h"
+#include "support/screen.h"
+
+namespace qd {
+namespace {
+
+struct DeviceTime : ITimeProvider {
+    DateTime UtcNow() override { return Time::UtcNow(); }
+};
+
+void InstallServices(Container& scene) {
+    InstallPersistence(scene);
+    InstallCommonUiComponents(scene);
+    InstallCommonUi(scene);
+    scene.Bind<DeviceTime, ITimeProvider>();
+}
+
+TEST(Countdown, CountsToItsEndOnceAndThenKeepsTheLastTimeItShowed) {
+    Simulation simulation;
+    Engine engine{simulation.Folder("profile"),
+                  1,
+                  {{.Name = "Services", .Install = InstallServices},
+                   {.Name = "Sheet", .Parents = {"Services"}, .View = TestView("dashboard/CountdownSheet.qml")}}};
+    Screen screen{simulation, engine.Root().Resolve<Stage>()};
+    simulation.Await(engine.Scenes().Load("Services"));
+    simulation.Await(engine.Scenes().Load("Sheet"));
+    QQuickItem& sheet = screen.WaitFor("sheet");
+    EXPECT_EQ(screen.TextOf("countdown"), "SOON");
+
+    sheet.setProperty("endTime", QVariant::fromValue<DateTime>(Time::UtcNow() + 2min + 5500ms));
+    simulation.Run(3s);
+    const std::string shown = screen.TextOf("countdown");
+    EXPECT_EQ(shown, "2m 2s");
+    simulation.Skip(1h);
+    simulation.Step(3);
+    EXPECT_EQ(screen.TextOf("countdown"), shown);
+    EXPECT_EQ(sheet.property("finishes").toInt(), 1);
+}
+
+} // namespace
+} // namespace qd
