@@ -57,6 +57,7 @@ void InstallServicesUsedInTheScopeOfDashboard(Container& dashboard) {
 void InstallCommonDashboardComponents(Container& dashboard) {
     dashboard.Bind<TabBarModel>();
     dashboard.Bind<TabBarController>();
+    dashboard.Bind<TabBarCallToActionController>();
     dashboard.Bind<PlayerCurrenciesBarModel>();
     dashboard.Bind<PlayerCurrenciesBarController>();
     dashboard.Bind<DropRevealModel>();

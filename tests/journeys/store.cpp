@@ -179,6 +179,9 @@ TEST(Store, TheDailyGiftComesBackAndAOneTimeOfferDoesNot) {
     Shopper shopper;
     Client& player = *shopper.Player;
     shopper.Time.Backend().Parts().Wallet.Spend(player.PlayerId(), Currency::GlintGems, 100);
+    // The store's tab calls while something free is there to take.
+    const auto storeCalls = [&] { return player.WaitFor("tabStore").property("callToAction").toBool(); };
+    EXPECT_TRUE(storeCalls());
     for (const std::string product : {"productCoins_Starter", "productCoins_Daily"}) {
         shopper.Choose(product);
         player.Press("productDetail > buy");
@@ -187,10 +190,12 @@ TEST(Store, TheDailyGiftComesBackAndAOneTimeOfferDoesNot) {
     EXPECT_EQ(shopper.Balance(Currency::GlintGems), 0);
     EXPECT_EQ(shopper.Balance(Currency::GlintCoins), 1700);
     EXPECT_FALSE(player.CanPress("productCoins_Daily"));
+    EXPECT_FALSE(storeCalls());
     player.Save("store_cooldown");
 
     shopper.Time.Skip(24h);
     EXPECT_TRUE(shopper.Time.RunUntil([&] { return player.CanPress("productCoins_Daily"); }));
+    EXPECT_TRUE(storeCalls());
     EXPECT_FALSE(player.Shows("productCoins_Starter"));
 }
 

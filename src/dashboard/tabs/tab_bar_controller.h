@@ -11,8 +11,8 @@ struct StoreModel;
 class TabBarController : public Owner {
 public:
     TabBarController(TabBarModel& model, DashboardNavigationModel& navigation, ToastMessageService& toasts,
-                     DashboardPagesConfig& pages, StoreModel& store)
-        : _model(model), _navigation(navigation), _toasts(toasts), _pages(pages), _store(store) {}
+                     DashboardPagesConfig& pages)
+        : _model(model), _navigation(navigation), _toasts(toasts), _pages(pages) {}
 
     void Initialize();
 
@@ -23,7 +23,18 @@ private:
     DashboardNavigationModel& _navigation;
     ToastMessageService& _toasts;
     DashboardPagesConfig& _pages;
+};
+
+/// Marks the store's tab while the store has something free to take.
+class TabBarCallToActionController : public Owner {
+public:
+    TabBarCallToActionController(StoreModel& store, TabBarModel& model) : _store(store), _model(model) {}
+
+    void Initialize();
+
+private:
     StoreModel& _store;
+    TabBarModel& _model;
 };
 
 } // namespace qd
