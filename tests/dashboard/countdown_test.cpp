@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "foundation/foundation_installer.h"
-#include "foundation/time/time_provider.h"
 #include "platform/engine/engine.h"
+#include "support/device_time.h"
 #include "support/screen.h"
 
 namespace qd {
 namespace {
 
-struct DeviceTime : ITimeProvider {
-    DateTime UtcNow() override { return Time::UtcNow(); }
-};
-
 void InstallServices(Container& scene) {
-    InstallPersistence(scene);
-    InstallCommonUiComponents(scene);
-    InstallCommonUi(scene);
     scene.Bind<DeviceTime, ITimeProvider>();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/time/time_provider.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/assets.h"
+#include "support/device_time.h"
 #include "support/screen.h"
 
 namespace qd {
@@ -26,10 +27,6 @@ struct PatientImages : IImageBackendClient {
     void Fail(const std::string& url) { Downloads.at(url).Complete(std::unexpected(BackendError("Gone"))); }
 
     std::map<std::string, Completion<ImageResult>> Downloads;
-};
-
-struct DeviceTime : ITimeProvider {
-    DateTime UtcNow() override { return Time::UtcNow(); }
 };
 
 void InstallServices(Container& scene) {

@@ -9,6 +9,7 @@
 #include "match/event_hud/event_shot_controllers.h"
 #include "match/event_standings/event_standings_controllers.h"
 #include "match/session/match_kind.h"
+#include "support/device_time.h"
 #include "support/simulation.h"
 
 namespace qd {
@@ -36,10 +37,6 @@ struct BadgesConnection final : IEventPlayerBadgesConnection, Owner {
     void Send(std::vector<EventPlayerBadge> badges) {
         State.Set(std::make_shared<EventPlayerBadgesModel>(EventPlayerBadgesModel{std::move(badges)}));
     }
-};
-
-struct DeviceTime final : ITimeProvider {
-    DateTime UtcNow() override { return Time::UtcNow(); }
 };
 
 class EventControllers : public testing::Test {

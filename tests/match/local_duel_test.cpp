@@ -6,14 +6,11 @@
 #include "match/local_duel/local_duel_round_adapter.h"
 #include "platform/engine/screen_sleep.h"
 #include "platform/runtime/random.h"
+#include "support/device_time.h"
 #include "support/simulation.h"
 
 namespace qd {
 namespace {
-
-struct DeviceTime final : ITimeProvider {
-    DateTime UtcNow() override { return Time::UtcNow(); }
-};
 
 /// Each part takes five seconds; the player scores every shot and the bot none.
 struct ScriptedRounds final : IRoundAdapter, Owner {

@@ -9,6 +9,7 @@
 #include "match/duel_reporting.h"
 #include "match/navigation/match_exit.h"
 #include "match/online_duel/online_duel_controllers.h"
+#include "support/device_time.h"
 #include "support/simulation.h"
 
 namespace qd {
@@ -23,10 +24,6 @@ struct GameConnection final : IGameStateConnection, Owner {
     BackendTask<> SetActionSector(int) override { co_return {}; }
 
     void Send(GameStateModel state) { State.Set(std::make_shared<const GameStateModel>(std::move(state))); }
-};
-
-struct DeviceTime final : ITimeProvider {
-    DateTime UtcNow() override { return Time::UtcNow(); }
 };
 
 class OnlineDuel : public testing::Test {

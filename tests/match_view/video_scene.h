@@ -9,15 +9,11 @@
 #include "platform/runtime/container.h"
 #include "platform/services/backend_address.h"
 #include "support/clip_host.h"
+#include "support/device_time.h"
 #include "support/mock_analytics.h"
 #include "support/simulation.h"
 
 namespace qd {
-
-/// The device's own clock, as trusted time.
-struct DeviceTime final : ITimeProvider {
-    DateTime UtcNow() override { return Time::UtcNow(); }
-};
 
 /// What the match's video objects need around them.
 class VideoScene : public testing::Test {

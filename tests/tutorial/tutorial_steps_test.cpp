@@ -8,6 +8,7 @@
 #include "match/local_duel/local_duel_controllers.h"
 #include "platform/runtime/container.h"
 #include "platform/runtime/random.h"
+#include "support/device_time.h"
 #include "support/mock_analytics.h"
 #include "support/simulation.h"
 #include "tutorial/match/session/tutorial_match_controllers.h"
@@ -29,10 +30,6 @@ std::vector<RoundState> Then(std::vector<RoundState> states) {
     return states;
 }
 
-struct FrameTime final : ITimeProvider {
-    DateTime UtcNow() override { return Time::UtcNow(); }
-};
-
 /// A tutorial match without its screen but with its cell selector, in which every card has 10 power, 5 hype and a
 /// bonus of 3.
 class Script : public testing::Test {
@@ -41,7 +38,7 @@ protected:
         Scene.BindValue(Random(1));
         Scene.BindInstance(Session);
         Scene.BindInstance(Tutorial);
-        Scene.Bind<FrameTime, ITimeProvider>();
+        Scene.Bind<DeviceTime, ITimeProvider>();
         Scene.Bind<testing::NiceMock<MockAnalytics>, IAnalytics>();
         Scene.Bind<LocalDuelActionSegmentProcessor, IActionSegmentProcessor>();
         Scene.BindInstance(Selector);
