@@ -40,40 +40,45 @@ TEST(BackendErrorFactory, TheBodyWinsOverTheStatus) {
     }
 }
 
-TEST(GameBackendInstaller, NamesTheRestApiOnlyOnceItsContextHasStarted) {
-    Simulation simulation;
-    std::vector<std::string> lines;
-    Console::Listen(simulation, [&](LogType, const std::string& line) {
-        if (line.contains("REST API")) lines.push_back(line);
-    });
-    ScriptedWeb web;
-    FakeRealtimeDatabase database;
-    EnvironmentSetupData environment{.BackendRestApiUrl = "http://127.0.0.1:8040"};
-    UserSessionModel session;
-    Container container("Boot");
-    container.BindInstance<IWebClient>(web);
-    container.BindInstance<IRealtimeDatabase>(database);
-    container.BindInstance(environment);
-    container.BindInstance(session);
-    container.Bind<UserAuthenticationStateService, ITessalinUserAuthenticationStateService>();
-    InstallGameBackend(container);
-    EXPECT_TRUE(lines.empty()) << "installing the bindings says nothing yet";
-
-    container.Start();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines[0].ends_with("Using backend REST API: http://127.0.0.1:8040")) << lines[0];
-}
-
-/// The backend's clients as the game composes them, over a scripted network.
-class Rest : public testing::Test {
+/// The backend's clients as the game composes them, over a scripted network, before they start.
+class ComposedBackend : public testing::Test {
 protected:
-    Rest() {
+    void Install() {
         _container.BindInstance<IWebClient>(_web);
         _container.BindInstance<IRealtimeDatabase>(_database);
         _container.BindInstance(_environment);
         _container.BindInstance(_session);
         _container.Bind<UserAuthenticationStateService, ITessalinUserAuthenticationStateService>();
         InstallGameBackend(_container);
+    }
+
+    Simulation _simulation;
+    ScriptedWeb _web;
+    FakeRealtimeDatabase _database;
+    EnvironmentSetupData _environment;
+    UserSessionModel _session;
+    Container _container{"Rest"};
+};
+
+TEST_F(ComposedBackend, NamesTheRestApiOnlyOnceItsContextHasStarted) {
+    std::vector<std::string> lines;
+    Console::Listen(_simulation, [&](LogType, const std::string& line) {
+        if (line.contains("REST API")) lines.push_back(line);
+    });
+    _environment.BackendRestApiUrl = "http://127.0.0.1:8040";
+    Install();
+    EXPECT_TRUE(lines.empty()) << "installing the bindings says nothing yet";
+
+    _container.Start();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].ends_with("Using backend REST API: http://127.0.0.1:8040")) << lines[0];
+}
+
+/// The started clients, with a player signed in.
+class Rest : public ComposedBackend {
+protected:
+    Rest() {
+        Install();
         _container.Start();
         _session.User.Set(UserModel{"me"});
         _session.AuthenticationState.Set(UserAuthenticationState{"ticket", "stale"});
@@ -88,13 +93,6 @@ protected:
             calls.push_back(url + " " + headers["Authorization"] + headers["X-SessionTicket"]);
         return calls;
     }
-
-    Simulation _simulation;
-    ScriptedWeb _web;
-    FakeRealtimeDatabase _database;
-    EnvironmentSetupData _environment;
-    UserSessionModel _session;
-    Container _container{"Rest"};
 };
 
 TEST_F(Rest, OnlyAnUnauthorisedCallIsRefreshedAndRepeatedOnce) {
