@@ -180,9 +180,9 @@ TEST_F(Ads, StartWithTheKeyOfTheSettingsBeforeTheyLoadAndSayEachStep) {
     Sim.Step(2);
     EXPECT_EQ(Sim.CountMessages("rewarded video Clicked event"), 1) << "no film, nothing to tap";
 
-    // A key of another form starts nothing, and so nothing loads.
+    // Without a key nothing starts, and so nothing loads.
     LocalRewardedVideo video;
-    video.Init("9F8E7D6C5");
+    video.Init("");
     video.Load();
     Sim.Step(2);
     EXPECT_FALSE(video.IsAvailable());

@@ -1,22 +1,12 @@
 #include "platform/services/ads/local_rewarded_video.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fmt/ranges.h>
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_names.h"
 
 namespace qd {
-
-namespace {
-
-/// The form of the keys that the ads network hands out: nine lowercase hexadecimal digits.
-bool IsAppKey(const std::string& key) {
-    return key.size() == 9 && std::ranges::all_of(key, [](char c) { return std::isxdigit(c) && !std::isupper(c); });
-}
-
-} // namespace
 
 void LocalRewardedVideo::ValidateIntegration() const {
     std::vector<std::string> placements;
@@ -26,7 +16,7 @@ void LocalRewardedVideo::ValidateIntegration() const {
 }
 
 void LocalRewardedVideo::Init(const std::string& appKey) {
-    if (!IsAppKey(appKey)) return Console::Write(LogType::Warning, "The rewarded videos' application key is not valid");
+    if (appKey.empty()) return Console::Write(LogType::Warning, "The rewarded videos have no application key");
     _appKey = appKey;
     Post(RewardedVideoEvent::InitializationCompleted);
 }
