@@ -9,7 +9,9 @@ namespace qd {
 
 Game::Game(const GameOptions& options)
     : _environment(options.Environment), _backend{_environment.BackendRestApiUrl},
-      _engine(options.ProfileFolder, options.Seed, AllScenes()) {
+      // The dashboard is compiled on Qt's loading thread while the player signs in, which is most of a returning
+      // player's wait.
+      _engine(options.ProfileFolder, options.Seed, AllScenes(), {"Boot", "Diagnostics", "Dashboard"}) {
     Container& root = Root();
     root.BindInstance(_environment);
     root.BindInstance(_environment.Purpose);
@@ -23,8 +25,6 @@ Game::Game(const GameOptions& options)
     root.Resolve<ApplicationUnloadController>().Unload.Subscribe(scenes, [&scenes] { scenes.LoadAlone("Boot"); });
     scenes.Load("Boot");
     scenes.Load("Diagnostics");
-    // Compiled on Qt's loading thread while the player signs in, which is most of a returning player's wait.
-    scenes.Prepare("Dashboard");
 }
 
 void Game::ShowLaunchFailure(LaunchProblem problem, const std::string& reason) {

@@ -34,33 +34,38 @@ StadiumBackdrop {
         // Never in a language that is about to change
         Heading { objectName: "loading"; visible: presenter.languageApplied; text: Tr.text("common/loading") }
     }
-    Panel {
-        objectName: "serverUnreachable"
+    // Built only for a launch that cannot reach the server
+    BuiltWhenShown {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.53
         width: parent.width - 48
-        height: reasons.height + 2 * Theme.gap
         visible: presenter.unreachable
+        shown: presenter.unreachable
 
-        Column {
-            id: reasons
+        sourceComponent: Panel {
+            objectName: "serverUnreachable"
+            height: reasons.height + 2 * Theme.gap
 
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gap
-            spacing: Theme.gap
+            Column {
+                id: reasons
 
-            Paragraph {
-                width: parent.width
-                color: Theme.text
-                text: Tr.text("boot/unreachable")
-            }
-            TextButton {
-                objectName: "retryConnection"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 200
-                height: 48
-                text: Tr.text("boot/retry")
-                onActivated: presenter.retry()
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.gap
+                spacing: Theme.gap
+
+                Paragraph {
+                    width: parent.width
+                    color: Theme.text
+                    text: Tr.text("boot/unreachable")
+                }
+                TextButton {
+                    objectName: "retryConnection"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 200
+                    height: 48
+                    text: Tr.text("boot/retry")
+                    onActivated: presenter.retry()
+                }
             }
         }
     }

@@ -3,6 +3,8 @@ import Quendrel.Dashboard
 import Quendrel.Platform
 
 PopupFrame {
+    id: root
+
     objectName: "weeklyGroupPopup"
     shown: presenter.active
     title: Tr.text("popup/weeklyGroupTitle")
@@ -10,16 +12,24 @@ PopupFrame {
     onCloseRequested: presenter.close()
 
     LeaderboardGroupPopupPresenter { id: presenter }
+    BuiltWhenShown {
+        width: parent.width
+        shown: root.shown
 
-    PopupEmblem { picture: "icons/trophy" }
-    Paragraph {
-        width: parent.width
-        text: Tr.text("popup/weeklyGroupText")
-    }
-    TextButton {
-        objectName: "openLeaderboard"
-        width: parent.width
-        text: Tr.text("popup/weeklyGroupButton")
-        onActivated: presenter.openLeaderboard()
+        sourceComponent: Column {
+            spacing: root.spacing
+
+            PopupEmblem { picture: "icons/trophy" }
+            Paragraph {
+                width: parent.width
+                text: Tr.text("popup/weeklyGroupText")
+            }
+            TextButton {
+                objectName: "openLeaderboard"
+                width: parent.width
+                text: Tr.text("popup/weeklyGroupButton")
+                onActivated: presenter.openLeaderboard()
+            }
+        }
     }
 }

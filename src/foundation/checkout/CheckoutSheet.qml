@@ -28,7 +28,7 @@ InputBlocker {
         id: sheet
 
         width: parent.width
-        height: column.height + 2 * Theme.margin + cut
+        height: content.height + 2 * Theme.margin + cut
         y: presenter.active ? parent.height - height + cut : parent.height
         cut: 24
 
@@ -47,77 +47,82 @@ InputBlocker {
             color: Theme.yellow
         }
 
-        Column {
-            id: column
+        // Built the first time a purchase asks for it
+        BuiltWhenShown {
+            id: content
 
             x: Theme.margin
             y: Theme.margin + 6
             width: parent.width - 2 * Theme.margin
-            spacing: 12
+            shown: presenter.active
 
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gap
+            sourceComponent: Column {
+                spacing: 12
 
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "store"
-                    size: 18
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Tr.text("checkout/store")
-                    color: Theme.mutedText
-                    bold: true
-                }
-            }
-            Heading {
-                objectName: "checkoutProduct"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: presenter.title
-                size: 32
-            }
-            Heading {
-                objectName: "checkoutPrice"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: presenter.price
-                size: 48
-                color: Theme.yellow
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gap
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
 
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "info"
-                    size: 18
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "store"
+                        size: 18
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Tr.text("checkout/store")
+                        color: Theme.mutedText
+                        bold: true
+                    }
                 }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Tr.text("checkout/nothing_charged")
-                    color: Theme.green
-                    bold: true
+                Heading {
+                    objectName: "checkoutProduct"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: presenter.title
+                    size: 32
                 }
-            }
-            Paragraph {
-                width: parent.width
-                text: Tr.text("checkout/explanation")
-            }
-            TextButton {
-                objectName: "checkoutBuy"
-                width: parent.width
-                text: Tr.text("checkout/buy", presenter.price)
-                onActivated: presenter.buy()
-            }
-            TextButton {
-                objectName: "checkoutCancel"
-                width: parent.width
-                color: Theme.raised
-                text: Tr.text("common/cancel")
-                onActivated: presenter.cancel()
+                Heading {
+                    objectName: "checkoutPrice"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: presenter.price
+                    size: 48
+                    color: Theme.yellow
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "info"
+                        size: 18
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Tr.text("checkout/nothing_charged")
+                        color: Theme.green
+                        bold: true
+                    }
+                }
+                Paragraph {
+                    width: parent.width
+                    text: Tr.text("checkout/explanation")
+                }
+                TextButton {
+                    objectName: "checkoutBuy"
+                    width: parent.width
+                    text: Tr.text("checkout/buy", presenter.price)
+                    onActivated: presenter.buy()
+                }
+                TextButton {
+                    objectName: "checkoutCancel"
+                    width: parent.width
+                    color: Theme.raised
+                    text: Tr.text("common/cancel")
+                    onActivated: presenter.cancel()
+                }
             }
         }
     }

@@ -12,7 +12,9 @@ namespace qd {
 /// `SceneManager`. The thread needs a `FrameLoop` first.
 class Engine {
 public:
-    Engine(std::filesystem::path profileFolder, std::uint64_t seed, std::vector<SceneDefinition> scenes);
+    /// The views of `firstScenes` are compiled while the window opens.
+    Engine(std::filesystem::path profileFolder, std::uint64_t seed, std::vector<SceneDefinition> scenes,
+           const std::vector<std::string>& firstScenes = {});
 
     /// Bind the program's own settings here before the first scene is loaded.
     Container& Root() { return _root; }

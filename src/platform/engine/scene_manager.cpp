@@ -11,14 +11,11 @@
 #include "platform/runtime/timers.h"
 
 namespace qd {
-namespace {
 
-QUrl UrlOf(const std::string& view) {
+QUrl ViewUrl(const std::string& view) {
     const QString name = QString::fromStdString(view);
     return name.contains(':') ? name : "qrc:/qml/Quendrel/" + name + ".qml";
 }
-
-} // namespace
 
 struct SceneManager::Scene {
     Scene(const SceneDefinition& definition, const Scene* parent, Container& parentObjects, QQmlEngine& engine)
@@ -54,7 +51,7 @@ Task<bool> SceneManager::Load(std::string name) {
     const SceneDefinition& definition = Definition(name);
     const int unloadCount = _unloadCounts[name];
     QQmlComponent* const component =
-        definition.View.empty() ? nullptr : co_await _stage.Compile(UrlOf(definition.View));
+        definition.View.empty() ? nullptr : co_await _stage.Compile(ViewUrl(definition.View));
     // An unload waits for the next frame; a load called after it must not overtake it.
     if (_pendingUnloads > 0) co_await NextFrame();
     else co_await NextTurn();
@@ -97,7 +94,7 @@ Task<> SceneManager::Unload(std::string name) {
 }
 
 Task<> SceneManager::Prepare(std::string name) {
-    if (const std::string& view = Definition(name).View; !view.empty()) co_await _stage.Compile(UrlOf(view));
+    if (const std::string& view = Definition(name).View; !view.empty()) co_await _stage.Compile(ViewUrl(view));
 }
 
 Container& SceneManager::ContextOf(std::string_view name) const {

@@ -6,6 +6,8 @@
 
 #include "platform/runtime/task.h"
 
+class QUrl;
+
 namespace qd {
 
 class Container;
@@ -24,6 +26,9 @@ struct SceneDefinition {
     /// Stays when another scene is loaded alone.
     bool KeptAlive = false;
 };
+
+/// The address of a scene's view.
+QUrl ViewUrl(const std::string& view);
 
 /// Loads scenes side by side. Neither a load nor an unload happens under the feet of the caller: a load waits
 /// for a turn of the event loop, an unload for the next frame, and both keep the order in which they were asked for.

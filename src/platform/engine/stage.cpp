@@ -30,11 +30,15 @@ Host* HostOf(QQmlEngine& engine) {
 
 } // namespace
 
-Stage::Stage(Application& application)
-    : _application(application), _qml(std::make_unique<QQmlEngine>()), _window(std::make_unique<QQuickWindow>()),
-      _canvas(new QQuickItem(_window->contentItem())), _host(HostOf(*_qml)) {
+Stage::Stage(Application& application, const std::vector<QUrl>& firstViews)
+    : _application(application), _qml(std::make_unique<QQmlEngine>()), _host(HostOf(*_qml)) {
     _qml->addImportPath("qrc:/qml");
     _qml->addImageProvider("art", new ArtProvider);
+    // Making the window holds the main thread for a while (the graphics driver loads), long enough for Qt's loading
+    // thread to get well into the first views.
+    for (const QUrl& view : firstViews) ComponentOf(view);
+    _window = std::make_unique<QQuickWindow>();
+    _canvas = new QQuickItem(_window->contentItem());
     _qml->setIncubationController(_window->incubationController());
     connect(_host, &Host::buttonClicked, this, [this] { Guarded([this] { _application.ButtonClicked.Execute(); }); });
 
@@ -55,10 +59,14 @@ Stage::~Stage() {
     _window->removeEventFilter(this);
 }
 
-Task<QQmlComponent*> Stage::Compile(QUrl url) {
+QQmlComponent& Stage::ComponentOf(const QUrl& url) {
     auto& cached = _components[url];
     if (!cached) cached = std::make_unique<QQmlComponent>(_qml.get(), url, QQmlComponent::Asynchronous);
-    QQmlComponent* const component = cached.get();
+    return *cached;
+}
+
+Task<QQmlComponent*> Stage::Compile(QUrl url) {
+    QQmlComponent* const component = &ComponentOf(url);
     if (component->isLoading()) {
         const PendingWork pending;
         const Completion<> compiled;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/runtime/task.h"
 
@@ -19,7 +20,8 @@ class Host;
 /// The game's window. Its canvas is always 375 units wide and 667 to 860 high, scaled to fit and centred.
 class Stage : public QObject, public Owner {
 public:
-    explicit Stage(Application& application);
+    /// Qt's loading thread starts on `firstViews` before the window opens.
+    Stage(Application& application, const std::vector<QUrl>& firstViews);
     ~Stage() override;
 
     QQuickWindow& Window() const { return *_window; }
@@ -33,13 +35,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Starts compiling the view the first time it is asked for.
+    QQmlComponent& ComponentOf(const QUrl& url);
     void FitCanvas();
     void Forward(const QEvent& event);
 
     Application& _application;
     std::unique_ptr<QQmlEngine> _qml;
     std::unique_ptr<QQuickWindow> _window;
-    QQuickItem* _canvas;
+    QQuickItem* _canvas = nullptr;
     Host* _host;
     std::map<QUrl, std::unique_ptr<QQmlComponent>> _components;
 };
