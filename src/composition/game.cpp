@@ -25,6 +25,8 @@ Game::Game(const GameOptions& options)
     root.Resolve<ApplicationUnloadController>().Unload.Subscribe(scenes, [&scenes] { scenes.LoadAlone("Boot"); });
     scenes.Load("Boot");
     scenes.Load("Diagnostics");
+    // Waits for the dashboard's view already on its way, so that a broken one is reported at launch.
+    scenes.Prepare("Dashboard");
 }
 
 void Game::ShowLaunchFailure(LaunchProblem problem, const std::string& reason) {

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -83,6 +85,27 @@ TEST(Scenes, ALoadTakesNoFrameYetNeverOvertakesAnUnloadAskedBeforeIt) {
     EXPECT_TRUE(simulation.Await(scenes.Load("Page")));
     EXPECT_EQ(Time::Elapsed(), later);
     EXPECT_EQ(tenants, 2);
+}
+
+TEST(Scenes, FirstViewsCompileAheadAndABrokenOneFailsOnlyAtItsLoad) {
+    Simulation simulation;
+    const std::vector<SceneDefinition> scenes = {{.Name = "Kit", .View = TestView("platform/KitSheet.qml")},
+                                                 {.Name = "Broken", .View = "Platform/Missing"},
+                                                 {.Name = "Later", .View = TestView("platform/SlicesSheet.qml")}};
+    EXPECT_THROW(Engine(simulation.Folder("unknown"), 1, scenes, {"Kit", "Nowhere"}), std::logic_error);
+
+    Engine engine(simulation.Folder("profile"), 1, scenes, {"Broken", "Kit"});
+    SceneManager& manager = engine.Scenes();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    // Compiled while nobody asked: waiting for it takes no turn; a view nobody named first still does.
+    EXPECT_TRUE(manager.Prepare("Kit").IsDone());
+    EXPECT_FALSE(manager.Prepare("Later").IsDone());
+    EXPECT_THROW(simulation.Await(manager.Load("Broken")), std::runtime_error);
+    EXPECT_FALSE(manager.IsLoaded("Broken"));
+    EXPECT_TRUE(simulation.Await(manager.Load("Kit")));
 }
 
 TEST(Kit, ButtonsTextsAndListsBehave) {

@@ -5,11 +5,14 @@
 namespace qd {
 namespace {
 
+// In the order asked for, which is the order in which Qt's loading thread takes them.
 std::vector<QUrl> ViewsOf(const std::vector<SceneDefinition>& scenes, const std::vector<std::string>& names) {
     std::vector<QUrl> views;
-    for (const SceneDefinition& scene : scenes)
-        if (!scene.View.empty() && std::ranges::find(names, scene.Name) != names.end())
-            views.push_back(ViewUrl(scene.View));
+    for (const std::string& name : names) {
+        const auto scene = std::ranges::find(scenes, name, &SceneDefinition::Name);
+        if (scene == scenes.end()) throw std::logic_error("Unknown scene " + name);
+        if (!scene->View.empty()) views.push_back(ViewUrl(scene->View));
+    }
     return views;
 }
 
