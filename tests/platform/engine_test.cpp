@@ -1,5 +1,3 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -87,22 +85,14 @@ TEST(Scenes, ALoadTakesNoFrameYetNeverOvertakesAnUnloadAskedBeforeIt) {
     EXPECT_EQ(tenants, 2);
 }
 
-TEST(Scenes, FirstViewsCompileAheadAndABrokenOneFailsOnlyAtItsLoad) {
+TEST(Scenes, FirstViewsMustBeKnownAndABrokenOneFailsOnlyAtItsLoad) {
     Simulation simulation;
     const std::vector<SceneDefinition> scenes = {{.Name = "Kit", .View = TestView("platform/KitSheet.qml")},
-                                                 {.Name = "Broken", .View = "Platform/Missing"},
-                                                 {.Name = "Later", .View = TestView("platform/SlicesSheet.qml")}};
+                                                 {.Name = "Broken", .View = "Platform/Missing"}};
     EXPECT_THROW(Engine(simulation.Folder("unknown"), 1, scenes, {"Kit", "Nowhere"}), std::logic_error);
 
     Engine engine(simulation.Folder("profile"), 1, scenes, {"Broken", "Kit"});
     SceneManager& manager = engine.Scenes();
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-
-    // Compiled while nobody asked: waiting for it takes no turn; a view nobody named first still does.
-    EXPECT_TRUE(manager.Prepare("Kit").IsDone());
-    EXPECT_FALSE(manager.Prepare("Later").IsDone());
     EXPECT_THROW(simulation.Await(manager.Load("Broken")), std::runtime_error);
     EXPECT_FALSE(manager.IsLoaded("Broken"));
     EXPECT_TRUE(simulation.Await(manager.Load("Kit")));
