@@ -9,8 +9,8 @@ namespace qd {
 
 Game::Game(const GameOptions& options)
     : _environment(options.Environment), _backend{_environment.BackendRestApiUrl},
-      // The dashboard is compiled on Qt's loading thread while the player signs in, which is most of a returning
-      // player's wait.
+      // These views start compiling on Qt's loading thread before the window is made; the dashboard's is ready by
+      // the time a returning player has signed in.
       _engine(options.ProfileFolder, options.Seed, AllScenes(), {"Boot", "Diagnostics", "Dashboard"}) {
     Container& root = Root();
     root.BindInstance(_environment);
