@@ -144,6 +144,10 @@ TEST_F(OnlineDuelBackend, AResultCountsOnlyForADuelThatWasStartedAndOnlyOnce) {
     int otherScore = 0;
     for (const auto& [id, seat] : Game()["players"].items()) (id == _player.Id ? ownScore : otherScore) = seat["score"];
     const bool claimed = ownScore <= otherScore;
+    // The backend keeps its result until the finish is claimed, however late, and across a restart.
+    _simulation.Run(2min);
+    _socket.reset();
+    Restart();
     const Json reward =
         _player
             .Post("/v1/games/finish",

@@ -64,6 +64,15 @@ inline constexpr std::array Schema{
         issued_at INTEGER NOT NULL,
         redeemed_at INTEGER))",
 
+    // The backend's own result of an online duel, kept for each of its players until they claim its finish.
+    R"(CREATE TABLE IF NOT EXISTS duel_results (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        game TEXT NOT NULL,
+        is_winner INTEGER NOT NULL,
+        goals INTEGER NOT NULL,
+        finished_at INTEGER NOT NULL,
+        PRIMARY KEY (player, game)))",
+
     R"(CREATE TABLE IF NOT EXISTS rivals (
         player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
         weekly_fans INTEGER NOT NULL))",

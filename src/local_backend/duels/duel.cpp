@@ -73,10 +73,16 @@ bool Duel::HasPlayer(const std::string& player) const {
     return std::ranges::any_of(_sides, [&](const Side& side) { return side.Profile.Id == player; });
 }
 
-std::optional<DuelOutcome> Duel::TakeResult(const std::string& player) {
+std::vector<std::string> Duel::People() const {
+    std::vector<std::string> people;
+    for (const Side& side : _sides)
+        if (!side.BotDifficulty) people.push_back(side.Profile.Id);
+    return people;
+}
+
+std::optional<DuelOutcome> Duel::Result(const std::string& player) const {
     const auto side = std::ranges::find(_sides, player, [](const Side& each) { return each.Profile.Id; });
-    if (!IsFinished() || side == _sides.end() || side->ResultTaken) return std::nullopt;
-    side->ResultTaken = true;
+    if (!IsFinished() || side == _sides.end()) return std::nullopt;
     const Side& other = _sides[side == _sides.begin() ? 1 : 0];
     return DuelOutcome{.IsWinner = side->Score() > other.Score(), .Goals = side->Score()};
 }

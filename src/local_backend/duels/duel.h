@@ -29,8 +29,10 @@ public:
 
     const std::string& Id() const { return _id; }
     bool HasPlayer(const std::string& player) const;
-    /// The side's result, given once to each player of a finished game; null before and after that.
-    std::optional<DuelOutcome> TakeResult(const std::string& player);
+    /// The players who are people, not the backend's bot.
+    std::vector<std::string> People() const;
+    /// The player's result in a finished game; null before it has finished.
+    std::optional<DuelOutcome> Result(const std::string& player) const;
     bool IsFinished() const { return _state == RoundState::Finished; }
     /// Refuses a locked cell. One that comes when the choice is closed is too late, and dropped.
     void Choose(const std::string& player, int cell);
@@ -46,7 +48,6 @@ private:
         std::optional<int> Cell;
         /// Locked for both sides when this one shoots next.
         std::vector<int> LastGoalCells;
-        bool ResultTaken = false;
 
         int Score() const { return static_cast<int>(std::ranges::count(Shots, true)); }
     };

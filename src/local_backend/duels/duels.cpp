@@ -13,7 +13,7 @@ namespace qd::server {
 
 namespace {
 
-/// Long enough for a client that has just lost its connection to come back and read the result.
+/// Long enough for a client that has just lost its connection to come back and read the game's last state.
 constexpr Seconds FinishedGameLifetime = 60s;
 /// Claims under which the duels paid for and those finished are counted.
 constexpr auto PaidKey = "duelsPaid";
@@ -122,12 +122,12 @@ DuelOutcome Duels::Settle(const std::string& player, DuelOutcome reported) {
     const int started = _services.Claims.Count(player, PaidKey) + tutorialMatches;
     Require(_services.Claims.Count(player, FinishedKey) < started, Reason::Forbidden, "There is no duel to finish");
     _services.Claims.Record(player, FinishedKey);
-    for (const auto& [id, duel] : _duels) {
-        if (const auto known = duel->TakeResult(player)) {
-            reported.IsWinner = known->IsWinner;
-            reported.Goals = known->Goals;
-            break;
-        }
+    const auto known = _services.Database.Row(
+        "SELECT game, is_winner, goals FROM duel_results WHERE player = ? ORDER BY finished_at, rowid LIMIT 1", player);
+    if (known) {
+        _services.Database.Execute("DELETE FROM duel_results WHERE player = ? AND game = ?", player, known->at("game"));
+        reported.IsWinner = known->at("is_winner").get<int>() != 0;
+        reported.Goals = known->at("goals").get<int>();
     }
     return reported;
 }
@@ -166,7 +166,15 @@ Task<> Duels::Host(Contestant first, Contestant second) {
     auto& duel = _duels[id];
     duel = std::make_unique<Duel>(id, std::move(first), std::move(second), _services.Realtime, _services.Random);
     co_await duel->Play();
-    for (const std::string& player : _paidBy[id]) _services.Claims.Record(player, UnfinishedKey, -1);
+    // The result is kept until its players claim it, however long they take, and replaces what they claim.
+    _services.Database.Transaction([&] {
+        for (const std::string& player : _paidBy[id]) _services.Claims.Record(player, UnfinishedKey, -1);
+        for (const std::string& player : duel->People()) {
+            const DuelOutcome result = *duel->Result(player);
+            _services.Database.Execute("INSERT OR REPLACE INTO duel_results VALUES (?, ?, ?, ?, ?)", player, id,
+                                       result.IsWinner, result.Goals, UnixNow());
+        }
+    });
     _paidBy.erase(id);
     co_await Delay(FinishedGameLifetime);
     _duels.erase(id);
