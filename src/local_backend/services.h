@@ -8,6 +8,7 @@
 #include "local_backend/core/database.h"
 #include "local_backend/core/remote_config.h"
 #include "local_backend/duels/duels.h"
+#include "local_backend/economy/ad_rewards.h"
 #include "local_backend/economy/campaign.h"
 #include "local_backend/economy/catalog.h"
 #include "local_backend/economy/claims.h"
@@ -44,6 +45,7 @@ struct Services {
 
     server::Wallet Wallet{Database};
     server::Claims Claims{Database};
+    server::AdRewards AdRewards{Database};
     server::Inventory Inventory{Database, Catalog, Wallet};
     DropRoller Roller{Catalog, Random};
     server::Containers Containers{Config, Inventory, Wallet, Roller};

@@ -1,4 +1,5 @@
 #include "local_backend/wire_client.h"
+#include "platform/services/ads/rewarded_placements.h"
 
 namespace qd::server {
 namespace {
@@ -107,6 +108,25 @@ TEST_F(Backend, ContainersUnlockOneAtATimeAndOpenOnce) {
     for (const Json& card : drop["items"]) EXPECT_EQ(_player.Item(card["itemId"])["RemainingUses"], card["count"]);
     EXPECT_EQ(_player.Balance("GC"), coins + drop["currency"][0]["amount"].get<int>());
     EXPECT_EQ(Open(_player, standard).Error(), "E_NOT_FOUND");
+}
+
+TEST_F(Backend, WhatAVideoGrantsKeepsToItsPlacementsLimitsAndToTheGames) {
+    const auto grantEnergy = [&] { return _player.Function("GrantPlayerEnergy", {{"EnergyAmount", 12}}).Error(); };
+    const int energy = _player.Balance("EG");
+    for (int video = 0; video < RewardsPerPlacement; ++video) EXPECT_EQ(grantEnergy(), "") << video;
+    EXPECT_EQ(grantEnergy(), "Conflict") << "more videos than the placement pays out for";
+    EXPECT_EQ(_player.Balance("EG"), energy + 12 * RewardsPerPlacement);
+    Skip(RewardPeriod);
+    EXPECT_EQ(grantEnergy(), "") << "a new period";
+
+    // Each video brings the unlock 45 minutes forward, only while the pack is unlocking.
+    _player.Function("GrantPlayerDropContainer", {{"DropContainerPlayFabId", StandardPack}});
+    const Json pack = _player.Item(StandardPack);
+    EXPECT_EQ(SetUnlock(_player, "StartUnlockingChest", pack, 1h), "");
+    EXPECT_EQ(SetUnlock(_player, "UpdateUnlockTime", pack, 15min), "");
+    EXPECT_EQ(SetUnlock(_player, "UpdateUnlockTime", pack, -30min), "");
+    EXPECT_EQ(SetUnlock(_player, "UpdateUnlockTime", pack, -75min), "Conflict") << "unlocked already";
+    EXPECT_EQ(_player.Item(StandardPack)["CustomData"]["unlockDateTime"], FormatDateTime(Time::UtcNow() - 30min));
 }
 
 TEST_F(Backend, OpeningEarlyCostsThePriceOfTheTimeLeft) {

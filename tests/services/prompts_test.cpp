@@ -191,11 +191,11 @@ TEST_F(Ads, StartWithTheKeyOfTheSettingsBeforeTheyLoadAndSayEachStep) {
 TEST_F(Ads, AreOfferedFromTheirConfigurationUntilThePlacementsCap) {
     EXPECT_EQ(Button.ComputeFrom(AdPlacements::EnergyRefill), AdButtonState::NoAdAvailable);
     Load();
-    for (int video = 0; video <= LocalRewardedVideo::RewardsPerHour; ++video) {
+    for (int video = 0; video <= RewardsPerPlacement; ++video) {
         Model.RequestAd.Execute(Request);
         Sim.Run(6s);
     }
-    EXPECT_EQ(Rewards, LocalRewardedVideo::RewardsPerHour);
+    EXPECT_EQ(Rewards, RewardsPerPlacement);
     EXPECT_EQ(Sim.CountMessages("ad ready event"), 1);
     EXPECT_GE(Sim.CountMessages("Add available event"), 1);
     EXPECT_GE(Sim.CountMessages("rewarded video unavailable event"), 1);

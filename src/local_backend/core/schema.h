@@ -73,6 +73,13 @@ inline constexpr std::array Schema{
         finished_at INTEGER NOT NULL,
         PRIMARY KEY (player, game)))",
 
+    // The rewards granted for rewarded videos within the last period of the ads' limits.
+    R"(CREATE TABLE IF NOT EXISTS ad_rewards (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        placement TEXT NOT NULL,
+        granted_at INTEGER NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS ad_rewards_by_player ON ad_rewards (player, placement)",
+
     R"(CREATE TABLE IF NOT EXISTS rivals (
         player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
         weekly_fans INTEGER NOT NULL))",

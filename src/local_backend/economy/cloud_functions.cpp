@@ -24,6 +24,7 @@ void PayStartGameEnergyFee(Services& services, const std::string& player, const 
 }
 
 void GrantPlayerEnergy(Services& services, const std::string& player, const Fields& parameter) {
+    services.AdRewards.Take(player, "ENERGY_REFILL");
     services.Wallet.Add(player, Currency::Energy, parameter.Int("EnergyAmount", 1, VideoEnergy));
 }
 
@@ -32,6 +33,7 @@ void StartUnlockingChest(Services& services, const std::string& player, const Fi
 }
 
 void UpdateUnlockTime(Services& services, const std::string& player, const Fields& parameter) {
+    services.AdRewards.Take(player, "PACK_SPEEDUP");
     services.Containers.UpdateUnlockTime(player, parameter.Text("ItemInstanceId"), UnlockTimeIn(parameter));
 }
 

@@ -62,7 +62,7 @@ void Containers::StartUnlocking(const std::string& player, const std::string& in
 void Containers::UpdateUnlockTime(const std::string& player, const std::string& instanceId, DateTime unlocksAt) {
     const ItemInstance container = Lockable(player, instanceId);
     const auto current = UnlockTimeOf(container);
-    Require(current.has_value(), Reason::Conflict, "The container is not unlocking");
+    Require(current.has_value() && IsUnlocking(container), Reason::Conflict, "The container is not unlocking");
     Require(unlocksAt <= *current && unlocksAt >= *current - VideoSpeedUp, Reason::InvalidRequest,
             "An unlock can only be brought forward, by 45 minutes at most");
     StoreUnlockTime(container, unlocksAt);

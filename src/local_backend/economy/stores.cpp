@@ -51,6 +51,7 @@ std::vector<ItemInstance> Stores::Purchase(const std::string& player, const std:
     Require(_services.Catalog.Get(item->ItemId).Tier <= _services.Campaign.TierOf(player).Tier, Reason::Forbidden,
             "The player has not reached the item's tier");
     TakeLimitedOffer(player, storeId, *item);
+    if (item->CustomData.value("watchAdToPurchase", false)) _services.AdRewards.Take(player, "IAP_STORE");
     if (storeId == LoginRewardsStore) {
         Require(_services.Accounts.IsLinked(player, Provider::Facebook), Reason::Forbidden,
                 "The reward is for players on the social network");

@@ -8,6 +8,10 @@
 
 namespace qd {
 
+LocalRewardedVideo::LocalRewardedVideo() {
+    for (const std::string_view placement : RewardedPlacements) _rewards.emplace(placement, std::vector<DateTime>());
+}
+
 void LocalRewardedVideo::ValidateIntegration() const {
     std::vector<std::string> placements;
     for (const auto& [placement, rewards] : _rewards) placements.push_back(placement);
@@ -30,8 +34,8 @@ void LocalRewardedVideo::Load() {
 bool LocalRewardedVideo::IsPlacementCapped(const std::string& placement) const {
     const auto rewards = _rewards.find(placement);
     if (rewards == _rewards.end()) return true;
-    const auto isRecent = [since = Time::UtcNow() - 1h](DateTime time) { return time > since; };
-    return std::ranges::count_if(rewards->second, isRecent) >= RewardsPerHour;
+    const auto isRecent = [since = Time::UtcNow() - RewardPeriod](DateTime time) { return time > since; };
+    return std::ranges::count_if(rewards->second, isRecent) >= RewardsPerPlacement;
 }
 
 void LocalRewardedVideo::Show(const std::string& placement) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/property.h"
+#include "platform/services/ads/rewarded_placements.h"
 #include "platform/services/ads/rewarded_video.h"
 
 namespace qd {
@@ -12,7 +13,8 @@ namespace qd {
 class LocalRewardedVideo final : public IRewardedVideo, public Owner {
 public:
     static constexpr Seconds Length = 5s;
-    static constexpr int RewardsPerHour = 5;
+
+    LocalRewardedVideo();
 
     Observable<RewardedVideoEvent> Events() const override { return _events; }
     void ValidateIntegration() const override;
@@ -38,8 +40,7 @@ private:
     Property<bool> _showing;
     Property<Seconds> _watched;
     /// The times of each placement's rewards.
-    std::map<std::string, std::vector<DateTime>> _rewards{
-        {"ENERGY_REFILL", {}}, {"IAP_STORE", {}}, {"PACK_SPEEDUP", {}}};
+    std::map<std::string, std::vector<DateTime>, std::less<>> _rewards;
     std::string _appKey;
     bool _isLoaded = false;
     bool _isPaused = false;
