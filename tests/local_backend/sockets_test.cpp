@@ -1,5 +1,6 @@
 #include <QDeadlineTimer>
 #include <QTcpSocket>
+#include <list>
 
 #include "local_backend/wire_client.h"
 
@@ -91,6 +92,33 @@ TEST_F(Backend, ASocketThatLeavesWhatItIsSentUnreadIsClosed) {
     }
     reader.HoldReading(false);
     EXPECT_EQ(reader.Ask({{"op", "get"}, {"path", "eventList/none"}}), nullptr) << "closed, not queued without end";
+}
+
+TEST_F(Backend, SocketsAreBoundedForEachPlayerAndInAll) {
+    for (const char* path : {"/realtime", "/chat"}) {
+        SCOPED_TRACE(path);
+        const auto signIn = [&](WireSocket& socket) {
+            return socket.Ask(path == std::string("/chat") ? ChatSignIn(_player)
+                                                           : Json{{"op", "auth"}, {"token", _player.RealtimeToken}});
+        };
+        std::list<WireSocket> mine;
+        for (int open = 0; open < 8; ++open) EXPECT_TRUE(signIn(mine.emplace_back(_player.Port, path))["ok"]) << open;
+        WireSocket ninth(_player.Port, path);
+        EXPECT_EQ(signIn(ninth)["code"], 2005);
+        EXPECT_TRUE(ninth.Ask({{"op", "none"}}).is_null()) << "and closed";
+        EXPECT_EQ(ninth.CloseReason(), "The player has too many connections");
+
+        std::list<WireSocket> crowd;
+        // The refused one is gone once its closing handshake is over.
+        Pump([later = QDeadlineTimer(100ms)] { return later.hasExpired(); });
+        while (crowd.size() < 1000 - mine.size()) crowd.emplace_back(_player.Port, path);
+        EXPECT_TRUE(crowd.back().Ask({{"op", "none"}}).is_object()) << "the last within the bound";
+        WireSocket late(_player.Port, path);
+        EXPECT_TRUE(late.Ask({{"op", "none"}}).is_null());
+        EXPECT_EQ(late.CloseReason(), "The server has too many connections");
+        EXPECT_TRUE(mine.front().Ask({{"op", "none"}}).is_object()) << "those open are still served";
+        EXPECT_EQ(_player.Hosted("GetUserInventory").Status, 200);
+    }
 }
 
 TEST_F(Backend, OnlyAChannelsPlayersJoinItAndNoneOfThemFloodsIt) {

@@ -117,8 +117,15 @@ WireSocket::WireSocket(std::uint16_t port, const std::string& path) {
         if (message.contains("ok")) _replies.push_back(message);
         else _pushed.push_back(message);
     });
+    // A socket that the backend turns away is closed as soon as it has connected.
+    bool settled = false;
+    const auto settle = [&settled] { settled = true; };
+    const QMetaObject::Connection connected = QObject::connect(&_socket, &QWebSocket::connected, settle);
+    const QMetaObject::Connection disconnected = QObject::connect(&_socket, &QWebSocket::disconnected, settle);
     _socket.open(QUrl(QString::fromStdString(fmt::format("ws://127.0.0.1:{}{}", port, path))));
-    Pump([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
+    Pump([&settled] { return settled; });
+    QObject::disconnect(connected);
+    QObject::disconnect(disconnected);
 }
 
 Json WireSocket::AskText(const std::string& text) {

@@ -72,6 +72,8 @@ public:
     std::vector<Json> Pushed();
     /// Takes nothing more of what arrives, as a client that never reads; or takes it again.
     void HoldReading(bool hold) { _socket.setReadBufferSize(hold ? 1 : 0); }
+    /// Why the backend closed the socket; empty while it is open.
+    std::string CloseReason() const { return _socket.closeReason().toStdString(); }
 
 private:
     std::deque<Json> _replies;

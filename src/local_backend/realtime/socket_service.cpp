@@ -12,6 +12,15 @@ constexpr quint64 MaxMessageBytes = 16 * 1024;
 /// The game follows a handful of nodes at a time.
 constexpr std::size_t MaxTopics = 64;
 constexpr qint64 MaxUnsentBytes = 4 << 20;
+/// The game keeps one socket of each kind open; a few more cover its reconnections.
+constexpr std::ptrdiff_t MaxSocketsPerPlayer = 8;
+/// Beyond this a new socket is turned away, so that those open, and the HTTP requests, go on being served.
+constexpr std::size_t MaxSockets = 1000;
+
+/// Closed from the event loop, since the server may still be handing the socket over.
+void Refuse(QWebSocket* socket, const char* reason) {
+    QTimer::singleShot(0, socket, [socket, reason] { socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason); });
+}
 
 } // namespace
 
@@ -40,6 +49,10 @@ void SocketService::DropConnections() {
 void SocketService::Accept(std::unique_ptr<QWebSocket> accepted) {
     QWebSocket* socket = accepted.release();
     socket->setParent(this);
+    if (_sessions.size() >= MaxSockets) {
+        connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+        return Refuse(socket, "The server has too many connections");
+    }
     socket->setMaxAllowedIncomingFrameSize(MaxMessageBytes);
     socket->setMaxAllowedIncomingMessageSize(MaxMessageBytes);
 
@@ -92,7 +105,13 @@ Json SocketService::SignIn(Session& session, const Fields& request) {
     const std::string player = _tokens.PlayerOf(_kind, token);
     Require(request.OptionalText("username").value_or(player) == player, Reason::NotAuthenticated,
             "The token belongs to another player");
-    if (player != session.Player) SignOut(session);
+    if (player != session.Player) {
+        if (std::ranges::count(_sessions, player, &Session::Player) >= MaxSocketsPerPlayer) {
+            Refuse(session.Socket, "The player has too many connections");
+            throw Refusal(Reason::Conflict, "The player has too many connections");
+        }
+        SignOut(session);
+    }
     session.Token = token;
     session.Player = player;
     return player;
