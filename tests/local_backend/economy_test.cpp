@@ -63,6 +63,27 @@ TEST_F(Backend, AReceiptOfTheStoreBuysItsBundleOnceAlsoAfterARestart) {
     EXPECT_EQ(_player.Buy("AndroidRealMoneyStore", "WelcomeBundle_3", 299, "RM").Error(), "Forbidden");
 }
 
+TEST_F(Backend, ReceiptsWaitingToBeRedeemedAreBoundedAndExpire) {
+    const WireClient stranger{_player.Port};
+    const auto issue = [&] {
+        return stranger.Post("/billing/purchase", {{"productId", "Gems_1"}, {"accountId", _player.Id}});
+    };
+    const auto redeem = [&](const Reply& issued) {
+        return _player.Hosted("RedeemReceipt", {{"Receipt", issued.Body()["receipt"]}, {"ItemId", "Gems_1"}}).Error();
+    };
+    std::vector<Reply> issued;
+    for (int receipt = 0; receipt < 10; ++receipt) issued.push_back(issue());
+    EXPECT_EQ(issue().Error(), "E_CONFLICT") << "ten wait at most";
+    EXPECT_EQ(redeem(issued[0]), "");
+    EXPECT_EQ(issue().Error(), "") << "a redeemed one makes room";
+
+    Skip(7 * 24h);
+    EXPECT_EQ(redeem(issued[1]), "Forbidden") << "expired";
+    const Reply fresh = issue();
+    EXPECT_EQ(redeem(fresh), "");
+    EXPECT_EQ(Parts().Database.Scalar<int>("SELECT count(*) FROM receipts"), 2) << "the expired ones are gone";
+}
+
 TEST_F(Backend, EnergyRechargesUpToFullAlsoWhileTheBackendIsDown) {
     for (int duel = 0; duel < 8; ++duel) EXPECT_EQ(_player.Function("PayStartGameEnergyFee").Error(), "");
     EXPECT_EQ(_player.Function("PayStartGameEnergyFee").Error(), "InsufficientFunds");

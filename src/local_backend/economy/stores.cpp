@@ -14,6 +14,9 @@ namespace {
 constexpr auto LoginRewardsStore = "LoginRewards";
 constexpr auto PurchaseGroupKey = "purchaseGroupId";
 constexpr auto RealMoneyStore = "AndroidRealMoneyStore";
+/// Anyone may ask the device's store for a receipt, so those that wait to be redeemed are bounded and expire.
+constexpr int MaxOpenReceipts = 10;
+constexpr UnixTime ReceiptLifetime = 7 * SecondsPerDay;
 
 } // namespace
 
@@ -99,16 +102,22 @@ std::string Stores::IssueReceipt(const std::string& player, const std::string& i
     const auto& items = ItemsOf(RealMoneyStore);
     Require(std::ranges::find(items, itemId, &StoreItem::ItemId) != items.end(), Reason::NotFound,
             "The store does not sell this item for real money");
+    Database& database = _services.Database;
+    database.Execute("DELETE FROM receipts WHERE player = ? AND redeemed_at IS NULL AND issued_at <= ?", player,
+                     UnixNow() - ReceiptLifetime);
+    const int open = *database.Scalar<int>("SELECT count(*) FROM receipts WHERE player = ? AND redeemed_at IS NULL",
+                                           player);
+    Require(open < MaxOpenReceipts, Reason::Conflict, "Too many purchases of the player wait to be redeemed");
     const std::string receipt = RandomHex(24);
-    _services.Database.Execute("INSERT INTO receipts VALUES (?, ?, ?, ?, NULL)", HashOf(receipt), player, itemId,
-                               UnixNow());
+    database.Execute("INSERT INTO receipts VALUES (?, ?, ?, ?, NULL)", HashOf(receipt), player, itemId, UnixNow());
     return receipt;
 }
 
 std::vector<ItemInstance> Stores::RedeemReceipt(const std::string& player, const std::string& receipt,
                                                 const std::string& itemId) {
-    const auto row =
-        _services.Database.Row("SELECT player, item_id, redeemed_at FROM receipts WHERE hash = ?", HashOf(receipt));
+    const auto row = _services.Database.Row(
+        "SELECT player, item_id, redeemed_at FROM receipts WHERE hash = ? AND (redeemed_at IS NOT NULL OR issued_at > ?)",
+        HashOf(receipt), UnixNow() - ReceiptLifetime);
     // The same answer for a receipt that was never issued and one of another player, so that neither tells
     // whether the other exists.
     Require(row && row->at("player") == player, Reason::Forbidden, "The store issued no such receipt to the player");
