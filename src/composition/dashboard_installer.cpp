@@ -25,6 +25,7 @@
 #include "dashboard_pages/products/generic_store_product_detail_controller.h"
 #include "dashboard_pages/purchase_complete/purchase_complete_scene_loader.h"
 #include "dashboard_pages/purchase_complete/purchase_complete_trigger_service.h"
+#include "dashboard_pages/purchase_complete/unfinished_purchase_completer.h"
 #include "dashboard_pages/reward_tickets/reward_dialog_controllers.h"
 #include "dashboard_pages/reward_tickets/reward_ticket_service.h"
 #include "domain/config/remote_config_initializer.h"
@@ -69,6 +70,7 @@ void InstallCommonDashboardComponents(Container& dashboard) {
     dashboard.Bind<PurchaseCompleteTriggerService>();
     dashboard.Bind<PurchaseCompleteSceneLoader>();
     dashboard.Bind<PurchaseCompleteTriggerModel>();
+    dashboard.Bind<UnfinishedPurchaseCompleter>();
     dashboard.Bind<RewardTicketService>();
     dashboard.Bind<EventRewardDialogModel>();
     dashboard.Bind<EventRewardDialogController>();

@@ -3,8 +3,10 @@
 #include "domain/player/player_model.h"
 #include "foundation/widgets/overlay_loading_model.h"
 #include "journeys/support/duel_player.h"
+#include "local_backend/net/http_message.h"
 #include "local_backend/services.h"
 #include "platform/engine/translations.h"
+#include "platform/services/billing/local_checkout.h"
 #include "services/store/store_model.h"
 
 namespace qd {
@@ -196,6 +198,38 @@ TEST(Checkout, TheBackKeyCancelsAndABackendThatIsGoneFailsWithAToast) {
     EXPECT_FALSE(buyer.IsLoading());
     buyer.Time.StartBackend();
     EXPECT_TRUE(buyer.Receipts().empty());
+}
+
+} // namespace
+} // namespace qd
+
+namespace qd {
+namespace {
+
+TEST(Checkout, APurchaseWhoseAnswerIsLostIsCompletedAtTheNextStart) {
+    Buyer buyer;
+    int redemptions = 0;
+    buyer.Time.Backend().InjectFaults([&](const server::HttpRequest& request) {
+        if (request.Path != "/hosted/RedeemReceipt") return server::Fault::None;
+        return ++redemptions == 1 ? server::Fault::LoseAnswer : server::Fault::None;
+    });
+    buyer.Time.AllowError("Failed to purchase product");
+    const int gems = buyer.Balance(Currency::GlintGems);
+    buyer.OpenStoreAt("productGems_2");
+    buyer.Checkout();
+    buyer.Player->Press("checkoutBuy");
+    buyer.Player->WaitFor("toast");
+    EXPECT_EQ(buyer.Balance(Currency::GlintGems), gems + 450) << "granted, though the answer was lost";
+    EXPECT_EQ(buyer.Player->Get<LocalCheckout>().UnfinishedPurchases().size(), 1u) << "kept for the next start";
+
+    buyer.Player.reset();
+    buyer.Player.emplace(buyer.Time);
+    buyer.Player->WaitForScene("Dashboard");
+    EXPECT_THAT(buyer.Collect("checkout_completed_at_next_start"), ElementsAre("×450 Gems"));
+    EXPECT_EQ(redemptions, 2);
+    EXPECT_EQ(buyer.Balance(Currency::GlintGems), gems + 450) << "once";
+    EXPECT_TRUE(buyer.Time.RunUntil([&] { return buyer.Player->Get<PlayerModel>().Gems.Value() == gems + 450; }));
+    EXPECT_THAT(buyer.Player->Get<LocalCheckout>().UnfinishedPurchases(), IsEmpty());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "domain/player/currency_codes.h"
 #include "domain/player/player_model.h"
 #include "foundation/text/localization.h"
-#include "platform/services/billing/platform_store.h"
+#include "platform/services/hosted/hosted_error.h"
 #include "services/player/player_service.h"
 #include "services/store/store_card_price_computer.h"
 #include "services/store/store_purchase_tracker.h"
@@ -28,6 +28,13 @@ struct PurchaseStoreCardParameters {
 PurchaseError Failed(const GenericStoreProduct& product, QDError error) {
     Log.Error("Failed to purchase product: {}. Reason: {}", product.PlayFabId, error.Description);
     return {std::move(error)};
+}
+
+/// The backend's answers that settle a receipt for good: granted before, or never to be.
+bool Settles(const HostedError& error) {
+    constexpr std::array settling{HostedError::InvalidRequest, HostedError::Forbidden, HostedError::NotFound,
+                                  HostedError::Conflict};
+    return std::ranges::find(settling, error.ErrorCode) != settling.end();
 }
 
 int PriceInGems(const PurchasePrice& price) {
@@ -71,11 +78,49 @@ Task<PurchaseResult> StoreCheckout::Buy(RealMoneyProductRequest request) {
         co_return UserCancelled{};
     }
     if (!receipt) co_return Failed(*product, QDError(receipt.error().Reason));
-    const auto items = co_await _backend.RedeemReceipt(product->PlayFabId, *receipt);
-    if (!items) co_return Failed(*product, QDError(items.error()));
-    Log.Info("Product {} successfully purchased.", product->PlayFabId);
+    const PlatformReceipt redeemed = *receipt;
+    auto result = co_await Redeem(product, redeemed);
+    if (!result) co_return Failed(*product, std::move(result.error()));
+    co_return std::move(*result);
+}
+
+Task<std::vector<PurchaseResult>> StoreCheckout::FinishUnfinishedPurchases(StoreProducts realMoneyProducts) {
+    std::vector<PurchaseResult> results;
+    for (const PlatformPurchase& purchase : _platform.UnfinishedPurchases()) {
+        if (purchase.AccountId != _player.PlayerId.Value() || _redeeming.contains(purchase.Receipt)) continue;
+        const auto product = std::ranges::find_if(realMoneyProducts, [&](const StoreProductPtr& each) {
+            return each->PlayFabId == purchase.ProductId;
+        });
+        const auto generic =
+            product == realMoneyProducts.end() ? nullptr : std::dynamic_pointer_cast<GenericStoreProduct>(*product);
+        if (!generic) continue;
+        Log.Info("Completing the purchase of {} from an earlier run ...", purchase.ProductId);
+        if (auto result = co_await Redeem(generic, purchase.Receipt)) results.push_back(std::move(*result));
+    }
+    co_return results;
+}
+
+Task<std::expected<PurchaseResult, QDError>> StoreCheckout::Redeem(GenericStoreProductPtr product, PlatformReceipt receipt) {
+    _redeeming.insert(receipt);
+    const auto items = co_await _backend.RedeemReceipt(product->PlayFabId, receipt);
+    _redeeming.erase(receipt);
+    if (!items && !Settles(items.error())) {
+        Log.Warn("The answer to the purchase of {} is lost; it is redeemed again at the next start. Reason: {}",
+                 product->PlayFabId, items.error().Report());
+        co_return std::unexpected(QDError(items.error()));
+    }
+    _platform.FinishPurchase(receipt);
     // The device's store keeps the account of it: it goes neither into the purchase history nor to analytics.
-    co_return SuccessfulGenericStoreProductPurchase{product, *items};
+    if (items) {
+        Log.Info("Product {} successfully purchased.", product->PlayFabId);
+        co_return SuccessfulGenericStoreProductPurchase{product, *items};
+    }
+    // A redemption whose answer was lost had been granted; the product's content tells what.
+    if (items.error().ErrorCode == HostedError::Conflict) {
+        Log.Info("Product {} was granted before.", product->PlayFabId);
+        co_return SuccessfulGenericStoreProductPurchase{product, std::nullopt};
+    }
+    co_return Failed(*product, QDError(items.error()));
 }
 
 } // namespace qd

@@ -42,6 +42,13 @@ Task<> StoreService::Purchase(PurchaseRequest request) {
         co_await std::visit([this](const auto& kind) { return _checkout.Buy(kind); }, request));
 }
 
+Task<> StoreService::FinishUnfinishedPurchases() {
+    const StoreProducts products =
+        co_await _store.RealMoneyStoreProducts.Where([](const StoreProducts& each) { return !each.empty(); }).Wait(*this);
+    for (const PurchaseResult& result : co_await _checkout.FinishUnfinishedPurchases(products))
+        _store.PurchaseCompleted.Execute(result);
+}
+
 void StoreService::RefreshLocalStoreOffer() {
     for (StoreUnit* unit : _storeUnits) unit->RefreshStoreOffer();
 }

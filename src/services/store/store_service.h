@@ -34,6 +34,9 @@ public:
     void RefreshLocalStoreOffer();
     /// Else a store that failed to load would stay empty for the rest of the run.
     void ReloadFailedStores();
+    /// Redeems what the device's store charged for in an earlier run whose answer was lost; each one that the
+    /// backend answers arrives on `StoreModel::PurchaseCompleted`.
+    Task<> FinishUnfinishedPurchases();
 
 private:
     void InitializeStoreUnits();

@@ -4,8 +4,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/application.h"
 #include "platform/engine/translations.h"
 #include "platform/runtime/assets.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/timers.h"
 
@@ -50,6 +52,15 @@ std::string ReasonOf(const HttpResponse& response) {
 
 } // namespace
 
+void PlatformPurchase::MapJson(JsonMap& map) {
+    map.Required("productId", ProductId);
+    map.Required("accountId", AccountId);
+    map.Required("receipt", Receipt);
+}
+
+LocalCheckout::LocalCheckout(const BackendAddress& address, IWebClient& web, const Application& application)
+    : _address(address), _web(web), _unfinished(application.ProfileFolder() / "unfinished_purchases.json") {}
+
 Task<std::vector<LocalizedPrice>> LocalCheckout::FetchPrices(std::vector<std::string> productIds) {
     co_await NextFrame();
     co_return PricesOf(productIds);
@@ -69,11 +80,32 @@ Task<std::expected<PlatformReceipt, PlatformPurchaseFailure>> LocalCheckout::Pur
     const Json body{{"productId", request.ProductId}, {"accountId", request.AccountId}};
     const HttpResponse response = co_await _web.Send(JsonPost(_address.Url + "/billing/purchase", body.dump()));
     if (!response.Succeeded()) co_return std::unexpected(PlatformPurchaseFailure{.Reason = ReasonOf(response)});
+    PlatformReceipt receipt;
     try {
-        co_return Json::parse(response.Response).at("receipt").get<std::string>();
+        receipt = Json::parse(response.Response).at("receipt").get<std::string>();
     } catch (const Json::exception&) {
         co_return std::unexpected(PlatformPurchaseFailure{.Reason = "The store's answer is unreadable"});
     }
+    auto unfinished = UnfinishedPurchases();
+    unfinished.push_back({request.ProductId, request.AccountId, receipt});
+    _unfinished.Write(ToJsonText(unfinished));
+    co_return receipt;
+}
+
+std::vector<PlatformPurchase> LocalCheckout::UnfinishedPurchases() const {
+    try {
+        const std::string stored = _unfinished.Read();
+        return stored.empty() ? std::vector<PlatformPurchase>() : FromJsonText<std::vector<PlatformPurchase>>(stored);
+    } catch (const JsonError&) {
+        Console::Write(LogType::Warning, "The unfinished purchases are unreadable, and are ignored");
+        return {};
+    }
+}
+
+void LocalCheckout::FinishPurchase(const PlatformReceipt& receipt) {
+    auto unfinished = UnfinishedPurchases();
+    std::erase_if(unfinished, [&](const PlatformPurchase& purchase) { return purchase.Receipt == receipt; });
+    _unfinished.Write(ToJsonText(unfinished));
 }
 
 void LocalCheckout::Answer(bool buy) {

@@ -10,6 +10,11 @@ struct HostedError {
     static constexpr int AlreadyLinked = 1012;
     /// No connection.
     static constexpr int ServiceUnavailable = 1123;
+    static constexpr int InvalidRequest = 2001;
+    static constexpr int Forbidden = 2003;
+    static constexpr int NotFound = 2004;
+    /// Done before, or at odds with what is.
+    static constexpr int Conflict = 2005;
 
     int ErrorCode = 0;
     std::string Error{};
