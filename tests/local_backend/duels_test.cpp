@@ -168,6 +168,8 @@ TEST_F(OnlineDuelBackend, APlayerPlaysOnlyCardsOfTheirOwnAndTheBackendPicksTheBo
     const Json lent = Team()["strikerCards"];
     EXPECT_EQ(search({{"id", 1}, {"level", 1}}, lent).Error(), "E_FORBIDDEN") << "a keeper the player does not own";
     EXPECT_EQ(search({{"id", 0}, {"level", 4}}, lent).Error(), "E_FORBIDDEN") << "a lent card at another level";
+    EXPECT_EQ(search({{"id", 0}, {"level", 5}}, {lent[0], lent[1], lent[0]}).Error(), "E_INVALID_BODY")
+        << "a striker twice";
     Parts().Inventory.Grant(_player.Id, "Striker_101");
     const Json owned{{"id", 101}, {"level", 0}};
     EXPECT_EQ(search({{"id", 0}, {"level", 5}}, {{{"id", 101}, {"level", 5}}, lent[1], lent[2]}).Error(), "E_FORBIDDEN")

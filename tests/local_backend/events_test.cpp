@@ -15,8 +15,11 @@ protected:
         _socket->Ask({{"op", "auth"}, {"token", _player.RealtimeToken}});
     }
 
+    /// With the card given first, and the other two that are lent to every newcomer.
     Reply Join(const WireClient& player, const Json& card = {{"id", 130}, {"level", 5}, {"power", 9999}}) {
-        return player.Post("/v1/events/join", {{"eventId", _id}, {"strikerCards", Json::array({card, card, card})}});
+        const Json others[]{{{"id", 131}, {"level", 5}}, {{"id", 132}, {"level", 5}}};
+        return player.Post("/v1/events/join",
+                           {{"eventId", _id}, {"strikerCards", Json::array({card, others[0], others[1]})}});
     }
 
     /// Whether the write was accepted.

@@ -43,6 +43,11 @@ std::vector<StrikerCardAttributes> ReadStrikers(Services& services, const std::s
     std::vector<StrikerCardAttributes> strikers;
     for (const Json& card : cards)
         strikers.push_back(ReadCard(services, player, Fields(card), services.Catalog.Cards().Strikers));
+    // The line-up holds a card at one position only: putting it at another moves it there.
+    for (auto striker = strikers.begin(); striker != strikers.end(); ++striker)
+        Require(std::ranges::find(std::next(striker), strikers.end(), striker->Id, &StrikerCardAttributes::Id) ==
+                    strikers.end(),
+                Reason::InvalidRequest, "A team holds each card once");
     return strikers;
 }
 
