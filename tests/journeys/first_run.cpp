@@ -5,6 +5,7 @@
 #include "journeys/support/duel_player.h"
 #include "journeys/support/guide_steps.h"
 #include "local_backend/services.h"
+#include "match/ghosts/ghost_players.h"
 #include "match/pages/page_models.h"
 #include "match/session/duel_session_model.h"
 #include "platform/engine/translations.h"
@@ -210,6 +211,17 @@ TEST(Journey, FirstRunBrokenOff) {
     player->Press("homePage > play");
     player->Press("playDuel");
     player->WaitFor("tutorialIntro");
+}
+
+TEST(Journey, FirstRunWithoutATutorialOpponent) {
+    World world;
+    world.AllowError("No tutorial player to play against");
+    Client player(world);
+    player.SignInAsGuest();
+    player.WaitFor("tutorialIntro");
+    player.Get<GhostPlayersModel>("TutorialMatch").TutorialPlayers.clear();
+    player.WaitForScene("Dashboard");
+    EXPECT_EQ(world.CountMessages("No tutorial player to play against"), 1);
 }
 
 TEST(Journey, FirstRunWithAMatchThatCannotBePlayed) {

@@ -6,6 +6,7 @@
 #include "match/hud/duel_hud_controllers.h"
 #include "match/hud/widget_models.h"
 #include "match/local_duel/local_duel_controllers.h"
+#include "platform/engine/screen_sleep.h"
 #include "platform/runtime/container.h"
 #include "platform/runtime/random.h"
 #include "support/device_time.h"
@@ -15,7 +16,6 @@
 #include "tutorial/match/session/tutorial_round_adapter.h"
 #include "tutorial/match/steps/duel_step_processors.h"
 #include "tutorial/match/steps/tutorial_steps_controller.h"
-#include "tutorial/match/widgets/tutorial_widget_models.h"
 
 namespace qd {
 namespace {
@@ -42,7 +42,7 @@ protected:
         Scene.Bind<testing::NiceMock<MockAnalytics>, IAnalytics>();
         Scene.Bind<LocalDuelActionSegmentProcessor, IActionSegmentProcessor>();
         Scene.BindInstance(Selector);
-        Scene.BindInstance(Hint);
+        Scene.Bind<ScreenSleep>();
         Scene.Bind<HexagonGridModel>();
         Scene.Bind<DuelZoneSelectorController>();
         Scene.Bind<TutorialStepsController>();
@@ -82,7 +82,6 @@ protected:
     DuelSessionModel Session;
     TutorialModel Tutorial;
     ZoneSelectorModel Selector;
-    TutorialHintModel Hint;
     Container Scene{"TutorialMatch"};
     std::vector<RoundState> States;
 };
@@ -121,22 +120,17 @@ TEST_F(Script, WaitsForOneOfTheListedCellsOrForAnyWithoutAList) {
     EXPECT_THAT(States, ElementsAreArray(Then({Anticipation, Preparation, Boosting, ShotStats, Shooting, ShotReplay})));
 }
 
-TEST_F(Script, ACellThatTheStepDoesNotAskForIsTakenBackWithTheHintSaidAgain) {
-    int reminders = 0;
-    Hint.Reminded.Subscribe(Clock, [&] { ++reminders; });
+TEST_F(Script, ACellThatTheStepDoesNotAskForStaysChosenWhileTheStepWaitsOn) {
     PlaySteps(R"([{"name": "waitForAction", "sectorIds": [0, 3, 7, 10]}, {"name": "delay", "seconds": 1}])");
     for (const int wrong : {14, 9}) {
         Selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(wrong));
-        EXPECT_FALSE(Session.PlayerModel.SectorId.Value()) << "cell " << wrong << " stays chosen";
-        EXPECT_FALSE(Session.PlayerModel.SelectedZone.Value());
-        EXPECT_FALSE(Selector.PlayerPosition.Value());
+        EXPECT_EQ(Session.PlayerModel.SectorId.Value(), wrong);
+        EXPECT_EQ(NameOf(*Tutorial.CurrentStep.Value()), "waitForAction") << "cell " << wrong;
         EXPECT_TRUE(Selector.SelectionEnabled.Value()) << "the player may choose again";
     }
-    EXPECT_EQ(reminders, 2);
     Selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(7));
-    EXPECT_EQ(Session.PlayerModel.SectorId.Value(), 7);
+    EXPECT_EQ(NameOf(*Tutorial.CurrentStep.Value()), "delay");
     EXPECT_TRUE(Finishes());
-    EXPECT_EQ(reminders, 2) << "a right cell, and the choices after it, are not answered";
 }
 
 TEST_F(Script, EveryPartThatAsksForAChoiceGetsAFreshOne) {
@@ -218,6 +212,27 @@ TEST_F(Script, HypeWrapsAboveTenAndRaisesThePowerFromThePartAfter) {
         << "the lead after three rounds ends the match before the script does";
     EXPECT_EQ(Session.PlayerModel.Score.Value(), 2);
     EXPECT_EQ(Session.OpponentModel.Hype.Value(), 5);
+}
+
+TEST_F(Script, EveryPlayAgainAfterTheEndStartsTheMatchAfreshAndNoneWhileItIsPlayed) {
+    const std::string parts = R"([{"playerRole": "striker", "shotResult": "Goal", "steps": [{"name": "delay", "seconds": 1}]},
+                                  {"playerRole": "keeper", "shotResult": "Save"}])";
+    Play(parts);
+    Clock.Run(0.5s);
+    Session.PlayAgain.Execute();
+    ASSERT_TRUE(Finishes());
+    EXPECT_THAT(States, ElementsAreArray(Then(Then({}))))
+        << "a play again while the match is played changes nothing";
+    EXPECT_EQ(Session.PlayerModel.Score.Value(), 1);
+
+    States.clear();
+    Session.PlayAgain.Execute();
+    EXPECT_EQ(Session.MatchState.Value(), MatchState::InProgress);
+    EXPECT_EQ(Session.CurrentRound.Value(), 1);
+    EXPECT_EQ(Session.RoundPart.Value(), 1);
+    EXPECT_EQ(Session.PlayerModel.Score.Value(), 0) << "a new match starts from nothing";
+    ASSERT_TRUE(Finishes());
+    EXPECT_THAT(States, ElementsAreArray(Then(Then({}))));
 }
 
 } // namespace

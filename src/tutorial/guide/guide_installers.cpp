@@ -1,5 +1,6 @@
 #include "tutorial/guide/guide_installers.h"
 
+#include "dashboard/drop_detail/drop_detail_model.h"
 #include "dashboard/my_cards/my_cards_page_model.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "domain/cards/inventory_model.h"
@@ -15,7 +16,6 @@
 #include "tutorial/guide/guide_scene_loader.h"
 #include "tutorial/guide/guide_trigger_model.h"
 #include "tutorial/guide/scene/guide_controller.h"
-#include "tutorial/guide/triggers/dashboard_dialogs.h"
 #include "tutorial/guide/triggers/first_card_guide_trigger_processors.h"
 #include "tutorial/guide/triggers/first_pack_guide_trigger_processor.h"
 
@@ -42,7 +42,6 @@ void InstallDashboardGuideTriggers(Container& dashboard) {
     dashboard.Bind<FirstCardAssignmentGuideTriggerProcessor>();
     dashboard.Bind<OnTopComponentObserver>();
     dashboard.Bind<GuideCardDetailNavigator>();
-    dashboard.Bind<DashboardDialogs>();
     dashboard.Bind<GuideButtons>();
     dashboard.Bind<GuideTools>();
 }

@@ -33,9 +33,8 @@ DuelScreen {
             id: hint
 
             y: root.screen.cardsPanel.y - height - 14
-            promptsTap: tapButton.ready
         },
-        TapButton { id: tapButton },
+        TapButton {},
         TutorialTooltipDialog {}
     ]
 

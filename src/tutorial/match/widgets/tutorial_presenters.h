@@ -26,15 +26,9 @@ class TutorialHintPresenter : public qd::UIWidgetPresenter {
     QML_ELEMENT
     QD_OUTPUT(QString, text)
 
-Q_SIGNALS:
-    void reminded();
-
 private:
     UIWidgetModel& Model() override { return *_model; }
-    void Initialize() override {
-        Bind(_text, _model->HintText);
-        _model->Reminded.Subscribe(*this, [this] { Q_EMIT reminded(); });
-    }
+    void Initialize() override { Bind(_text, _model->HintText); }
 
     Inject<TutorialHintModel> _model{this};
 };

@@ -13,8 +13,6 @@ struct TapButtonModel : UIWidgetModel {
 
 struct TutorialHintModel : UIWidgetModel {
     Property<std::string> HintText;
-    /// The player did otherwise than the hint asks.
-    Command<> Reminded;
 };
 
 struct TutorialOverlaysModel {
