@@ -10,6 +10,7 @@
 #include "match/session/duel_session_model.h"
 #include "platform/engine/translations.h"
 #include "tutorial/match/steps/tutorial_model.h"
+#include "tutorial/match/widgets/tutorial_widget_models.h"
 
 namespace qd {
 namespace {
@@ -211,6 +212,26 @@ TEST(Journey, FirstRunBrokenOff) {
     player->Press("homePage > play");
     player->Press("playDuel");
     player->WaitFor("tutorialIntro");
+}
+
+TEST(Journey, FirstRunShowsTheOverlaysThatTheStepsName) {
+    World world;
+    Client player(world);
+    player.SignInAsGuest();
+    player.WaitFor("hint"); // the script waits for a tap
+    auto& overlays = player.Get<TutorialOverlaysModel>("TutorialMatch");
+    struct Case {
+        std::vector<std::string> Filters;
+        std::vector<std::string> Shown;
+    };
+    for (const auto& [filters, shown] : {Case{{"goal", "cell3"}, {"goalOverlay", "cell3Overlay"}},
+                                         Case{{"cell4"}, {"cell4Overlay"}}, Case{{"Goal", "cell 3"}, {}}, Case{{}, {}}}) {
+        overlays.VisibleOverlayFilters.Set(filters);
+        world.Run(0.1s);
+        for (const std::string overlay : {"goalOverlay", "cell3Overlay", "cell4Overlay"})
+            EXPECT_EQ(player.Shows(overlay), std::ranges::count(shown, overlay) > 0)
+                << overlay << " for " << testing::PrintToString(filters);
+    }
 }
 
 TEST(Journey, FirstRunWithoutATutorialOpponent) {

@@ -14,7 +14,10 @@
 #include "support/simulation.h"
 #include "tutorial/match/session/tutorial_match_controllers.h"
 #include "tutorial/match/session/tutorial_round_adapter.h"
+#include "tutorial/guide/guide_trigger_model.h"
+#include "tutorial/match/steps/coaching_step_processors.h"
 #include "tutorial/match/steps/duel_step_processors.h"
+#include "tutorial/match/steps/tutorial_focus_manager.h"
 #include "tutorial/match/steps/tutorial_steps_controller.h"
 
 namespace qd {
@@ -53,6 +56,8 @@ protected:
         Scene.Bind<SetStateProcessor>();
         Scene.Bind<WaitForActionProcessor>();
         Scene.Bind<OpponentReactionProcessor>();
+        Scene.Bind<GuideTriggerModel>();
+        Scene.Bind<TapOnElementProcessor>();
         Scene.Start();
 
         const CardAttributes card{.Power = 10, .Hype = 5, .HypeBonus = 3};
@@ -212,6 +217,50 @@ TEST_F(Script, HypeWrapsAboveTenAndRaisesThePowerFromThePartAfter) {
         << "the lead after three rounds ends the match before the script does";
     EXPECT_EQ(Session.PlayerModel.Score.Value(), 2);
     EXPECT_EQ(Session.OpponentModel.Hype.Value(), 5);
+}
+
+TEST_F(Script, TapOnElementPointsTheGuideAtTheCardThatItNamesOrGoesOnAtOnce) {
+    Tutorial.IsInitialized.Set(true);
+    const auto& guide = Scene.Resolve<GuideTriggerModel>();
+    GuideTargetPresenter player, opponent, older;
+    const auto start = [&](const std::string& element) {
+        Scene.Resolve<TutorialStepsController>().InitializeSteps(FromJsonText<TutorialRoundConfig>(fmt::format(
+            R"({{"steps": [{{"name": "tapOnElement", "element": "{}"}}, {{"name": "delay", "seconds": 1}}]}})",
+            element)));
+        return NameOf(*Tutorial.CurrentStep.Value()) == "tapOnElement";
+    };
+    EXPECT_FALSE(start("playerCard")) << "without a focus manager";
+
+    TutorialFocusManager first;
+    first.setPlayerCard(&older);
+    std::optional<TutorialFocusManager> cards(std::in_place);
+    cards->setPlayerCard(&player);
+    struct Case {
+        std::string Element;
+        GuideTargetPresenter* Card;
+    };
+    for (const auto& [element, card] : {Case{"playerCard", &player}, Case{"opponentCard", nullptr},
+                                        Case{"PlayerCard", nullptr}, Case{"cell3", nullptr}}) {
+        const GuideRequestPtr before = guide.GuideRequested.Value();
+        EXPECT_EQ(start(element), card != nullptr) << element;
+        if (!card) {
+            EXPECT_EQ(guide.GuideRequested.Value(), before) << element << " asks for no guide";
+            continue;
+        }
+        const auto& click = std::get<ButtonClick>(*guide.GuideRequested.Value());
+        EXPECT_EQ(click.Target, card->Target()) << "the last focus manager made is the one used";
+        EXPECT_TRUE(click.Properties.ShowFocusHole);
+        EXPECT_EQ(click.Properties.ClickActionAllowedDelayInSeconds, 1);
+        EXPECT_EQ(click.Properties.Scale, 1.0f);
+        click.AdditionalAction();
+        Clock.Run(0.1s);
+        EXPECT_EQ(NameOf(*Tutorial.CurrentStep.Value()), "delay") << "the tap on the card ends the step";
+    }
+    cards->setOpponentCard(&opponent);
+    EXPECT_TRUE(start("opponentCard"));
+    EXPECT_EQ(std::get<ButtonClick>(*guide.GuideRequested.Value()).Target, opponent.Target());
+    cards.reset();
+    EXPECT_FALSE(start("playerCard")) << "the last one made has gone";
 }
 
 TEST_F(Script, EveryPlayAgainAfterTheEndStartsTheMatchAfreshAndNoneWhileItIsPlayed) {

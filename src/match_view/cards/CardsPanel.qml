@@ -1,4 +1,5 @@
 import QtQuick
+import Quendrel.Foundation
 import Quendrel.MatchView
 import Quendrel.Platform
 
@@ -9,6 +10,8 @@ Item {
     // Where hype flies in from, in this item's units
     property point hypeOrigin
     property bool opponentHasHype: true
+    readonly property GuideTarget playerCard: sides.count > 0 ? sides.itemAt(0).cardSlot.guideTarget : null
+    readonly property GuideTarget opponentCard: sides.count > 1 ? sides.itemAt(1).cardSlot.guideTarget : null
 
     objectName: "cardsPanel"
     height: 176
@@ -24,12 +27,15 @@ Item {
     }
 
     Repeater {
+        id: sides
+
         model: [true, false]
 
         Item {
             id: side
 
             required property bool modelData
+            readonly property CardSlot cardSlot: slot
 
             x: modelData ? 10 : root.width - width - 10
             width: slot.width

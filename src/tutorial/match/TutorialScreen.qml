@@ -35,6 +35,10 @@ DuelScreen {
             y: root.screen.cardsPanel.y - height - 14
         },
         TapButton {},
+        TutorialFocusManager {
+            playerCard: root.screen.cardsPanel.playerCard?.target ?? null
+            opponentCard: root.screen.cardsPanel.opponentCard?.target ?? null
+        },
         TutorialTooltipDialog {}
     ]
 

@@ -18,7 +18,7 @@ struct SetStateStep {
 
 struct ToggleOverlaysStep {
     static constexpr std::string_view Name = "toggleOverlays";
-    /// The guide targets that stay lit while the rest of the screen is darkened; none lifts the dark.
+    /// The filter tags of the overlays to show; every other overlay is hidden.
     std::vector<std::string> Overlays;
 
     void MapJson(JsonMap& map) { map("overlays", Overlays); }

@@ -16,7 +16,7 @@ struct TutorialHintModel : UIWidgetModel {
 };
 
 struct TutorialOverlaysModel {
-    /// The ids of the guide targets that stay lit on a darkened screen.
+    /// The filter tags whose overlays are shown.
     Property<std::vector<std::string>> VisibleOverlayFilters;
 };
 
