@@ -9,6 +9,7 @@
 #include "match/pages/page_models.h"
 #include "match/session/duel_session_model.h"
 #include "platform/engine/translations.h"
+#include "tutorial/guide/guide_trigger_model.h"
 #include "tutorial/match/steps/tutorial_model.h"
 #include "tutorial/match/widgets/tutorial_widget_models.h"
 
@@ -127,8 +128,15 @@ void PlayFirstMatch(World& world, Client& player, const std::string& album) {
 
 void PlaySecondMatch(World& world, Client& player, const std::string& album) {
     DuelPlayer duel(world, player);
+    int cardTaps = 0;
+    Owner watch;
+    player.Get<GuideTriggerModel>().GuideRequested.WhereTrue().Subscribe(watch, [&](const GuideRequestPtr& request) {
+        const auto* click = std::get_if<ButtonClick>(request.get());
+        cardTaps += click && click->Target->Id == "playerCard";
+    });
     duel.Start();
     Pupil(world, player, album).PlayToResult();
+    EXPECT_EQ(cardTaps, 1) << "the script has the player tap their card once";
     EXPECT_EQ(player.TextOf("finalScore"), "3 - 1");
     const PlayerDuelModel& side = duel.Session().PlayerModel;
     EXPECT_EQ(side.Power.Value(), side.GetStriker(3).Power + side.GetStriker(3).HypeBonus) << "one star, counted once";

@@ -10,8 +10,9 @@ Item {
     // Where hype flies in from, in this item's units
     property point hypeOrigin
     property bool opponentHasHype: true
-    readonly property GuideTarget playerCard: sides.count > 0 ? sides.itemAt(0).cardSlot.guideTarget : null
-    readonly property GuideTarget opponentCard: sides.count > 1 ? sides.itemAt(1).cardSlot.guideTarget : null
+    // What a tap on each card is known by to the guide
+    property GuideTarget playerCard
+    property GuideTarget opponentCard
 
     objectName: "cardsPanel"
     height: 176
@@ -27,15 +28,12 @@ Item {
     }
 
     Repeater {
-        id: sides
-
         model: [true, false]
 
         Item {
             id: side
 
             required property bool modelData
-            readonly property CardSlot cardSlot: slot
 
             x: modelData ? 10 : root.width - width - 10
             width: slot.width
@@ -47,6 +45,11 @@ Item {
                 visible: presenter.hypeShown && (side.modelData || root.opponentHasHype)
                 isPlayer: side.modelData
                 origin: Qt.point(root.hypeOrigin.x - side.x - x, root.hypeOrigin.y - y)
+            }
+            Binding {
+                target: root
+                property: side.modelData ? "playerCard" : "opponentCard"
+                value: slot.guideTarget
             }
             CardSlot {
                 id: slot
