@@ -2,6 +2,12 @@
 
 #include "dashboard/drop_detail/drop_detail_model.h"
 #include "dashboard/my_cards/my_cards_page_model.h"
+#include "dashboard_pages/reward_tickets/reward_dialog_models.h"
+#include "dashboard_pages/card_upgrade/card_upgrade_controller.h"
+#include "dashboard/weekly_group/leaderboard_group_dialog_controller.h"
+#include "dashboard/reveal/drop_reveal_model.h"
+#include "dashboard/purchases/purchase_models.h"
+#include "dashboard/level_up/level_up_page_model.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "domain/cards/inventory_model.h"
 #include "domain/player/player_model.h"
