@@ -91,6 +91,28 @@ protected:
     std::vector<RoundState> States;
 };
 
+TEST(TutorialStepsConverter, ReadsEveryKindByItsExactNameWithItsFields) {
+    const auto steps = TutorialStepsConverter::ReadJson(Json::parse(R"([
+        {"name": "drawCard", "cardId": 3, "to": 1}, {"name": "waitForCard", "cardId": [4, 5]},
+        {"name": "playCard", "cardId": 6}, {"name": "showTooltipDialog", "dialog": "gridKey"},
+        {"name": "timer", "seconds": 2.5, "extra": true}, {"name": "Timer", "seconds": 1}, {"name": "delay"},
+        {"seconds": 1}, 12, "delay", [{"name": "delay"}]])"));
+    std::vector<std::string_view> names;
+    for (const TutorialStepPtr& step : steps) names.push_back(NameOf(*step));
+    EXPECT_THAT(names, ElementsAre("drawCard", "waitForCard", "playCard", "showTooltipDialog", "timer", "delay"));
+    EXPECT_EQ(std::get<DrawCardStep>(*steps[0]).CardId, 3);
+    EXPECT_EQ(std::get<DrawCardStep>(*steps[0]).To, DrawDestination::Opponent);
+    EXPECT_THAT(std::get<WaitForCardStep>(*steps[1]).CardId, ElementsAre(4, 5));
+    EXPECT_EQ(std::get<PlayCardStep>(*steps[2]).CardId, 6);
+    EXPECT_EQ(std::get<TutorialTooltipDialogStep>(*steps[3]).DialogName, "gridKey");
+    EXPECT_EQ(std::get<TimerStep>(*steps[4]).Seconds, 2.5f);
+    EXPECT_EQ(std::get<DelayStep>(*steps[5]).Seconds, 0.f) << "a missing field keeps its default";
+
+    EXPECT_TRUE(TutorialStepsConverter::CanConvert<std::vector<TutorialStepPtr>>());
+    EXPECT_FALSE(TutorialStepsConverter::CanConvert<TutorialStepPtr>());
+    EXPECT_THROW(TutorialStepsConverter::WriteJson(steps), std::logic_error);
+}
+
 TEST_F(Script, InstantStepsPassInOneGoAndEqualDelaysBothRun) {
     PlaySteps(R"([{"name": "setState", "state": "Preparation"}, {"name": "setState", "state": "Boosting"},
                   {"name": "delay", "seconds": 1}, {"name": "delay", "seconds": 1}])");

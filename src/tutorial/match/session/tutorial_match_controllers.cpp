@@ -121,9 +121,8 @@ Task<> TutorialGameEndController::ReportMatch() {
     const bool won = goals > _session.OpponentModel.Score.Value();
     _analytics.SendMatchFinishedEvent(AnalyticsCategory, won, _session.PlayerModel.GetTeamPower(), goals, false);
     const auto reward = co_await _backend.NotifyGameFinished(won, goals, _player.Fans.Value(), true);
-    if (!reward) Log.Error("Failed to request reward {}", reward.error());
-    // An empty reward ends the result page's wait.
-    _session.GameFinishedReward.Set(reward.value_or(GameFinishedReward()));
+    if (reward) _session.GameFinishedReward.Set(*reward);
+    else Log.Error("Failed to request reward {}", reward.error());
 }
 
 Task<> TutorialGameEndController::SaveProgress() {
