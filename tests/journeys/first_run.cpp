@@ -232,8 +232,9 @@ TEST(Journey, FirstRunShowsTheOverlaysThatTheStepsName) {
         std::vector<std::string> Filters;
         std::vector<std::string> Shown;
     };
-    for (const auto& [filters, shown] : {Case{{"goal", "cell3"}, {"goalOverlay", "cell3Overlay"}},
-                                         Case{{"cell4"}, {"cell4Overlay"}}, Case{{"Goal", "cell 3"}, {}}, Case{{}, {}}}) {
+    for (const auto& [filters, shown] :
+         {Case{{"goal", "cell3"}, {"goalOverlay", "cell3Overlay"}}, Case{{"cell4"}, {"cell4Overlay"}},
+          Case{{"Goal", "cell 3"}, {}}, Case{{}, {}}}) {
         overlays.VisibleOverlayFilters.Set(filters);
         world.Run(0.1s);
         for (const std::string overlay : {"goalOverlay", "cell3Overlay", "cell4Overlay"})

@@ -38,7 +38,7 @@ struct Screens : testing::Test {
     EventRewardDialogModel EventReward;
     LeaderboardRewardDialogModel LeaderboardReward;
     LeaderboardGroupDialogModel LeaderboardGroup;
-    OnTopComponentObserver Observer{CardUpgrade, DropReveal,  PurchaseComplete,  LevelUp,
+    OnTopComponentObserver Observer{CardUpgrade,  DropReveal,  PurchaseComplete,  LevelUp,
                                     GeneralPopup, EventReward, LeaderboardReward, LeaderboardGroup};
     Owner Watch;
     std::vector<bool> Seen;

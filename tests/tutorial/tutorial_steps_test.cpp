@@ -12,9 +12,9 @@
 #include "support/device_time.h"
 #include "support/mock_analytics.h"
 #include "support/simulation.h"
+#include "tutorial/guide/guide_trigger_model.h"
 #include "tutorial/match/session/tutorial_match_controllers.h"
 #include "tutorial/match/session/tutorial_round_adapter.h"
-#include "tutorial/guide/guide_trigger_model.h"
 #include "tutorial/match/steps/coaching_step_processors.h"
 #include "tutorial/match/steps/duel_step_processors.h"
 #include "tutorial/match/steps/tutorial_focus_manager.h"
@@ -286,14 +286,14 @@ TEST_F(Script, TapOnElementPointsTheGuideAtTheCardThatItNamesOrGoesOnAtOnce) {
 }
 
 TEST_F(Script, EveryPlayAgainAfterTheEndStartsTheMatchAfreshAndNoneWhileItIsPlayed) {
-    const std::string parts = R"([{"playerRole": "striker", "shotResult": "Goal", "steps": [{"name": "delay", "seconds": 1}]},
+    const std::string parts =
+        R"([{"playerRole": "striker", "shotResult": "Goal", "steps": [{"name": "delay", "seconds": 1}]},
                                   {"playerRole": "keeper", "shotResult": "Save"}])";
     Play(parts);
     Clock.Run(0.5s);
     Session.PlayAgain.Execute();
     ASSERT_TRUE(Finishes());
-    EXPECT_THAT(States, ElementsAreArray(Then(Then({}))))
-        << "a play again while the match is played changes nothing";
+    EXPECT_THAT(States, ElementsAreArray(Then(Then({})))) << "a play again while the match is played changes nothing";
     EXPECT_EQ(Session.PlayerModel.Score.Value(), 1);
 
     States.clear();

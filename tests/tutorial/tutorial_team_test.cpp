@@ -9,7 +9,8 @@ namespace {
 TEST(TutorialCardUtils, TakesTheLevelsStatsAndHypeOnlyWhereTheMatchHasIt) {
     StrikerCardConfiguration striker;
     striker.CardId = 7;
-    striker.LevelStats = {{.Power = 10, .Hype = 2, .HypeBonus = 1}, {.Power = 20, .Accuracy = 60, .Hype = 4, .HypeBonus = 3}};
+    striker.LevelStats = {{.Power = 10, .Hype = 2, .HypeBonus = 1},
+                          {.Power = 20, .Accuracy = 60, .Hype = 4, .HypeBonus = 3}};
     KeeperCardConfiguration keeper;
     keeper.LevelStats = {{.Power = 11, .Hype = 5, .HypeBonus = 2}};
 

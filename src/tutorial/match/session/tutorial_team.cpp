@@ -31,8 +31,9 @@ std::optional<StrikerCardAttributes> TutorialCardUtils::GetStrikerCardAttributes
 
 std::optional<TutorialTeam> TutorialTeam::Of(const TutorialMatchConfig& match, const CardConfigurations& cards) {
     const KeeperCardConfiguration* const keeperCard = cards.KeeperCardConfigurationByCardId(match.KeeperId);
-    const auto keeper = keeperCard ? TutorialCardUtils::GetKeeperCardAttributes(*keeperCard, CardLevel, match.HypeEnabled)
-                                   : std::nullopt;
+    const auto keeper = keeperCard
+                            ? TutorialCardUtils::GetKeeperCardAttributes(*keeperCard, CardLevel, match.HypeEnabled)
+                            : std::nullopt;
     if (!keeper || match.StrikerIds.size() < StrikerCount) return std::nullopt;
 
     TutorialTeam team{*keeper};

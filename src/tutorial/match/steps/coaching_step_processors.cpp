@@ -44,7 +44,8 @@ Task<> TapOnElementProcessor::WaitForTapOn(std::string element) {
     GuideTargetPtr target;
     if (cards && element == "playerCard") target = cards->PlayerCard();
     else if (cards && element == "opponentCard") target = cards->OpponentCard();
-    if (target) co_await _guide.RequestButtonClick(target, {.ShowFocusHole = true, .ClickActionAllowedDelayInSeconds = 1});
+    if (target)
+        co_await _guide.RequestButtonClick(target, {.ShowFocusHole = true, .ClickActionAllowedDelayInSeconds = 1});
     Complete();
 }
 

@@ -49,8 +49,7 @@ private:
 
 class TapOnElementProcessor : public StepProcessor {
 public:
-    TapOnElementProcessor(TutorialModel& tutorial, GuideTriggerModel& guide)
-        : StepProcessor(tutorial), _guide(guide) {}
+    TapOnElementProcessor(TutorialModel& tutorial, GuideTriggerModel& guide) : StepProcessor(tutorial), _guide(guide) {}
 
     void Initialize();
     /// Takes the guide away with the match, whichever step called it up.

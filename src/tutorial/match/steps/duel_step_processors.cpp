@@ -44,7 +44,7 @@ void SetStateProcessor::Initialize() {
 
 void WaitForActionProcessor::Initialize() {
     OnWaitingStep<WaitForActionStep>([this](const WaitForActionStep& step) {
-        // The player can choose only in preparation.
+        // The player can choose only in preparation: in another state the step would wait for good.
         _session.RoundState.Set(RoundState::Preparation);
         _cellListener.Release();
         _session.PlayerModel.SectorId.Subscribe(

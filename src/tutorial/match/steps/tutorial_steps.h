@@ -137,11 +137,10 @@ struct HideElementFocusStep {
 };
 
 /// In the order in which a step's name is tried.
-using TutorialStep =
-    std::variant<DrawCardStep, SetStateStep, WaitForCardStep, ToggleOverlaysStep, WaitForScreenTapStep, ShowHintStep,
-                 HideHintStep, PlayCardStep, DelayStep, OpponentActionStep, OpponentReactionStep, TimerStep,
-                 TapOnElementStep, WaitForActionStep, TutorialTooltipDialogStep, ShowElementFocusStep,
-                 HideElementFocusStep>;
+using TutorialStep = std::variant<DrawCardStep, SetStateStep, WaitForCardStep, ToggleOverlaysStep, WaitForScreenTapStep,
+                                  ShowHintStep, HideHintStep, PlayCardStep, DelayStep, OpponentActionStep,
+                                  OpponentReactionStep, TimerStep, TapOnElementStep, WaitForActionStep,
+                                  TutorialTooltipDialogStep, ShowElementFocusStep, HideElementFocusStep>;
 /// By pointer, so that two equal steps in a row both run.
 using TutorialStepPtr = std::shared_ptr<const TutorialStep>;
 
