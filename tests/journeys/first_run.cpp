@@ -5,10 +5,13 @@
 #include "journeys/support/duel_player.h"
 #include "journeys/support/guide_steps.h"
 #include "local_backend/services.h"
+#include "match/ghosts/ghost_players.h"
 #include "match/pages/page_models.h"
 #include "match/session/duel_session_model.h"
 #include "platform/engine/translations.h"
+#include "tutorial/guide/guide_trigger_model.h"
 #include "tutorial/match/steps/tutorial_model.h"
+#include "tutorial/match/widgets/tutorial_widget_models.h"
 
 namespace qd {
 namespace {
@@ -125,8 +128,15 @@ void PlayFirstMatch(World& world, Client& player, const std::string& album) {
 
 void PlaySecondMatch(World& world, Client& player, const std::string& album) {
     DuelPlayer duel(world, player);
+    int cardTaps = 0;
+    Owner watch;
+    player.Get<GuideTriggerModel>().GuideRequested.WhereTrue().Subscribe(watch, [&](const GuideRequestPtr& request) {
+        const auto* click = std::get_if<ButtonClick>(request.get());
+        cardTaps += click && click->Target->Id == "playerCard";
+    });
     duel.Start();
     Pupil(world, player, album).PlayToResult();
+    EXPECT_EQ(cardTaps, 1) << "the script has the player tap their card once";
     EXPECT_EQ(player.TextOf("finalScore"), "3 - 1");
     const PlayerDuelModel& side = duel.Session().PlayerModel;
     EXPECT_EQ(side.Power.Value(), side.GetStriker(3).Power + side.GetStriker(3).HypeBonus) << "one star, counted once";
@@ -210,6 +220,38 @@ TEST(Journey, FirstRunBrokenOff) {
     player->Press("homePage > play");
     player->Press("playDuel");
     player->WaitFor("tutorialIntro");
+}
+
+TEST(Journey, FirstRunShowsTheOverlaysThatTheStepsName) {
+    World world;
+    Client player(world);
+    player.SignInAsGuest();
+    player.WaitFor("hint"); // the script waits for a tap
+    auto& overlays = player.Get<TutorialOverlaysModel>("TutorialMatch");
+    struct Case {
+        std::vector<std::string> Filters;
+        std::vector<std::string> Shown;
+    };
+    for (const auto& [filters, shown] :
+         {Case{{"goal", "cell3"}, {"goalOverlay", "cell3Overlay"}}, Case{{"cell4"}, {"cell4Overlay"}},
+          Case{{"Goal", "cell 3"}, {}}, Case{{}, {}}}) {
+        overlays.VisibleOverlayFilters.Set(filters);
+        world.Run(0.1s);
+        for (const std::string overlay : {"goalOverlay", "cell3Overlay", "cell4Overlay"})
+            EXPECT_EQ(player.Shows(overlay), std::ranges::count(shown, overlay) > 0)
+                << overlay << " for " << testing::PrintToString(filters);
+    }
+}
+
+TEST(Journey, FirstRunWithoutATutorialOpponent) {
+    World world;
+    world.AllowError("No tutorial player to play against");
+    Client player(world);
+    player.SignInAsGuest();
+    player.WaitFor("tutorialIntro");
+    player.Get<GhostPlayersModel>("TutorialMatch").TutorialPlayers.clear();
+    player.WaitForScene("Dashboard");
+    EXPECT_EQ(world.CountMessages("No tutorial player to play against"), 1);
 }
 
 TEST(Journey, FirstRunWithAMatchThatCannotBePlayed) {

@@ -77,7 +77,7 @@ TEST(Journey, AGuideThatWasBrokenOffStartsAgainAndScrollsToItsCard) {
     game.Player->Press("settings");
     ListenToNarrator(*game.Player);
     PressWherePointed(*game.Player, "tabMyCards");
-    EXPECT_FALSE(game.Player->Get<SettingsDialogModel>("Dashboard").Active.Value());
+    EXPECT_TRUE(game.Player->Get<SettingsDialogModel>("Dashboard").Active.Value()) << "a guide closes no dialog";
 
     game.Restart();
     Client& player = *game.Player;

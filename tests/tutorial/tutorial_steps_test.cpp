@@ -6,16 +6,19 @@
 #include "match/hud/duel_hud_controllers.h"
 #include "match/hud/widget_models.h"
 #include "match/local_duel/local_duel_controllers.h"
+#include "platform/engine/screen_sleep.h"
 #include "platform/runtime/container.h"
 #include "platform/runtime/random.h"
 #include "support/device_time.h"
 #include "support/mock_analytics.h"
 #include "support/simulation.h"
+#include "tutorial/guide/guide_trigger_model.h"
 #include "tutorial/match/session/tutorial_match_controllers.h"
 #include "tutorial/match/session/tutorial_round_adapter.h"
+#include "tutorial/match/steps/coaching_step_processors.h"
 #include "tutorial/match/steps/duel_step_processors.h"
+#include "tutorial/match/steps/tutorial_focus_manager.h"
 #include "tutorial/match/steps/tutorial_steps_controller.h"
-#include "tutorial/match/widgets/tutorial_widget_models.h"
 
 namespace qd {
 namespace {
@@ -42,7 +45,7 @@ protected:
         Scene.Bind<testing::NiceMock<MockAnalytics>, IAnalytics>();
         Scene.Bind<LocalDuelActionSegmentProcessor, IActionSegmentProcessor>();
         Scene.BindInstance(Selector);
-        Scene.BindInstance(Hint);
+        Scene.Bind<ScreenSleep>();
         Scene.Bind<HexagonGridModel>();
         Scene.Bind<DuelZoneSelectorController>();
         Scene.Bind<TutorialStepsController>();
@@ -53,6 +56,8 @@ protected:
         Scene.Bind<SetStateProcessor>();
         Scene.Bind<WaitForActionProcessor>();
         Scene.Bind<OpponentReactionProcessor>();
+        Scene.Bind<GuideTriggerModel>();
+        Scene.Bind<TapOnElementProcessor>();
         Scene.Start();
 
         const CardAttributes card{.Power = 10, .Hype = 5, .HypeBonus = 3};
@@ -82,10 +87,31 @@ protected:
     DuelSessionModel Session;
     TutorialModel Tutorial;
     ZoneSelectorModel Selector;
-    TutorialHintModel Hint;
     Container Scene{"TutorialMatch"};
     std::vector<RoundState> States;
 };
+
+TEST(TutorialStepsConverter, ReadsEveryKindByItsExactNameWithItsFields) {
+    const auto steps = TutorialStepsConverter::ReadJson(Json::parse(R"([
+        {"name": "drawCard", "cardId": 3, "to": 1}, {"name": "waitForCard", "cardId": [4, 5]},
+        {"name": "playCard", "cardId": 6}, {"name": "showTooltipDialog", "dialog": "gridKey"},
+        {"name": "timer", "seconds": 2.5, "extra": true}, {"name": "Timer", "seconds": 1}, {"name": "delay"},
+        {"seconds": 1}, 12, "delay", [{"name": "delay"}]])"));
+    std::vector<std::string_view> names;
+    for (const TutorialStepPtr& step : steps) names.push_back(NameOf(*step));
+    EXPECT_THAT(names, ElementsAre("drawCard", "waitForCard", "playCard", "showTooltipDialog", "timer", "delay"));
+    EXPECT_EQ(std::get<DrawCardStep>(*steps[0]).CardId, 3);
+    EXPECT_EQ(std::get<DrawCardStep>(*steps[0]).To, DrawDestination::Opponent);
+    EXPECT_THAT(std::get<WaitForCardStep>(*steps[1]).CardId, ElementsAre(4, 5));
+    EXPECT_EQ(std::get<PlayCardStep>(*steps[2]).CardId, 6);
+    EXPECT_EQ(std::get<TutorialTooltipDialogStep>(*steps[3]).DialogName, "gridKey");
+    EXPECT_EQ(std::get<TimerStep>(*steps[4]).Seconds, 2.5f);
+    EXPECT_EQ(std::get<DelayStep>(*steps[5]).Seconds, 0.f) << "a missing field keeps its default";
+
+    EXPECT_TRUE(TutorialStepsConverter::CanConvert<std::vector<TutorialStepPtr>>());
+    EXPECT_FALSE(TutorialStepsConverter::CanConvert<TutorialStepPtr>());
+    EXPECT_THROW(TutorialStepsConverter::WriteJson(steps), std::logic_error);
+}
 
 TEST_F(Script, InstantStepsPassInOneGoAndEqualDelaysBothRun) {
     PlaySteps(R"([{"name": "setState", "state": "Preparation"}, {"name": "setState", "state": "Boosting"},
@@ -121,22 +147,17 @@ TEST_F(Script, WaitsForOneOfTheListedCellsOrForAnyWithoutAList) {
     EXPECT_THAT(States, ElementsAreArray(Then({Anticipation, Preparation, Boosting, ShotStats, Shooting, ShotReplay})));
 }
 
-TEST_F(Script, ACellThatTheStepDoesNotAskForIsTakenBackWithTheHintSaidAgain) {
-    int reminders = 0;
-    Hint.Reminded.Subscribe(Clock, [&] { ++reminders; });
+TEST_F(Script, ACellThatTheStepDoesNotAskForStaysChosenWhileTheStepWaitsOn) {
     PlaySteps(R"([{"name": "waitForAction", "sectorIds": [0, 3, 7, 10]}, {"name": "delay", "seconds": 1}])");
     for (const int wrong : {14, 9}) {
         Selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(wrong));
-        EXPECT_FALSE(Session.PlayerModel.SectorId.Value()) << "cell " << wrong << " stays chosen";
-        EXPECT_FALSE(Session.PlayerModel.SelectedZone.Value());
-        EXPECT_FALSE(Selector.PlayerPosition.Value());
+        EXPECT_EQ(Session.PlayerModel.SectorId.Value(), wrong);
+        EXPECT_EQ(NameOf(*Tutorial.CurrentStep.Value()), "waitForAction") << "cell " << wrong;
         EXPECT_TRUE(Selector.SelectionEnabled.Value()) << "the player may choose again";
     }
-    EXPECT_EQ(reminders, 2);
     Selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(7));
-    EXPECT_EQ(Session.PlayerModel.SectorId.Value(), 7);
+    EXPECT_EQ(NameOf(*Tutorial.CurrentStep.Value()), "delay");
     EXPECT_TRUE(Finishes());
-    EXPECT_EQ(reminders, 2) << "a right cell, and the choices after it, are not answered";
 }
 
 TEST_F(Script, EveryPartThatAsksForAChoiceGetsAFreshOne) {
@@ -218,6 +239,71 @@ TEST_F(Script, HypeWrapsAboveTenAndRaisesThePowerFromThePartAfter) {
         << "the lead after three rounds ends the match before the script does";
     EXPECT_EQ(Session.PlayerModel.Score.Value(), 2);
     EXPECT_EQ(Session.OpponentModel.Hype.Value(), 5);
+}
+
+TEST_F(Script, TapOnElementPointsTheGuideAtTheCardThatItNamesOrGoesOnAtOnce) {
+    Tutorial.IsInitialized.Set(true);
+    const auto& guide = Scene.Resolve<GuideTriggerModel>();
+    GuideTargetPresenter player, opponent, older;
+    const auto start = [&](const std::string& element) {
+        Scene.Resolve<TutorialStepsController>().InitializeSteps(FromJsonText<TutorialRoundConfig>(fmt::format(
+            R"({{"steps": [{{"name": "tapOnElement", "element": "{}"}}, {{"name": "delay", "seconds": 1}}]}})",
+            element)));
+        return NameOf(*Tutorial.CurrentStep.Value()) == "tapOnElement";
+    };
+    EXPECT_FALSE(start("playerCard")) << "without a focus manager";
+
+    TutorialFocusManager first;
+    first.setPlayerCard(&older);
+    std::optional<TutorialFocusManager> cards(std::in_place);
+    cards->setPlayerCard(&player);
+    struct Case {
+        std::string Element;
+        GuideTargetPresenter* Card;
+    };
+    for (const auto& [element, card] : {Case{"playerCard", &player}, Case{"opponentCard", nullptr},
+                                        Case{"PlayerCard", nullptr}, Case{"cell3", nullptr}}) {
+        const GuideRequestPtr before = guide.GuideRequested.Value();
+        EXPECT_EQ(start(element), card != nullptr) << element;
+        if (!card) {
+            EXPECT_EQ(guide.GuideRequested.Value(), before) << element << " asks for no guide";
+            continue;
+        }
+        const auto& click = std::get<ButtonClick>(*guide.GuideRequested.Value());
+        EXPECT_EQ(click.Target, card->Target()) << "the last focus manager made is the one used";
+        EXPECT_TRUE(click.Properties.ShowFocusHole);
+        EXPECT_EQ(click.Properties.ClickActionAllowedDelayInSeconds, 1);
+        EXPECT_EQ(click.Properties.Scale, 1.0f);
+        click.AdditionalAction();
+        Clock.Run(0.1s);
+        EXPECT_EQ(NameOf(*Tutorial.CurrentStep.Value()), "delay") << "the tap on the card ends the step";
+    }
+    cards->setOpponentCard(&opponent);
+    EXPECT_TRUE(start("opponentCard"));
+    EXPECT_EQ(std::get<ButtonClick>(*guide.GuideRequested.Value()).Target, opponent.Target());
+    cards.reset();
+    EXPECT_FALSE(start("playerCard")) << "the last one made has gone";
+}
+
+TEST_F(Script, EveryPlayAgainAfterTheEndStartsTheMatchAfreshAndNoneWhileItIsPlayed) {
+    const std::string parts =
+        R"([{"playerRole": "striker", "shotResult": "Goal", "steps": [{"name": "delay", "seconds": 1}]},
+                                  {"playerRole": "keeper", "shotResult": "Save"}])";
+    Play(parts);
+    Clock.Run(0.5s);
+    Session.PlayAgain.Execute();
+    ASSERT_TRUE(Finishes());
+    EXPECT_THAT(States, ElementsAreArray(Then(Then({})))) << "a play again while the match is played changes nothing";
+    EXPECT_EQ(Session.PlayerModel.Score.Value(), 1);
+
+    States.clear();
+    Session.PlayAgain.Execute();
+    EXPECT_EQ(Session.MatchState.Value(), MatchState::InProgress);
+    EXPECT_EQ(Session.CurrentRound.Value(), 1);
+    EXPECT_EQ(Session.RoundPart.Value(), 1);
+    EXPECT_EQ(Session.PlayerModel.Score.Value(), 0) << "a new match starts from nothing";
+    ASSERT_TRUE(Finishes());
+    EXPECT_THAT(States, ElementsAreArray(Then(Then({}))));
 }
 
 } // namespace

@@ -10,6 +10,7 @@ Item {
     property alias kind: presenter.kind
     property alias subject: presenter.subject
     property UIButton button: parent as UIButton
+    readonly property GuideTargetPresenter target: presenter
 
     visible: false
 

@@ -14,6 +14,9 @@ class GuideTargetPresenter : public qd::Presenter {
     QD_INPUT(QQuickItem*, item)
     QD_INPUT(bool, isButton)
 
+public:
+    const GuideTargetPtr& Target() const { return _target; }
+
 Q_SIGNALS:
     void clickRequested();
 

@@ -41,6 +41,10 @@ Task<> LocalDuelRoundAdapter::RoundRoutine() {
 void LocalDuelRoundAdapter::BeginPart() {
     for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel})
         side->Power.Set(DuelRules::PowerWithHype(_session.CardOf(*side), side->HypeCount.Value()));
+    TakeNextWaitingVideo();
+}
+
+void LocalDuelRoundAdapter::TakeNextWaitingVideo() {
     _session.WaitingVideoIndex =
         std::exchange(_session.NextWaitingVideoIndex, _random.Range(0, DuelSessionModel::WaitingVideoCount));
 }

@@ -22,6 +22,7 @@ public:
 protected:
     /// Gives both sides their cards' power and moves the waiting clips on.
     void BeginPart();
+    void TakeNextWaitingVideo();
     void SetRoundState(RoundState state, float seconds);
     Task<> WaitForStateTimer();
 

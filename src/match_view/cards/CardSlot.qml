@@ -14,6 +14,8 @@ Item {
     property bool statsVisible
 
     readonly property color side: isPlayer ? Theme.player : Theme.opponent
+    // What a tap on the card is known by to the guide
+    readonly property GuideTarget guideTarget: cardTarget
 
     objectName: isPlayer ? "playerSlot" : "opponentSlot"
     width: 168
@@ -154,6 +156,10 @@ Item {
         anchors.fill: card
         onActivated: root.statsVisible = !root.statsVisible
 
-        GuideTarget { targetId: root.isPlayer ? "playerCard" : "opponentCard" }
+        GuideTarget {
+            id: cardTarget
+
+            targetId: root.isPlayer ? "playerCard" : "opponentCard"
+        }
     }
 }

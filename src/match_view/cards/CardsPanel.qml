@@ -1,4 +1,5 @@
 import QtQuick
+import Quendrel.Foundation
 import Quendrel.MatchView
 import Quendrel.Platform
 
@@ -9,6 +10,9 @@ Item {
     // Where hype flies in from, in this item's units
     property point hypeOrigin
     property bool opponentHasHype: true
+    // What a tap on each card is known by to the guide
+    property GuideTarget playerCard
+    property GuideTarget opponentCard
 
     objectName: "cardsPanel"
     height: 176
@@ -41,6 +45,11 @@ Item {
                 visible: presenter.hypeShown && (side.modelData || root.opponentHasHype)
                 isPlayer: side.modelData
                 origin: Qt.point(root.hypeOrigin.x - side.x - x, root.hypeOrigin.y - y)
+            }
+            Binding {
+                target: root
+                property: side.modelData ? "playerCard" : "opponentCard"
+                value: slot.guideTarget
             }
             CardSlot {
                 id: slot

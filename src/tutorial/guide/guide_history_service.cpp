@@ -33,9 +33,10 @@ ServiceTask<> GuideHistoryService::RecordDidAssignFirstCardEver() {
 
 ServiceTask<> GuideHistoryService::Record(bool GuideHistory::* flag, const char* name) {
     Log.Info("GuideHistory: {}", name);
-    GuideHistory history = History();
-    history.*flag = true;
-    _player.GuideHistory.Set(history);
+    std::optional<GuideHistory>& current = _player.GuideHistory.EditSilently();
+    if (!current) current.emplace();
+    (*current).*flag = true;
+    const GuideHistory history = *current;
     const auto result = co_await _backend.UpdateUserData({{PlayerDataCreator::GuideHistoryKey, ToJsonText(history)}});
     // A refresh of the player may have brought the older record back in the meantime.
     if (result) _player.GuideHistory.Set(history);

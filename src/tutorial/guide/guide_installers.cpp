@@ -1,7 +1,14 @@
 #include "tutorial/guide/guide_installers.h"
 
+#include "dashboard/drop_detail/drop_detail_model.h"
+#include "dashboard/level_up/level_up_page_model.h"
 #include "dashboard/my_cards/my_cards_page_model.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
+#include "dashboard/purchases/purchase_models.h"
+#include "dashboard/reveal/drop_reveal_model.h"
+#include "dashboard/weekly_group/leaderboard_group_dialog_controller.h"
+#include "dashboard_pages/card_upgrade/card_upgrade_controller.h"
+#include "dashboard_pages/reward_tickets/reward_dialog_models.h"
 #include "domain/cards/inventory_model.h"
 #include "domain/player/player_model.h"
 #include "domain/player/player_statistics.h"
@@ -15,7 +22,6 @@
 #include "tutorial/guide/guide_scene_loader.h"
 #include "tutorial/guide/guide_trigger_model.h"
 #include "tutorial/guide/scene/guide_controller.h"
-#include "tutorial/guide/triggers/dashboard_dialogs.h"
 #include "tutorial/guide/triggers/first_card_guide_trigger_processors.h"
 #include "tutorial/guide/triggers/first_pack_guide_trigger_processor.h"
 
@@ -42,7 +48,6 @@ void InstallDashboardGuideTriggers(Container& dashboard) {
     dashboard.Bind<FirstCardAssignmentGuideTriggerProcessor>();
     dashboard.Bind<OnTopComponentObserver>();
     dashboard.Bind<GuideCardDetailNavigator>();
-    dashboard.Bind<DashboardDialogs>();
     dashboard.Bind<GuideButtons>();
     dashboard.Bind<GuideTools>();
 }

@@ -17,7 +17,9 @@ void GuideSceneLoader::Initialize() {
 }
 
 Task<> GuideSceneLoader::Load() {
-    // Not awaited: the load queues behind it, and a dismissal in between must find a load to overtake.
+    // Not awaited: the load queues behind it, and a dismissal in between must find a load to overtake, else the
+    // guide would stay up blocking every touch. It also takes this off the close chain, so that however many
+    // requests replace each other, one dismissal gives the back key back.
     UnloadIfAny({});
     _isUp = true;
     _closeChain.Listeners.Add(this);

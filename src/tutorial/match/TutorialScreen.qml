@@ -33,9 +33,12 @@ DuelScreen {
             id: hint
 
             y: root.screen.cardsPanel.y - height - 14
-            promptsTap: tapButton.ready
         },
-        TapButton { id: tapButton },
+        TapButton {},
+        TutorialFocusManager {
+            playerCard: root.screen.cardsPanel.playerCard?.target ?? null
+            opponentCard: root.screen.cardsPanel.opponentCard?.target ?? null
+        },
         TutorialTooltipDialog {}
     ]
 

@@ -11,6 +11,8 @@ Item {
                                              Math.max(16, Math.min(height - 16, presenter.area.y + presenter.area.height / 2)))
     property real zoom: 10
     property real presence: 0
+    // The target's, before the hole's scale
+    readonly property size size: Qt.size(Math.max(44, presenter.area.width + 8), Math.max(44, presenter.area.height + 8))
 
     anchors.fill: parent
     visible: presenter.active
@@ -25,8 +27,8 @@ Item {
         objectName: "focusHole"
         x: root.centre.x - width / 2
         y: root.centre.y - height / 2
-        width: tapArea.width * root.zoom
-        height: tapArea.height * root.zoom
+        width: tapArea.width
+        height: tapArea.height
         visible: presenter.focusScale > 0
         opacity: root.presence
         radius: Theme.radius * root.zoom
@@ -39,8 +41,9 @@ Item {
         objectName: "guideFocus"
         x: root.centre.x - width / 2
         y: root.centre.y - height / 2
-        width: Math.max(44, presenter.area.width + 8)
-        height: Math.max(44, presenter.area.height + 8)
+        // As large as the hole, so also while it closes in on the target
+        width: root.size.width * root.zoom
+        height: root.size.height * root.zoom
         visible: presenter.blockInteraction
         onActivated: {
             interactable = false;

@@ -28,6 +28,10 @@ void FocusPresenter::dismissAnimationFinished() {
 void NarratorPresenter::OnCreate() {
     Bind(_active, _model->Active);
     _model->Active.WhereTrue().Subscribe(*this, &NarratorPresenter::Narrate);
+    _clicked.ThrottleFirst(200ms).Subscribe(*this, [this] {
+        _canContinue = false;
+        _tapped.Execute();
+    });
 }
 
 Task<> NarratorPresenter::Narrate() {
@@ -43,10 +47,7 @@ Task<> NarratorPresenter::Narrate() {
 }
 
 void NarratorPresenter::tapToContinue() {
-    Handle([this] {
-        _canContinue = false;
-        _tapped.Execute();
-    });
+    Handle([this] { _clicked.Execute(); });
 }
 
 void NarratorPresenter::textAnimationFinished() {

@@ -52,6 +52,7 @@ private:
     Task<> Narrate();
 
     Inject<NarratorModel> _model{this};
+    Command<> _clicked;
     Command<> _tapped;
 };
 

@@ -6,6 +6,11 @@
 #include "foundation/text/localization.h"
 
 namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("Guide");
+
+} // namespace
 
 void CardGuideTriggerProcessor::StartObservingConditionsForTrigger() {
     if (_script.Config.DisableGuide) return;
@@ -21,7 +26,7 @@ Task<> CardGuideTriggerProcessor::Check() {
     const GameCardPtr target = *found;
     Tools.Analytics.SendGuideEvent(_script.Id);
     if (_script.Config.UseNarrator) co_await Narrate();
-    if (co_await _navigator.NavigateToCardDetail(target, _script.Tab)) co_await Finish(target);
+    if (co_await _navigator.NavigateToCardDetail(target->PlayFabId(), _script.Tab)) co_await Finish(target);
 }
 
 Task<> CardGuideTriggerProcessor::Narrate() {
@@ -52,7 +57,8 @@ bool FirstCardUpgradeGuideTriggerProcessor::IsDue(const GameCard& target) const 
 }
 
 Task<> FirstCardUpgradeGuideTriggerProcessor::Finish(GameCardPtr) {
-    if (co_await Tools.Buttons.Click("CardDetailUpgradeButton")) Tools.HistoryService.RecordDidUpgradeFirstCardEver();
+    if (co_await Tools.Buttons.ClickOnceShown("CardDetailUpgradeButton", Log))
+        Tools.HistoryService.RecordDidUpgradeFirstCardEver();
 }
 
 FirstCardAssignmentGuideTriggerProcessor::FirstCardAssignmentGuideTriggerProcessor(const GuideTools& tools,
@@ -80,7 +86,7 @@ bool FirstCardAssignmentGuideTriggerProcessor::IsDue(const GameCard& target) con
 
 Task<> FirstCardAssignmentGuideTriggerProcessor::Finish(GameCardPtr target) {
     const bool keeper = target->CardType() == CardType::Keeper;
-    if (co_await Tools.Buttons.Click(keeper ? "CardDetailAssignKeeperButton" : "CardDetailAssignStriker1Button"))
+    if (co_await Tools.Buttons.Click(keeper ? "CardDetailAssignKeeperButton" : "CardDetailAssignStriker1Button", Log))
         Tools.HistoryService.RecordDidAssignFirstCardEver();
 }
 

@@ -1,9 +1,8 @@
 #include "tutorial/guide/triggers/first_pack_guide_trigger_processor.h"
 
+#include "dashboard/drop_detail/drop_detail_model.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
 #include "domain/player/player_statistics.h"
-#include "foundation/logging/logger.h"
-#include "tutorial/guide/triggers/dashboard_dialogs.h"
 
 namespace qd {
 
@@ -19,23 +18,25 @@ void FirstPackGuideTriggerProcessor::StartObservingConditionsForTrigger() {
 
 Task<> FirstPackGuideTriggerProcessor::Check(std::vector<LockableContainerPtr> containers) {
     co_await Tools.OnTop.WaitForClearScreen();
-    const bool hadContainers = std::exchange(_hadContainers, !containers.empty());
-    if (_statistics.PacksOpened.Value() > 0) co_return;
-
     const GuideHistory history = Tools.HistoryService.History();
-    const bool allLocked = std::ranges::all_of(
-        containers, [](const LockableContainerPtr& pack) { return pack->DropContainerState() == State::Locked; });
-    if (!hadContainers && allLocked && !history.PlayerDidStartUnlockingPack)
+    const bool noneStarted = std::ranges::none_of(containers, [](const LockableContainerPtr& pack) {
+        return pack->DropContainerState() == State::Unlocking || pack->DropContainerState() == State::Unlocked;
+    });
+    const bool noPackOpened = _statistics.PacksOpened.Value() == 0;
+    if (_currentContainers.empty() && noPackOpened && !history.PlayerDidStartUnlockingPack && noneStarted)
         if (const GuideTargetPtr slot = FindSlot("LockedContainer", State::Locked)) GuideStartUnlocking(slot);
-    if (!history.PlayerDidOpenUnlockedPack)
+    if (noPackOpened && !history.PlayerDidOpenUnlockedPack)
         if (const GuideTargetPtr slot = FindSlot("UnlockedContainer", State::Unlocked)) GuideOpening(slot);
+    _currentContainers = std::move(containers);
 }
 
 Task<> FirstPackGuideTriggerProcessor::GuideStartUnlocking(GuideTargetPtr slot) {
-    ShowSlots();
-    co_await Tools.Requests.RequestButtonClick(slot, {.ClickActionAllowedDelayInSeconds = 2, .Scale = 1.1f});
-    const GuideTargetPtr button = _targets.Find("StartUnlockingButton");
-    if (!button || !button->IsButton) co_return Log.Error("Unable to find GuideTarget with id StartUnlockingButton ");
+    const Task<> slotClick =
+        Tools.Requests.RequestButtonClick(slot, {.ClickActionAllowedDelayInSeconds = 2, .Scale = 1.1f});
+    _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome);
+    co_await slotClick;
+    const GuideTargetPtr button = Tools.Buttons.GetButtonGuideTarget("StartUnlockingButton", Log);
+    if (!button) co_return;
     Tools.Analytics.SendGuideEvent(GuideId::FirstPackStartUnlocking);
     const Task<> click = Tools.Requests.RequestButtonClick(button, {});
     _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome);
@@ -44,7 +45,7 @@ Task<> FirstPackGuideTriggerProcessor::GuideStartUnlocking(GuideTargetPtr slot) 
 }
 
 Task<> FirstPackGuideTriggerProcessor::GuideOpening(GuideTargetPtr slot) {
-    ShowSlots();
+    _dropDetail.Active.Set(false);
     Tools.Analytics.SendGuideEvent(GuideId::FirstPackOpen);
     co_await Tools.Requests.RequestButtonClick(slot, {.ClickActionAllowedDelayInSeconds = 1});
     Tools.HistoryService.RecordDidOpenFirstPackEver();
@@ -56,11 +57,6 @@ GuideTargetPtr FirstPackGuideTriggerProcessor::FindSlot(std::string_view kind, S
         if (target->Kind == kind && container && container->DropContainerState() == state) return target;
     }
     return nullptr;
-}
-
-void FirstPackGuideTriggerProcessor::ShowSlots() {
-    _dialogs.CloseAll();
-    _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome);
 }
 
 } // namespace qd

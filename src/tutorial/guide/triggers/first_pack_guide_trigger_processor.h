@@ -6,17 +6,17 @@
 namespace qd {
 
 class PlayerStatistics;
-struct DashboardDialogs;
 struct DashboardNavigationModel;
+struct DropDetailModel;
 
 /// Shows how to start unlocking the first pack, and later how to open it.
 class FirstPackGuideTriggerProcessor final : public GuideTriggerProcessor {
 public:
     FirstPackGuideTriggerProcessor(const GuideTools& tools, const DropContainersModel& containers,
                                    const PlayerStatistics& statistics, const GuideTargetManager& targets,
-                                   DashboardDialogs& dialogs, DashboardNavigationModel& navigation)
+                                   DropDetailModel& dropDetail, DashboardNavigationModel& navigation)
         : GuideTriggerProcessor(tools), _containers(containers), _statistics(statistics), _targets(targets),
-          _dialogs(dialogs), _navigation(navigation) {}
+          _dropDetail(dropDetail), _navigation(navigation) {}
 
 private:
     void StartObservingConditionsForTrigger() override;
@@ -25,14 +25,14 @@ private:
     Task<> GuideOpening(GuideTargetPtr slot);
     /// The first slot whose container is in this state, or null.
     GuideTargetPtr FindSlot(std::string_view kind, LockableContainer::State state) const;
-    void ShowSlots();
 
     const DropContainersModel& _containers;
     const PlayerStatistics& _statistics;
     const GuideTargetManager& _targets;
-    DashboardDialogs& _dialogs;
+    DropDetailModel& _dropDetail;
     DashboardNavigationModel& _navigation;
-    bool _hadContainers = false;
+    /// Those of the check before.
+    std::vector<LockableContainerPtr> _currentContainers;
 };
 
 } // namespace qd

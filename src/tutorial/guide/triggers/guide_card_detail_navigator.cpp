@@ -2,18 +2,31 @@
 
 #include "dashboard/my_cards/my_cards_page_model.h"
 #include "dashboard/navigation/dashboard_navigation_model.h"
-#include "tutorial/guide/triggers/dashboard_dialogs.h"
+#include "domain/cards/inventory_model.h"
 #include "tutorial/guide/triggers/guide_buttons.h"
 
 namespace qd {
+namespace {
 
-Task<bool> GuideCardDetailNavigator::NavigateToCardDetail(GameCardPtr card, CardDetailTab tab) {
+const Logger Log = Logging::GetLog("GuideCardDetailNavigator");
+
+} // namespace
+
+Task<bool> GuideCardDetailNavigator::NavigateToCardDetail(std::string playFabId, CardDetailTab tab) {
+    const std::vector<GameCardPtr>& cards = _inventory.GameCards.Value();
+    const auto found = std::ranges::find(cards, playFabId, &GameCard::PlayFabId);
+    if (found == cards.end()) {
+        Log.Error("Card with PlayFabId {} not found in inventory.", playFabId);
+        co_return false;
+    }
+    const GameCardPtr card = *found;
     while (!DetailShows(*card))
         if (!co_await TakeStepTowards(card)) co_return false;
     // Opened in the store, the page has the purchase bar in place of the upgrade button.
     _detail.UpgradeTabContext.Set(UpgradeTabContext::Upgrade);
     if (_detail.CurrentTab.Value() == tab) co_return true;
-    co_return co_await _buttons.Click(tab == CardDetailTab::Upgrade ? "CardDetailUpgradeTab" : "CardDetailYourTeamTab");
+    co_return co_await _buttons.Click(tab == CardDetailTab::Upgrade ? "CardDetailUpgradeTab" : "CardDetailYourTeamTab",
+                                      Log);
 }
 
 bool GuideCardDetailNavigator::DetailShows(const GameCard& card) const {
@@ -21,9 +34,9 @@ bool GuideCardDetailNavigator::DetailShows(const GameCard& card) const {
 }
 
 Task<bool> GuideCardDetailNavigator::TakeStepTowards(GameCardPtr card) {
-    _dialogs.CloseAll();
+    _detail.Active.Set(false);
     if (_navigation.CurrentPath.Value() != DashboardNavigationPath::MyCards)
-        co_return co_await _buttons.Click("MyTeamTabButton");
+        co_return co_await _buttons.Click("MyTeamTabButton", Log);
 
     const bool keeper = card->CardType() == CardType::Keeper;
     if (_myCards.ActiveTab.Value() != (keeper ? MyCardsTab::Keepers : MyCardsTab::Strikers))
@@ -33,7 +46,7 @@ Task<bool> GuideCardDetailNavigator::TakeStepTowards(GameCardPtr card) {
 
 Task<bool> GuideCardDetailNavigator::ClickInList(std::string id) {
     _myCards.GuideTargetInView.Set(id);
-    const bool clicked = co_await _buttons.Click(id);
+    const bool clicked = co_await _buttons.ClickOnceShown(id, Log);
     _myCards.GuideTargetInView.Set({});
     co_return clicked;
 }

@@ -5,19 +5,19 @@
 namespace qd {
 
 class GuideButtons;
-struct DashboardDialogs;
 struct DashboardNavigationModel;
+struct InventoryModel;
 struct MyCardsPageModel;
 
 /// Leads the player, tap by tap, from wherever they are to a tab of a card's detail page.
 class GuideCardDetailNavigator : public Owner {
 public:
     GuideCardDetailNavigator(GuideButtons& buttons, const DashboardNavigationModel& navigation,
-                             MyCardsPageModel& myCards, CardDetailModel& detail, DashboardDialogs& dialogs)
-        : _buttons(buttons), _navigation(navigation), _myCards(myCards), _detail(detail), _dialogs(dialogs) {}
+                             MyCardsPageModel& myCards, CardDetailModel& detail, const InventoryModel& inventory)
+        : _buttons(buttons), _navigation(navigation), _myCards(myCards), _detail(detail), _inventory(inventory) {}
 
-    /// False when a button on the way is missing.
-    Task<bool> NavigateToCardDetail(GameCardPtr card, CardDetailTab tab);
+    /// False when the card is not in the inventory or a button on the way is missing.
+    Task<bool> NavigateToCardDetail(std::string playFabId, CardDetailTab tab);
 
 private:
     bool DetailShows(const GameCard& card) const;
@@ -29,7 +29,7 @@ private:
     const DashboardNavigationModel& _navigation;
     MyCardsPageModel& _myCards;
     CardDetailModel& _detail;
-    DashboardDialogs& _dialogs;
+    const InventoryModel& _inventory;
 };
 
 } // namespace qd

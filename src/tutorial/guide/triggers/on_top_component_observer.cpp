@@ -7,17 +7,13 @@
 #include "dashboard_pages/card_upgrade/card_upgrade_controller.h"
 #include "dashboard_pages/reward_tickets/reward_dialog_models.h"
 #include "foundation/widgets/general_popup_model.h"
-#include "platform/runtime/container.h"
 
 namespace qd {
 
 void OnTopComponentObserver::Initialize() {
-    CombineLatest(_dashboard.Resolve<CardUpgradeModel>().Active, _dashboard.Resolve<DropRevealModel>().ViewIsVisible,
-                  _dashboard.Resolve<PurchaseCompleteTriggerModel>().PurchaseCompleteSceneVisible,
-                  _dashboard.Resolve<LevelUpPageModel>().Active, _dashboard.Resolve<GeneralPopupModel>().Active,
-                  _dashboard.Resolve<EventRewardDialogModel>().Active,
-                  _dashboard.Resolve<LeaderboardRewardDialogModel>().Active,
-                  _dashboard.Resolve<LeaderboardGroupDialogModel>().Active)
+    CombineLatest(CardDetailIsVisible(), DropRevealIsVisible(), PurchaseCompleteIsVisible(), LevelUpIsVisible(),
+                  GeneralPopupIsVisible(), EventRewardDialogIsVisible(), LeaderboardRewardDialogIsVisible(),
+                  LeaderboardGroupDialogIsVisible())
         .Subscribe(*this, [this](const auto& screens) {
             OnTopComponentIsVisible.Set(std::apply([](auto... visible) { return (visible || ...); }, screens));
         });
@@ -26,6 +22,38 @@ void OnTopComponentObserver::Initialize() {
 Task<> OnTopComponentObserver::WaitForClearScreen() {
     if (OnTopComponentIsVisible.Value())
         co_await OnTopComponentIsVisible.Debounce(3s).Where([](bool covered) { return !covered; }).Wait(*this);
+}
+
+const Property<bool>& OnTopComponentObserver::CardDetailIsVisible() const {
+    return _cardUpgrade.Active;
+}
+
+const Property<bool>& OnTopComponentObserver::DropRevealIsVisible() const {
+    return _dropReveal.ViewIsVisible;
+}
+
+const Property<bool>& OnTopComponentObserver::PurchaseCompleteIsVisible() const {
+    return _purchaseComplete.PurchaseCompleteSceneVisible;
+}
+
+const Property<bool>& OnTopComponentObserver::LevelUpIsVisible() const {
+    return _levelUp.Active;
+}
+
+const Property<bool>& OnTopComponentObserver::GeneralPopupIsVisible() const {
+    return _generalPopup.Active;
+}
+
+const Property<bool>& OnTopComponentObserver::EventRewardDialogIsVisible() const {
+    return _eventReward.Active;
+}
+
+const Property<bool>& OnTopComponentObserver::LeaderboardRewardDialogIsVisible() const {
+    return _leaderboardReward.Active;
+}
+
+const Property<bool>& OnTopComponentObserver::LeaderboardGroupDialogIsVisible() const {
+    return _leaderboardGroup.Active;
 }
 
 } // namespace qd

@@ -5,6 +5,7 @@
 #include "foundation/analytics/analytics.h"
 #include "foundation/logging/logger.h"
 #include "match/session/match_kind.h"
+#include "platform/engine/screen_sleep.h"
 #include "platform/runtime/random.h"
 #include "platform/services/hosted/hosted_backend.h"
 #include "services/player/player_data_creator.h"
@@ -26,35 +27,62 @@ void AddHype(PlayerDuelModel& side, int earned) {
 
 } // namespace
 
+void TutorialGameLoopController::Initialize() {
+    _session.PlayAgain.Subscribe(*this, &TutorialGameLoopController::InitializeMatch);
+    // The round adapter keeps the scores.
+    _session.OpponentModel.ScoreHistory.Subscribe(*this, [this] { _screenSleep.KeepAwake(true); });
+}
+
 void TutorialGameLoopController::InitializeMatch() {
+    // A second game loop would play its parts over the first one's.
+    if (_gameLoop && !_gameLoop->IsDone()) return;
     _session.MatchState.Set(MatchState::Initilized);
     _session.CurrentRound.Set(1);
+    _session.RoundPart.Set(1);
+    for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel}) {
+        side->Score.Set(0);
+        side->Hype.Set(0);
+    }
     _session.NextWaitingVideoIndex = _random.Range(0, DuelSessionModel::WaitingVideoCount);
     _session.AssignRoles(_tutorial.MatchConfig.RoundConfigs.front().PlayerRole);
-    StartGameLoop();
+    _gameLoop = StartGameLoop();
+    _session.IsInitialized.Set(true);
     _tutorial.IsInitialized.Set(true);
 }
 
+int TutorialGameLoopController::GetConfigIndex() const {
+    return _session.CurrentRound.Value() * 2 + _session.RoundPart.Value() - 3;
+}
+
+bool TutorialGameLoopController::HasNextRoundConfig() const {
+    return GetConfigIndex() + 1 < std::ssize(_tutorial.MatchConfig.RoundConfigs);
+}
+
 Task<> TutorialGameLoopController::StartGameLoop() {
-    _session.MatchStart = Time::UtcNow();
+    _session.RoundPart.Set(1);
+    _session.CurrentRound.Set(1);
+    bool firstRoundSetUp = false;
+    _session.MatchStart = Time::LocalNow();
     _session.MatchState.Set(MatchState::Start);
     _analytics.SendMatchStartEvent(AnalyticsCategory, _session.PlayerModel.GetTeamPower());
     _session.MatchState.Set(MatchState::InProgress);
-    // Each part needs a part after the one last played, and the first part needs a second one.
-    const auto hasNextRoundConfig = [this](int index) {
-        return index + 1 < std::ssize(_tutorial.MatchConfig.RoundConfigs);
-    };
-    for (int index = 0; hasNextRoundConfig(std::max(index - 1, 0)) && !_session.IsMatchFinished(); ++index)
-        co_await PlayPart(index);
+    while (!_session.IsMatchFinished() && HasNextRoundConfig()) {
+        _session.RoundPart.Set(1);
+        if (std::exchange(firstRoundSetUp, true)) _session.CurrentRound.Set(_session.CurrentRound.Value() + 1);
+        co_await StartPart();
+        if (_session.IsMatchFinished() || !HasNextRoundConfig()) break;
+        _session.RoundPart.Set(2);
+        co_await StartPart();
+    }
     _session.MatchState.Set(MatchState::Finished);
-    _session.MatchEnd = Time::UtcNow();
+    _session.MatchEnd = Time::LocalNow();
 }
 
-Task<> TutorialGameLoopController::PlayPart(int configIndex) {
-    _session.RoundPart.Set(configIndex % 2 + 1);
-    _session.CurrentRound.Set(configIndex / 2 + 1);
-    _steps.InitializeSteps(_tutorial.MatchConfig.RoundConfigs[configIndex]);
+Task<> TutorialGameLoopController::StartPart() {
+    _steps.InitializeSteps(_tutorial.MatchConfig.RoundConfigs[GetConfigIndex()]);
     _session.AssignRoles(_tutorial.RoundConfig.PlayerRole);
+    for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel})
+        side->Power.Set(DuelRules::PowerWithHype(_session.CardOf(*side), side->HypeCount.Value()));
     _session.ShotResult.Set(ShotResultType::None);
     return _rounds.RoundRoutine();
 }
@@ -93,9 +121,8 @@ Task<> TutorialGameEndController::ReportMatch() {
     const bool won = goals > _session.OpponentModel.Score.Value();
     _analytics.SendMatchFinishedEvent(AnalyticsCategory, won, _session.PlayerModel.GetTeamPower(), goals, false);
     const auto reward = co_await _backend.NotifyGameFinished(won, goals, _player.Fans.Value(), true);
-    if (!reward) Log.Error("Failed to request reward {}", reward.error());
-    // An empty reward ends the result page's wait.
-    _session.GameFinishedReward.Set(reward.value_or(GameFinishedReward()));
+    if (reward) _session.GameFinishedReward.Set(*reward);
+    else Log.Error("Failed to request reward {}", reward.error());
 }
 
 Task<> TutorialGameEndController::SaveProgress() {

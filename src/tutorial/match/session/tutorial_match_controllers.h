@@ -9,6 +9,7 @@ class IGameBackendClient;
 class IHostedBackend;
 class IRoundAdapter;
 class Random;
+class ScreenSleep;
 class TutorialStepsController;
 struct PlayerModel;
 struct TutorialModel;
@@ -17,16 +18,21 @@ struct TutorialModel;
 class TutorialGameLoopController : public Owner {
 public:
     TutorialGameLoopController(DuelSessionModel& session, IRoundAdapter& rounds, IAnalytics& analytics,
-                               TutorialModel& tutorial, TutorialStepsController& steps, Random& random)
+                               TutorialModel& tutorial, TutorialStepsController& steps, Random& random,
+                               ScreenSleep& screenSleep)
         : _session(session), _rounds(rounds), _analytics(analytics), _tutorial(tutorial), _steps(steps),
-          _random(random) {}
+          _random(random), _screenSleep(screenSleep) {}
 
-    void Initialize() { _session.PlayAgain.First().Subscribe(*this, &TutorialGameLoopController::InitializeMatch); }
+    void Initialize();
+    /// Starts the match again, unless one is being played.
+    void InitializeMatch();
+    /// Round 1 part 1 is 0, round 1 part 2 is 1, and so on.
+    int GetConfigIndex() const;
+    bool HasNextRoundConfig() const;
 
 private:
-    void InitializeMatch();
     Task<> StartGameLoop();
-    Task<> PlayPart(int configIndex);
+    Task<> StartPart();
 
     DuelSessionModel& _session;
     IRoundAdapter& _rounds;
@@ -34,6 +40,8 @@ private:
     TutorialModel& _tutorial;
     TutorialStepsController& _steps;
     Random& _random;
+    ScreenSleep& _screenSleep;
+    std::optional<Task<>> _gameLoop;
 };
 
 /// Takes each shot's result from the script, and books its goal and its hype.

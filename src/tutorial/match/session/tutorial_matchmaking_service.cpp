@@ -1,14 +1,21 @@
 #include "tutorial/match/session/tutorial_matchmaking_service.h"
 
 #include "domain/match/match_start_model.h"
+#include "foundation/logging/logger.h"
 #include "match/ghosts/ghost_players.h"
 #include "match/local_duel/local_duel_matchmaking_service.h"
+#include "match/navigation/match_exit.h"
 #include "match/pages/page_models.h"
 #include "match/session/duel_session_model.h"
 #include "tutorial/match/session/tutorial_team.h"
 #include "tutorial/match/steps/tutorial_model.h"
 
 namespace qd {
+namespace {
+
+const Logger Log = Logging::GetLog("TutorialMatchmakingService");
+
+} // namespace
 
 void TutorialMatchmakingService::StartMatchmaking() {
     if (_page.InMatchmaking.Value()) return;
@@ -37,7 +44,13 @@ void TutorialMatchmakingService::SeatPlayer() {
 }
 
 void TutorialMatchmakingService::SeatOpponent() {
-    PlayerGhostData opponent = _ghosts.TutorialPlayers.at(0);
+    // Without a player to play against, the match cannot be played: it is left, as one without rounds is.
+    if (_ghosts.TutorialPlayers.empty()) {
+        Log.Error("No tutorial player to play against");
+        _exit.ReturnToDashboard();
+        return;
+    }
+    PlayerGhostData opponent = _ghosts.TutorialPlayers.front();
     opponent.AvatarUrl = _tutorial.MatchConfig.OpponentPictureUrl;
     _session.OpponentModel.PlayerAvatar.Set(opponent.AvatarUrl);
     // The matchmaking page shows the ghost's name; the match shows the script's.

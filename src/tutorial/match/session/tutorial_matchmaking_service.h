@@ -4,6 +4,7 @@
 
 namespace qd {
 
+class MatchExit;
 struct CardConfigurations;
 struct DuelMatchmakingPageModel;
 struct DuelSessionModel;
@@ -16,9 +17,9 @@ class TutorialMatchmakingService final : public IMatchmakingService, public Owne
 public:
     TutorialMatchmakingService(DuelMatchmakingPageModel& page, DuelSessionModel& session,
                                const GhostPlayersModel& ghosts, const CardConfigurations& cards,
-                               MatchStartModel& matchStart, const TutorialModel& tutorial)
-        : _page(page), _session(session), _ghosts(ghosts), _cards(cards), _matchStart(matchStart), _tutorial(tutorial) {
-    }
+                               MatchStartModel& matchStart, const TutorialModel& tutorial, MatchExit& exit)
+        : _page(page), _session(session), _ghosts(ghosts), _cards(cards), _matchStart(matchStart), _tutorial(tutorial),
+          _exit(exit) {}
 
     void StartMatchmaking() override;
     void StopMatchmaking() override;
@@ -33,6 +34,7 @@ private:
     const CardConfigurations& _cards;
     MatchStartModel& _matchStart;
     const TutorialModel& _tutorial;
+    MatchExit& _exit;
 };
 
 } // namespace qd

@@ -5,7 +5,7 @@
 namespace qd {
 
 Task<> TutorialRoundAdapter::RoundRoutine() {
-    BeginPart();
+    TakeNextWaitingVideo();
     _session.RoundState.Set(RoundState::Anticipation);
     if (_tutorial.RoundConfig.AutoTransitions) {
         co_await PlayState(RoundState::Preparation, 8);

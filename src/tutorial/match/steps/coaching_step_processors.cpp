@@ -2,6 +2,7 @@
 
 #include "platform/engine/translations.h"
 #include "tutorial/guide/guide_trigger_model.h"
+#include "tutorial/match/steps/tutorial_focus_manager.h"
 #include "tutorial/match/widgets/tutorial_widget_models.h"
 
 namespace qd {
@@ -39,7 +40,11 @@ void TapOnElementProcessor::Dispose() {
 }
 
 Task<> TapOnElementProcessor::WaitForTapOn(std::string element) {
-    if (const GuideTargetPtr target = _targets.Find(element); target && target->IsButton)
+    const TutorialFocusManager* const cards = TutorialFocusManager::Instance;
+    GuideTargetPtr target;
+    if (cards && element == "playerCard") target = cards->PlayerCard();
+    else if (cards && element == "opponentCard") target = cards->OpponentCard();
+    if (target)
         co_await _guide.RequestButtonClick(target, {.ShowFocusHole = true, .ClickActionAllowedDelayInSeconds = 1});
     Complete();
 }

@@ -49,8 +49,7 @@ private:
 
 class TapOnElementProcessor : public StepProcessor {
 public:
-    TapOnElementProcessor(TutorialModel& tutorial, GuideTriggerModel& guide, GuideTargetManager& targets)
-        : StepProcessor(tutorial), _guide(guide), _targets(targets) {}
+    TapOnElementProcessor(TutorialModel& tutorial, GuideTriggerModel& guide) : StepProcessor(tutorial), _guide(guide) {}
 
     void Initialize();
     /// Takes the guide away with the match, whichever step called it up.
@@ -60,7 +59,6 @@ private:
     Task<> WaitForTapOn(std::string element);
 
     GuideTriggerModel& _guide;
-    GuideTargetManager& _targets;
 };
 
 class TutorialTooltipDialogProcessor : public StepProcessor {

@@ -44,7 +44,7 @@ void SetStateProcessor::Initialize() {
 
 void WaitForActionProcessor::Initialize() {
     OnWaitingStep<WaitForActionStep>([this](const WaitForActionStep& step) {
-        // The player can choose only in preparation.
+        // The player can choose only in preparation: in another state the step would wait for good.
         _session.RoundState.Set(RoundState::Preparation);
         _cellListener.Release();
         _session.PlayerModel.SectorId.Subscribe(
@@ -53,16 +53,9 @@ void WaitForActionProcessor::Initialize() {
 }
 
 void WaitForActionProcessor::OnCellChosen(const std::vector<int>& wanted, std::optional<int> cell) {
-    if (!cell) return;
-    if (wanted.empty() || std::ranges::count(wanted, *cell) > 0) {
-        _cellListener.Release();
-        Complete();
-        return;
-    }
-    // Left chosen, a wrong cell would look taken while the script waits on in silence.
-    _selector.PlayerPosition.Set(std::nullopt);
-    _session.PlayerModel.SectorId.Set(std::nullopt);
-    _hint.Reminded.Execute();
+    if (!cell || (!wanted.empty() && std::ranges::count(wanted, *cell) == 0)) return;
+    _cellListener.Release();
+    Complete();
 }
 
 void OpponentActionProcessor::Initialize() {
@@ -84,11 +77,9 @@ void TimerProcessor::Initialize() {
 }
 
 void TimerProcessor::Run(float seconds) {
-    _run.Release();
-    _timer.CurrentTime = _timer.TimerDuration = seconds;
     _timer.Active.Set(true);
-    // The ticking is started afresh, so that it ends with this timer.
-    _timer.SoundEnabled.ForceSet(true);
+    _timer.CurrentTime = _timer.TimerDuration = seconds;
+    _run.Release();
     After(_run, Seconds(seconds), [this] {
         _timer.Active.Set(false);
         Complete();

@@ -8,8 +8,6 @@ class IActionSegmentProcessor;
 class Random;
 struct ActionTimerModel;
 struct DuelSessionModel;
-struct TutorialHintModel;
-struct ZoneSelectorModel;
 
 // The steps that play the duel.
 
@@ -31,12 +29,10 @@ private:
     DuelSessionModel& _session;
 };
 
-/// Also answers a cell that the step does not ask for: the choice is taken back and the hint is said again.
 class WaitForActionProcessor : public StepProcessor {
 public:
-    WaitForActionProcessor(TutorialModel& tutorial, DuelSessionModel& session, ZoneSelectorModel& selector,
-                           TutorialHintModel& hint)
-        : StepProcessor(tutorial), _session(session), _selector(selector), _hint(hint) {}
+    WaitForActionProcessor(TutorialModel& tutorial, DuelSessionModel& session)
+        : StepProcessor(tutorial), _session(session) {}
 
     void Initialize();
 
@@ -44,8 +40,6 @@ private:
     void OnCellChosen(const std::vector<int>& wanted, std::optional<int> cell);
 
     DuelSessionModel& _session;
-    ZoneSelectorModel& _selector;
-    TutorialHintModel& _hint;
     Owner _cellListener;
 };
 

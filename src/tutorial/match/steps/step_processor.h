@@ -25,7 +25,7 @@ protected:
         _tutorial.SubscribeToStep<Step>(*this, std::move(begin));
     }
 
-    void Complete() { _tutorial.StepCompleted.Execute(); }
+    void Complete() { _tutorial.StepCompleted.Set(true); }
 
     template <class T>
     void CompleteOn(const Observable<T>& event) {

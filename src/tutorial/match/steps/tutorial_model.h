@@ -15,8 +15,8 @@ struct TutorialModel {
     TutorialRoundConfig RoundConfig;
     /// Null once the part has no step left.
     Property<TutorialStepPtr> CurrentStep;
-    /// A processor's report that the current step is done. The next one starts inside the call.
-    Command<> StepCompleted;
+    /// A processor's report that the current step is done; set back at once, as the next one starts inside the call.
+    Property<bool> StepCompleted;
     Property<bool> AllStepsCompleted;
     /// No step reaches its processor before this.
     Property<bool> IsInitialized;

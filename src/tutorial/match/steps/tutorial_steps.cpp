@@ -3,35 +3,35 @@
 #include <nlohmann/json.hpp>
 
 namespace qd {
-namespace {
-
-/// Tries the kinds of step from the one at `Index` on; null when none has the object's name.
-template <std::size_t Index = 0>
-TutorialStepPtr ReadStep(const Json& object) {
-    if constexpr (Index == std::variant_size_v<TutorialStep>) {
-        return nullptr;
-    } else {
-        using Step = std::variant_alternative_t<Index, TutorialStep>;
-        if (object["name"].get_ref<const std::string&>() != Step::Name) return ReadStep<Index + 1>(object);
-        Step step;
-        if constexpr (!std::is_empty_v<Step>) ReadJson(object, step);
-        return std::make_shared<TutorialStep>(std::move(step));
-    }
-}
-
-} // namespace
 
 std::string_view NameOf(const TutorialStep& step) {
     return std::visit([](const auto& kind) { return kind.Name; }, step);
 }
 
-std::vector<TutorialStepPtr> ReadTutorialSteps(const Json& steps) {
+template <class Step>
+void TutorialStepsConverter::AddStep(std::vector<TutorialStepPtr>& steps, const Json& object, std::string_view name) {
+    if (object["name"].get_ref<const std::string&>() != name) return;
+    Step step;
+    if constexpr (!std::is_empty_v<Step>) qd::ReadJson(object, step);
+    steps.push_back(std::make_shared<TutorialStep>(std::move(step)));
+}
+
+std::vector<TutorialStepPtr> TutorialStepsConverter::ReadJson(const Json& steps) {
     std::vector<TutorialStepPtr> known;
     for (const Json& element : steps) {
-        if (!element.contains("name") || !element["name"].is_string()) continue;
-        if (TutorialStepPtr step = ReadStep(element)) known.push_back(std::move(step));
+        if (!element.is_object() || !element.contains("name") || !element["name"].is_string()) continue;
+        [&]<std::size_t... Kind>(std::index_sequence<Kind...>) {
+            using Steps = TutorialStep;
+            (AddStep<std::variant_alternative_t<Kind, Steps>>(known, element,
+                                                              std::variant_alternative_t<Kind, Steps>::Name),
+             ...);
+        }(std::make_index_sequence<std::variant_size_v<TutorialStep>>());
     }
     return known;
+}
+
+void TutorialStepsConverter::WriteJson(const std::vector<TutorialStepPtr>&) {
+    throw std::logic_error("not implemented");
 }
 
 } // namespace qd

@@ -9,6 +9,20 @@ namespace qd {
 
 // The kinds of step in the script of a round part, each with the "name" that it has there.
 
+enum class DrawDestination { Player, Opponent };
+
+/// Read, but carried out by nothing: passed over (see `TutorialStepsController`).
+struct DrawCardStep {
+    static constexpr std::string_view Name = "drawCard";
+    int CardId = 0;
+    DrawDestination To = DrawDestination::Player;
+
+    void MapJson(JsonMap& map) {
+        map("cardId", CardId);
+        map("to", To);
+    }
+};
+
 struct SetStateStep {
     static constexpr std::string_view Name = "setState";
     RoundState State = RoundState::Starting;
@@ -16,9 +30,17 @@ struct SetStateStep {
     void MapJson(JsonMap& map) { map("state", State); }
 };
 
+/// Read, but carried out by nothing: passed over.
+struct WaitForCardStep {
+    static constexpr std::string_view Name = "waitForCard";
+    std::vector<int> CardId;
+
+    void MapJson(JsonMap& map) { map("cardId", CardId); }
+};
+
 struct ToggleOverlaysStep {
     static constexpr std::string_view Name = "toggleOverlays";
-    /// The guide targets that stay lit while the rest of the screen is darkened; none lifts the dark.
+    /// The filter tags of the overlays to show; every other overlay is hidden.
     std::vector<std::string> Overlays;
 
     void MapJson(JsonMap& map) { map("overlays", Overlays); }
@@ -38,6 +60,14 @@ struct ShowHintStep {
 
 struct HideHintStep {
     static constexpr std::string_view Name = "hideHint";
+};
+
+/// Read, but carried out by nothing: passed over.
+struct PlayCardStep {
+    static constexpr std::string_view Name = "playCard";
+    int CardId = 0;
+
+    void MapJson(JsonMap& map) { map("cardId", CardId); }
 };
 
 struct DelayStep {
@@ -88,6 +118,10 @@ struct WaitForActionStep {
 
 struct TutorialTooltipDialogStep {
     static constexpr std::string_view Name = "showTooltipDialog";
+    /// Carried, but there is one tooltip dialog.
+    std::string DialogName;
+
+    void MapJson(JsonMap& map) { map("dialog", DialogName); }
 };
 
 struct ShowElementFocusStep {
@@ -102,16 +136,31 @@ struct HideElementFocusStep {
     static constexpr std::string_view Name = "hideFocus";
 };
 
-using TutorialStep =
-    std::variant<SetStateStep, ToggleOverlaysStep, WaitForScreenTapStep, ShowHintStep, HideHintStep, DelayStep,
-                 OpponentActionStep, OpponentReactionStep, TimerStep, TapOnElementStep, WaitForActionStep,
-                 TutorialTooltipDialogStep, ShowElementFocusStep, HideElementFocusStep>;
+/// In the order in which a step's name is tried.
+using TutorialStep = std::variant<DrawCardStep, SetStateStep, WaitForCardStep, ToggleOverlaysStep, WaitForScreenTapStep,
+                                  ShowHintStep, HideHintStep, PlayCardStep, DelayStep, OpponentActionStep,
+                                  OpponentReactionStep, TimerStep, TapOnElementStep, WaitForActionStep,
+                                  TutorialTooltipDialogStep, ShowElementFocusStep, HideElementFocusStep>;
 /// By pointer, so that two equal steps in a row both run.
 using TutorialStepPtr = std::shared_ptr<const TutorialStep>;
 
 std::string_view NameOf(const TutorialStep& step);
 
-/// Drops whatever is not a step of a known kind. Throws `JsonError` for a field of the wrong type.
-std::vector<TutorialStepPtr> ReadTutorialSteps(const Json& steps);
+/// Reads the "steps" of a round part; it writes none.
+struct TutorialStepsConverter {
+    template <class T>
+    static constexpr bool CanConvert() {
+        return std::is_same_v<T, std::vector<TutorialStepPtr>>;
+    }
+
+    /// Drops whatever is not a step of a known kind. Throws `JsonError` for a field of the wrong type.
+    static std::vector<TutorialStepPtr> ReadJson(const Json& steps);
+    /// Throws: steps are never written.
+    [[noreturn]] static void WriteJson(const std::vector<TutorialStepPtr>& steps);
+
+    /// Appends the object as a `Step` when its "name" is exactly `name`.
+    template <class Step>
+    static void AddStep(std::vector<TutorialStepPtr>& steps, const Json& object, std::string_view name);
+};
 
 } // namespace qd

@@ -9,11 +9,16 @@ const Logger Log = Logging::GetLog("TutorialStepsController");
 
 std::vector<TutorialStepPtr> StepsOf(const TutorialRoundConfig& round) {
     try {
-        if (round.Steps) return ReadTutorialSteps(*round.Steps);
+        if (round.Steps) return TutorialStepsConverter::ReadJson(*round.Steps);
     } catch (const JsonError& error) {
         Log.Error("Cannot read the tutorial's steps: {}", error.what());
     }
     return {};
+}
+
+bool IsCarriedOut(const TutorialStep& step) {
+    return !std::holds_alternative<DrawCardStep>(step) && !std::holds_alternative<WaitForCardStep>(step) &&
+           !std::holds_alternative<PlayCardStep>(step);
 }
 
 } // namespace
@@ -28,12 +33,15 @@ void TutorialStepsController::InitializeSteps(const TutorialRoundConfig& round) 
 }
 
 void TutorialStepsController::Advance() {
-    if (_tutorial.RoundSteps.empty()) return;
-    _tutorial.RoundSteps.pop_front();
+    if (!_tutorial.RoundSteps.empty()) _tutorial.RoundSteps.pop_front();
+    _tutorial.StepCompleted.Set(false);
     StartSteps();
 }
 
 void TutorialStepsController::StartSteps() {
+    // Nothing would ever complete these, and the part would wait for them for good.
+    while (!_tutorial.RoundSteps.empty() && !IsCarriedOut(*_tutorial.RoundSteps.front()))
+        _tutorial.RoundSteps.pop_front();
     const TutorialStepPtr step = _tutorial.RoundSteps.empty() ? nullptr : _tutorial.RoundSteps.front();
     _tutorial.CurrentStep.Set(step);
     if (!step) _tutorial.AllStepsCompleted.Set(true);

@@ -1,42 +1,36 @@
 import QtQuick
-import Quendrel.Platform
 import Quendrel.Tutorial
 
-// A spotlight on what the coach is speaking of. It glides from one thing to the next.
+// What the coach is speaking of, lit on a darkened screen: one overlay for each thing, or pair of things, that a
+// step names.
 Item {
-    id: root
-
-    property rect area: presenter.area
-    property real padding
-
     clip: true
-    opacity: presenter.active ? 1 : 0
-    visible: opacity > 0
 
-    Behavior on opacity {
-        NumberAnimation { duration: Theme.normal }
+    TutorialOverlayManager {}
+
+    TutorialOverlay { objectName: "goalOverlay"; filterTag: "goal" }
+    TutorialOverlay { filterTag: "goalAndTimer"; lit: ["goal", "timer"] }
+    TutorialOverlay { filterTag: "powers"; lit: ["playerPower", "opponentPower"] }
+    Repeater {
+        model: ["score", "timer", "playerCard", "opponentCard", "playerPower", "opponentPower", "playerHype",
+            "opponentHype"]
+
+        TutorialOverlay {
+            required property string modelData
+
+            filterTag: modelData
+        }
     }
-    Behavior on area {
-        enabled: root.opacity > 0.5
+    Repeater {
+        model: 17
 
-        PropertyAnimation { duration: 350; easing.type: Easing.InOutCubic }
-    }
-    SequentialAnimation on padding {
-        running: root.visible
-        loops: Animation.Infinite
+        TutorialOverlay {
+            required property int index
 
-        NumberAnimation { from: 5; to: 8; duration: 600; easing.type: Easing.InOutSine }
-        NumberAnimation { from: 8; to: 5; duration: 600; easing.type: Easing.InOutSine }
+            objectName: "cell" + index + "Overlay"
+            filterTag: "cell" + index
+        }
     }
 
-    TutorialOverlaysPresenter { id: presenter; view: root }
-
-    FocusHole {
-        objectName: "spotlight"
-        x: root.area.x - root.padding
-        y: root.area.y - root.padding
-        width: root.area.width + 2 * root.padding
-        height: root.area.height + 2 * root.padding
-        darkness: 0.62
-    }
+    TutorialOverlaysPresenter {}
 }

@@ -1,5 +1,7 @@
 #include "tutorial/match/widgets/tutorial_presenters.h"
 
+#include "tutorial/match/widgets/tutorial_overlays.h"
+
 namespace qd {
 
 void TapButtonPresenter::tap() {
@@ -7,18 +9,24 @@ void TapButtonPresenter::tap() {
 }
 
 void TutorialOverlaysPresenter::OnCreate() {
-    EveryLateFrame(*this, [this] { FollowTargets(); });
+    _model->VisibleOverlayFilters.Subscribe(*this, [](const std::vector<std::string>& filters) {
+        for (TutorialOverlayElement* const overlay : TutorialOverlayManager::Overlays())
+            overlay->Toggle(std::ranges::count(filters, overlay->FilterTag.toStdString()) > 0);
+    });
 }
 
-void TutorialOverlaysPresenter::FollowTargets() {
-    const std::vector<std::string>& filters = _model->VisibleOverlayFilters.Value();
-    QRectF lit;
+void TutorialOverlayArea::OnEnable() {
+    EveryLateFrame(WhileEnabled, [this] { FollowTargets(); });
+}
+
+void TutorialOverlayArea::FollowTargets() {
+    const QStringList& lit = _lit.Value();
+    QRectF area;
     for (const GuideTargetPtr& target : _targets->RegisteredGuideTargets()) {
-        if (std::ranges::count(filters, target->Id) > 0 && target->Item && target->Item->isVisible())
-            lit |= target->Item->mapRectToItem(view(), target->Item->boundingRect());
+        if (lit.contains(QString::fromStdString(target->Id)) && target->Item && target->Item->isVisible())
+            area |= target->Item->mapRectToItem(view(), target->Item->boundingRect());
     }
-    if (!lit.isEmpty()) _area = lit;
-    _active = !lit.isEmpty();
+    if (!area.isEmpty()) _area = area;
 }
 
 void TutorialTooltipDialogPresenter::dismiss() {

@@ -26,33 +26,38 @@ class TutorialHintPresenter : public qd::UIWidgetPresenter {
     QML_ELEMENT
     QD_OUTPUT(QString, text)
 
-Q_SIGNALS:
-    void reminded();
-
 private:
     UIWidgetModel& Model() override { return *_model; }
-    void Initialize() override {
-        Bind(_text, _model->HintText);
-        _model->Reminded.Subscribe(*this, [this] { Q_EMIT reminded(); });
-    }
+    void Initialize() override { Bind(_text, _model->HintText); }
 
     Inject<TutorialHintModel> _model{this};
 };
 
+/// Shows exactly the overlay elements whose filter tags the steps name.
 class TutorialOverlaysPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
-    /// The item in whose units `area` is given.
-    QD_INPUT(QQuickItem*, view)
-    QD_OUTPUT(bool, active)
-    /// Around everything that is lit, or was last.
-    QD_OUTPUT(QRectF, area)
 
 private:
     void OnCreate() override;
-    void FollowTargets();
 
     Inject<TutorialOverlaysModel> _model{this};
+};
+
+/// Around the guide targets that an overlay leaves lit, while it is enabled.
+class TutorialOverlayArea : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_INPUT(QStringList, lit)
+    /// The item in whose units `area` is given.
+    QD_INPUT(QQuickItem*, view)
+    /// Where they were last seen, when none is to be seen now.
+    QD_OUTPUT(QRectF, area)
+
+private:
+    void OnEnable() override;
+    void FollowTargets();
+
     Inject<GuideTargetManager> _targets{this};
 };
 

@@ -5,6 +5,7 @@
 #include "match/session/duel_session_model.h"
 #include "match/session/match_kind.h"
 #include "match_view/video/keeper_clips.h"
+#include "platform/runtime/console.h"
 #include "platform/services/backend_address.h"
 #include "platform/services/web/web_address.h"
 #include "tutorial/match/steps/tutorial_model.h"
@@ -22,8 +23,10 @@ void TutorialIntroController::Initialize() {
     const TutorialMatchConfig& match = _tutorial.MatchConfig;
     if (!match.ShowIntro) return;
     const bool keepsFirst = match.RoundConfigs.front().PlayerRole == PlayerRole::Keeper;
-    if (const auto url = ResolveWebAddress(keepsFirst ? KeeperIntro : StrikerIntro, _backend.Url))
+    if (const auto url = ResolveWebAddress(keepsFirst ? KeeperIntro : StrikerIntro, _backend.Url)) {
+        Console::Write(LogType::Log, "Video URL is: " + *url);
         _playlist.Enqueue({VideoToPlaylistItemModel(*url, false, RoundState::Shooting, VideoFormat::Portrait)});
+    }
     After(*this, IntroLength, [this] { _matchmaking.StartMatchmaking(); });
 }
 

@@ -13,12 +13,10 @@ struct TapButtonModel : UIWidgetModel {
 
 struct TutorialHintModel : UIWidgetModel {
     Property<std::string> HintText;
-    /// The player did otherwise than the hint asks.
-    Command<> Reminded;
 };
 
 struct TutorialOverlaysModel {
-    /// The ids of the guide targets that stay lit on a darkened screen.
+    /// The filter tags whose overlays are shown.
     Property<std::vector<std::string>> VisibleOverlayFilters;
 };
 
