@@ -105,8 +105,8 @@ std::string Stores::IssueReceipt(const std::string& player, const std::string& i
     Database& database = _services.Database;
     database.Execute("DELETE FROM receipts WHERE player = ? AND redeemed_at IS NULL AND issued_at <= ?", player,
                      UnixNow() - ReceiptLifetime);
-    const int open = *database.Scalar<int>("SELECT count(*) FROM receipts WHERE player = ? AND redeemed_at IS NULL",
-                                           player);
+    const int open =
+        *database.Scalar<int>("SELECT count(*) FROM receipts WHERE player = ? AND redeemed_at IS NULL", player);
     Require(open < MaxOpenReceipts, Reason::Conflict, "Too many purchases of the player wait to be redeemed");
     const std::string receipt = RandomHex(24);
     database.Execute("INSERT INTO receipts VALUES (?, ?, ?, ?, NULL)", HashOf(receipt), player, itemId, UnixNow());
@@ -115,9 +115,9 @@ std::string Stores::IssueReceipt(const std::string& player, const std::string& i
 
 std::vector<ItemInstance> Stores::RedeemReceipt(const std::string& player, const std::string& receipt,
                                                 const std::string& itemId) {
-    const auto row = _services.Database.Row(
-        "SELECT player, item_id, redeemed_at FROM receipts WHERE hash = ? AND (redeemed_at IS NOT NULL OR issued_at > ?)",
-        HashOf(receipt), UnixNow() - ReceiptLifetime);
+    const auto row = _services.Database.Row("SELECT player, item_id, redeemed_at FROM receipts WHERE hash = ? AND "
+                                            "(redeemed_at IS NOT NULL OR issued_at > ?)",
+                                            HashOf(receipt), UnixNow() - ReceiptLifetime);
     // The same answer for a receipt that was never issued and one of another player, so that neither tells
     // whether the other exists.
     Require(row && row->at("player") == player, Reason::Forbidden, "The store issued no such receipt to the player");

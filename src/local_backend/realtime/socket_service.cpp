@@ -19,7 +19,8 @@ constexpr std::size_t MaxSockets = 1000;
 
 /// Closed from the event loop, since the server may still be handing the socket over.
 void Refuse(QWebSocket* socket, const char* reason) {
-    QTimer::singleShot(0, socket, [socket, reason] { socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason); });
+    QTimer::singleShot(0, socket,
+                       [socket, reason] { socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason); });
 }
 
 } // namespace

@@ -88,9 +88,8 @@ Task<std::vector<PurchaseResult>> StoreCheckout::FinishUnfinishedPurchases(Store
     std::vector<PurchaseResult> results;
     for (const PlatformPurchase& purchase : _platform.UnfinishedPurchases()) {
         if (purchase.AccountId != _player.PlayerId.Value() || _redeeming.contains(purchase.Receipt)) continue;
-        const auto product = std::ranges::find_if(realMoneyProducts, [&](const StoreProductPtr& each) {
-            return each->PlayFabId == purchase.ProductId;
-        });
+        const auto product = std::ranges::find_if(
+            realMoneyProducts, [&](const StoreProductPtr& each) { return each->PlayFabId == purchase.ProductId; });
         const auto generic =
             product == realMoneyProducts.end() ? nullptr : std::dynamic_pointer_cast<GenericStoreProduct>(*product);
         if (!generic) continue;
@@ -100,7 +99,8 @@ Task<std::vector<PurchaseResult>> StoreCheckout::FinishUnfinishedPurchases(Store
     co_return results;
 }
 
-Task<std::expected<PurchaseResult, QDError>> StoreCheckout::Redeem(GenericStoreProductPtr product, PlatformReceipt receipt) {
+Task<std::expected<PurchaseResult, QDError>> StoreCheckout::Redeem(GenericStoreProductPtr product,
+                                                                   PlatformReceipt receipt) {
     _redeeming.insert(receipt);
     const auto items = co_await _backend.RedeemReceipt(product->PlayFabId, receipt);
     _redeeming.erase(receipt);

@@ -44,7 +44,8 @@ Task<> StoreService::Purchase(PurchaseRequest request) {
 
 Task<> StoreService::FinishUnfinishedPurchases() {
     const StoreProducts products =
-        co_await _store.RealMoneyStoreProducts.Where([](const StoreProducts& each) { return !each.empty(); }).Wait(*this);
+        co_await _store.RealMoneyStoreProducts.Where([](const StoreProducts& each) { return !each.empty(); })
+            .Wait(*this);
     for (const PurchaseResult& result : co_await _checkout.FinishUnfinishedPurchases(products))
         _store.PurchaseCompleted.Execute(result);
 }
