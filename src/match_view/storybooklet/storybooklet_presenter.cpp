@@ -9,11 +9,13 @@ void QuendrelStoryBooklet::OnCreate() {
     _playlistLength = static_cast<int>(_player->Playlist.Items.size());
     _sampleAvatarUrl = _backend->Url + "/avatars/avatar_07.png";
 
-    _player->Events.Subscribe(*this, [](const PlayerEventRecord& event) {
-        if (event.EventType == MediaEventType::PlaylistFinished) return;
-        Console::Write(LogType::Log, fmt::format("[{}] {}", event.FromCurrentPlayer ? "CurrentPlayer" : "NextPlayer",
-                                                 event.EventType));
-    });
+    for (const MediaPlayerState& state : _player->PlayerStates()) {
+        state.MediaPlayer->Events().Subscribe(*this, [this, &state](MediaEventType type) {
+            if (type == MediaEventType::PlaylistFinished) return;
+            const bool current = &state == &_player->CurrentPlayer();
+            Console::Write(LogType::Log, fmt::format("[{}] {}", current ? "CurrentPlayer" : "NextPlayer", type));
+        });
+    }
 }
 
 void QuendrelStoryBooklet::playFromItem(int index) {
