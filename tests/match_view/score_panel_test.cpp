@@ -98,5 +98,33 @@ TEST_F(DuelScore, TheSuddenDeathNodeIsCurrentOnlyUntilItsShot) {
     }
 }
 
+TEST_F(DuelScore, TheSuddenDeathNodeShowsOnlyTheShotOfTheRoundBeingPlayed) {
+    struct Case {
+        int Round;
+        std::vector<bool> History;
+        std::vector<std::string> Results;
+    };
+    for (const auto& [round, history, results] : {
+             Case{3, {true, false, true, true}, {"Goal", "Save", "Goal", ""}},
+             Case{4, {true, false, true}, {"Goal", "Save", "Goal", ""}},
+             Case{4, {true, false, true, false}, {"Goal", "Save", "Goal", "Save"}},
+             Case{4, {true, false, true, false, true}, {"Goal", "Save", "Goal", ""}},
+             Case{5, {true, false, true, false}, {"Goal", "Save", "Goal", ""}},
+             Case{5, {true, false, true, false, true}, {"Goal", "Save", "Goal", "Goal"}},
+         }) {
+        screen.FindAll("sheet").front()->setProperty("panelShown", false);
+        Session().PlayerModel.PlayerRole.Set(PlayerRole::Striker);
+        Session().CurrentRound.Set(round);
+        Session().PlayerModel.ScoreHistory.Set(history);
+        Session().MatchState.Set(MatchState::InProgress);
+        ShowPanel();
+        simulation.Run(0.1s);
+        std::vector<std::string> shown;
+        for (const QQuickItem* node : screen.FindAll("playerPanel > node"))
+            shown.push_back(node->property("result").toString().toStdString());
+        EXPECT_EQ(shown, results) << "round " << round << " after " << history.size() << " shots";
+    }
+}
+
 } // namespace
 } // namespace qd
