@@ -23,6 +23,7 @@ Item {
         id: presenter
 
         grid: grid.presenter
+        showTooltips: true
         onHexagonSelected: gridId => {
             selector.select(gridId);
             changeSound.play();
