@@ -88,6 +88,7 @@ TEST_F(VideoMatch, TheBallIsInTheChosenCellAtTheOutcome) {
 
 TEST_F(VideoMatch, AnUnusableDocumentIsAnErrorAndNoVideos) {
     simulation.AllowError("Failed to download card videos");
+    simulation.AllowError("cannot be read");
     using enum CardVideosProblem;
     for (const auto& [document, problem] :
          {std::pair{"", NotDownloaded},
@@ -97,11 +98,13 @@ TEST_F(VideoMatch, AnUnusableDocumentIsAnErrorAndNoVideos) {
         host.Replaced["keeper_low.json"] = document;
         EXPECT_EQ(Fetch(VideoQuality::Low), std::unexpected(problem)) << document;
     }
-    EXPECT_EQ(simulation.CountMessages("Failed to download card videos"), 4);
+    EXPECT_EQ(simulation.CountMessages("Failed to download card videos"), 1);
+    EXPECT_EQ(simulation.CountMessages("cannot be read"), 3);
 }
 
 TEST_F(VideoMatch, AnEventPlaysOnWithoutClipsItCouldNotDownloadButNotWithAnUnreadableDocument) {
     simulation.AllowError("Failed to download card videos");
+    simulation.AllowError("cannot be read");
     const auto fetchedAfter = [&](const std::string& document) {
         host.Replaced["keeper_high.json"] = document;
         VideoPlaylistModel playlist;
@@ -119,6 +122,7 @@ TEST_F(VideoMatch, AnEventPlaysOnWithoutClipsItCouldNotDownloadButNotWithAnUnrea
     };
     EXPECT_TRUE(fetchedAfter("")) << "not downloaded: the event goes on without the host's clips";
     EXPECT_FALSE(fetchedAfter("<html>"));
+    EXPECT_EQ(simulation.CountMessages("Failed to download card videos"), 1) << "the document came, unreadable";
 }
 
 TEST_F(VideoMatch, AnEventQueuesItsWaitingLoopOnlyInTheStatesBeforeTheShot) {
