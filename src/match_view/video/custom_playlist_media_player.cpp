@@ -151,7 +151,7 @@ void CustomPlaylistMediaPlayer::OpenVideoFile(const MediaItem& item, bool forceA
         next.WaitingForFirstFrameThenImmediatelySwap = false;
         return;
     }
-    if (!player.MediaPath().empty())
+    if (!player.MediaPath().empty() && player.MediaPath() != item.MediaPath)
         Log.Warn("Video buffering miss: pre-loaded {}, expected {}", player.MediaPath(), item.MediaPath);
     next.WaitingForFirstFrameThenImmediatelySwap = autoPlay;
     player.Open(item.MediaPath);
