@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "domain/cards/card_configurations.h"
-#include "domain/domain_installers.h"
 #include "domain/cards/inventory_model.h"
+#include "domain/domain_installers.h"
 #include "foundation/foundation_installer.h"
 #include "foundation/images/image_cache_service.h"
 #include "match/hud/widget_models.h"
@@ -110,7 +110,8 @@ TEST_F(CardsPanel, APowerLostInTheContestOfTheCellsTriggersTheFailureOfItsCardsK
     const auto* opponent = screen.FindAll("opponentSlot").front()->findChild<CardContainer*>();
     std::vector<QString> playerEffects;
     std::vector<QString> opponentEffects;
-    QObject::connect(player, &CardContainer::cardEffect, [&](const QString& effect) { playerEffects.push_back(effect); });
+    QObject::connect(player, &CardContainer::cardEffect,
+                     [&](const QString& effect) { playerEffects.push_back(effect); });
     QObject::connect(opponent, &CardContainer::cardEffect,
                      [&](const QString& effect) { opponentEffects.push_back(effect); });
 

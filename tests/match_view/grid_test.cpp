@@ -40,7 +40,8 @@ protected:
     }
     /// A cell's role and state, as "Striker Active", or "" for a cell at rest.
     std::string Painted(int id) {
-        const auto* cell = screen.FindAll("goalGrid > cell" + std::to_string(id)).front()->property("cell").value<HexagonPresenter*>();
+        const auto* cell =
+            screen.FindAll("goalGrid > cell" + std::to_string(id)).front()->property("cell").value<HexagonPresenter*>();
         return cell->state() == "Active" ? (cell->role() + " " + cell->state()).toStdString() : "";
     }
     const MatchHexagonGridPresenter& Presenter() {

@@ -176,14 +176,16 @@ TEST_F(VideoPlaylist, StepsAndJumpsOutsideThePlaylistDoNothing) {
 
 TEST_F(VideoPlaylist, OnlyTheFirstPicturesAndSeeksOfTheClipOutOfSightAreRaised) {
     std::vector<std::pair<const IMediaPlayer*, MediaEventType>> raised;
-    player.Events.Subscribe(simulation, [&](const PlaybackEvent& event) { raised.emplace_back(event.Sender, event.Kind); });
+    player.Events.Subscribe(simulation,
+                            [&](const PlaybackEvent& event) { raised.emplace_back(event.Sender, event.Kind); });
     Start({Once(Replay), Once(Shot)});
     const IMediaPlayer* replay = player.CurrentPlayer().MediaPlayer.get();
     const IMediaPlayer* shot = player.NextPlayer().MediaPlayer.get();
     ASSERT_TRUE(simulation.RunUntil([&] { return Plays(Shot); }));
     using Raised = std::pair<const IMediaPlayer*, MediaEventType>;
     EXPECT_THAT(raised, ElementsAre(Raised{nullptr, MediaEventType::PlaylistItemChanged},
-                                    Raised{replay, MediaEventType::FirstFrameReady}, Raised{shot, MediaEventType::FirstFrameReady},
+                                    Raised{replay, MediaEventType::FirstFrameReady},
+                                    Raised{shot, MediaEventType::FirstFrameReady},
                                     Raised{replay, MediaEventType::FinishedPlaying},
                                     Raised{nullptr, MediaEventType::PlaylistItemChanged}))
         << "a clip starts while it is still out of sight, so its start is not raised";

@@ -40,6 +40,10 @@ class CardContainer : public qd::Presenter {
     /// Of the card shown.
     QD_OUTPUT(QString, cardType)
 
+public:
+    /// Of the card shown; none without one.
+    std::optional<int> CardId() const { return _gameCard ? std::optional(_gameCard->CardId()) : std::nullopt; }
+
 Q_SIGNALS:
     void powerRose();
     void powerFell();

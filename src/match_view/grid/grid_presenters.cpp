@@ -17,8 +17,8 @@ void MatchHexagonGridPresenter::OnCreate() {
         return [this, &grid, &chosen, role](const std::optional<GridPosition>& position) {
             HexagonPresenter* const cell = position ? grid.GetHexagonAt(*position) : nullptr;
             if (position && !cell) {
-                Console::Write(LogType::Error,
-                               fmt::format("{} Hexagon with position ({}, {}) not found", role, position->X, position->Y));
+                Console::Write(LogType::Error, fmt::format("{} Hexagon with position ({}, {}) not found", role,
+                                                           position->X, position->Y));
                 return;
             }
             chosen = cell;

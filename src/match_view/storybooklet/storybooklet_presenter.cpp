@@ -25,8 +25,8 @@ void QuendrelStoryBooklet::DefineStates() {
         });
     }
 
-    _storybooklet.DefineComponent("CustomPlaylistMediaPlayer", {}, {}, {}, Show("CustomPlaylistMediaPlayer"), Hide(),
-                                  0, false);
+    _storybooklet.DefineComponent("CustomPlaylistMediaPlayer", {}, {}, {}, Show("CustomPlaylistMediaPlayer"), Hide(), 0,
+                                  false);
     const auto samplePlayer = [this](EditableProperties& props) {
         props["Name"] = "Ada Volley";
         props["AvatarUrl"] = ToView<QString>(_backend->Url + "/avatars/avatar_07.png");

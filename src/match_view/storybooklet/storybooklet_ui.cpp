@@ -14,12 +14,13 @@ void StorybookletUI::DefineComponent(const std::string& componentKey, Action res
         .DrawEditablePropertiesAction = std::move(drawEditablePropertiesAction),
         .ResetAction = std::move(resetAction),
         .OnUpdateAction = std::move(onUpdateAction),
-        .ActivateAction = [this, activate = std::move(activateAction), maskIndex,
-                           fullScreenPropertiesPanel](EditableProperties& props) {
-            ToggleScreenMask(maskIndex);
-            _isFullScreenPropertiesPanel = fullScreenPropertiesPanel;
-            if (activate) activate(props);
-        },
+        .ActivateAction =
+            [this, activate = std::move(activateAction), maskIndex,
+             fullScreenPropertiesPanel](EditableProperties& props) {
+                ToggleScreenMask(maskIndex);
+                _isFullScreenPropertiesPanel = fullScreenPropertiesPanel;
+                if (activate) activate(props);
+            },
         .DeactivateAction =
             [this, deactivate = std::move(deactivateAction)](EditableProperties& props) {
                 if (deactivate) deactivate(props);

@@ -17,7 +17,8 @@ constexpr Seconds ShortestDuration = std::chrono::milliseconds(10);
 CustomPlaylistMediaPlayer::CustomPlaylistMediaPlayer(IWebClient& web)
     : _playerStates{{{std::make_unique<ClipPlayer>(web)}, {std::make_unique<ClipPlayer>(web)}}} {
     for (MediaPlayerState& state : _playerStates) {
-        state.MediaPlayer->Events().Subscribe(*this, [this, &state](MediaEventType kind) { OnVideoEvent(state, kind); });
+        state.MediaPlayer->Events().Subscribe(*this,
+                                              [this, &state](MediaEventType kind) { OnVideoEvent(state, kind); });
         state.MediaPlayer->FrameChanged().Subscribe(*this, [this] { _frameChanged.Execute(); });
     }
     EveryFrame(*this, [this] { BufferNextItem(); });

@@ -23,7 +23,8 @@ void WriteVideoUrlToConsole(const std::string& line) {
 VideoPlaylistItemModel VideoToPlaylistItemModel(std::string url, bool loop, RoundState phase, VideoFormat format,
                                                 VideoUrlLog log) {
     log("Video URL is: " + url);
-    return {MediaItem{.MediaPath = url, .Loop = loop, .SyncTag = ToString(phase), .Format = format}, 0, std::nullopt, url};
+    return {MediaItem{.MediaPath = url, .Loop = loop, .SyncTag = ToString(phase), .Format = format}, 0, std::nullopt,
+            url};
 }
 
 KeeperClips::KeeperClips(const VideoModel& videos, bool playerKeeps, VideoUrlLog log)

@@ -20,13 +20,12 @@ std::string PathText(const std::string& address) {
 
 std::string PlayerText(const MediaPlayerState& state) {
     const IMediaPlayer& player = *state.MediaPlayer;
-    return fmt::format("IsPlaying: {}, IsSeeking: {}, IsBuffering: {}, WaitForFrameThenSwap: {}, FirstFrameReady: {}, "
-                       "AutoStart: {}, MediaPath: {}",
-                       player.IsPlaying(), player.IsSeeking(), player.IsBuffering(),
-                       state.WaitingForFirstFrameThenImmediatelySwap,
-                       !state.MediaItem.MediaPath.empty() && state.LastFirstFrameReadyMediaPath == state.MediaItem.MediaPath,
-                       state.MediaItem.AutoPlay,
-                       PathText(player.MediaPath()));
+    return fmt::format(
+        "IsPlaying: {}, IsSeeking: {}, IsBuffering: {}, WaitForFrameThenSwap: {}, FirstFrameReady: {}, "
+        "AutoStart: {}, MediaPath: {}",
+        player.IsPlaying(), player.IsSeeking(), player.IsBuffering(), state.WaitingForFirstFrameThenImmediatelySwap,
+        !state.MediaItem.MediaPath.empty() && state.LastFirstFrameReadyMediaPath == state.MediaItem.MediaPath,
+        state.MediaItem.AutoPlay, PathText(player.MediaPath()));
 }
 
 std::string ItemText(const MediaItem* item) {

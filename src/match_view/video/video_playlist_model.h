@@ -16,8 +16,8 @@ struct VideoPlaylistItemModel : MediaItem {
     VideoPlaylistItemModel(MediaItem media, float timeOffset = 0,
                            std::optional<DateTime> timeOffsetCalculationMoment = std::nullopt,
                            std::string description = {})
-        : MediaItem(std::move(media)), TimeOffset(timeOffset),
-          TimeOffsetCalculationMoment(timeOffsetCalculationMoment), Description(std::move(description)) {}
+        : MediaItem(std::move(media)), TimeOffset(timeOffset), TimeOffsetCalculationMoment(timeOffsetCalculationMoment),
+          Description(std::move(description)) {}
 
     /// In seconds: the position to show at `TimeOffsetCalculationMoment`, from which it runs on in real time.
     float TimeOffset = 0;

@@ -24,9 +24,8 @@ Seconds Now() {
 // The playlist player's own events and those of both its players, since a clip starts while its player is still the
 // one out of sight.
 void VideoQualityAdjuster::Initialize() {
-    _player.Events.Subscribe(*this, [this](const PlaybackEvent& event) {
-        _playerEvent.Set(PlayerEventRecord{event.Url, event.Kind});
-    });
+    _player.Events.Subscribe(
+        *this, [this](const PlaybackEvent& event) { _playerEvent.Set(PlayerEventRecord{event.Url, event.Kind}); });
     for (const MediaPlayerState& state : _player.PlayerStates()) {
         const IMediaPlayer& player = *state.MediaPlayer;
         player.Events().Subscribe(*this, [this, &player](MediaEventType type) { LogVideoEvent(player, type); });
