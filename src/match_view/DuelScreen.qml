@@ -13,7 +13,6 @@ Item {
 
         DuelScorePanel { y: 14; width: parent.width }
         TutorialScoreBar { y: 14; width: parent.width }
-        ConnectionLostBanner { x: 24; y: 128; width: parent.width - 48 }
         EmojiChat {
             anchors.fill: parent
             buttonY: screen.cardsPanel.y + 36

@@ -264,6 +264,9 @@ TEST(Journey, ComponentCatalogue) {
     EXPECT_EQ(developer.TextOf("sampleFans"), "123645");
     EXPECT_EQ(developer.TextOf("samplePanel"), "Club name League name");
     developer.Save("catalogue_panel");
+    developer.Press("CustomPlaylistMediaPlayer");
+    developer.Press("Player panel");
+    EXPECT_EQ(developer.TextOf("sampleFans"), "12364") << "chosen again, it starts afresh";
 
     developer.Press("CrossfadeRawImage");
     developer.Press("Crossfade!");

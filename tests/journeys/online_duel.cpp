@@ -134,9 +134,8 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
     duel.WaitForState(RoundState::Preparation);
     world.Run(1s);
     EXPECT_EQ(EnergyOf(world, *player), 76);
-    EXPECT_FALSE(player->Shows("connectionLost"));
     world.StopBackend();
-    player->WaitFor("connectionLost", 5s);
+    world.Run(5s);
     player->Save("online_connection_lost");
     world.StartBackend();
     player->WaitFor(

@@ -81,7 +81,7 @@ TEST_F(VideoDuel, APartPlaysThroughWithEachClipFetchedOnce) {
                             "low/red_save_6_replay.mp4", "low/blue_waiting_1.mp4"));
 }
 
-TEST_F(VideoDuel, AShotKnownWhileItsStatsShowIsOpenedBehindTheWaitingLoop) {
+TEST_F(VideoDuel, TheWaitingLoopStaysThroughTheStatsAndTheShotFollowsThem) {
     StartDuel(PlayerRole::Keeper);
     session.OpponentModel.SectorId.Set(12);
     session.RoundState.Set(RoundState::Boosting);
@@ -89,14 +89,15 @@ TEST_F(VideoDuel, AShotKnownWhileItsStatsShowIsOpenedBehindTheWaitingLoop) {
     const auto& player = scene.Resolve<CustomPlaylistMediaPlayer>();
     session.RoundState.Set(RoundState::ShotStats);
     session.ShotResult.Set(ShotResultType::Goal);
+    EXPECT_THAT(Queue(), ElementsAre("blue_waiting_0")) << "though the shot is known";
     simulation.Run(2s);
     EXPECT_EQ(std::filesystem::path(player.CurrentPlayer().MediaPlayer->MediaPath()).stem(), "blue_waiting_0");
-    EXPECT_TRUE(player.NextPlayer().MediaPlayer->IsReady());
 
     session.RoundState.Set(RoundState::Shooting);
-    EXPECT_EQ(std::filesystem::path(player.CurrentPlayer().MediaPlayer->MediaPath()).stem(), "blue_goal_12")
-        << "without waiting a frame";
-    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_THAT(Queue(), ElementsAre("blue_goal_12", "blue_goal_12_replay"));
+    EXPECT_TRUE(simulation.RunUntil([&] {
+        return std::filesystem::path(player.CurrentPlayer().MediaPlayer->MediaPath()).stem() == "blue_goal_12";
+    }));
     simulation.Run(1s);
     EXPECT_THAT(host.Requested, ElementsAre("keeper_low.json", "keeper_low.json", "low/blue_waiting_0.mp4",
                                             "low/blue_goal_12.mp4", "low/blue_goal_12_replay.mp4"));

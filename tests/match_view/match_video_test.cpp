@@ -88,6 +88,7 @@ TEST_F(VideoMatch, TheBallIsInTheChosenCellAtTheOutcome) {
 
 TEST_F(VideoMatch, AnUnusableDocumentIsAnErrorAndNoVideos) {
     simulation.AllowError("Failed to download card videos");
+    simulation.AllowError("cannot be read");
     using enum CardVideosProblem;
     for (const auto& [document, problem] :
          {std::pair{"", NotDownloaded},
@@ -97,11 +98,13 @@ TEST_F(VideoMatch, AnUnusableDocumentIsAnErrorAndNoVideos) {
         host.Replaced["keeper_low.json"] = document;
         EXPECT_EQ(Fetch(VideoQuality::Low), std::unexpected(problem)) << document;
     }
-    EXPECT_EQ(simulation.CountMessages("Failed to download card videos"), 4);
+    EXPECT_EQ(simulation.CountMessages("Failed to download card videos"), 1);
+    EXPECT_EQ(simulation.CountMessages("cannot be read"), 3);
 }
 
 TEST_F(VideoMatch, AnEventPlaysOnWithoutClipsItCouldNotDownloadButNotWithAnUnreadableDocument) {
     simulation.AllowError("Failed to download card videos");
+    simulation.AllowError("cannot be read");
     const auto fetchedAfter = [&](const std::string& document) {
         host.Replaced["keeper_high.json"] = document;
         VideoPlaylistModel playlist;
@@ -119,6 +122,7 @@ TEST_F(VideoMatch, AnEventPlaysOnWithoutClipsItCouldNotDownloadButNotWithAnUnrea
     };
     EXPECT_TRUE(fetchedAfter("")) << "not downloaded: the event goes on without the host's clips";
     EXPECT_FALSE(fetchedAfter("<html>"));
+    EXPECT_EQ(simulation.CountMessages("Failed to download card videos"), 1) << "the document came, unreadable";
 }
 
 TEST_F(VideoMatch, AnEventQueuesItsWaitingLoopOnlyInTheStatesBeforeTheShot) {
@@ -218,21 +222,31 @@ TEST_F(VideoView, TheStillStandsInOnlyForALongStall) {
     Play("high/blue_waiting_0.mp4", VideoFormat::Wide);
     EXPECT_FALSE(simulation.RunUntil([&] { return screen.Shows("videoFallback"); }, 2s));
 
-    // The loop plays on until the missing clip has failed to open, and the still waits a second more.
+    // A jump to a clip that cannot be opened stops the loop, and the still stands in a second later.
     Play("missing.mp4", VideoFormat::Portrait);
     screen.WaitUntilGone("video", 2.5s);
     EXPECT_TRUE(screen.Shows("videoFallback"));
 }
 
-TEST_F(VideoView, TheLightFollowsTheAimUntilTheShot) {
+TEST_F(VideoView, TheWindowFollowsTheColumnAimedAtAndGoesBackToTheMiddle) {
     Play("high/red_waiting_1.mp4", VideoFormat::Wide);
+    const QQuickItem& window = screen.WaitFor("peekWindow");
+    const auto left = [&] { return screen.RectOf(window).left(); };
+    const qreal travel = window.parentItem()->width() - window.width();
+    EXPECT_NEAR(left(), travel / 2, 0.5);
     grid.StrikerPosition.Set(GridPosition{5, 1.5F});
     screen.Save("video_aiming", 1.2s);
-    EXPECT_NEAR(screen.CentreOf(screen.WaitFor("peekWindow")).x(), GoalMouth::Left + 0.8 * GoalMouth::Width, 0.5);
+    EXPECT_NEAR(left(), travel * 5 / 6, 0.5);
+    grid.StrikerPosition.Set(GridPosition{0, 1});
+    simulation.Run(1.1s);
+    EXPECT_NEAR(left(), 0, 0.5) << "the first column at the left edge";
 
     Play("high/red_save_9.mp4", VideoFormat::Portrait);
+    grid.StrikerPosition.Set(std::nullopt);
+    simulation.Run(0.35s);
+    EXPECT_NEAR(left(), travel / 2, 0.5) << "within 0.3 s";
+    EXPECT_TRUE(screen.Shows("peekWindow")) << "it stays";
     screen.Save("video_save", 2s);
-    EXPECT_FALSE(screen.Shows("peekWindow"));
 }
 
 TEST_F(VideoView, ThePictureKeepsToTheGoalMouthAtEveryHeight) {

@@ -242,7 +242,7 @@ TEST_F(EventWidgets, TargetBadgesStartFiveASecondInTheirOrderAndReplayWhenShownA
     for (const QQuickItem* badge : screen.FindAll("nameBadge")) {
         if (!badge->property("model").isValid()) continue;
         SCOPED_TRACE(badge->property("text").toString().toStdString());
-        EXPECT_EQ(badge->scale(), 0.75) << "the fifth round's";
+        EXPECT_EQ(badge->scale(), 1) << "whatever the round";
         // Each drifts from the cell it aims at by at most 16 units a side, and stays on the canvas.
         const QQuickItem& canvas = *badge->parentItem();
         const QRectF drawn = badge->mapRectToItem(&canvas, badge->boundingRect());

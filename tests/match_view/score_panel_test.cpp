@@ -71,18 +71,22 @@ TEST_F(DuelScore, APanelMadeDuringTheDuelShowsTheScoreAsItStands) {
     EXPECT_EQ(Shown(), Scores("3", "2"));
 }
 
-TEST_F(DuelScore, TheSuddenDeathNodeIsCurrentOnlyUntilItsShot) {
+TEST_F(DuelScore, TheSuddenDeathNodeShowsOnlyTheShotOfItsRoundAndIsCurrentUntilThen) {
     struct Case {
         int Round;
         std::vector<bool> History;
+        std::vector<std::string> Results;
         std::vector<bool> Current;
     };
-    for (const auto& [round, history, current] : {
-             Case{3, {true, false}, {false, false, true, false}},
-             Case{3, {true, false, true}, {false, false, true, false}},
-             Case{4, {true, false, true}, {false, false, false, true}},
-             Case{4, {true, false, true, false}, {false, false, false, false}},
-             Case{5, {true, false, true, false, true}, {false, false, false, false}},
+    for (const auto& [round, history, results, current] : {
+             Case{3, {true, false}, {"Goal", "Save", "", ""}, {false, false, true, false}},
+             Case{3, {true, false, true}, {"Goal", "Save", "Goal", ""}, {false, false, true, false}},
+             Case{3, {true, false, true, true}, {"Goal", "Save", "Goal", ""}, {false, false, true, false}},
+             Case{4, {true, false, true}, {"Goal", "Save", "Goal", ""}, {false, false, false, true}},
+             Case{4, {true, false, true, false}, {"Goal", "Save", "Goal", "Save"}, {false, false, false, false}},
+             Case{4, {true, false, true, false, true}, {"Goal", "Save", "Goal", ""}, {false, false, false, false}},
+             Case{5, {true, false, true, false}, {"Goal", "Save", "Goal", ""}, {false, false, false, true}},
+             Case{5, {true, false, true, false, true}, {"Goal", "Save", "Goal", "Goal"}, {false, false, false, false}},
          }) {
         screen.FindAll("sheet").front()->setProperty("panelShown", false);
         Session().PlayerModel.PlayerRole.Set(PlayerRole::Striker);
@@ -91,10 +95,14 @@ TEST_F(DuelScore, TheSuddenDeathNodeIsCurrentOnlyUntilItsShot) {
         Session().MatchState.Set(MatchState::InProgress);
         ShowPanel();
         simulation.Run(0.1s);
-        std::vector<bool> shown;
-        for (const QQuickItem* node : screen.FindAll("playerPanel > node"))
-            shown.push_back(node->property("current").toBool());
-        EXPECT_EQ(shown, current) << "round " << round << " after " << history.size() << " shots";
+        std::vector<std::string> shownResults;
+        std::vector<bool> shownCurrent;
+        for (const QQuickItem* node : screen.FindAll("playerPanel > node")) {
+            shownResults.push_back(node->property("result").toString().toStdString());
+            shownCurrent.push_back(node->property("current").toBool());
+        }
+        EXPECT_EQ(shownResults, results) << "round " << round << " after " << history.size() << " shots";
+        EXPECT_EQ(shownCurrent, current) << "round " << round << " after " << history.size() << " shots";
     }
 }
 

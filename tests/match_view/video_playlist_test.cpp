@@ -110,15 +110,15 @@ TEST_F(VideoPlaylist, ASwapThatWaitedForItsFirstFrameAdvancesThePlaylist) {
     EXPECT_THAT(host.Requested, ElementsAre(Replay, Shot, Waiting));
 }
 
-TEST_F(VideoPlaylist, AJumpToAClipStillOpeningKeepsTheOneOnScreenPlaying) {
+TEST_F(VideoPlaylist, AJumpStopsTheClipOnScreenUntilTheNewOneHasItsFirstPicture) {
     host.Latency = 1s;
     Start({Looping(Waiting)});
     simulation.Run(0.5s);
     model.Enqueue({Once(Shot), Once(Replay)});
     const QImage before = player.Frame();
     simulation.Run(0.5s);
-    EXPECT_TRUE(Plays(Waiting)) << "no frozen picture while the shot opens";
-    EXPECT_NE(player.Frame().cacheKey(), before.cacheKey());
+    EXPECT_FALSE(player.CurrentPlayer().MediaPlayer->IsPlaying());
+    EXPECT_EQ(player.Frame().cacheKey(), before.cacheKey()) << "its last picture stays";
     EXPECT_TRUE(simulation.RunUntil([&] { return Plays(Shot); }));
     EXPECT_EQ(player.PlaylistIndex, 0);
 
@@ -132,6 +132,80 @@ TEST_F(VideoPlaylist, AJumpToAClipStillOpeningKeepsTheOneOnScreenPlaying) {
     EXPECT_FALSE(player.Frame().isNull()) << "the last picture stays";
     EXPECT_TRUE(simulation.RunUntil([&] { return Plays(Waiting); }));
     EXPECT_EQ(player.PlaylistIndex, 0);
+}
+
+TEST_F(VideoPlaylist, AJumpToTheClipBufferedOutOfSightSwapsAtOnceFromItsStart) {
+    Start({Once(Replay), Once(Shot)});
+    simulation.Run(1s);
+    ASSERT_TRUE(player.NextPlayer().MediaPlayer->IsReady()) << "the shot is buffered";
+    EXPECT_TRUE(player.JumpToItem(1));
+    EXPECT_TRUE(Plays(Shot)) << "without waiting a frame";
+    EXPECT_EQ(player.CurrentPlayer().MediaPlayer->CurrentTime(), Seconds::zero());
+    EXPECT_EQ(simulation.CountMessages("buffering miss"), 0);
+}
+
+TEST_F(VideoPlaylist, StepsAndJumpsOutsideThePlaylistDoNothing) {
+    Start({Once(Replay), Once(Shot), Looping(Waiting)});
+    std::vector<MediaEventType> own;
+    player.Events.Subscribe(simulation, [&](const PlaybackEvent& event) {
+        if (!event.Sender) own.push_back(event.Kind);
+    });
+    struct Case {
+        int Index;
+        bool CanJump;
+    };
+    for (const auto [index, canJump] : {Case{-1, false}, Case{0, true}, Case{2, true}, Case{3, false}})
+        EXPECT_EQ(player.CanJumpToItem(index), canJump) << index;
+
+    EXPECT_FALSE(player.PrevItem()) << "at the first item";
+    EXPECT_FALSE(player.JumpToItem(3));
+    EXPECT_EQ(player.PlaylistIndex, 0);
+    EXPECT_TRUE(own.empty());
+
+    EXPECT_TRUE(player.JumpToItem(2));
+    ASSERT_TRUE(simulation.RunUntil([&] { return Plays(Waiting); }));
+    EXPECT_TRUE(player.PrevItem());
+    EXPECT_EQ(player.PlaylistIndex, 1);
+    ASSERT_TRUE(player.JumpToItem(2));
+    ASSERT_TRUE(simulation.RunUntil([&] { return Plays(Waiting); }));
+    own.clear();
+    EXPECT_FALSE(player.NextItem()) << "at the last item";
+    EXPECT_EQ(player.PlaylistIndex, 2);
+    EXPECT_THAT(own, ElementsAre(MediaEventType::PlaylistFinished));
+}
+
+TEST_F(VideoPlaylist, OnlyTheFirstPicturesAndSeeksOfTheClipOutOfSightAreRaised) {
+    std::vector<std::pair<const IMediaPlayer*, MediaEventType>> raised;
+    player.Events.Subscribe(simulation,
+                            [&](const PlaybackEvent& event) { raised.emplace_back(event.Sender, event.Kind); });
+    Start({Once(Replay), Once(Shot)});
+    const IMediaPlayer* replay = player.CurrentPlayer().MediaPlayer.get();
+    const IMediaPlayer* shot = player.NextPlayer().MediaPlayer.get();
+    ASSERT_TRUE(simulation.RunUntil([&] { return Plays(Shot); }));
+    using Raised = std::pair<const IMediaPlayer*, MediaEventType>;
+    EXPECT_THAT(raised, ElementsAre(Raised{nullptr, MediaEventType::PlaylistItemChanged},
+                                    Raised{replay, MediaEventType::FirstFrameReady},
+                                    Raised{shot, MediaEventType::FirstFrameReady},
+                                    Raised{replay, MediaEventType::FinishedPlaying},
+                                    Raised{nullptr, MediaEventType::PlaylistItemChanged}))
+        << "a clip starts while it is still out of sight, so its start is not raised";
+}
+
+TEST_F(VideoPlaylist, TheVolumeAndMuteGoToTheClipOnScreenAndToEveryClipOpened) {
+    Start({Once(Replay), Once(Shot)});
+    player.SetAudioVolume(0.25F);
+    player.SetAudioMuted(true);
+    EXPECT_EQ(player.AudioVolume(), 0.25F);
+    EXPECT_TRUE(player.AudioMuted());
+    const IMediaPlayer& replay = *player.CurrentPlayer().MediaPlayer;
+    EXPECT_EQ(replay.AudioVolume(), 0.25F);
+    EXPECT_TRUE(replay.AudioMuted());
+
+    player.SetAudioMuted(false);
+    ASSERT_TRUE(simulation.RunUntil([&] { return Plays(Shot); }));
+    const IMediaPlayer& shot = *player.CurrentPlayer().MediaPlayer;
+    EXPECT_EQ(shot.AudioVolume(), 0.25F);
+    EXPECT_FALSE(shot.AudioMuted()) << "muted while it buffered out of sight, and given the playlist's flag when shown";
 }
 
 TEST_F(VideoPlaylist, TheScreenCatchingUpWithTheEndOfAClipShowsTheNextOneAtOnce) {

@@ -37,7 +37,7 @@ Item {
         }
         onPowerRose: pulse.play(Theme.green)
         onPowerFell: pulse.play(Theme.red)
-        onPowerFailed: failure.restart()
+        onCardEffect: failure.restart()
         onBonusGiven: pulse.play(Theme.orange)
     }
 
@@ -89,7 +89,7 @@ Item {
             y: 47
             size: 9
             bold: true
-            text: Tr.text(presenter.role === "Striker" ? "match/attack" : "match/defence").toUpperCase()
+            text: Tr.text(presenter.cardType === "Keeper" ? "match/defence" : "match/attack").toUpperCase()
         }
     }
 

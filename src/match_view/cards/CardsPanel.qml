@@ -42,7 +42,7 @@ Item {
             HypeMeter {
                 x: side.modelData ? 0 : side.width - width
                 y: slot.y + slot.height * (1 - slot.scale) - height - 4
-                visible: presenter.hypeShown && (side.modelData || root.opponentHasHype)
+                visible: side.modelData || root.opponentHasHype
                 isPlayer: side.modelData
                 origin: Qt.point(root.hypeOrigin.x - side.x - x, root.hypeOrigin.y - y)
             }

@@ -6,11 +6,13 @@
 namespace qd {
 
 void CardsPanelPresenter::OnCreate() {
-    Bind(_active, CombineLatest(_model->Active, _model->MatchState).Select([](bool active, MatchState state) {
-        return active && state == MatchState::InProgress;
-    }));
-    Bind(_hypeShown, _model->PlayerStats.Card.Select([](const auto& card) { return card && card->Hype > 0; }));
+    Bind(_active, _model->Active);
+    _model->Active.WhereTrue().Subscribe(*this, [this] { AdjustSize(_model->RoundState.Value()); });
     _model->RoundState.Subscribe(*this, &CardsPanelPresenter::AdjustSize);
+}
+
+void CardsPanelPresenter::OnEnable() {
+    AdjustSize(_model->RoundState.Value());
 }
 
 void CardsPanelPresenter::AdjustSize(RoundState state) {
@@ -35,19 +37,19 @@ void CardContainer::OnCreate() {
             _nextCard = GameCardModelCreator::CreateMatchCardModel(*card, _isPlayer.Value());
     });
     slot.Power.Subscribe(*this, &CardContainer::SetPower);
-    Bind(_role, slot.PlayerRole);
     _model->RoundState.WhereEquals(RoundState::Preparation).Subscribe(*this, [this, &slot] {
         if (slot.HypeCount.Value() > 0) Q_EMIT bonusGiven();
     });
 }
 
 void CardContainer::ConfigureGameCard(const CardAttributes& attributes) {
-    if (std::exchange(_cardId, attributes.Id) == attributes.Id) return;
-    const GameCardPtr card = CreateCard(attributes);
-    _hasCard = card != nullptr;
-    if (!card) return;
-    _stats = CardStatsCreatorService::GetAbsoluteStats(*card);
-    _card = GameCardModelCreator::CreateMatchCardModel(*card, _isPlayer.Value());
+    if (_gameCard && _gameCard->CardId() == attributes.Id) return;
+    _gameCard = CreateCard(attributes);
+    _hasCard = _gameCard != nullptr;
+    if (!_gameCard) return;
+    _cardType = _gameCard->CardType();
+    _stats = CardStatsCreatorService::GetAbsoluteStats(*_gameCard);
+    _card = GameCardModelCreator::CreateMatchCardModel(*_gameCard, _isPlayer.Value());
 }
 
 GameCardPtr CardContainer::CreateCard(const CardAttributes& attributes) const {
@@ -59,7 +61,8 @@ void CardContainer::SetPower(int power) {
     _power = power;
     if (power > previous) Q_EMIT powerRose();
     if (power < previous) Q_EMIT powerFell();
-    if (power == 0 && _model->RoundState.Value() == RoundState::ShotStats) Q_EMIT powerFailed();
+    if (power == 0 && _model->RoundState.Value() == RoundState::ShotStats)
+        Q_EMIT cardEffect(_gameCard && _gameCard->CardType() == CardType::Keeper ? "HypeFail" : "PowerFail");
 }
 
 } // namespace qd

@@ -13,14 +13,13 @@ class CardsPanelPresenter : public qd::Presenter {
     QD_OUTPUT(bool, active)
     /// The slots step back while the shot is taken.
     QD_OUTPUT(bool, small)
-    /// The player's card gathers hype.
-    QD_OUTPUT(bool, hypeShown)
 
 Q_SIGNALS:
     void roleAnnounced(QString role);
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void AdjustSize(RoundState state);
 
     Inject<CardsPanelModel> _model{this};
@@ -38,13 +37,18 @@ class CardContainer : public qd::Presenter {
     QD_OUTPUT(QVariant, nextCard)
     QD_OUTPUT(QVariant, stats)
     QD_OUTPUT(int, power)
-    QD_OUTPUT(QString, role)
+    /// Of the card shown.
+    QD_OUTPUT(QString, cardType)
+
+public:
+    /// Of the card shown; none without one.
+    std::optional<int> CardId() const { return _gameCard ? std::optional(_gameCard->CardId()) : std::nullopt; }
 
 Q_SIGNALS:
     void powerRose();
     void powerFell();
-    /// The contest of the cells took all of it.
-    void powerFailed();
+    /// The contest of the cells took all of it: "PowerFail" for a striker card, "HypeFail" for a keeper card.
+    void cardEffect(QString trigger);
     void bonusGiven();
 
 private:
@@ -55,7 +59,7 @@ private:
 
     Inject<CardsPanelModel> _model{this};
     Inject<GameCardCreatorService> _cardCreator{this};
-    std::optional<int> _cardId;
+    GameCardPtr _gameCard;
     std::optional<int> _nextCardId;
 };
 

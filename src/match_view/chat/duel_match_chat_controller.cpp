@@ -16,16 +16,15 @@ DuelMatchChatController::DuelMatchChatController(GameConnectionModel& connection
 void DuelMatchChatController::Initialize() {
     _connections.GameId.Subscribe(*this, &DuelMatchChatController::SwitchChannel);
     _emojiChat.SendMessage.Subscribe(*this, &DuelMatchChatController::OnSendMessage);
-    _chat.OtherMessages.Added().Subscribe(*this, [this](const ChatMessage& message) {
-        // Of this duel's channel only: a stranger's text from another channel is not the opponent's emoji.
-        if (message.ChannelId == _channel) _emojiChat.OpponentMessages.Add(message.Message);
-    });
+    _chat.OtherMessages.Added().Subscribe(
+        *this, [this](const ChatMessage& message) { _emojiChat.OpponentMessages.Add(message.Message); });
     CombineLatest(_session.MatchState, _chat.IsChatConnected)
         .Subscribe(*this, [this](MatchState state, bool connected) {
             _emojiChat.Active.Set(connected && (state == MatchState::InProgress || state == MatchState::Finished));
         });
 }
 
+// The channel of a game given up stays subscribed no longer: its messages would show as this opponent's emojis.
 void DuelMatchChatController::SwitchChannel(const std::string& channel) {
     if (!_channel.empty()) _chat.UnSubscribeFromChannel.Execute(_channel);
     _channel = channel;

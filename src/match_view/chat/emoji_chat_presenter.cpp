@@ -30,7 +30,10 @@ void EmojiChatPresenter::OnCreate() {
     Bind(_active, _model->Active.Select([this](bool active) { return active && _config->ChatEnabled; }));
     Bind(_selectorOpen, _model->ChatWindowOpen);
     _model->PlayerMessages.Added().Subscribe(*this, [this](const std::string& key) { ShowBubble(key, true); });
-    _model->OpponentMessages.Added().Subscribe(*this, [this](const std::string& key) { ShowBubble(key, false); });
+    _model->OpponentMessages.Added().Subscribe(*this, [this](const std::string& key) {
+        ShowBubble(key, false);
+        Console::Write(LogType::Log, key);
+    });
 }
 
 void EmojiChatPresenter::setSelectorOpen(bool open) {
@@ -41,10 +44,10 @@ void EmojiChatPresenter::send(const QString& key) {
     Handle([&] { _model->SendMessage.Execute(key.toStdString()); });
 }
 
+// A key missing from the table shows an empty bubble.
 void EmojiChatPresenter::ShowBubble(const std::string& key, bool own) {
     const auto row = std::ranges::find(EmojiChatConfig, key, &EmojiConfig::EmojiKey);
-    if (row == EmojiChatConfig.end()) return;
-    _bubbles.Append({QVariantMap{{"emoji", row->Emoji}, {"own", own}}});
+    _bubbles.Append({QVariantMap{{"emoji", row == EmojiChatConfig.end() ? "" : row->Emoji}, {"own", own}}});
     After(*this, 5s, [this] { _bubbles.RemoveAt(0); });
 }
 

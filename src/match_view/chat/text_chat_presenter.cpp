@@ -11,7 +11,7 @@ void TextChatPresenter::setWindowOpen(bool open) {
 
 void TextChatPresenter::submit(const QString& text) {
     Handle([&] {
-        if (const QString line = text.trimmed(); !line.isEmpty()) _model->SendMessage.Execute(line.toStdString());
+        if (!text.isEmpty()) _model->SendMessage.Execute(text.toStdString());
     });
 }
 
@@ -41,7 +41,7 @@ Task<> TextChatPresenter::OnOpponentMessage(PlayerMessage message) {
 void TextChatPresenter::Show(const PlayerMessage& message, bool own) {
     QVariantMap line{{"avatarUrl", ToView<QString>(message.AvatarUrl)},
                      {"name", ToView<QString>(message.Name)},
-                     {"message", ToView<QString>(message.Message).simplified()},
+                     {"message", ToView<QString>(message.Message)},
                      {"own", own}};
     _history.Append({line});
     if (own) line["avatarUrl"] = ToView<QString>(_model->PlayerAvatarUrl.Value());

@@ -25,12 +25,11 @@ Item {
                 const centre = root.grid.centreOf(item.cell);
                 return Qt.point(root.grid.x + centre.x, root.grid.y + centre.y);
             }
-            readonly property real drawnHalfWidth: width * scale / 2
+            readonly property real drawnHalfWidth: width / 2
 
             // Kept on the canvas: a name over an edge cell would otherwise run off the screen, where nobody can read it.
             x: Math.max(drawnHalfWidth + 2, Math.min(root.width - drawnHalfWidth - 2, cell.x + item.drift.x * drifted)) - width / 2
             y: cell.y + item.drift.y * drifted - height / 2
-            scale: item.scale
             opacity: 0
             model: item.model
 

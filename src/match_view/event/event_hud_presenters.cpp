@@ -91,10 +91,8 @@ void PlayerTargetBadgesPresenter::SpawnNextBadge() {
     if (cell < 0 || cell >= HexagonGridUtils::CellCount) return;
     const QPointF drift{_random->Range(-RandomRadiusOffset, RandomRadiusOffset),
                         _random->Range(-RandomRadiusOffset, RandomRadiusOffset)};
-    const float scale = PlayerNameBadgeSkinData::GetScaleForRound(std::clamp(_session->CurrentRound.Value(), 1, 10));
     const PlayerNameBadgeModel model{.DisplayName = badge.DisplayName};
-    _badges.Append(
-        {QVariantMap{{"model", QVariant::fromValue(model)}, {"cell", cell}, {"drift", drift}, {"scale", scale}}});
+    _badges.Append({QVariantMap{{"model", QVariant::fromValue(model)}, {"cell", cell}, {"drift", drift}}});
     After(*this, BadgeLifetime, [this] { _badges.RemoveAt(0); });
 }
 

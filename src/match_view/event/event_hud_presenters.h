@@ -4,7 +4,6 @@
 #include "domain/match/event_configs_model.h"
 #include "domain/match/event_rules.h"
 #include "foundation/presenters/ui_presenters.h"
-#include "match/event/event_session_model.h"
 #include "match/event_hud/event_widget_models.h"
 #include "platform/runtime/random.h"
 
@@ -69,8 +68,8 @@ private:
 class PlayerTargetBadgesPresenter : public qd::UIWidgetPresenter {
     Q_OBJECT
     QML_ELEMENT
-    /// {model, cell, drift, scale}: a `PlayerNameBadgeModel`, the cell aimed at, and how far the badge drifts and
-    /// how large it is drawn; each stays for 2.5 s.
+    /// {model, cell, drift}: a `PlayerNameBadgeModel`, the cell aimed at, and how far the badge drifts; each stays
+    /// for 2.5 s.
     QD_ROWS(badges)
 
 private:
@@ -79,7 +78,6 @@ private:
     void SpawnNextBadge();
 
     Inject<PlayerTargetBadgesModel> _model{this};
-    Inject<EventSessionModel> _session{this};
     Inject<Random> _random{this};
     std::size_t _badgeCount = 0;
     /// Seconds until the next badge may start.

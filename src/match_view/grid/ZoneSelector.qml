@@ -12,7 +12,7 @@ Item {
     property point ballSpot
     // Lets the shot be seen
     property bool faded
-    // Something else stands in the hint's place
+    // Something else stands in the hint's place, so it shows above the goal instead
     property bool hintCovered
     readonly property alias grid: grid
 
@@ -23,6 +23,7 @@ Item {
         id: presenter
 
         grid: grid.presenter
+        showTooltips: true
         onHexagonSelected: gridId => {
             selector.select(gridId);
             changeSound.play();
@@ -78,10 +79,10 @@ Item {
     SlantPanel {
         objectName: "aimHint"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.ballSpot.y + Math.min(70, (root.height - root.ballSpot.y - 200) / 2)
+        y: root.hintCovered ? root.goalMouth.top - height - 16 : root.ballSpot.y + Math.min(70, (root.height - root.ballSpot.y - 200) / 2)
         width: hint.width + 76
         height: 36
-        visible: selector.hintActive && !root.hintCovered
+        visible: selector.hintActive
         color: "#cc070d24"
         borderColor: Theme.yellow
         borderWidth: 1

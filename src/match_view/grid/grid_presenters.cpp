@@ -9,22 +9,47 @@ constexpr qreal GridHeightOverWidth = 0.34641;
 
 void MatchHexagonGridPresenter::OnCreate() {
     HexagonGridPresenter& grid = *_grid.Value();
-    grid.SetTooltipsEnabled(_config->HexagonTooltipsEnabled);
+    if (_config->HexagonTooltipsEnabled && _showTooltips.Value()) grid.SetTooltipsEnabled(true);
     for (HexagonPresenter* cell : grid.Hexagons()) cell->SetContext(HexagonContext::Default);
 
+    // A position with no cell leaves the cell shown before.
+    const auto follow = [this, &grid](HexagonPresenter*& chosen, PlayerRole role) {
+        return [this, &grid, &chosen, role](const std::optional<GridPosition>& position) {
+            HexagonPresenter* const cell = position ? grid.GetHexagonAt(*position) : nullptr;
+            if (position && !cell) {
+                Console::Write(LogType::Error, fmt::format("{} Hexagon with position ({}, {}) not found", role,
+                                                           position->X, position->Y));
+                return;
+            }
+            chosen = cell;
+            UpdateStates();
+        };
+    };
+    _model->StrikerPosition.Subscribe(*this, follow(_strikerHexagon, PlayerRole::Striker));
+    _model->KeeperPosition.Subscribe(*this, follow(_keeperHexagon, PlayerRole::Keeper));
     _model->StrikerAttributes.WhereTrue().Subscribe(
         *this, [&grid](const auto& striker) { grid.SetStrikerGrid(striker->RedSegments, striker->GreenSegments); });
+    _model->KeeperAttributes.WhereTrue().Subscribe(*this,
+                                                   [this](const auto& keeper) { _currentReflexes = keeper->Reflexes; });
+    _model->ShowOpponent.Subscribe(*this, &MatchHexagonGridPresenter::UpdateStates);
+    _model->PlayerRole.Subscribe(*this, [this, &grid](PlayerRole role) {
+        _playerRole = role;
+        grid.SetRole(role);
+        if (_strikerHexagon) UpdateStates();
+    });
     _model->ShotAccuracy.Subscribe(*this, [&grid](int percent) { grid.SetAccuracy(percent); });
     _model->LockedSegments.Subscribe(*this, [&grid](const std::vector<int>& cells) { grid.SetLockedSegments(cells); });
-    CombineLatest(_model->PlayerRole, _model->StrikerPosition, _model->KeeperPosition, _model->ShowOpponent)
-        .Subscribe(*this, &MatchHexagonGridPresenter::UpdateStates);
+    Bind(_laserVisible, CombineLatest(_model->PlayerRole, _model->ShowOpponent).Select([](PlayerRole role, bool both) {
+        return role == PlayerRole::Striker || both;
+    }));
     Bind(_inPlay, _cardsPanel->MatchState.Select([](MatchState state) { return state == MatchState::InProgress; }));
 }
 
 void MatchHexagonGridPresenter::touch(qreal x, qreal y) {
     Handle([&] {
-        if (const HexagonPresenter* const cell = FindClosestHexagon({x, y})) SelectHexagon(*cell);
-        else Console::Write(LogType::Log, "No hexagon found");
+        const HexagonPresenter* const cell = FindClosestHexagon({x, y});
+        if (!cell) Console::Write(LogType::Log, "No hexagon found");
+        else if (SelectHexagon(cell->GridPosition())) _haptics->Perform();
     });
 }
 
@@ -42,42 +67,35 @@ const HexagonPresenter* MatchHexagonGridPresenter::FindClosestHexagon(QPointF po
     return best;
 }
 
-void MatchHexagonGridPresenter::SelectHexagon(const HexagonPresenter& cell) {
-    auto& choice = _model->PlayerRole.Value() == PlayerRole::Striker ? _model->StrikerPosition : _model->KeeperPosition;
-    if (choice.Value() == cell.GridPosition()) return;
-    choice.Set(cell.GridPosition());
-    Q_EMIT hexagonSelected(cell.GridId());
-    _haptics->Perform();
+bool MatchHexagonGridPresenter::SelectHexagon(GridPosition position) {
+    HexagonPresenter* const cell = _grid.Value()->GetHexagonAt(position);
+    if (!cell) return false;
+    const bool keeps = _playerRole == PlayerRole::Keeper;
+    if ((keeps ? _keeperHexagon : _strikerHexagon) == cell) return false;
+    (keeps ? _model->KeeperPosition : _model->StrikerPosition).Set(cell->GridPosition());
+    Q_EMIT hexagonSelected(cell->GridId());
+    return true;
 }
 
 void MatchHexagonGridPresenter::UpdateStates() {
     HexagonGridPresenter& grid = *_grid.Value();
-    grid.SetRole(_model->PlayerRole.Value());
     grid.ResetAllHexagons();
-    HexagonPresenter* const striker = ShowChoice(PlayerRole::Striker, _model->StrikerPosition.Value());
-    const HexagonPresenter* const keeper = ShowChoice(PlayerRole::Keeper, _model->KeeperPosition.Value());
-    if (const auto& card = _model->KeeperAttributes.Value(); keeper && card)
-        grid.HighlightReflexes(keeper->GridPosition(), card->Reflexes);
+    const bool both = _model->ShowOpponent.Value();
+    const bool showStriker = _strikerHexagon && (_playerRole == PlayerRole::Striker || both);
+    if (showStriker) ShowChoice(*_strikerHexagon, PlayerRole::Striker);
+    if (_keeperHexagon && (_playerRole == PlayerRole::Keeper || both)) {
+        ShowChoice(*_keeperHexagon, PlayerRole::Keeper);
+        grid.HighlightReflexes(_keeperHexagon->GridPosition(), _currentReflexes);
+    }
     // Last, so that the shot keeps its border and its chance also within the keeper's reach.
-    if (striker) striker->SetActiveShot();
-
-    _strikerCell = striker ? striker->GridId() : -1;
-    _laserVisible = striker != nullptr;
+    if (showStriker) _strikerHexagon->SetActiveShot();
+    _strikerCell = _strikerHexagon ? _strikerHexagon->GridId() : -1;
 }
 
-HexagonPresenter* MatchHexagonGridPresenter::ShowChoice(PlayerRole role, std::optional<GridPosition> position) {
-    const bool isOwn = role == _model->PlayerRole.Value();
-    if (!position || (!isOwn && !_model->ShowOpponent.Value())) return nullptr;
-    HexagonPresenter* const cell = _grid.Value()->GetHexagonAt(*position);
-    if (!cell) {
-        Console::Write(LogType::Error,
-                       fmt::format("{} Hexagon with position ({}, {}) not found", role, position->X, position->Y));
-        return nullptr;
-    }
-    cell->SetRole(role);
-    cell->SetContext(isOwn ? HexagonContext::Player : HexagonContext::Opponent);
-    cell->SetState(HexagonState::Active);
-    return cell;
+void MatchHexagonGridPresenter::ShowChoice(HexagonPresenter& cell, PlayerRole role) {
+    cell.SetRole(role);
+    cell.SetContext(role == _playerRole ? HexagonContext::Player : HexagonContext::Opponent);
+    cell.SetState(HexagonState::Active);
 }
 
 void ZoneSelectorPresenter::OnCreate() {

@@ -14,9 +14,11 @@ class MatchHexagonGridPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_INPUT(qd::HexagonGridPresenter*, grid)
+    /// This grid may show the cells' tooltips.
+    QD_INPUT(bool, showTooltips)
     QD_OUTPUT(bool, inPlay)
     QD_OUTPUT(bool, laserVisible)
-    /// -1 while the striker has no cell.
+    /// Where the laser points; -1 while the striker has no cell.
     QD_OUTPUT(int, strikerCell)
 
 public:
@@ -29,14 +31,18 @@ Q_SIGNALS:
 private:
     void OnCreate() override;
     const HexagonPresenter* FindClosestHexagon(QPointF point) const;
-    void SelectHexagon(const HexagonPresenter& cell);
+    bool SelectHexagon(GridPosition position);
     void UpdateStates();
-    HexagonPresenter* ShowChoice(PlayerRole role, std::optional<GridPosition> position);
+    void ShowChoice(HexagonPresenter& cell, PlayerRole role);
 
     Inject<HexagonGridModel> _model{this};
     Inject<MatchConfig> _config{this};
     Inject<CardsPanelModel> _cardsPanel{this};
     Inject<HapticFeedbackManager> _haptics{this};
+    HexagonPresenter* _strikerHexagon = nullptr;
+    HexagonPresenter* _keeperHexagon = nullptr;
+    std::vector<int> _currentReflexes;
+    PlayerRole _playerRole = PlayerRole::Striker;
 };
 
 class ZoneSelectorPresenter : public qd::Presenter {

@@ -31,7 +31,6 @@ Item {
     }
     GuideTarget { targetId: "timer" }
     SoundFeedback { id: sound; sound: "timer" }
-    onVisibleChanged: if (!visible) sound.stop()
 
     NumberAnimation { id: beat; target: ring; property: "scale"; from: 1.25; to: 1; duration: 300; easing.type: Easing.OutQuad }
 
@@ -68,7 +67,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.bottom
         anchors.topMargin: 4
-        visible: root.showLabel
+        visible: root.showLabel && presenter.label !== ""
         text: presenter.label
         bold: true
         style: Text.Outline

@@ -16,7 +16,7 @@ Item {
 
     objectName: "shotResult"
     height: 104
-    visible: presenter.shown
+    visible: presenter.active && presenter.shown
     onVisibleChanged: if (visible) entrance.restart()
 
     ShotResultTextPresenter { id: presenter }

@@ -7,9 +7,15 @@ constexpr float TickingSeconds = 11.4f;
 } // namespace
 
 void ShotResultTextPresenter::OnCreate() {
-    Bind(_playerWon, _model->PlayerWonRound);
+    _model->Active.Subscribe(*this, [this](bool active) {
+        _active = active;
+        if (!active) _shown = false;
+    });
+    _model->Visible.Subscribe(*this, [this](bool visible) {
+        if (visible) _playerWon = _model->PlayerWonRound.Value();
+        _shown = visible;
+    });
     Bind(_result, _model->ResultType.Where([](ShotResultType result) { return result != ShotResultType::None; }));
-    Bind(_shown, CombineLatest(_model->Active, _model->Visible).Select(std::logical_and<bool>()));
 }
 
 void ActionTimerPresenter::Initialize() {
@@ -28,12 +34,6 @@ void ActionTimerPresenter::UpdateRing() {
     const bool isRunning = _model->Active.Value() && _model->CurrentTime > 0 && _model->TimerDuration > 0;
     _fill = isRunning ? _model->CurrentTime / _model->TimerDuration : 0;
     _seconds = isRunning ? std::ceil(_model->CurrentTime) : 0;
-}
-
-void ConnectionLostPresenter::OnCreate() {
-    _connection->ConnectionState().Subscribe(*this, [this](ConnectionState state) {
-        _shown = state != ConnectionState::Connected && _matchStart->ArgsAs<OnlineDuel>() != nullptr;
-    });
 }
 
 } // namespace qd

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "domain/backend/connections.h"
-#include "domain/match/match_start_model.h"
 #include "foundation/presenters/ui_presenters.h"
 #include "match/hud/widget_models.h"
 
@@ -10,6 +8,8 @@ namespace qd {
 class ShotResultTextPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
+    QD_OUTPUT(bool, active)
+    /// A banner is up: the player's when the player won the round, chosen when it came up.
     QD_OUTPUT(bool, shown)
     QD_OUTPUT(bool, playerWon)
     /// "Miss", "Goal" or "Save".
@@ -45,19 +45,6 @@ private:
     void UpdateRing();
 
     Inject<ActionTimerModel> _model{this};
-};
-
-/// Shown while an online duel has lost its link to the backend, which had frozen the screen without a word.
-class ConnectionLostPresenter : public qd::Presenter {
-    Q_OBJECT
-    QML_ELEMENT
-    QD_OUTPUT(bool, shown)
-
-private:
-    void OnCreate() override;
-
-    Inject<IPersistentBackendConnection> _connection{this};
-    Inject<MatchStartModel> _matchStart{this};
 };
 
 } // namespace qd

@@ -4,10 +4,11 @@ namespace qd {
 
 void HypeEmitterPresenter::OnCreate() {
     const HypeEmitterModel::Side& side = _isPlayer.Value() ? _model->Player : _model->Opponent;
-    const auto cardId = side.Card.WhereTrue().Select([](const auto& card) { return card->Id; }).DistinctUntilChanged();
-    CombineLatest(side.Hype, cardId).Subscribe(*this, [this, &side] {
+    CombineLatest(side.Hype, side.Card).Subscribe(*this, [this, &side] {
+        const std::optional<CardAttributes>& card = side.Card.Value();
+        if (!card) return;
         _hype = side.Hype.Value();
-        _range = side.Card.Value()->Hype;
+        _range = card->Hype;
         Q_EMIT refreshed();
     });
     side.EmitHype.Subscribe(*this, [this](int gained) {

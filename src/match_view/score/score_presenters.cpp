@@ -46,11 +46,13 @@ void PlayerPanelPresenter::UpdateNodes() {
 
     std::vector<Row> nodes;
     for (int node = 1; node <= nodeCount; ++node) {
-        // The last node stands for whichever sudden-death round is being played, and is current only until its shot.
+        // The last node stands for whichever sudden-death round is being played: it shows that round's shot once the
+        // history holds exactly as many, and is current only until then.
         const bool suddenDeath = hasSuddenDeath && node == nodeCount;
-        const int shot = suddenDeath ? std::max(round, node) : node;
-        const QString result = shot > shots ? "" : _shownHistory[shot - 1] ? "Goal" : "Save";
-        const bool current = shot == round && (!suddenDeath || round <= DuelRules::RegularRounds || shots < round);
+        const bool inSuddenDeath = round > DuelRules::RegularRounds;
+        const bool shown = suddenDeath ? inSuddenDeath && shots == round : node <= shots;
+        const QString result = !shown ? "" : _shownHistory[(suddenDeath ? shots : node) - 1] ? "Goal" : "Save";
+        const bool current = suddenDeath ? inSuddenDeath && shots < round : node == round;
         nodes.push_back({QVariantMap{{"result", result}, {"current", Side().IsStriker() && current}}});
     }
     _nodes.Set(std::move(nodes));

@@ -7,41 +7,51 @@ import Quendrel.Platform
 Page {
     id: root
 
-    readonly property var entries: [
-        {key: "CustomPlaylistMediaPlayer", story: playlistStory},
-        {key: "Player panel", story: playerPanelStory},
-        {key: "CrossfadeRawImage", story: crossfadeStory}
-    ]
+    readonly property var stories: ({
+        CustomPlaylistMediaPlayer: playlistStory,
+        "Player panel": playerPanelStory,
+        CrossfadeRawImage: crossfadeStory
+    })
 
     objectName: "storybooklet"
 
     QuendrelStoryBooklet { id: presenter }
 
+    // The current entry's value under `key`, edited and written back.
     component Sample: Row {
-        property alias label: label.text
-        property alias text: field.text
+        required property string key
+        property string label: key
         property alias validator: field.validator
 
-        Label { id: label; width: 130; height: field.height }
-        TextField { id: field; objectName: "sample" + label.text; width: 213; height: 34 }
+        Label { width: 130; height: field.height; text: parent.label }
+        TextField {
+            id: field
+
+            objectName: "sample" + parent.key
+            width: 213
+            height: 34
+            text: presenter.value(parent.key)
+            onTextChanged: presenter.setValue(parent.key, text)
+        }
     }
     component IntegerSample: Sample {
-        readonly property int value: Number(text)
-
         validator: IntValidator {}
     }
     // Whole numbers from `from` to `to`, chosen by pressing or dragging along the track.
     component IntegerSlider: Row {
         id: slider
 
+        required property string key
         property alias label: label.text
-        property int value
+        property int value: presenter.value(key)
         property int from: 0
         property int to: 5
 
-        Label { id: label; width: 130; height: 34 }
+        onValueChanged: presenter.setValue(key, value)
+
+        Label { id: label; width: 130; height: 34; text: slider.key }
         Item {
-            objectName: "sample" + label.text
+            objectName: "sample" + slider.key
             width: 173
             height: 34
 
@@ -80,19 +90,34 @@ Page {
         spacing: 6
 
         Repeater {
-            model: root.entries
+            model: presenter.componentKeys
 
             TextButton {
-                required property var modelData
+                required property string modelData
 
                 width: parent.width
                 height: 36
-                color: current.sourceComponent === modelData.story ? Theme.yellow : Theme.raised
-                text: modelData.key
-                onActivated: current.sourceComponent = modelData.story
+                color: presenter.currentComponentKey === modelData ? Theme.yellow : Theme.raised
+                text: modelData
+                onActivated: presenter.choose(modelData)
             }
         }
-        Loader { id: current; width: parent.width }
+        // Frames the component under view: the whole width, or a panel's.
+        Rectangle {
+            width: presenter.screenMask === 1 ? 345 : parent.width
+            height: current.height
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: "transparent"
+            border.color: Theme.line
+            visible: current.item !== null
+
+            Loader {
+                id: current
+
+                width: parent.width
+                sourceComponent: root.stories[presenter.shownComponent] ?? null
+            }
+        }
     }
 
     Component {
@@ -133,13 +158,13 @@ Page {
                 leagueName: "League name"
             }
             PropertiesHeading {}
-            Sample { label: "name"; text: "Ada Volley" }
-            Sample { label: "Avatar URL"; text: presenter.sampleAvatarUrl }
-            IntegerSlider { label: "Rank"; value: 0 }
-            IntegerSample { label: "TotalGamesPlayed"; text: "64" }
-            IntegerSample { label: "TotalGamesWon"; text: "10" }
-            IntegerSample { label: "Fans"; text: "12364" }
-            IntegerSample { label: "Coins"; text: "100" }
+            Sample { key: "Name"; label: "name" }
+            Sample { key: "AvatarUrl"; label: "Avatar URL" }
+            IntegerSlider { key: "Rank" }
+            IntegerSample { key: "TotalGamesPlayed" }
+            IntegerSample { key: "TotalGamesWon" }
+            IntegerSample { key: "Fans" }
+            IntegerSample { key: "Coins" }
         }
     }
     Component {

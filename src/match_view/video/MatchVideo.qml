@@ -53,17 +53,13 @@ Item {
         objectName: "peekWindow"
         address: "match/aim_light"
         fillMode: Image.Stretch
-        // From the middle of the first column to that of the last
-        readonly property real columnSpan: root.goalMouth.width * 0.9
-        x: (root.width - columnSpan - width) / 2 + peek.anchor * columnSpan
+        // Its point at the anchor's share of its width stands at that share of the picture's width.
+        x: peek.anchor * (root.width - width)
         y: root.goalMouth.bottom + 20 - height
         width: 110
         height: 280
-        opacity: peek.aiming && !presenter.portrait ? 1 : 0
-        visible: opacity > 0
 
         Behavior on x { NumberAnimation { duration: peek.aiming ? 1000 : 300; easing.type: Easing.OutSine } }
-        Behavior on opacity { NumberAnimation { duration: 300 } }
     }
 
     Rectangle {

@@ -43,15 +43,19 @@ Task<std::expected<CardVideosPtr, CardVideosProblem>> CardVideosLoader::FetchVid
     const std::string path = GetVideoConfigPath(keeper->VideoConfigUrl, quality);
     const std::string url = ResolveWebAddress(path, _backend.Url).value_or(path);
     const HttpResponse response = co_await _web.Send({url});
-    CardVideosProblem kind = CardVideosProblem::NotDownloaded;
-    try {
-        if (response.Succeeded()) co_return ReadDocument(response.Response, url);
-    } catch (const JsonError&) {
-        kind = CardVideosProblem::Unreadable;
+    if (!response.Succeeded()) {
+        Console::Write(LogType::Error,
+                       fmt::format("Failed to download card videos for cardId: {} url: {}", keeperCardId, url));
+        co_return std::unexpected(CardVideosProblem::NotDownloaded);
     }
-    Console::Write(LogType::Error,
-                   fmt::format("Failed to download card videos for cardId: {} url: {}", keeperCardId, url));
-    co_return std::unexpected(kind);
+    try {
+        co_return ReadDocument(response.Response, url);
+    } catch (const JsonError& error) {
+        // Else a document that adds nothing would pass unseen.
+        Console::Write(LogType::Error, fmt::format("Card videos for cardId: {} url: {} cannot be read: {}",
+                                                   keeperCardId, url, error.what()));
+        co_return std::unexpected(CardVideosProblem::Unreadable);
+    }
 }
 
 } // namespace qd

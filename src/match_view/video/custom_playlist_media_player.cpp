@@ -10,16 +10,15 @@ namespace {
 
 const Logger Log = Logging::GetLog("CustomPlaylistMediaPlayerVideo");
 
-constexpr Seconds BufferPreloadPeriod = 20s;
-constexpr Seconds ShortestDuration = 10ms;
+constexpr Seconds ShortestDuration = std::chrono::milliseconds(10);
 
 } // namespace
 
 CustomPlaylistMediaPlayer::CustomPlaylistMediaPlayer(IWebClient& web)
     : _playerStates{{{std::make_unique<ClipPlayer>(web)}, {std::make_unique<ClipPlayer>(web)}}} {
-    for (const MediaPlayerState& state : _playerStates) {
+    for (MediaPlayerState& state : _playerStates) {
         state.MediaPlayer->Events().Subscribe(*this,
-                                              [this, &state](MediaEventType type) { OnVideoEvent(state, type); });
+                                              [this, &state](MediaEventType kind) { OnVideoEvent(state, kind); });
         state.MediaPlayer->FrameChanged().Subscribe(*this, [this] { _frameChanged.Execute(); });
     }
     EveryFrame(*this, [this] { BufferNextItem(); });
@@ -42,15 +41,30 @@ bool CustomPlaylistMediaPlayer::IsPlaying() const {
     return player.IsFinished() ? !NextPlayer().WaitingForFirstFrameThenImmediatelySwap : player.IsPlaying();
 }
 
-// What is on screen plays on until the new item has its first picture, so that opening it freezes nothing.
+void CustomPlaylistMediaPlayer::SetAudioVolume(float volume) {
+    _playlistAudioVolume = volume;
+    Current().MediaPlayer->SetAudioVolume(volume);
+}
+
+void CustomPlaylistMediaPlayer::SetAudioMuted(bool muted) {
+    _playlistAudioMuted = muted;
+    Current().MediaPlayer->SetAudioMuted(muted);
+}
+
 bool CustomPlaylistMediaPlayer::JumpToItem(int index) {
+    if (!Playlist.HasItemAt(index)) return false;
+    Current().MediaPlayer->Stop();
     return JumpToItemInternal(index, true);
 }
 
 bool CustomPlaylistMediaPlayer::NextItem() {
     if (JumpToItemInternal(PlaylistIndex + 1, false)) return true;
-    Raise(CurrentPlayer(), MediaEventType::PlaylistFinished);
+    RaiseOwn(MediaEventType::PlaylistFinished);
     return false;
+}
+
+bool CustomPlaylistMediaPlayer::PrevItem() {
+    return JumpToItemInternal(PlaylistIndex - 1, false);
 }
 
 bool CustomPlaylistMediaPlayer::JumpToItemInternal(int index, bool forceAutoPlay) {
@@ -70,64 +84,102 @@ void CustomPlaylistMediaPlayer::BufferNextItem() {
     if (!item || next.WaitingForFirstFrameThenImmediatelySwap || next.MediaPlayer->MediaPath() == item->MediaPath)
         return;
     const Seconds remaining = current.Duration() - current.CurrentTime();
-    if (current.IsBuffering() || current.Duration() <= ShortestDuration || remaining > BufferPreloadPeriod) return;
+    if (current.IsBuffering() || current.Duration() <= ShortestDuration || remaining > _bufferPreloadPeriod) return;
 
     Log.Debug("Current video duration: {}", current.Duration().count());
     Log.Debug("Start buffering next video: {}, path: {}", -remaining.count(), item->MediaPath);
-    next.Item = *item;
+    next.MediaItem = *item;
+    next.LastFirstFrameReadyMediaPath.clear();
+    next.MediaPlayer->SetAudioMuted(true);
+    next.MediaPlayer->Stop();
     next.MediaPlayer->Open(item->MediaPath);
 }
 
-void CustomPlaylistMediaPlayer::OnVideoEvent(const MediaPlayerState& sender, MediaEventType type) {
-    Raise(sender, type);
+void CustomPlaylistMediaPlayer::OnVideoEvent(MediaPlayerState& sender, MediaEventType kind) {
     const bool isCurrent = &sender == &CurrentPlayer();
-    if (type == MediaEventType::FirstFrameReady && !isCurrent && sender.WaitingForFirstFrameThenImmediatelySwap) {
-        Log.Debug("FirstFrameReady: swapping to {}", sender.Item.MediaPath);
-        SwapPlayers();
-    } else if (type == MediaEventType::Error && !isCurrent && sender.WaitingForFirstFrameThenImmediatelySwap &&
-               CurrentPlayer().MediaPlayer->IsPlaying()) {
-        // The item jumped to cannot be opened: what was playing on meanwhile stops, so that the still stands in.
-        CurrentPlayer().MediaPlayer->Stop();
-    } else if (type == MediaEventType::FinishedPlaying && isCurrent &&
-               !NextPlayer().WaitingForFirstFrameThenImmediatelySwap) {
-        // The playlist advances now, whether the next item can show at once or only at its first frame. An item
-        // that is already waiting for its first frame, after a jump, follows this one instead.
+    if (isCurrent) Raise(sender, kind);
+    switch (kind) {
+    case MediaEventType::FirstFrameReady:
+        sender.LastFirstFrameReadyMediaPath = sender.MediaPlayer->MediaPath();
+        if (isCurrent) return;
+        if (sender.WaitingForFirstFrameThenImmediatelySwap) {
+            Log.Debug("FirstFrameReady: swapping to {}", sender.MediaPlayer->MediaPath());
+            PlayNextAndSwap();
+        }
+        Raise(sender, kind);
+        return;
+    case MediaEventType::FinishedSeeking:
+        if (!isCurrent) Raise(sender, kind);
+        return;
+    case MediaEventType::FinishedPlaying: {
         const MediaItem* next = Playlist.ItemAt(PlaylistIndex + 1);
-        if (!next || !next->AutoPlay) return;
-        const IMediaPlayer& buffered = *NextPlayer().MediaPlayer;
-        if (buffered.IsReady() && buffered.MediaPath() == next->MediaPath)
+        if (!isCurrent || !next || !next->AutoPlay || NextPlayer().WaitingForFirstFrameThenImmediatelySwap) return;
+        if (NextPlayer().LastFirstFrameReadyMediaPath == next->MediaPath)
             Log.Debug("FinishedPlaying-FirstFrameReady: swapping to {}", next->MediaPath);
+        // The playlist advances now, whether the next item can show at once or only at its first frame, so that the
+        // index always names the item on screen. An item already waiting for its first frame, after a jump, follows
+        // this one instead.
         NextItem();
+        return;
+    }
+    default: return;
     }
 }
 
 void CustomPlaylistMediaPlayer::OpenVideoFile(const MediaItem& item, bool forceAutoPlay) {
     MediaPlayerState& next = Next();
     IMediaPlayer& player = *next.MediaPlayer;
-    const bool sameMedia = player.MediaPath() == item.MediaPath;
     // A clip that failed to open gets another try.
-    const bool alreadyOpened = sameMedia && (player.IsReady() || player.IsBuffering());
+    const bool alreadyOpened = player.MediaPath() == item.MediaPath && (player.IsReady() || player.IsBuffering());
     Log.Debug("isMediaAlreadyOpened: {}, [{}] - [{}]", alreadyOpened, player.MediaPath(), item.MediaPath);
-    if (!sameMedia && !player.MediaPath().empty())
-        Log.Warn("Video buffering miss: pre-loaded {}, expected {}", player.MediaPath(), item.MediaPath);
 
-    next.Item = item;
-    next.WaitingForFirstFrameThenImmediatelySwap = forceAutoPlay || item.AutoPlay;
-    if (!alreadyOpened) player.Open(item.MediaPath);
-    else if (player.IsReady() && next.WaitingForFirstFrameThenImmediatelySwap) SwapPlayers();
+    const bool autoPlay = forceAutoPlay || item.AutoPlay;
+    player.SetAudioMuted(_playlistAudioMuted);
+    player.SetAudioVolume(_playlistAudioVolume);
+    next.MediaItem = item;
+    if (alreadyOpened) {
+        if (!autoPlay) next.WaitingForFirstFrameThenImmediatelySwap = false;
+        else if (next.LastFirstFrameReadyMediaPath == item.MediaPath) PlayNextAndSwap();
+        else {
+            next.LastFirstFrameReadyMediaPath.clear();
+            next.WaitingForFirstFrameThenImmediatelySwap = true;
+        }
+        return;
+    }
+    next.LastFirstFrameReadyMediaPath.clear();
+    if (item.MediaPath.empty()) {
+        player.Close();
+        next.WaitingForFirstFrameThenImmediatelySwap = false;
+        return;
+    }
+    if (!player.MediaPath().empty() && player.MediaPath() != item.MediaPath)
+        Log.Warn("Video buffering miss: pre-loaded {}, expected {}", player.MediaPath(), item.MediaPath);
+    next.WaitingForFirstFrameThenImmediatelySwap = autoPlay;
+    player.Open(item.MediaPath);
+}
+
+// Playing from the start is the rewind of media that is reused.
+void CustomPlaylistMediaPlayer::PlayNextAndSwap() {
+    MediaPlayerState& incoming = Next();
+    incoming.MediaPlayer->Play(incoming.MediaItem.Loop);
+    SwapPlayers();
 }
 
 void CustomPlaylistMediaPlayer::SwapPlayers() {
     MediaPlayerState& incoming = Next();
+    Format.Set(incoming.MediaItem.Format);
+    RaiseOwn(MediaEventType::PlaylistItemChanged);
     incoming.WaitingForFirstFrameThenImmediatelySwap = false;
     _current = 1 - _current;
-    incoming.MediaPlayer->Play(incoming.Item.Loop);
-    Format.Set(incoming.Item.Format);
-    Raise(incoming, MediaEventType::PlaylistItemChanged);
+    SwappedPlayers.Execute();
 }
 
-void CustomPlaylistMediaPlayer::Raise(const MediaPlayerState& sender, MediaEventType type) {
-    Events.Execute({sender.MediaPlayer->MediaPath(), type, &sender == &CurrentPlayer(), sender.MediaPlayer.get()});
+void CustomPlaylistMediaPlayer::Raise(const MediaPlayerState& sender, MediaEventType kind) {
+    Events.Execute({sender.MediaPlayer.get(), kind, sender.MediaPlayer->MediaPath()});
+}
+
+void CustomPlaylistMediaPlayer::RaiseOwn(MediaEventType kind) {
+    Events.Execute({nullptr, kind, CurrentPlayer().MediaPlayer->MediaPath()});
 }
 
 } // namespace qd

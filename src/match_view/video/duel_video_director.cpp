@@ -21,9 +21,6 @@ void DuelVideoDirector::Initialize() {
     _session.RoundState.Subscribe(*this, &DuelVideoDirector::UpdateVideoPlaylist);
     _session.MatchState.Subscribe(*this, &DuelVideoDirector::UpdateVideoPlaylist);
     _navigation.CurrentPath.Subscribe(*this, &DuelVideoDirector::UpdateVideoPlaylist);
-    _session.ShotResult.Subscribe(*this, [this] {
-        if (_session.RoundState.Value() == RoundState::ShotStats) UpdateVideoPlaylist();
-    });
 }
 
 void DuelVideoDirector::UpdateVideoPlaylist() {
@@ -35,7 +32,6 @@ void DuelVideoDirector::UpdateVideoPlaylist() {
     case RoundState::Anticipation:
     case RoundState::Preparation:
     case RoundState::Boosting: QueueWaiting(); break;
-    case RoundState::ShotStats: BufferShot(); break;
     case RoundState::Shooting: QueueShot(); break;
     case RoundState::ShotReplay: QueueReplay(); break;
     default: break;
@@ -51,19 +47,6 @@ bool DuelVideoDirector::IsMatchOnScreen() const {
 void DuelVideoDirector::QueueWaiting() {
     if (!_session.PlayerModel.Keeper.Value() || !_session.OpponentModel.Keeper.Value()) return;
     _playlist.Enqueue({KeepingSideClips().Waiting(_session.WaitingVideoIndex, RoundState::Anticipation)});
-}
-
-void DuelVideoDirector::BufferShot() {
-    const ShotResultType result = _session.ShotResult.Value();
-    if (result == ShotResultType::None || !_session.PlayerModel.Keeper.Value() ||
-        !_session.OpponentModel.Keeper.Value())
-        return;
-    const KeeperClips clips = KeepingSideClips();
-    const QueuedVideo waiting = clips.Waiting(_session.WaitingVideoIndex, RoundState::Anticipation);
-    QueuedVideo shot = clips.Shot({CellOf(_session.StrikingSide()), result, _session.ShotResultIndex.Value()});
-    if (!waiting || !shot) return;
-    shot->AutoPlay = false;
-    _playlist.Enqueue({waiting, shot});
 }
 
 Task<> DuelVideoDirector::QueueShot() {

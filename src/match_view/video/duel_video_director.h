@@ -21,8 +21,6 @@ private:
     void UpdateVideoPlaylist();
     bool IsMatchOnScreen() const;
     void QueueWaiting();
-    /// A shot already decided while its stats show waits behind the waiting loop, opened, so that it starts at once.
-    void BufferShot();
     Task<> QueueShot();
     Task<> QueueReplay();
     Task<ShotToShow> WaitForShot();

@@ -12,6 +12,10 @@ const Logger Log = Logging::GetLog("EventVideoDirector");
 /// Of every clip, so that all of them are timed.
 constexpr RoundState Phase = RoundState::Shooting;
 
+void LogVideoUrl(const std::string& line) {
+    Log.Debug("{}", line);
+}
+
 } // namespace
 
 void EventVideoDirector::Initialize() {
@@ -31,8 +35,6 @@ Task<> EventVideoDirector::OnMatchInitialized() {
 void EventVideoDirector::UpdateVideoPlaylist() {
     const RoundState state = _session.RoundState.Value();
     Log.Debug("Updating video playlist {} {}", state, _session.MatchState.Value());
-    // A round in which the player did not shoot never gets a result.
-    _resultWait.Release();
     const MatchState match = _session.MatchState.Value();
     if (!_session.IsInitialized.Value() || !_playlist.MatchVideosFetched.Value() || match == MatchState::Initilized ||
         match == MatchState::Finished || _navigation.CurrentPath.Value() != GameNavigationPath::Match)
@@ -45,21 +47,21 @@ void EventVideoDirector::UpdateVideoPlaylist() {
     case RoundState::Preparation:
     case RoundState::Boosting:
         if (_session.Host.Keeper.Value())
-            _playlist.Enqueue({KeeperClips(_videos, false).Waiting(_session.WaitingVideoIndex, Phase)});
+            _playlist.Enqueue({KeeperClips(_videos, false, LogVideoUrl).Waiting(_session.WaitingVideoIndex, Phase)});
         break;
     case RoundState::Shooting:
     case RoundState::ShotReplay:
         _session.PlayerModel.ShotResult
             .Where([](std::optional<ShotResultType> result) { return result && result != ShotResultType::None; })
             .First()
-            .Subscribe(_resultWait, [this, cell](std::optional<ShotResultType> result) { QueueShot(*result, cell); });
+            .Subscribe(*this, [this, cell](std::optional<ShotResultType> result) { QueueShot(*result, cell); });
         break;
     default: break;
     }
 }
 
 void EventVideoDirector::QueueShot(ShotResultType result, std::optional<int> cell) {
-    const KeeperClips clips(_videos, false);
+    const KeeperClips clips(_videos, false, LogVideoUrl);
     const ShotToShow shot{cell, result, _session.ShotResultIndex};
     const QueuedVideo replay = clips.Replay(shot, Phase);
     const QueuedVideo waiting = clips.Waiting(_session.WaitingVideoIndex + 1, Phase);

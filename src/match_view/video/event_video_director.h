@@ -28,7 +28,6 @@ private:
     EventSessionModel& _session;
     GameNavigationModel& _navigation;
     VideoModel& _videos;
-    Owner _resultWait;
 };
 
 } // namespace qd

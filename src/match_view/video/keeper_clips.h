@@ -5,8 +5,13 @@
 
 namespace qd {
 
+/// Says which video is queued: on the console, unless a director logs it otherwise.
+using VideoUrlLog = void (*)(const std::string& line);
+void WriteVideoUrlToConsole(const std::string& line);
+
 /// `phase` is the round state to which the video belongs; those of `Shooting` are timed to adjust the quality.
-VideoPlaylistItemModel VideoToPlaylistItemModel(std::string url, bool loop, RoundState phase, VideoFormat format);
+VideoPlaylistItemModel VideoToPlaylistItemModel(std::string url, bool loop, RoundState phase, VideoFormat format,
+                                                VideoUrlLog log = WriteVideoUrlToConsole);
 
 /// The shot that a director wants to show.
 struct ShotToShow {
@@ -19,7 +24,7 @@ struct ShotToShow {
 /// side has no document, or its document no such clip.
 class KeeperClips {
 public:
-    KeeperClips(const VideoModel& videos, bool playerKeeps);
+    KeeperClips(const VideoModel& videos, bool playerKeeps, VideoUrlLog log = WriteVideoUrlToConsole);
 
     QueuedVideo Waiting(std::int64_t index, RoundState phase) const;
     QueuedVideo Shot(const ShotToShow& shot) const;
@@ -30,6 +35,7 @@ private:
 
     CardVideosPtr _videos;
     VideoTeamColor _color;
+    VideoUrlLog _log;
 };
 
 } // namespace qd

@@ -5,6 +5,7 @@
 
 #include "app/debug/debug_panel.h"
 #include "match_view/video/custom_playlist_media_player.h"
+#include "platform/runtime/timers.h"
 
 namespace qd {
 namespace {
@@ -19,21 +20,22 @@ std::string PathText(const std::string& address) {
 
 std::string PlayerText(const MediaPlayerState& state) {
     const IMediaPlayer& player = *state.MediaPlayer;
-    return fmt::format("IsPlaying: {}, IsSeeking: {}, IsBuffering: {}, WaitForFrameThenSwap: {}, FirstFrameReady: {}, "
-                       "AutoStart: {}, MediaPath: {}",
-                       player.IsPlaying(), player.IsSeeking(), player.IsBuffering(),
-                       state.WaitingForFirstFrameThenImmediatelySwap,
-                       player.IsReady() && player.MediaPath() == state.Item.MediaPath, state.Item.AutoPlay,
-                       PathText(player.MediaPath()));
+    return fmt::format(
+        "IsPlaying: {}, IsSeeking: {}, IsBuffering: {}, WaitForFrameThenSwap: {}, FirstFrameReady: {}, "
+        "AutoStart: {}, MediaPath: {}",
+        player.IsPlaying(), player.IsSeeking(), player.IsBuffering(), state.WaitingForFirstFrameThenImmediatelySwap,
+        !state.MediaItem.MediaPath.empty() && state.LastFirstFrameReadyMediaPath == state.MediaItem.MediaPath,
+        state.MediaItem.AutoPlay, PathText(player.MediaPath()));
 }
 
 std::string ItemText(const MediaItem* item) {
-    return item ? PathText(item->MediaPath) + ", sync tag: " + item->SyncTag : PathText({});
+    return item ? PathText(item->MediaPath) + ", sync tag: " + item->SyncTag : PathText({}) + ", sync tag: ";
 }
 
 } // namespace
 
 void VideoPlayerDebugText::Initialize() {
+    EveryFrame(*this, [this] { Tick(); });
     _panel.AddValue(*this, "Default", "Video state", [this] { return StateText(); });
 }
 

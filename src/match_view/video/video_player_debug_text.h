@@ -15,6 +15,7 @@ public:
     VideoPlayerDebugText(const CustomPlaylistMediaPlayer& player, DebugPanel& panel) : _player(player), _panel(panel) {}
 
     void Initialize();
+    /// One more frame drawn.
     void Tick() { ++_frame; }
 
 private:

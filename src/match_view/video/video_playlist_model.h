@@ -14,13 +14,16 @@ struct VideoPlaylistItemModel : MediaItem {
     static constexpr float MinimumTimeOffset = 0.01F;
 
     VideoPlaylistItemModel(MediaItem media, float timeOffset = 0,
-                           std::optional<DateTime> timeOffsetCalculationMoment = std::nullopt)
-        : MediaItem(std::move(media)), TimeOffset(timeOffset),
-          TimeOffsetCalculationMoment(timeOffsetCalculationMoment) {}
+                           std::optional<DateTime> timeOffsetCalculationMoment = std::nullopt,
+                           std::string description = {})
+        : MediaItem(std::move(media)), TimeOffset(timeOffset), TimeOffsetCalculationMoment(timeOffsetCalculationMoment),
+          Description(std::move(description)) {}
 
     /// In seconds: the position to show at `TimeOffsetCalculationMoment`, from which it runs on in real time.
     float TimeOffset = 0;
     std::optional<DateTime> TimeOffsetCalculationMoment;
+    /// Free text; the directors give the address.
+    std::string Description;
 
     // An offset without its moment has nothing to be measured from; reading the moment would crash.
     bool KeepsTime() const { return std::abs(TimeOffset) > MinimumTimeOffset && TimeOffsetCalculationMoment; }

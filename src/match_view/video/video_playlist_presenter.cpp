@@ -42,18 +42,18 @@ void VideoPlaylistPresenter::OnCurrentQueueChanged() {
     Log.Debug("Jumping to index {}: {}", *index, jumped);
 }
 
-void VideoPlaylistPresenter::KeepTime(const PlayerEventRecord& event) {
-    if (event.EventType == MediaEventType::PlaylistFinished) return;
+void VideoPlaylistPresenter::KeepTime(const PlaybackEvent& event) {
+    if (event.Kind == MediaEventType::PlaylistFinished) return;
     const std::vector<VideoPlaylistItemModel>& queue = _model.CurrentQueue.Value();
     const auto item = std::ranges::find(queue, event.Url, &VideoPlaylistItemModel::MediaPath);
     if (item == queue.end() || !item->KeepsTime()) {
         _lastVideoWithTimeOffset = nullptr;
         return;
     }
-    if (event.EventType == MediaEventType::FinishedSeeking) {
+    if (event.Kind == MediaEventType::FinishedSeeking) {
         if (&*item != _lastVideoWithTimeOffset || ++_lastVideoWithTimeOffsetCorrectionAttempts > MaxCorrectionAttempts)
             return;
-    } else if (event.EventType == MediaEventType::FirstFrameReady) {
+    } else if (event.Kind == MediaEventType::FirstFrameReady) {
         _lastVideoWithTimeOffset = &*item;
         _lastVideoWithTimeOffsetCorrectionAttempts = 1;
     } else {

@@ -7,7 +7,7 @@ namespace qd {
 
 class CustomPlaylistMediaPlayer;
 class ITimeProvider;
-struct PlayerEventRecord;
+struct PlaybackEvent;
 
 /// Makes each new queue the player's playlist, without restarting a video that is already on screen, and keeps a
 /// video that is due at a moment in real time in step with it.
@@ -20,7 +20,7 @@ public:
 
 private:
     void OnCurrentQueueChanged();
-    void KeepTime(const PlayerEventRecord& event);
+    void KeepTime(const PlaybackEvent& event);
 
     CustomPlaylistMediaPlayer& _player;
     const VideoPlaylistModel& _model;

@@ -21,19 +21,31 @@ Seconds Now() {
 
 } // namespace
 
+// The playlist player's own events and those of both its players, since a clip starts while its player is still the
+// one out of sight.
 void VideoQualityAdjuster::Initialize() {
+    _player.Events.Subscribe(
+        *this, [this](const PlaybackEvent& event) { _playerEvent.Set(PlayerEventRecord{event.Url, event.Kind}); });
+    for (const MediaPlayerState& state : _player.PlayerStates()) {
+        const IMediaPlayer& player = *state.MediaPlayer;
+        player.Events().Subscribe(*this, [this, &player](MediaEventType type) { LogVideoEvent(player, type); });
+    }
     _playlist.CurrentQueue.Subscribe(*this, [this](const std::vector<VideoPlaylistItemModel>& queue) {
         for (const VideoPlaylistItemModel& item : queue)
             if (item.SyncTag == ToString(RoundState::Shooting)) MeasureStart(item);
     });
 }
 
+void VideoQualityAdjuster::LogVideoEvent(const IMediaPlayer& player, MediaEventType eventType) {
+    _playerEvent.Set(PlayerEventRecord{player.MediaPath(), eventType});
+}
+
 Task<> VideoQualityAdjuster::MeasureStart(MediaItem item) {
     const Seconds queuedAt = Now();
-    const auto isStart = [url = item.MediaPath](const PlayerEventRecord& event) {
-        return event.EventType == MediaEventType::Started && event.Url == url;
+    const auto isStart = [url = item.MediaPath](const std::optional<PlayerEventRecord>& event) {
+        return event && event->EventType == MediaEventType::Started && event->Url == url;
     };
-    co_await _player.Events.Where(isStart).Wait(*this);
+    co_await _playerEvent.Where(isStart).Wait(*this);
 
     const double latency = std::chrono::duration<double, std::milli>(Now() - queuedAt).count();
     Log.Debug("Video {} has sync tag {} and took {} ms to start", item.MediaPath, item.SyncTag, latency);

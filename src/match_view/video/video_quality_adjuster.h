@@ -9,6 +9,14 @@ struct VideoConfig;
 struct VideoModel;
 struct VideoPlaylistModel;
 
+/// The last playback event seen by the adjuster; a record equal to the one before it tells nobody.
+struct PlayerEventRecord {
+    std::string Url;
+    MediaEventType EventType;
+
+    bool operator==(const PlayerEventRecord&) const = default;
+};
+
 /// Times how long each shot video takes to start, reports that, and picks the quality of the next ones by it.
 class VideoQualityAdjuster : public Owner {
 public:
@@ -19,6 +27,7 @@ public:
     void Initialize();
 
 private:
+    void LogVideoEvent(const IMediaPlayer& player, MediaEventType eventType);
     Task<> MeasureStart(MediaItem item);
     /// In milliseconds, with their fractions.
     void CheckQualityAdjustment(double latency);
@@ -28,6 +37,7 @@ private:
     VideoModel& _videos;
     const VideoConfig& _config;
     IAnalytics& _analytics;
+    Property<std::optional<PlayerEventRecord>> _playerEvent;
 };
 
 } // namespace qd

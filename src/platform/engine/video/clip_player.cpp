@@ -40,15 +40,21 @@ Seconds ClipPlayer::Duration() const {
 }
 
 void ClipPlayer::Open(std::string path) {
+    Close();
+    _path = std::move(path);
+    _state = State::Buffering;
+    Load(_loading);
+}
+
+void ClipPlayer::Close() {
     _loading.Release();
     _seeking.Release();
     _isSeeking = false;
     _cued.reset();
-    _path = std::move(path);
+    _path.clear();
     _clip.reset();
     _position = {};
-    _state = State::Buffering;
-    Load(_loading);
+    _state = State::Empty;
 }
 
 Task<> ClipPlayer::Load(Owner& owner) {

@@ -20,6 +20,7 @@ public:
     Observable<MediaEventType> Events() const override { return _events; }
 
     void Open(std::string path) override;
+    void Close() override;
     void Play(bool loop) override;
     void Stop() override;
     void Seek(Seconds position, bool fast) override;
@@ -32,6 +33,11 @@ public:
     bool IsFinished() const override { return _state == State::Finished; }
     Seconds CurrentTime() const override { return _position; }
     Seconds Duration() const override;
+
+    float AudioVolume() const override { return _audioVolume; }
+    void SetAudioVolume(float volume) override { _audioVolume = volume; }
+    bool AudioMuted() const override { return _audioMuted; }
+    void SetAudioMuted(bool muted) override { _audioMuted = muted; }
 
 private:
     enum class State { Empty, Buffering, Stopped, Playing, Finished };
@@ -52,6 +58,8 @@ private:
     /// Where a seek before playing left it.
     std::optional<Seconds> _cued;
     bool _isSeeking = false;
+    float _audioVolume = 1;
+    bool _audioMuted = false;
     Owner _loading;
     Owner _seeking;
 };

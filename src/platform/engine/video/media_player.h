@@ -41,6 +41,8 @@ public:
 
     /// Drops what it holds and returns at once. `FirstFrameReady` or `Error` follows later; nothing plays by itself.
     virtual void Open(std::string path) = 0;
+    /// Drops what it holds, and holds nothing.
+    virtual void Close() = 0;
     /// From the start. Does nothing unless the player is ready.
     virtual void Play(bool loop) = 0;
     /// Keeps the picture, as does the end of a clip.
@@ -59,6 +61,12 @@ public:
     virtual bool IsFinished() const = 0;
     virtual Seconds CurrentTime() const = 0;
     virtual Seconds Duration() const = 0;
+
+    /// Kept for the clip's sound track; the match's clips have none.
+    virtual float AudioVolume() const = 0;
+    virtual void SetAudioVolume(float volume) = 0;
+    virtual bool AudioMuted() const = 0;
+    virtual void SetAudioMuted(bool muted) = 0;
 };
 
 } // namespace qd

@@ -1,0 +1,130 @@
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include "domain/cards/card_configurations.h"
+#include "domain/cards/inventory_model.h"
+#include "domain/domain_installers.h"
+#include "foundation/foundation_installer.h"
+#include "foundation/images/image_cache_service.h"
+#include "match/hud/widget_models.h"
+#include "match/session/match_page_config.h"
+#include "match_view/cards/cards_presenters.h"
+#include "match_view/hype/hype_presenters.h"
+#include "platform/engine/engine.h"
+#include "platform/runtime/container.h"
+#include "platform/runtime/timers.h"
+#include "support/screen.h"
+
+namespace qd {
+namespace {
+
+struct NoImages : IImageBackendClient, Owner {
+    Task<ImageResult> GetImageAsTexture(std::string) override {
+        co_await NextFrame();
+        co_return std::unexpected(BackendError("Not found"));
+    }
+};
+
+void InstallCardsSheet(Container& scene) {
+    InstallPersistence(scene);
+    InstallCommonUi(scene);
+    InstallMatchEssentials(scene);
+    scene.Bind<InventoryModel>();
+    scene.Bind<OnLoanCardsModel>();
+    scene.Bind<NoImages, IImageBackendClient>();
+    scene.Bind<ImageCacheService>();
+    scene.BindValue(MatchPageConfig{});
+    scene.Bind<CardsPanelModel>();
+    scene.Bind<HypeEmitterModel>();
+    scene.Bind<HypeBonusIndicatorsModel>();
+}
+
+class CardsPanel : public testing::Test {
+protected:
+    CardsPanel() { simulation.Await(engine.Scenes().Load("Sheet")); }
+
+    template <class T>
+    T& Get() {
+        return engine.Scenes().ContextOf("Sheet").Resolve<T>();
+    }
+    /// The hype earned and the hype within reach that a side's bar shows.
+    std::pair<int, int> Bar(const std::string& side) {
+        const auto* emitter = screen.FindAll(side).front()->findChild<HypeEmitterPresenter*>();
+        return {emitter->hype(), emitter->hype() + emitter->range()};
+    }
+    CardAttributes Card(CardType type, int hype) {
+        const CardConfigurations& cards = Get<CardConfigurations>();
+        CardAttributes card = type == CardType::Keeper ? CardAttributes(*cards.Keepers.front().GetCardAttributes(1))
+                                                       : CardAttributes(*cards.Strikers.front().GetCardAttributes(1));
+        card.Hype = hype;
+        return card;
+    }
+
+    Simulation simulation;
+    Engine engine{simulation.Folder("profile"),
+                  1,
+                  {{.Name = "Sheet", .Install = InstallCardsSheet, .View = TestView("match_view/CardsSheet.qml")}}};
+    Screen screen{simulation, engine.Root().Resolve<Stage>()};
+};
+
+TEST_F(CardsPanel, ThePanelFollowsItsModelWhateverTheMatchState) {
+    auto& panel = Get<CardsPanelModel>();
+    for (const MatchState state : {MatchState::None, MatchState::Start, MatchState::InProgress, MatchState::Finished}) {
+        panel.MatchState.Set(state);
+        panel.Active.Set(true);
+        EXPECT_TRUE(screen.Shows("cardsPanel")) << ToString(state);
+        panel.Active.Set(false);
+        EXPECT_FALSE(screen.Shows("cardsPanel")) << ToString(state);
+    }
+}
+
+TEST_F(CardsPanel, EachHypeBarFollowsItsOwnSidesCard) {
+    auto& emitter = Get<HypeEmitterModel>();
+    Get<CardsPanelModel>().PlayerStats.Card.Set(Card(CardType::Striker, 0));
+    Get<CardsPanelModel>().OpponentStats.Card.Set(Card(CardType::Keeper, 3));
+    emitter.Player.Card.Set(Card(CardType::Striker, 0));
+    emitter.Opponent.Card.Set(Card(CardType::Keeper, 3));
+    emitter.Opponent.Hype.Set(2);
+    simulation.Step();
+    EXPECT_TRUE(screen.Shows("opponentHype")) << "though the player's card gathers no hype";
+    EXPECT_TRUE(screen.Shows("playerHype"));
+    EXPECT_EQ(Bar("opponentHype"), std::pair(2, 5));
+    EXPECT_EQ(Bar("playerHype"), std::pair(0, 0));
+
+    // The same card with another reach redraws the bar; a side without a card keeps what it shows.
+    emitter.Opponent.Card.Set(Card(CardType::Keeper, 6));
+    EXPECT_EQ(Bar("opponentHype"), std::pair(2, 8));
+    emitter.Opponent.Card.Set(std::nullopt);
+    emitter.Opponent.Hype.Set(4);
+    EXPECT_EQ(Bar("opponentHype"), std::pair(2, 8));
+}
+
+TEST_F(CardsPanel, APowerLostInTheContestOfTheCellsTriggersTheFailureOfItsCardsKind) {
+    auto& panel = Get<CardsPanelModel>();
+    panel.PlayerStats.Card.Set(Card(CardType::Striker, 0));
+    panel.OpponentStats.Card.Set(Card(CardType::Keeper, 0));
+    panel.PlayerStats.Power.Set(40);
+    panel.OpponentStats.Power.Set(30);
+    simulation.Step();
+    const auto* player = screen.FindAll("playerSlot").front()->findChild<CardContainer*>();
+    const auto* opponent = screen.FindAll("opponentSlot").front()->findChild<CardContainer*>();
+    std::vector<QString> playerEffects;
+    std::vector<QString> opponentEffects;
+    QObject::connect(player, &CardContainer::cardEffect,
+                     [&](const QString& effect) { playerEffects.push_back(effect); });
+    QObject::connect(opponent, &CardContainer::cardEffect,
+                     [&](const QString& effect) { opponentEffects.push_back(effect); });
+
+    panel.RoundState.Set(RoundState::Boosting);
+    panel.OpponentStats.Power.Set(0);
+    EXPECT_TRUE(opponentEffects.empty()) << "only while the stats show";
+    panel.OpponentStats.Power.Set(30);
+    panel.RoundState.Set(RoundState::ShotStats);
+    panel.PlayerStats.Power.Set(0);
+    panel.OpponentStats.Power.Set(0);
+    EXPECT_EQ(playerEffects, std::vector<QString>{"PowerFail"});
+    EXPECT_EQ(opponentEffects, std::vector<QString>{"HypeFail"});
+}
+
+} // namespace
+} // namespace qd
