@@ -176,7 +176,10 @@ TEST(Journey, FirstRunOnASmallSpanishPhone) {
     Translations::SetLanguage("es");
     // The search names the ghost that is found; the match, from the moment it is found, the script's rival.
     player.WaitFor("tutorialIntro");
-    player.Get<TutorialModel>("TutorialMatch").MatchConfig.OpponentName = "Rivaldo";
+    auto& chosen = player.Get<TutorialModel>("TutorialMatch").MatchConfig;
+    TutorialMatchConfig renamed = *chosen.Value();
+    renamed.OpponentName = "Rivaldo";
+    chosen.Set(std::make_shared<const TutorialMatchConfig>(std::move(renamed)));
     std::string seated;
     Owner watch;
     auto& search = player.Get<DuelMatchmakingPageModel>("MatchUI");

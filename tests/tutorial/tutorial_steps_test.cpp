@@ -69,7 +69,9 @@ protected:
     }
 
     void Play(const std::string& parts) {
-        Tutorial.MatchConfig.RoundConfigs = FromJsonText<std::vector<TutorialRoundConfig>>(parts);
+        TutorialMatchConfig match;
+        match.RoundConfigs = FromJsonText<std::vector<TutorialRoundConfig>>(parts);
+        Tutorial.MatchConfig.Set(std::make_shared<const TutorialMatchConfig>(std::move(match)));
         Session.PlayAgain.Execute();
     }
     /// A match ends before a part that has none after it, so these steps are followed by a part without any.
@@ -117,7 +119,10 @@ TEST_F(Script, InstantStepsPassInOneGoAndEqualDelaysBothRun) {
     PlaySteps(R"([{"name": "setState", "state": "Preparation"}, {"name": "setState", "state": "Boosting"},
                   {"name": "delay", "seconds": 1}, {"name": "delay", "seconds": 1}])");
     EXPECT_THAT(States, ElementsAre(Anticipation, Preparation, Boosting));
+    ASSERT_EQ(Tutorial.RoundSteps.Value().size(), 2u) << "the steps not yet completed, the current one first";
+    EXPECT_EQ(Tutorial.RoundSteps.Value().front(), Tutorial.CurrentStep.Value());
     Clock.Run(1.9s);
+    EXPECT_EQ(Tutorial.RoundSteps.Value().size(), 1u);
     EXPECT_FALSE(Tutorial.AllStepsCompleted.Value());
     Clock.Run(0.3s);
     EXPECT_TRUE(Tutorial.AllStepsCompleted.Value());

@@ -24,7 +24,7 @@ void TutorialGameStart::Initialize() {
     }
     _matchConfig.HypeEnabled = match->HypeEnabled;
     _matchConfig.MatchmakingPageEnabled = !match->ShowIntro;
-    _tutorial.MatchConfig = *match;
+    _tutorial.MatchConfig.Set(std::make_shared<const TutorialMatchConfig>(*match));
     _loader.Initialize();
 }
 

@@ -44,7 +44,7 @@ void TutorialGameLoopController::InitializeMatch() {
         side->Hype.Set(0);
     }
     _session.NextWaitingVideoIndex = _random.Range(0, DuelSessionModel::WaitingVideoCount);
-    _session.AssignRoles(_tutorial.MatchConfig.RoundConfigs.front().PlayerRole);
+    _session.AssignRoles(_tutorial.MatchConfig.Value()->RoundConfigs.front().PlayerRole);
     _gameLoop = StartGameLoop();
     _session.IsInitialized.Set(true);
     _tutorial.IsInitialized.Set(true);
@@ -55,7 +55,7 @@ int TutorialGameLoopController::GetConfigIndex() const {
 }
 
 bool TutorialGameLoopController::HasNextRoundConfig() const {
-    return GetConfigIndex() + 1 < std::ssize(_tutorial.MatchConfig.RoundConfigs);
+    return GetConfigIndex() + 1 < std::ssize(_tutorial.MatchConfig.Value()->RoundConfigs);
 }
 
 Task<> TutorialGameLoopController::StartGameLoop() {
@@ -79,7 +79,7 @@ Task<> TutorialGameLoopController::StartGameLoop() {
 }
 
 Task<> TutorialGameLoopController::StartPart() {
-    _steps.InitializeSteps(_tutorial.MatchConfig.RoundConfigs[GetConfigIndex()]);
+    _steps.InitializeSteps(_tutorial.MatchConfig.Value()->RoundConfigs[GetConfigIndex()]);
     _session.AssignRoles(_tutorial.RoundConfig.PlayerRole);
     for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel})
         side->Power.Set(DuelRules::PowerWithHype(_session.CardOf(*side), side->HypeCount.Value()));
@@ -126,10 +126,11 @@ Task<> TutorialGameEndController::ReportMatch() {
 }
 
 Task<> TutorialGameEndController::SaveProgress() {
-    TutorialData progress = _player.TutorialData.Value();
-    if (std::ranges::count(progress.MatchesCompleted, _tutorial.MatchConfig.MatchId) > 0) co_return;
-    progress.MatchesCompleted.push_back(_tutorial.MatchConfig.MatchId);
-    _player.TutorialData.Set(progress);
+    const std::string& matchId = _tutorial.MatchConfig.Value()->MatchId;
+    // In place: the record holds the match at once, whatever becomes of its upload.
+    TutorialData& progress = _player.TutorialData.EditSilently();
+    if (std::ranges::count(progress.MatchesCompleted, matchId) > 0) co_return;
+    progress.MatchesCompleted.push_back(matchId);
 
     const auto saved = co_await _hosted.UpdateUserData({{PlayerDataCreator::TutorialDataKey, ToJsonText(progress)}});
     if (saved) Log.Debug("Tutorial data saved");

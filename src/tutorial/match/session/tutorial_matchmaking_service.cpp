@@ -30,7 +30,7 @@ void TutorialMatchmakingService::StopMatchmaking() {
 }
 
 void TutorialMatchmakingService::SeatPlayer() {
-    const TutorialTeam team = TutorialTeam::Of(_tutorial.MatchConfig, _cards).value();
+    const TutorialTeam team = TutorialTeam::Of(*_tutorial.MatchConfig.Value(), _cards).value();
     MatchStartArgs& arguments = *_matchStart.Args.Value();
     arguments.KeeperCardAttributes = team.Keeper;
     arguments.StrikerCardAttributes = team.Strikers;
@@ -50,11 +50,12 @@ void TutorialMatchmakingService::SeatOpponent() {
         _exit.ReturnToDashboard();
         return;
     }
+    const TutorialMatchConfig& match = *_tutorial.MatchConfig.Value();
     PlayerGhostData opponent = _ghosts.TutorialPlayers.front();
-    opponent.AvatarUrl = _tutorial.MatchConfig.OpponentPictureUrl;
+    opponent.AvatarUrl = match.OpponentPictureUrl;
     _session.OpponentModel.PlayerAvatar.Set(opponent.AvatarUrl);
     // The matchmaking page shows the ghost's name; the match shows the script's.
-    LoadOpponent(opponent, _tutorial.MatchConfig.OpponentName, _session, _page);
+    LoadOpponent(opponent, match.OpponentName, _session, _page);
 }
 
 } // namespace qd

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "domain/config/tutorial_config.h"
 #include "platform/runtime/property.h"
 #include "tutorial/match/steps/tutorial_steps.h"
@@ -9,8 +7,8 @@
 namespace qd {
 
 struct TutorialModel {
-    /// Chosen before the match screen is loaded.
-    TutorialMatchConfig MatchConfig;
+    /// Chosen before the match screen is loaded; none when no match fits.
+    Property<std::shared_ptr<const TutorialMatchConfig>> MatchConfig;
     /// Of the round part being played.
     TutorialRoundConfig RoundConfig;
     /// Null once the part has no step left.
@@ -21,7 +19,7 @@ struct TutorialModel {
     /// No step reaches its processor before this.
     Property<bool> IsInitialized;
     /// The steps not yet completed, the current one first.
-    std::deque<TutorialStepPtr> RoundSteps;
+    Property<std::vector<TutorialStepPtr>> RoundSteps;
 
     /// Calls `handler` with each step of this kind as it becomes the current one.
     template <class Step, class Handler>

@@ -24,25 +24,30 @@ bool IsCarriedOut(const TutorialStep& step) {
 } // namespace
 
 void TutorialStepsController::InitializeSteps(const TutorialRoundConfig& round) {
-    const std::vector<TutorialStepPtr> steps = StepsOf(round);
     _tutorial.AllStepsCompleted.Set(false);
     // Before the first step starts: a later part's first step runs at once, and would read the last part's shot.
     _tutorial.RoundConfig = round;
-    _tutorial.RoundSteps.assign(steps.begin(), steps.end());
+    _tutorial.RoundSteps.Set(StepsOf(round));
     StartSteps();
 }
 
 void TutorialStepsController::Advance() {
-    if (!_tutorial.RoundSteps.empty()) _tutorial.RoundSteps.pop_front();
+    std::vector<TutorialStepPtr> steps = _tutorial.RoundSteps.Value();
+    if (!steps.empty()) steps.erase(steps.begin());
+    _tutorial.RoundSteps.Set(std::move(steps));
     _tutorial.StepCompleted.Set(false);
     StartSteps();
 }
 
 void TutorialStepsController::StartSteps() {
     // Nothing would ever complete these, and the part would wait for them for good.
-    while (!_tutorial.RoundSteps.empty() && !IsCarriedOut(*_tutorial.RoundSteps.front()))
-        _tutorial.RoundSteps.pop_front();
-    const TutorialStepPtr step = _tutorial.RoundSteps.empty() ? nullptr : _tutorial.RoundSteps.front();
+    std::vector<TutorialStepPtr> steps = _tutorial.RoundSteps.Value();
+    const auto next = std::ranges::find_if(steps, [](const TutorialStepPtr& step) { return IsCarriedOut(*step); });
+    if (next != steps.begin()) {
+        steps.erase(steps.begin(), next);
+        _tutorial.RoundSteps.Set(steps);
+    }
+    const TutorialStepPtr step = steps.empty() ? nullptr : steps.front();
     _tutorial.CurrentStep.Set(step);
     if (!step) _tutorial.AllStepsCompleted.Set(true);
 }

@@ -34,7 +34,8 @@ void TutorialTooltipDialogPresenter::dismiss() {
 }
 
 void TutorialButtonPanel::OnCreate() {
-    if (!_tutorial->MatchConfig.ShowIntro) return;
+    const std::shared_ptr<const TutorialMatchConfig> match = _tutorial->MatchConfig.Value();
+    if (!match || !match->ShowIntro) return;
     _active = true;
     // Once the match has left the matchmaking page, the panel is gone for good.
     _navigation->CurrentPath.Where([](GameNavigationPath path) { return path != GameNavigationPath::Matchmaking; })

@@ -20,8 +20,9 @@ constexpr Seconds IntroLength = 5s;
 } // namespace
 
 void TutorialIntroController::Initialize() {
-    const TutorialMatchConfig& match = _tutorial.MatchConfig;
-    if (!match.ShowIntro) return;
+    // The matchmaking page runs matchmaking.
+    if (_matchConfig.MatchmakingPageEnabled) return;
+    const TutorialMatchConfig& match = *_tutorial.MatchConfig.Value();
     const bool keepsFirst = match.RoundConfigs.front().PlayerRole == PlayerRole::Keeper;
     if (const auto url = ResolveWebAddress(keepsFirst ? KeeperIntro : StrikerIntro, _backend.Url)) {
         Console::Write(LogType::Log, "Video URL is: " + *url);
@@ -31,7 +32,10 @@ void TutorialIntroController::Initialize() {
 }
 
 void TutorialScoreBarController::Initialize() {
-    const TutorialMatchConfig& match = _tutorial.MatchConfig;
+    _tutorial.MatchConfig.Present().First().Subscribe(*this, &TutorialScoreBarController::ShowBar);
+}
+
+void TutorialScoreBarController::ShowBar(const TutorialMatchConfig& match) {
     if (!match.UseTutorialScoreBar) return;
     const auto partsAs = [&match](PlayerRole role) {
         return static_cast<int>(std::ranges::count(match.RoundConfigs, role, &TutorialRoundConfig::PlayerRole));

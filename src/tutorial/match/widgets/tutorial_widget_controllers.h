@@ -9,6 +9,8 @@ class IMatchmakingService;
 struct BackendAddress;
 struct DuelScorePanelModel;
 struct DuelSessionModel;
+struct MatchConfig;
+struct TutorialMatchConfig;
 struct TutorialModel;
 struct TutorialScoreBarModel;
 struct VideoPlaylistModel;
@@ -16,14 +18,17 @@ struct VideoPlaylistModel;
 /// For a match with an intro: plays that in place of the matchmaking page.
 class TutorialIntroController : public Owner {
 public:
-    TutorialIntroController(VideoPlaylistModel& playlist, IMatchmakingService& matchmaking,
-                            const TutorialModel& tutorial, const BackendAddress& backend)
-        : _playlist(playlist), _matchmaking(matchmaking), _tutorial(tutorial), _backend(backend) {}
+    TutorialIntroController(VideoPlaylistModel& playlist, const MatchConfig& matchConfig,
+                            IMatchmakingService& matchmaking, const TutorialModel& tutorial,
+                            const BackendAddress& backend)
+        : _playlist(playlist), _matchConfig(matchConfig), _matchmaking(matchmaking), _tutorial(tutorial),
+          _backend(backend) {}
 
     void Initialize();
 
 private:
     VideoPlaylistModel& _playlist;
+    const MatchConfig& _matchConfig;
     IMatchmakingService& _matchmaking;
     const TutorialModel& _tutorial;
     const BackendAddress& _backend;
@@ -39,6 +44,8 @@ public:
     void Initialize();
 
 private:
+    void ShowBar(const TutorialMatchConfig& match);
+
     const TutorialModel& _tutorial;
     DuelSessionModel& _session;
     TutorialScoreBarModel& _bar;
