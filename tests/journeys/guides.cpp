@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/auth/login_service.h"
 #include "dashboard/settings/settings_dialog_model.h"
 #include "dashboard_pages/card_detail/card_detail_model.h"
 #include "domain/player/player_data.h"
@@ -119,6 +120,18 @@ TEST(Journey, AReplacedGuideLeavesNothingBehind) {
     EXPECT_FALSE(player.Shows("guide") || replaced.IsDone());
     player.PressBack();
     EXPECT_FALSE(player.Shows("myCardsPage"));
+}
+
+TEST(Journey, AGuideThatIsUpAsTheDashboardEndsLeavesTheNextScreenFree) {
+    Newcomer game;
+    Client& player = *game.Player;
+    const GuideTargetPtr tab = player.Get<GuideTargetManager>().Find("MyTeamTabButton");
+    const Task<> click = player.Get<GuideTriggerModel>().RequestButtonClick(tab);
+    player.WaitFor("guideHand");
+    player.Get<LoginService>().LogOut();
+    player.WaitForScene("Login");
+    game.Time.Run(1s);
+    EXPECT_FALSE(player.Shows("guide")) << "it would block every touch of the sign-in page";
 }
 
 } // namespace

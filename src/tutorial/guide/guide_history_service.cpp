@@ -36,7 +36,10 @@ ServiceTask<> GuideHistoryService::Record(bool GuideHistory::* flag, const char*
     std::optional<GuideHistory>& current = _player.GuideHistory.EditSilently();
     if (!current) current.emplace();
     (*current).*flag = true;
-    const GuideHistory history = *current;
+    return UploadGuideHistory(*current);
+}
+
+ServiceTask<> GuideHistoryService::UploadGuideHistory(GuideHistory history) {
     const auto result = co_await _backend.UpdateUserData({{PlayerDataCreator::GuideHistoryKey, ToJsonText(history)}});
     // A refresh of the player may have brought the older record back in the meantime.
     if (result) _player.GuideHistory.Set(history);

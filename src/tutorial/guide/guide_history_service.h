@@ -19,6 +19,8 @@ public:
     ServiceTask<> RecordDidOpenFirstPackEver();
     ServiceTask<> RecordDidUpgradeFirstCardEver();
     ServiceTask<> RecordDidAssignFirstCardEver();
+    /// Stores the whole record as the player's, and only then publishes it.
+    ServiceTask<> UploadGuideHistory(GuideHistory history);
 
 private:
     ServiceTask<> Record(bool GuideHistory::* flag, const char* name);

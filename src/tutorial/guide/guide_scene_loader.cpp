@@ -23,7 +23,7 @@ Task<> GuideSceneLoader::Load() {
     UnloadIfAny({});
     _isUp = true;
     _closeChain.Listeners.Add(this);
-    if (co_await _scenes.Load(GuideScene)) _popup.Active.Set(false);
+    if (co_await _scenes.Load(GuideScene)) HidePopupsIfAny();
 }
 
 Task<> GuideSceneLoader::UnloadIfAny(Action onComplete) {
@@ -31,6 +31,10 @@ Task<> GuideSceneLoader::UnloadIfAny(Action onComplete) {
     _closeChain.Listeners.Remove(this);
     co_await _scenes.Unload(GuideScene);
     if (onComplete) onComplete();
+}
+
+void GuideSceneLoader::HidePopupsIfAny() {
+    _popup.Active.Set(false);
 }
 
 } // namespace qd

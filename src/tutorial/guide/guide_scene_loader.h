@@ -18,11 +18,12 @@ public:
     void Initialize();
     void Dispose() { _closeChain.Listeners.Remove(this); }
     void Close() override {}
-
-private:
     Task<> Load();
     Task<> UnloadIfAny(Action onComplete);
+    /// Closes the general popup, which would lie over what the guide points at.
+    void HidePopupsIfAny();
 
+private:
     GuideTriggerModel& _guide;
     GeneralPopupModel& _popup;
     CloseButtonModel& _closeChain;

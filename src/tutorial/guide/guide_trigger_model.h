@@ -13,6 +13,8 @@ struct FocusAnimationProperties {
     /// Until the hand is shown; a tap counts from the start.
     int ClickActionAllowedDelayInSeconds = 0;
     float Scale = 1;
+
+    static constexpr FocusAnimationProperties Default() { return {}; }
 };
 
 /// Points at an element and blocks nothing. It stays until its publisher dismisses it.
@@ -24,6 +26,9 @@ struct ElementFocus {
 /// Blocks every touch but a tap on the target, which clicks it.
 struct ButtonClick : ElementFocus {
     Action AdditionalAction;
+
+    /// The same target, a button.
+    const GuideTargetPtr& Button() const { return Target; }
 };
 
 struct NarratorRequest {
@@ -44,7 +49,8 @@ struct GuideTriggerModel {
 
     void RequestElementFocus(GuideTargetPtr target, FocusAnimationProperties properties);
     /// Done when the button has been clicked and the guide has gone.
-    Task<> RequestButtonClick(GuideTargetPtr button, FocusAnimationProperties properties = {});
+    Task<> RequestButtonClick(GuideTargetPtr button,
+                              FocusAnimationProperties properties = FocusAnimationProperties::Default());
     /// Done when the last text has been read and the guide has gone.
     Task<> RequestNarrator(std::vector<std::string> terms);
 

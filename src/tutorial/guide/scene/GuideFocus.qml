@@ -6,9 +6,8 @@ import Quendrel.Tutorial
 Item {
     id: root
 
-    // Kept on the screen, since nothing else may take a press
-    readonly property point centre: Qt.point(Math.max(16, Math.min(width - 16, presenter.area.x + presenter.area.width / 2)),
-                                             Math.max(16, Math.min(height - 16, presenter.area.y + presenter.area.height / 2)))
+    readonly property point centre: Qt.point(presenter.area.x + presenter.area.width / 2,
+                                             presenter.area.y + presenter.area.height / 2)
     property real zoom: 10
     property real presence: 0
     // The target's, before the hole's scale
@@ -76,8 +75,9 @@ Item {
         NumberAnimation { target: root; property: "presence"; to: 1; duration: 600 }
         SequentialAnimation {
             NumberAnimation { target: root; property: "zoom"; to: presenter.focusScale; duration: 600 }
+            // A thousand strokes, out and back in turn
             SequentialAnimation {
-                loops: Animation.Infinite
+                loops: 500
 
                 NumberAnimation { target: root; property: "zoom"; to: presenter.focusScale + 0.1; duration: 400; easing.type: Easing.OutQuad }
                 NumberAnimation { target: root; property: "zoom"; to: presenter.focusScale; duration: 400; easing.type: Easing.InQuad }

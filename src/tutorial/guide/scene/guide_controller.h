@@ -8,7 +8,8 @@ struct FocusModel {
     Property<bool> Active;
     Property<bool> BlockInteraction{true};
     Property<bool> ShowFocusHole;
-    Property<GuideTargetPtr> Target;
+    /// The target whose rectangle the focus follows.
+    Property<GuideTargetPtr> GuideTargetRectTransform;
     Property<float> FocusScale{1};
     Property<int> ClickActionAllowedDelayInSeconds;
     Command<> DismissAnimationComplete;
@@ -27,16 +28,17 @@ public:
         : _guide(guide), _focus(focus), _narrator(narrator) {}
 
     void Initialize();
+    void Process(GuideRequestPtr request);
+    void TriggerElementFocus(const ElementFocus& request);
+    void TriggerNarratorGuide(const NarratorRequest& request);
+    /// After the focus's or the narrator's closing animation.
+    void GuideFinished();
 
 private:
-    void Process(const ElementFocus& request) { TriggerElementFocus(request, false); }
-    void Process(const ButtonClick& request);
-    void Process(const NarratorRequest& request);
-    void TriggerElementFocus(const ElementFocus& request, bool blockInteraction);
-
     GuideTriggerModel& _guide;
     FocusModel& _focus;
     NarratorModel& _narrator;
+    GuideRequestPtr _guideRequest;
 };
 
 } // namespace qd

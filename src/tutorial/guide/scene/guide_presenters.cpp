@@ -17,8 +17,9 @@ void FocusPresenter::OnCreate() {
 }
 
 void FocusPresenter::FollowTarget() {
-    if (const QQuickItem* const target = _model->Target.Value()->Item)
-        _area = target->mapRectToItem(view(), target->boundingRect());
+    const GuideTargetPtr& target = _model->GuideTargetRectTransform.Value();
+    if (const QQuickItem* const item = target ? target->Item.data() : nullptr)
+        _area = item->mapRectToItem(view(), item->boundingRect());
 }
 
 void FocusPresenter::dismissAnimationFinished() {

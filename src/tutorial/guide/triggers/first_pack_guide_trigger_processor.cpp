@@ -38,7 +38,7 @@ Task<> FirstPackGuideTriggerProcessor::GuideStartUnlocking(GuideTargetPtr slot) 
     const GuideTargetPtr button = Tools.Buttons.GetButtonGuideTarget("StartUnlockingButton", Log);
     if (!button) co_return;
     Tools.Analytics.SendGuideEvent(GuideId::FirstPackStartUnlocking);
-    const Task<> click = Tools.Requests.RequestButtonClick(button, {});
+    const Task<> click = Tools.Requests.RequestButtonClick(button, FocusAnimationProperties::Default());
     _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome);
     co_await click;
     Tools.HistoryService.RecordDidStartUnlockingFirstPackEver();

@@ -22,8 +22,6 @@ Task<bool> GuideCardDetailNavigator::NavigateToCardDetail(std::string playFabId,
     const GameCardPtr card = *found;
     while (!DetailShows(*card))
         if (!co_await TakeStepTowards(card)) co_return false;
-    // Opened in the store, the page has the purchase bar in place of the upgrade button.
-    _detail.UpgradeTabContext.Set(UpgradeTabContext::Upgrade);
     if (_detail.CurrentTab.Value() == tab) co_return true;
     co_return co_await _buttons.Click(tab == CardDetailTab::Upgrade ? "CardDetailUpgradeTab" : "CardDetailYourTeamTab",
                                       Log);
