@@ -1,3 +1,4 @@
+#include <QLineF>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,87 @@ TEST_F(CardsPanel, EachHypeBarFollowsItsOwnSidesCard) {
     emitter.Opponent.Card.Set(std::nullopt);
     emitter.Opponent.Hype.Set(4);
     EXPECT_EQ(Bar("opponentHype"), std::pair(2, 8));
+}
+
+TEST_F(CardsPanel, EmittedHypeFliesIntoTheNodesLeftOneAfterAnotherAndTheModelHasTheLastWord) {
+    auto& emitter = Get<HypeEmitterModel>();
+    const auto icons = [&] { return screen.FindAll("playerHype > hypeIcon").size(); };
+    emitter.Player.Card.Set(Card(CardType::Striker, 5));
+    emitter.Player.Hype.Set(8);
+    simulation.Step();
+    EXPECT_EQ(icons(), 8);
+    emitter.Player.EmitHype.Execute(3);
+    simulation.Step();
+    EXPECT_EQ(icons(), 9);
+    simulation.Run(0.3s);
+    EXPECT_EQ(icons(), 10) << "the third icon has no node";
+    simulation.Run(2s);
+    EXPECT_EQ(icons(), 10) << "a flight that ended leaves its icon";
+    emitter.Player.Hype.Set(7);
+    EXPECT_EQ(icons(), 7);
+
+    // A flight under way goes on; the model decides whether its icon shows.
+    emitter.Player.EmitHype.Execute(1);
+    simulation.Run(0.5s);
+    emitter.Player.Hype.Set(8);
+    simulation.Step();
+    const QQuickItem* flyer = screen.FindAll("playerHype > hypeIcon").back();
+    const auto fromHome = [&] {
+        return QLineF(screen.RectOf(*flyer).center(), screen.RectOf(*flyer->parentItem()).center()).length();
+    };
+    EXPECT_GT(fromHome(), 1) << "still on its way";
+    simulation.Run(1.5s);
+    EXPECT_LT(fromHome(), 0.01);
+}
+
+TEST_F(CardsPanel, AHypeBonusShowsOnEveryNodeForOneAndAHalfSecondsFromTheLastCall) {
+    auto* emitter = screen.FindAll("playerHype").front()->findChild<HypeEmitterPresenter*>();
+    EXPECT_FALSE(screen.Shows("playerHype > hypeBonus"));
+    emitter->showHypeBonus();
+    simulation.Step();
+    EXPECT_EQ(screen.FindAll("playerHype > hypeBonus").size(), 10);
+    EXPECT_FALSE(screen.Shows("opponentHype > hypeBonus"));
+    simulation.Run(1s);
+    emitter->showHypeBonus();
+    simulation.Run(1.2s);
+    EXPECT_EQ(screen.FindAll("playerHype > hypeBonus").size(), 10) << "the second call starts the 1.5 s again";
+    simulation.Run(0.4s);
+    EXPECT_FALSE(screen.Shows("playerHype > hypeBonus"));
+}
+
+TEST_F(CardsPanel, BonusesShowAtTheStartOfARoundPartTheFirstOnesWithoutAFlight) {
+    auto& bonus = Get<HypeBonusIndicatorsModel>();
+    const auto stars = [&] { return screen.FindAll("playerHype > bonusIcon").size(); };
+    bonus.PlayerBonus.Set(2);
+    bonus.RoundState.Set(RoundState::Shooting);
+    simulation.Step();
+    EXPECT_EQ(stars(), 0) << "only the start of a round part counts";
+    bonus.RoundState.Set(RoundState::Anticipation);
+    simulation.Step();
+    EXPECT_EQ(stars(), 2) << "at once";
+
+    bonus.RoundState.Set(RoundState::Shooting);
+    bonus.PlayerBonus.Set(4);
+    simulation.Run(1s);
+    EXPECT_EQ(stars(), 2) << "a bonus earned in a round part shows from the next one";
+    bonus.RoundState.Set(RoundState::Anticipation);
+    simulation.Step();
+    EXPECT_EQ(stars(), 3) << "the first flight sets off at once";
+    simulation.Run(0.2s);
+    EXPECT_EQ(stars(), 3) << "the second waits its turn";
+    simulation.Run(0.2s);
+    EXPECT_EQ(stars(), 4);
+
+    bonus.RoundState.Set(RoundState::Shooting);
+    bonus.PlayerBonus.Set(1);
+    bonus.RoundState.Set(RoundState::Anticipation);
+    bonus.PlayerBonus.Set(5);
+    simulation.Run(2s);
+    EXPECT_EQ(stars(), 4) << "a fall leaves the icons, and the next gain counts from what was shown";
+    bonus.RoundState.Set(RoundState::Shooting);
+    bonus.RoundState.Set(RoundState::Anticipation);
+    simulation.Run(2s);
+    EXPECT_EQ(stars(), 5);
 }
 
 TEST_F(CardsPanel, APowerLostInTheContestOfTheCellsTriggersTheFailureOfItsCardsKind) {

@@ -25,6 +25,10 @@ Item {
             for (let i = 0; i < nodes.count; ++i)
                 (nodes.itemAt(i) as HypeNode)?.flyer.settle();
         }
+        onBonusShown: {
+            for (let i = 0; i < nodes.count; ++i)
+                (nodes.itemAt(i) as HypeNode)?.showBonus();
+        }
         onEmitted: (first, count) => {
             sound.play();
             for (let i = 0; i < count; ++i)
@@ -55,7 +59,11 @@ Item {
             size: 17
             name: "star"
             tint: Theme.orange
+            objectName: "bonusIcon"
             earned: index < indicator.count
+            punch: 2
+            punchDuration: 1500
+            waitsAtStart: true
         }
     }
     Row {

@@ -22,10 +22,14 @@ void HypeBonusIndicator::OnCreate() {
 }
 
 void HypeBonusIndicator::OnAnticipation() {
-    const int shown = _count.Value();
     const int earned = (_isPlayer.Value() ? _model->PlayerBonus : _model->OpponentBonus).Value();
-    if (std::exchange(_isInitialized, true) && earned > shown) Q_EMIT gained(shown, earned - shown);
-    _count = std::max(shown, earned);
+    if (!std::exchange(_isInitialized, true)) {
+        _previousBonusCount = earned;
+        _count = earned;
+    } else if (earned > _previousBonusCount) {
+        const int first = std::exchange(_previousBonusCount, earned);
+        Q_EMIT gained(first, earned - first);
+    }
 }
 
 } // namespace qd

@@ -18,11 +18,14 @@ class HypeEmitterPresenter : public qd::Presenter {
 
 public:
     static int NodeCount() { return DuelRules::HypeForBonus; }
+    /// Every node plays its bonus feedback; for scene events, the match itself never asks for it.
+    Q_INVOKABLE void showHypeBonus() { Q_EMIT bonusShown(); }
 
 Q_SIGNALS:
     /// The model has the last word over the icons that flew in.
     void refreshed();
     void emitted(int firstNode, int count);
+    void bonusShown();
 
 private:
     void OnCreate() override;
@@ -35,6 +38,7 @@ class HypeBonusIndicator : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_INPUT(bool, isPlayer)
+    /// The bonuses shown without a flight: those the first round part starts with.
     QD_OUTPUT(int, count)
 
 Q_SIGNALS:
@@ -45,6 +49,7 @@ private:
     void OnAnticipation();
 
     Inject<HypeBonusIndicatorsModel> _model{this};
+    int _previousBonusCount = 0;
     bool _isInitialized = false;
 };
 
