@@ -181,6 +181,29 @@ TEST_F(CardsPanel, BonusesShowAtTheStartOfARoundPartTheFirstOnesWithoutAFlight) 
     EXPECT_EQ(stars(), 5);
 }
 
+TEST_F(CardsPanel, ASideWithABonusPlaysItAsItsRoundPartIsPreparedAndAgainWhenThePanelComesBack) {
+    auto& panel = Get<CardsPanelModel>();
+    panel.PlayerStats.Card.Set(Card(CardType::Striker, 0));
+    panel.OpponentStats.Card.Set(Card(CardType::Keeper, 0));
+    panel.Active.Set(true);
+    simulation.Step();
+    std::vector<std::string> bonuses;
+    for (const std::string side : {"player", "opponent"}) {
+        const auto* slot = screen.FindAll(side + "Slot").front()->findChild<CardContainer*>();
+        QObject::connect(slot, &CardContainer::bonusGiven, [&bonuses, side] { bonuses.push_back(side); });
+    }
+
+    panel.PlayerStats.HypeCount.Set(1);
+    panel.RoundState.Set(RoundState::Boosting);
+    EXPECT_TRUE(bonuses.empty());
+    panel.RoundState.Set(RoundState::Preparation);
+    EXPECT_EQ(bonuses, std::vector<std::string>{"player"});
+    panel.OpponentStats.HypeCount.Set(2);
+    panel.Active.Set(false);
+    panel.Active.Set(true);
+    EXPECT_EQ(bonuses, (std::vector<std::string>{"player", "player", "opponent"}));
+}
+
 TEST_F(CardsPanel, APowerLostInTheContestOfTheCellsTriggersTheFailureOfItsCardsKind) {
     auto& panel = Get<CardsPanelModel>();
     panel.PlayerStats.Card.Set(Card(CardType::Striker, 0));

@@ -17,6 +17,10 @@ Item {
     // What a tap on the card is known by to the guide
     readonly property GuideTarget guideTarget: cardTarget
 
+    function animateBonus() {
+        presenter.animateBonus();
+    }
+
     objectName: isPlayer ? "playerSlot" : "opponentSlot"
     width: 168
     height: 130

@@ -51,6 +51,14 @@ Item {
                 property: side.modelData ? "playerCard" : "opponentCard"
                 value: slot.guideTarget
             }
+            Connections {
+                target: presenter
+
+                function onBonusAnimated(isPlayer: bool) {
+                    if (isPlayer === side.modelData)
+                        slot.animateBonus();
+                }
+            }
             CardSlot {
                 id: slot
 

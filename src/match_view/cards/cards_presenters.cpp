@@ -19,8 +19,13 @@ void CardsPanelPresenter::AdjustSize(RoundState state) {
     switch (state) {
     case RoundState::Anticipation:
         if (_config->UseRoleAnimations) Q_EMIT roleAnnounced(ToView<QString>(_model->PlayerStats.PlayerRole.Value()));
-        [[fallthrough]];
+        _small = false;
+        break;
     case RoundState::Preparation:
+        _small = false;
+        if (_model->PlayerStats.HypeCount.Value() > 0) Q_EMIT bonusAnimated(true);
+        if (_model->OpponentStats.HypeCount.Value() >= 1) Q_EMIT bonusAnimated(false);
+        break;
     case RoundState::Boosting: _small = false; break;
     case RoundState::Shooting: After(*this, 1s, [this] { _small = true; }); break;
     case RoundState::ShotReplay: _small = true; break;
@@ -37,9 +42,6 @@ void CardContainer::OnCreate() {
             _nextCard = GameCardModelCreator::CreateMatchCardModel(*card, _isPlayer.Value());
     });
     slot.Power.Subscribe(*this, &CardContainer::SetPower);
-    _model->RoundState.WhereEquals(RoundState::Preparation).Subscribe(*this, [this, &slot] {
-        if (slot.HypeCount.Value() > 0) Q_EMIT bonusGiven();
-    });
 }
 
 void CardContainer::ConfigureGameCard(const CardAttributes& attributes) {

@@ -16,6 +16,8 @@ class CardsPanelPresenter : public qd::Presenter {
 
 Q_SIGNALS:
     void roleAnnounced(QString role);
+    /// A side starts its round part with a bonus to play.
+    void bonusAnimated(bool isPlayer);
 
 private:
     void OnCreate() override;
@@ -43,6 +45,7 @@ class CardContainer : public qd::Presenter {
 public:
     /// Of the card shown; none without one.
     std::optional<int> CardId() const { return _gameCard ? std::optional(_gameCard->CardId()) : std::nullopt; }
+    Q_INVOKABLE void animateBonus() { Q_EMIT bonusGiven(); }
 
 Q_SIGNALS:
     void powerRose();
