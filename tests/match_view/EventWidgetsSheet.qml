@@ -25,5 +25,7 @@ Rectangle {
         }
         PlayerNameBadge { objectName: "grown"; scale: 0.55; allowDynamicScale: true }
         EventRewardPanel {}
+        ComboBar { width: 200 }
+        RoundResultStats {}
     }
 }

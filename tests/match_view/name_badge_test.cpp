@@ -190,6 +190,8 @@ struct PaintedAvatars : IImageBackendClient, Owner {
 void InstallEventWidgetsSheet(Container& scene) {
     scene.BindValue(PlayerNameBadgeSkinData::Load());
     scene.Bind<EventRewardPanelModel>();
+    scene.Bind<ComboBarModel>();
+    scene.Bind<RoundResultStatsModel>();
     scene.Bind<PlayerTargetBadgesModel>();
     scene.Bind<EventSessionModel>();
     scene.Bind<PaintedAvatars, IImageBackendClient>();
@@ -216,6 +218,43 @@ TEST_F(EventWidgets, TheRewardPanelShowsPointsAndPositionInFixedEnglishWhileActi
     panel.Active.Set(true);
     EXPECT_EQ(screen.TextOf("eventRewardPanel > points"), "POINTS 120");
     EXPECT_EQ(screen.TextOf("eventRewardPanel > position"), "POSITION 3");
+}
+
+TEST_F(EventWidgets, TheComboBarCelebratesEachRiseAboveTheComboBeforeIt) {
+    auto& bar = engine.Scenes().ContextOf("Sheet").Resolve<ComboBarModel>();
+    bar.PointsPerGoal.Set(12);
+    bar.Active.Set(true);
+    const auto* presenter = screen.WaitFor("comboBar").findChild<ComboBarPresenter*>();
+    int gained = 0;
+    QObject::connect(presenter, &ComboBarPresenter::comboGained, [&] { ++gained; });
+    // Combo and the rises counted so far, from the model's 0 that the bar found (no rise over the 1 it starts from).
+    const std::vector<std::pair<int, int>> cases{{1, 1}, {2, 2}, {3, 3}, {0, 3}, {1, 4}, {1, 4}, {2, 5}};
+    for (const auto& [combo, rises] : cases) {
+        bar.Combo.Set(combo);
+        EXPECT_EQ(gained, rises) << "at combo " << combo;
+    }
+    EXPECT_EQ(screen.TextOf("comboBar"), "Goal +24");
+    EXPECT_NEAR(presenter->fill(), 2.0 / 3, 1e-6);
+}
+
+TEST_F(EventWidgets, TheRoundStatisticsShowTheShareOfGoalsAndOfTheRest) {
+    auto& stats = engine.Scenes().ContextOf("Sheet").Resolve<RoundResultStatsModel>();
+    stats.Active.Set(true);
+    const auto* presenter = screen.WaitFor("roundStatistics").findChild<RoundResultStatsPresenter*>();
+    struct Case {
+        int goals, saves, misses;
+        int percent, notScored;
+    };
+    for (const Case& shots : {Case{3, 1, 2, 50, 3}, Case{1, 2, 0, 33, 2}, Case{0, 0, 4, 0, 4}, Case{0, 0, 0, -1, 0}}) {
+        stats.Goals.Set(shots.goals);
+        stats.Saves.Set(shots.saves);
+        stats.Misses.Set(shots.misses);
+        SCOPED_TRACE(fmt::format("{} {} {}", shots.goals, shots.saves, shots.misses));
+        EXPECT_EQ(presenter->goalPercent(), shots.percent);
+        EXPECT_EQ(presenter->goals(), shots.goals);
+        EXPECT_EQ(presenter->notScored(), shots.notScored);
+    }
+    EXPECT_TRUE(screen.ShowsText("-")) << "nobody shot";
 }
 
 TEST_F(EventWidgets, TargetBadgesStartFiveASecondInTheirOrderAndReplayWhenShownAgain) {

@@ -109,7 +109,11 @@ void RoundResultStatsController::Initialize() {
         if (state != RoundState::Shooting) _stats.Active.Set(false);
         else After(_resultStatsTimer, MatchConstants::ShootingPhaseDuration, [this] { _stats.Active.Set(true); });
     });
-    _session.RoundStatistics.Added().Mirror(*this, _stats.Totals);
+    _session.RoundStatistics.Added().Subscribe(*this, [this](const RoundStatistics& added) {
+        _stats.Goals.Set(added.Goals);
+        _stats.Saves.Set(added.Saves);
+        _stats.Misses.Set(added.Misses);
+    });
 }
 
 } // namespace qd

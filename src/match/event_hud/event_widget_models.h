@@ -23,7 +23,9 @@ struct ComboBarModel : UIWidgetModel {
 
 /// The shots of everybody in the round that has just been played.
 struct RoundResultStatsModel : UIWidgetModel {
-    Property<RoundStatistics> Totals;
+    Property<int> Goals;
+    Property<int> Saves;
+    Property<int> Misses;
 };
 
 struct PlayerTargetBadgesModel : UIWidgetModel {

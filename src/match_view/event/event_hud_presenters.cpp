@@ -45,7 +45,7 @@ void EventScorePanelPresenter::ShowIcon(const std::string& eventType) {
 
 void ComboBarPresenter::Initialize() {
     _model->Combo.Subscribe(*this, [this](int combo) {
-        if (combo > std::max(_combo.Value(), 1)) Q_EMIT comboGained();
+        if (combo > std::exchange(_previousCombo, combo)) Q_EMIT comboGained();
         _combo = combo;
         _fill = qreal(combo) / EventRules::MaxCombo;
     });
@@ -53,11 +53,11 @@ void ComboBarPresenter::Initialize() {
 }
 
 void RoundResultStatsPresenter::Initialize() {
-    _model->Totals.Subscribe(*this, [this](const RoundStatistics& totals) {
-        const int total = totals.Goals + totals.Saves + totals.Misses;
-        _goals = totals.Goals;
-        _notScored = total - totals.Goals;
-        _goalPercent = total > 0 ? 100 * totals.Goals / total : -1;
+    CombineLatest(_model->Goals, _model->Saves, _model->Misses).Subscribe(*this, [this](int goals, int saves, int misses) {
+        const int total = goals + saves + misses;
+        _goals = goals;
+        _notScored = saves + misses;
+        _goalPercent = total > 0 ? 100 * goals / total : -1;
     });
     _model->Active.WhereTrue().Subscribe(*this, [this] {
         _fadedOut = false;

@@ -44,6 +44,7 @@ private:
     void Initialize() override;
 
     Inject<ComboBarModel> _model{this};
+    int _previousCombo = 1;
 };
 
 class RoundResultStatsPresenter : public qd::UIWidgetPresenter {
