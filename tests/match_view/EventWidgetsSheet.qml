@@ -8,6 +8,7 @@ Rectangle {
 
     HexagonGrid { id: grid; objectName: "goal"; x: 10; y: 440; width: 355 }
     PlayerTargetBadges { anchors.fill: parent; grid: grid }
+    TextChat { anchors.fill: parent; buttonY: 700; bubblesBottom: 690 }
 
     Column {
         x: 40

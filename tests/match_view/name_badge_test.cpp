@@ -13,6 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/runtime/container.h"
 #include "platform/runtime/timers.h"
+#include "support/mock_hosted_backend.h"
 #include "support/screen.h"
 
 namespace qd {
@@ -187,7 +188,21 @@ struct PaintedAvatars : IImageBackendClient, Owner {
     }
 };
 
+/// Knows every player but "nobody", and answers after a second.
+struct SlowProfiles : testing::NiceMock<MockHostedBackend>, Owner {
+    SlowProfiles() {
+        ON_CALL(*this, GetPlayerProfile).WillByDefault([this](std::string id) { return Answer(std::move(id)); });
+    }
+    HostedTask<HostedPlayerProfile> Answer(std::string id) {
+        co_await Delay(1s);
+        if (id == "nobody") co_return std::unexpected(HostedError{.ErrorMessage = "No such player"});
+        co_return HostedPlayerProfile{.PlayerId = id, .DisplayName = "Ada"};
+    }
+};
+
 void InstallEventWidgetsSheet(Container& scene) {
+    scene.Bind<SlowProfiles, IHostedBackend>();
+    scene.Bind<TextChatModel>();
     scene.BindValue(PlayerNameBadgeSkinData::Load());
     scene.Bind<EventRewardPanelModel>();
     scene.Bind<ComboBarModel>();
@@ -255,6 +270,26 @@ TEST_F(EventWidgets, TheRoundStatisticsShowTheShareOfGoalsAndOfTheRest) {
         EXPECT_EQ(presenter->notScored(), shots.notScored);
     }
     EXPECT_TRUE(screen.ShowsText("-")) << "nobody shot";
+}
+
+TEST_F(EventWidgets, AReceivedTextShowsAtOnceEmptyAndLivesFiveSecondsFromWhenItsSenderIsKnown) {
+    simulation.AllowError("Failed to get player profile");
+    auto& chat = engine.Scenes().ContextOf("Sheet").Resolve<TextChatModel>();
+    chat.ChatEnabled.Set(true);
+    chat.Active.Set(true);
+    chat.OpponentMessages.Add({.PlayerId = "p1", .Message = "hello"});
+    chat.OpponentMessages.Add({.PlayerId = "nobody", .Message = "unseen"});
+    simulation.Step();
+    ASSERT_EQ(screen.FindAll("otherBubble").size(), 2);
+    EXPECT_FALSE(screen.ShowsText("hello"));
+
+    simulation.Run(1.1s);
+    ASSERT_EQ(screen.FindAll("otherBubble").size(), 1) << "a sender that cannot be looked up leaves no bubble";
+    EXPECT_THAT(screen.TextOf("otherBubble"), testing::AllOf(testing::HasSubstr("Ada"), testing::HasSubstr("hello")));
+    simulation.Run(4.7s);
+    EXPECT_TRUE(screen.Shows("otherBubble"));
+    simulation.Run(0.4s);
+    EXPECT_FALSE(screen.Shows("otherBubble"));
 }
 
 TEST_F(EventWidgets, TargetBadgesStartFiveASecondInTheirOrderAndReplayWhenShownAgain) {

@@ -45,7 +45,10 @@ Item {
                     objectName: item.own ? "ownBubble" : "otherBubble"
                     maxWidth: 152
 
+                    // Its 5 s start once it has its text
                     SequentialAnimation on opacity {
+                        running: !item.waiting
+
                         NumberAnimation { from: 0; to: 1; duration: 200 }
                         PauseAnimation { duration: 4400 }
                         NumberAnimation { to: 0; duration: 400 }

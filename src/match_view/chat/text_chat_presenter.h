@@ -10,7 +10,8 @@ class TextChatPresenter : public qd::UIWidgetPresenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(bool, windowOpen)
-    /// These two hold {avatarUrl, name, message, own}: the whole match's lines, and those of the last 5 s.
+    /// These two hold {avatarUrl, name, message, own}: the whole match's lines, and those of the last 5 s (a received
+    /// one shows empty, `waiting`, until its sender is known).
     QD_ROWS(history)
     QD_ROWS(bubbles)
 
@@ -24,7 +25,9 @@ private:
     /// Shown only where the match's kind offers chat.
     bool ActiveCheck(bool modelActive) override;
     Task<> OnOpponentMessage(PlayerMessage message);
-    void Show(const PlayerMessage& message, bool own);
+    void Show(const PlayerMessage& message, bool own, const QVariant& waitingBubble = {});
+
+    int _bubblesMade = 0;
 
     Inject<TextChatModel> _model{this};
     Inject<IHostedBackend> _hosted{this};
