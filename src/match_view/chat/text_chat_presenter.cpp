@@ -28,8 +28,8 @@ void TextChatPresenter::Initialize() {
 
 // The bubble shows at once, empty, and is filled when the sender's profile comes.
 Task<> TextChatPresenter::OnOpponentMessage(PlayerMessage message) {
-    const QVariant waiting = QVariantMap{{"avatarUrl", ""}, {"name", ""}, {"message", ""}, {"own", false},
-                                         {"waiting", true}, {"bubble", ++_bubblesMade}};
+    const QVariant waiting = QVariantMap{{"avatarUrl", ""}, {"name", ""},      {"message", ""},
+                                         {"own", false},    {"waiting", true}, {"bubble", ++_bubblesMade}};
     _bubbles.Append({waiting});
     const auto profile = co_await _hosted->GetPlayerProfile(message.PlayerId);
     if (!profile) {

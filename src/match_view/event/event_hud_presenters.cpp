@@ -53,12 +53,13 @@ void ComboBarPresenter::Initialize() {
 }
 
 void RoundResultStatsPresenter::Initialize() {
-    CombineLatest(_model->Goals, _model->Saves, _model->Misses).Subscribe(*this, [this](int goals, int saves, int misses) {
-        const int total = goals + saves + misses;
-        _goals = goals;
-        _notScored = saves + misses;
-        _goalPercent = total > 0 ? 100 * goals / total : -1;
-    });
+    CombineLatest(_model->Goals, _model->Saves, _model->Misses)
+        .Subscribe(*this, [this](int goals, int saves, int misses) {
+            const int total = goals + saves + misses;
+            _goals = goals;
+            _notScored = saves + misses;
+            _goalPercent = total > 0 ? 100 * goals / total : -1;
+        });
     _model->Active.WhereTrue().Subscribe(*this, [this] {
         _fadedOut = false;
         _fade.Release();

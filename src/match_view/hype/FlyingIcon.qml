@@ -36,6 +36,11 @@ Icon {
         shift.y = start.y;
     }
 
+    function setOff() {
+        jumpToStart();
+        flown = true;
+    }
+
     visible: earned || flown
     transform: Translate { id: shift }
 
@@ -51,7 +56,7 @@ Icon {
         }
 
         PauseAnimation { id: wait }
-        ScriptAction { script: { root.jumpToStart(); root.flown = true; } }
+        ScriptAction { script: root.setOff() }
         ParallelAnimation {
             NumberAnimation { target: shift; properties: "x,y"; to: 0; duration: 1500; easing.type: Easing.InBack }
             SequentialAnimation {
