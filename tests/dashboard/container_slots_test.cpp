@@ -8,6 +8,7 @@ namespace {
 
 struct StoppedTime final : ITimeProvider {
     DateTime UtcNow() override { return {}; }
+    bool IsValid() override { return true; }
 };
 
 TEST(ContainerSlots, AContainerKeepsItsSlotUntilItLeaves) {

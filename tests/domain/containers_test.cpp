@@ -14,6 +14,7 @@ namespace {
 class Containers : public testing::Test, ITimeProvider {
 protected:
     DateTime UtcNow() override { return Time::UtcNow(); }
+    bool IsValid() override { return true; }
 
     /// A pack of three hours and 80 gems.
     LockableContainerPtr Pack(std::optional<DateTime> unlocksAt) {

@@ -6,7 +6,8 @@ Page {
     id: root
 
     property alias avatarUrl: avatar.url
-    property alias logAvatarFailure: avatar.logFailure
+    property var panelUrl: null
+    property alias avatarLogger: avatar.logger
     property alias avatarPlaceholder: avatar.placeholder
     property alias endTime: countdown.endTime
     property int presses: 0
@@ -25,8 +26,13 @@ Page {
         Row {
             spacing: 40
 
-            PlayerPanelView { clubName: "Guest 4F2A"; leagueName: "Pro"; fansText: Display.number(12500) }
-            PlayerPanelView { avatarSprite: "avatars/avatar_03"; clubName: "Rival"; accent: Theme.opponent }
+            PlayerPanelView { objectName: "panel"; avatarUrl: root.panelUrl; fansText: Display.number(12500) }
+            PlayerPanelView {
+                objectName: "spritePanel"
+                avatarSprite: "avatars/avatar_03"
+                avatarUrl: "https://host/unused"
+                accent: Theme.opponent
+            }
         }
         Row {
             spacing: 16
@@ -39,6 +45,13 @@ Page {
                 onActivated: root.presses++
 
                 GuideTarget { targetId: "Guided" }
+            }
+            TextButton {
+                text: "Resting"
+                interactable: false
+                onActivated: root.presses += 10
+
+                GuideTarget { targetId: "Resting" }
             }
         }
         Row {

@@ -79,6 +79,28 @@ TEST(Logging, EveryLevelKeepsItsNameAndOnlyTheConsoleItsOwnLines) {
     }
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(Logging, AGameBuiltAgainAfterAFailedLaunchWritesOnInTheFileOfItsStart) {
+    Simulation simulation;
+    const auto profile = simulation.Folder("profile");
+    std::ofstream(profile / "Log.html") << "The start before";
+    for (const std::string line : {"The backend did not start", "Tried again"}) {
+        Application application(profile);
+        const LoggingFacade logging(application);
+        Logging::GetLog("Boot").Info(line);
+    }
+    const std::string log = ReadFile(profile / "Log.html");
+    EXPECT_THAT(log, testing::ContainsRegex("<div>1</div>(.|\n)*The backend did not start"));
+    EXPECT_THAT(log, testing::ContainsRegex("<div>2</div>(.|\n)*Tried again"));
+    EXPECT_EQ(log.find("Log Messages"), log.rfind("Log Messages")) << "One page head";
+    EXPECT_EQ(ReadFile(profile / "Log.1.html"), "The start before");
+    EXPECT_FALSE(exists(profile / "Log.2.html"));
+}
+
 TEST(LoggingDeathTest, AnExceptionThatNobodyCatchesReachesTheFileBeforeTheEnd) {
     Simulation simulation;
     const auto profile = simulation.Folder("profile");

@@ -26,6 +26,7 @@ TEST(TrustedTime, AsksOneQueryAtATimeUntilTheOffsetIsKnown) {
     time.Initialize();
     for (int read = 0; read < 20; ++read) EXPECT_EQ(time.UtcNow(), Time::UtcNow());
     ASSERT_EQ(network.Queries.size(), 1u);
+    EXPECT_FALSE(time.IsValid());
 
     network.Fail();
     simulation.Run(2.9s);
@@ -37,10 +38,12 @@ TEST(TrustedTime, AsksOneQueryAtATimeUntilTheOffsetIsKnown) {
     time.UtcNow();
     ASSERT_EQ(network.Queries.size(), 3u) << "A read cuts the wait short";
     EXPECT_EQ(time.UtcNow(), Time::UtcNow()) << "Without an offset, the device's own time";
+    EXPECT_FALSE(time.IsValid()) << "Failed queries leave it untrusted";
 
     network.Queries.back().Complete(NetworkTimeReply{90s});
     simulation.Run(10s);
     EXPECT_EQ(time.UtcNow(), Time::UtcNow() + 90s);
+    EXPECT_TRUE(time.IsValid());
     EXPECT_EQ(network.Queries.size(), 3u);
 }
 

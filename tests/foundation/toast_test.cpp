@@ -22,9 +22,10 @@ TEST(Toasts, EachLivesOnItsOwn) {
     auto& toasts = engine.Scenes().ContextOf("Toasts").Resolve<ToastMessageService>();
 
     toasts.ShowNew("Brief");
+    toasts.ShowNew("Brief");
     const auto lasting = toasts.ShowNew("Lasting", 0);
     screen.Save("toasts", 2.9s);
-    EXPECT_TRUE(screen.Shows("Brief"));
+    EXPECT_EQ(screen.FindAll("Brief").size(), 2u) << "The same message twice is never merged";
     screen.WaitUntilGone("Brief", 0.5s);
     simulation.Run(5s);
     EXPECT_EQ(toasts.Toasts().Items(), std::vector{lasting});

@@ -1,4 +1,5 @@
 #include <QQuickWindow>
+#include <ranges>
 #include <gtest/gtest.h>
 
 #include "foundation/foundation_installer.h"
@@ -85,15 +86,29 @@ TEST_F(Widgets, AnAvatarThatCannotBeHadIsLoggedByTheServiceAndItsView) {
     simulation.AllowError("Failed to download image from 'https://host/gone': Gone");
     auto& images = Get<PatientImages>();
     const QColor placeholder = ColorOf("remote");
-    Sheet().setProperty("logAvatarFailure", true);
+    Sheet().setProperty("avatarLogger", "PlayerPanelView");
     Sheet().setProperty("avatarUrl", "https://host/gone");
     images.Fail("https://host/gone");
     EXPECT_EQ(
         simulation.CountMessages("[ImageCacheService]\u00a0Failed to download image from 'https://host/gone': Gone"),
         1);
-    EXPECT_EQ(simulation.CountMessages("[RemoteImagePresenter]\u00a0Failed to download image https://host/gone: Gone"),
-              1);
+    EXPECT_EQ(simulation.CountMessages("[PlayerPanelView]\u00a0Failed to download image https://host/gone: Gone"), 1);
     EXPECT_EQ(ColorOf("remote"), placeholder);
+}
+
+TEST_F(Widgets, APlayerPanelShowsItsFixedLinesAndAnAvatarOnlyWhenGivenOne) {
+    auto& images = Get<PatientImages>();
+    EXPECT_EQ(screen.TextOf("panel"), "Club name League name 12 500");
+    EXPECT_FALSE(screen.Shows("panel > avatar")) << "No address and no art";
+
+    Sheet().setProperty("panelUrl", "");
+    EXPECT_TRUE(screen.Shows("panel > avatar")) << "An empty address shows an empty picture";
+    Sheet().setProperty("panelUrl", "https://host/panel");
+    simulation.Step();
+    const std::vector<std::string> fetched(std::views::keys(images.Downloads).begin(),
+                                           std::views::keys(images.Downloads).end());
+    EXPECT_EQ(fetched, std::vector<std::string>{"https://host/panel"}) << "Art in place of an address fetches nothing";
+    EXPECT_TRUE(screen.Shows("spritePanel > avatar"));
 }
 
 TEST_F(Widgets, AMissingPlaceholderIsAnInvalidAddressOfTheEngine) {
@@ -166,8 +181,20 @@ TEST_F(Widgets, GuideTargetsAreRegisteredWhileTheirViewExists) {
     EXPECT_FALSE(card->IsButton);
     EXPECT_TRUE(button->IsButton);
     EXPECT_EQ(button->Item->property("text"), "Guided");
+    int clicks = 0;
+    engine.Root().Resolve<Application>().ButtonClicked.Subscribe(simulation, [&] { ++clicks; });
     button->InvokeButtonClick();
     EXPECT_EQ(Sheet().property("presses"), 1);
+    EXPECT_EQ(clicks, 1) << "A guided press clicks as a tap does";
+    targets.Find("Resting")->InvokeButtonClick();
+    EXPECT_EQ(Sheet().property("presses"), 1) << "and does nothing where a tap would do nothing";
+    EXPECT_EQ(clicks, 1);
+
+    targets.Register(card);
+    targets.Unregister(card);
+    EXPECT_TRUE(targets.Contains(card)) << "Only its first occurrence goes";
+    targets.Unregister(card);
+    EXPECT_FALSE(targets.Contains(card));
 
     simulation.Await(engine.Scenes().Unload("Sheet"));
     EXPECT_TRUE(targets.RegisteredGuideTargets().empty());

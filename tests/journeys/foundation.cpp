@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 #include <gmock/gmock.h>
 
@@ -202,10 +203,16 @@ TEST(Journey, Foundation) {
         ExpectTheLogToTell(profile / "Log.html");
     }
 
+    // Each later start is a process of its own, since the file rolls once in a process.
     for (int run = 2; run <= 5; ++run) {
-        Application application(profile);
-        const LoggingFacade logging(application);
-        Logging::GetLog("Boot").Info("Run {}", run);
+        EXPECT_EXIT(
+            {
+                Application application(profile);
+                const LoggingFacade logging(application);
+                Logging::GetLog("Boot").Info("Run {}", run);
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0), "");
         EXPECT_EQ(ReadFile(profile / "Log.3.html").contains("TourNavigator"), run == 4);
     }
     EXPECT_THAT(ReadFile(profile / "Log.html"), testing::AllOf(HasSubstr("Run 5"), Not(HasSubstr("Run 4"))));

@@ -12,6 +12,7 @@ namespace qd {
 
 struct FixedTime final : ITimeProvider {
     DateTime UtcNow() override { return Now; }
+    bool IsValid() override { return true; }
 
     DateTime Now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 20) + 10h;
 };

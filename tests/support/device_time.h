@@ -8,6 +8,7 @@ namespace qd {
 /// The device's own clock, as trusted time: the simulation's.
 struct DeviceTime final : ITimeProvider {
     DateTime UtcNow() override { return Time::UtcNow(); }
+    bool IsValid() override { return true; }
 };
 
 } // namespace qd

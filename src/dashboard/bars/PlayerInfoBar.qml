@@ -32,7 +32,7 @@ Item {
             width: 46
             height: 52
             url: presenter.avatarUrl
-            logFailure: true
+            logger: "PlayerInfoBarPresenter"
             hexagonal: true
             borderColor: Theme.lightBlue
         }

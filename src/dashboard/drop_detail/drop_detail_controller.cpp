@@ -60,7 +60,7 @@ Task<> DropDetailController::StartUnlockingDropContainer(LockableContainerPtr co
     const auto result = co_await _service.StartUnlockingDropContainer(container);
     _overlay.Active.Set(false);
     if (!result) {
-        _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
+        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
         co_return;
     }
     _inventory.RefreshPlayerInventory();

@@ -42,12 +42,26 @@ InputBlocker {
 
                 Heading { x: 24; height: 36; text: Tr.text("Profile").toUpperCase() + ":"; size: 30 }
 
-                PlayerPanelView {
+                Column {
                     objectName: "identity"
                     x: Theme.margin
                     width: root.width - 2 * Theme.margin
-                    avatarUrl: presenter.avatarUrl
-                    clubName: presenter.playerName
+                    spacing: 4
+
+                    RemoteImage {
+                        objectName: "avatar"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 93
+                        height: 104
+                        url: presenter.avatarUrl
+                        borderColor: Theme.player
+                        borderWidth: 3
+                    }
+                    Heading {
+                        width: parent.width
+                        text: presenter.playerName
+                        horizontalAlignment: Text.AlignHCenter
+                    }
                 }
 
                 Row {

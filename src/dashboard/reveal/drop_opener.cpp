@@ -24,7 +24,7 @@ Task<bool> DropOpener::Reveal(ServiceTask<Drop> opening) {
         _reveal.LoadedDrop.Set(*drop);
     } else {
         _overlay.Active.Set(false);
-        _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
+        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
     }
     co_return drop.has_value();
 }

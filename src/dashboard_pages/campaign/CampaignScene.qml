@@ -99,7 +99,7 @@ Page {
 
             Icon { anchors.verticalCenter: parent.verticalCenter; name: "fans"; size: 22 }
             Heading { objectName: "playerFans"; height: 40; rightPadding: 4; text: presenter.fans; size: 26 }
-            RemoteImage { hexagonal: true; url: presenter.avatarUrl; logFailure: true; borderColor: Theme.yellow }
+            RemoteImage { hexagonal: true; url: presenter.avatarUrl; logger: "CampaignPagePresenter"; borderColor: Theme.yellow }
         }
     }
 

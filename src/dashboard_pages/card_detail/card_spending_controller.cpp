@@ -36,7 +36,7 @@ Task<> CardSpendingController::Upgrade(int cardId) {
     const auto refreshed = co_await _inventoryService.RefreshPlayerInventory();
     _overlay.Active.Set(false);
     // Else the player would be left before the same button, with nothing to say why. A failed refresh says so itself.
-    if (!upgraded) _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
+    if (!upgraded) _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
     if (!refreshed) co_return;
     if (!upgraded) {
         // The page kept showing the level that the backend had refused, as when another device upgraded the card.

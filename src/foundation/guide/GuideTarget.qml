@@ -19,6 +19,6 @@ Item {
 
         item: root.parent
         isButton: root.button !== null
-        onClickRequested: root.button?.activated()
+        onClickRequested: root.button?.tap()
     }
 }

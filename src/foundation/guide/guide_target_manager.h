@@ -30,7 +30,11 @@ using GuideTargetPtr = std::shared_ptr<GuideTarget>;
 class GuideTargetManager {
 public:
     void Register(GuideTargetPtr target) { _targets.push_back(std::move(target)); }
-    void Unregister(const GuideTargetPtr& target) { std::erase(_targets, target); }
+    /// Its first occurrence.
+    void Unregister(const GuideTargetPtr& target) {
+        if (const auto found = std::ranges::find(_targets, target); found != _targets.end()) _targets.erase(found);
+    }
+    bool Contains(const GuideTargetPtr& target) const { return std::ranges::find(_targets, target) != _targets.end(); }
 
     /// The first with that id, or null.
     GuideTargetPtr Find(std::string_view id) const {

@@ -7,7 +7,7 @@ Item {
     id: root
 
     property alias url: presenter.url
-    property alias logFailure: presenter.logFailure
+    property alias logger: presenter.logger
     property alias placeholder: picture.placeholder
     property alias hexagonal: picture.hexagonal
     readonly property alias loaded: presenter.loaded

@@ -3,11 +3,6 @@
 #include "foundation/logging/logger.h"
 
 namespace qd {
-namespace {
-
-const Logger Log = Logging::GetLog("RemoteImagePresenter");
-
-} // namespace
 
 void RemoteImagePresenter::OnCreate() {
     OnRelease([this] { _latestRequest.Release(); });
@@ -23,10 +18,10 @@ void RemoteImagePresenter::OnCreate() {
 }
 
 Task<> RemoteImagePresenter::FetchImage(Owner&, std::string url) {
-    const bool logFailure = _logFailure.Value();
-    const auto download = logFailure ? _images->GetImageAsTexture(url) : _client->GetImageAsTexture(url);
+    const std::string logger = _logger.Value().toStdString();
+    const auto download = logger.empty() ? _client->GetImageAsTexture(url) : _images->GetImageAsTexture(url);
     const ImageResult result = co_await download;
-    if (!result && logFailure) Log.Warn("Failed to download image {}: {}", url, result.error());
+    if (!result && !logger.empty()) Logging::GetLog(logger).Warn("Failed to download image {}: {}", url, result.error());
     const QImage image = result.value_or(QImage());
     _image = image;
     _loaded = !image.isNull();

@@ -10,7 +10,8 @@ class RemoteImagePresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_INPUT(QString, url)
-    QD_INPUT(bool, logFailure)
+    /// The name of the view's logger, which tells of a failed download; none for a view that tells nothing.
+    QD_INPUT(QString, logger)
     QD_OUTPUT(QVariant, image)
     /// The picture has arrived.
     QD_OUTPUT(bool, loaded)

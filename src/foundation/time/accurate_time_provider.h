@@ -18,6 +18,7 @@ public:
 
     /// While there is no offset, a read cuts the wait for the next attempt short.
     DateTime UtcNow() override;
+    bool IsValid() override { return _offset.has_value(); }
 
 private:
     Task<> UpdateTimeOffset();

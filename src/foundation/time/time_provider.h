@@ -9,6 +9,8 @@ class ITimeProvider {
 public:
     virtual ~ITimeProvider() = default;
     virtual DateTime UtcNow() = 0;
+    /// Whether `UtcNow` is corrected against network time yet.
+    virtual bool IsValid() = 0;
 };
 
 } // namespace qd

@@ -11,11 +11,4 @@ ToastMessagePtr ToastMessageService::ShowNew(std::string message, float timeToLi
     return toast;
 }
 
-void ToastMessageService::ShowUnlessShown(std::string message, float timeToLive) {
-    DateTime& shownUntil = _shownUntil[message];
-    if (Time::UtcNow() < shownUntil) return;
-    shownUntil = AddSeconds(Time::UtcNow(), timeToLive);
-    ShowNew(std::move(message), timeToLive);
-}
-
 } // namespace qd

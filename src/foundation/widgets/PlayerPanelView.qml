@@ -2,15 +2,14 @@ import QtQuick
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// One side of a match: the avatar, and under it whichever of name, league and fans are given.
+// One side of a match: the avatar, the club and league lines, and the fans.
 Column {
     id: root
 
-    property string avatarUrl
+    // Null for none; an empty address shows an empty picture and fetches nothing
+    property var avatarUrl: null
     // The address of shipped art, which is shown in place of the URL's picture
     property string avatarSprite
-    property string clubName
-    property string leagueName
     property string fansText
     property color accent: Theme.player
     property real avatarSize: 104
@@ -23,22 +22,23 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.avatarSize * 0.89
         height: root.avatarSize
-        url: root.avatarSprite ? "" : root.avatarUrl
-        placeholder: root.avatarSprite || "avatars/default"
+        visible: root.avatarSprite !== "" || (root.avatarUrl !== null && root.avatarUrl !== undefined)
+        url: root.avatarSprite !== "" ? "" : root.avatarUrl ?? ""
+        placeholder: root.avatarSprite
         borderColor: root.accent
         borderWidth: 3
-        logFailure: true
+        logger: "PlayerPanelView"
     }
     Heading {
+        objectName: "clubName"
         width: parent.width
-        visible: text !== ""
-        text: root.clubName
+        text: Tr.text("Club name")
         horizontalAlignment: Text.AlignHCenter
     }
     Label {
+        objectName: "leagueName"
         width: parent.width
-        visible: text !== ""
-        text: root.leagueName
+        text: Tr.text("League name")
         size: 12
         color: Theme.mutedText
         horizontalAlignment: Text.AlignHCenter

@@ -47,7 +47,6 @@ MatchBackdrop {
             anchors.verticalCenter: parent.verticalCenter
             avatarSize: 92
             avatarUrl: presenter.avatarUrl
-            clubName: presenter.playerName
             fansText: presenter.fans
             accent: Theme.lightBlue
         }
@@ -71,8 +70,6 @@ MatchBackdrop {
             anchors.verticalCenter: parent.verticalCenter
             avatarSize: 92
             avatarUrl: presenter.hostAvatarUrl
-            clubName: presenter.hostName
-            leagueName: Tr.text("event/host")
             accent: Theme.red
         }
         Column {

@@ -37,7 +37,6 @@ MatchBackdrop {
             anchors.verticalCenter: parent.verticalCenter
             avatarSize: 92
             avatarUrl: presenter.player.avatarUrl ?? ""
-            clubName: presenter.player.name ?? ""
             fansText: presenter.fans
             accent: Theme.lightBlue
         }
@@ -69,7 +68,6 @@ MatchBackdrop {
             avatarSize: 92
             avatarUrl: presenter.opponent.avatarUrl ?? ""
             avatarSprite: presenter.opponent.avatarSprite ?? ""
-            clubName: presenter.opponent.name ?? ""
             accent: Theme.red
         }
         TeamOverallBadge {

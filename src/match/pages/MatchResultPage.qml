@@ -32,7 +32,6 @@ MatchBackdrop {
         avatarSize: 88
         avatarUrl: result.avatarUrl ?? ""
         avatarSprite: result.avatarSprite ?? ""
-        clubName: result.name ?? ""
         fansText: isOpponent && !(result.isWinner ?? false) ? "0" : ""
 
         Label {

@@ -34,7 +34,7 @@ Task<bool> DuelReporter::ReportFinish(Logger loopLog) {
     if (!reward) {
         loopLog.Error("Failed to notify game finished");
         // Else the result page would show no reward as if none had been won.
-        _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
+        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
         // Without a reward the result page would wait for one for ever.
         _session.GameFinishedReward.Set(GameFinishedReward());
         co_return false;

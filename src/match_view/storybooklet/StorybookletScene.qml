@@ -154,8 +154,6 @@ Page {
             PlayerPanelView {
                 objectName: "samplePanel"
                 anchors.horizontalCenter: parent.horizontalCenter
-                clubName: "Club name"
-                leagueName: "League name"
             }
             PropertiesHeading {}
             Sample { key: "Name"; label: "name" }

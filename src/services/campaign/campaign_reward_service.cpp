@@ -56,7 +56,7 @@ Task<bool> CampaignRewardService::ClaimCampaignReward(CampaignRewardConfig rewar
     _model.ClaimingInProgress.Set(false);
     if (!LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId, "Error while claiming reward: ")) {
         // Else the claim button would come back with nothing to say why.
-        _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
+        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
         co_return false;
     }
     _rewards.MarkRewardAsClaimed(reward.RewardId);

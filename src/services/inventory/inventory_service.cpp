@@ -40,7 +40,7 @@ ServiceTask<> InventoryService::RefreshPlayerInventory() {
     auto refreshed = ApplyAnswer(
         Log, co_await _hosted.GetUserInventory(), "Requesting player inventory items from PlayFab failed. Reason ",
         [this](const UserInventory& answer) { ProcessPlayerInventoryItems(answer.Inventory); }, " ");
-    if (!refreshed) _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
+    if (!refreshed) _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
     co_return refreshed;
 }
 

@@ -56,7 +56,7 @@ ServiceTask<> PlayerService::RefreshPlayer() {
     const auto data = co_await GetPlayerData();
     if (!currencies || !data) {
         // Else the old balances would stand on screen as if current: a failure passed off as success.
-        _toasts.ShowUnlessShown(LocalizedTerms::Something_went_wrong());
+        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
         co_return std::unexpected(QDError("Player refresh failed"));
     }
     Log.Info("Player successfully refreshed");

@@ -13,14 +13,17 @@ MouseArea {
 
     signal activated
 
-    cursorShape: interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
-    onClicked: {
+    // What a tap does, for whoever presses it on the player's behalf
+    function tap() {
         if (!interactable)
             return;
         if (clickSound)
             Host.buttonClicked();
         activated();
     }
+
+    cursorShape: interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
+    onClicked: tap()
 
     transform: Scale {
         id: squeeze
