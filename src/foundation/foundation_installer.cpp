@@ -8,7 +8,6 @@
 #include "foundation/presenters/close_button_controllers.h"
 #include "foundation/sound/haptic_feedback_manager.h"
 #include "foundation/toasts/toast_message_service.h"
-#include "foundation/toasts/unopened_link_toasts.h"
 #include "foundation/widgets/general_popup_model.h"
 #include "foundation/widgets/overlay_loading_model.h"
 #include "platform/engine/application.h"
@@ -40,7 +39,6 @@ void InstallCommonUi(Container& boot) {
     boot.Bind<ScreenSleep>();
 
     boot.Bind<ToastMessageService>();
-    boot.Bind<UnopenedLinkToasts>();
     boot.Bind<DialogWindowService>();
     boot.Bind<BackendErrorHandler>();
 

@@ -39,6 +39,7 @@ Page {
 
             LeagueIcon { objectName: "worldClass"; league: "WorldClass"; tier: 3; showTier: true }
             LeagueIcon { objectName: "academy"; league: "Academy"; tier: 3; showTier: true }
+            LeagueIcon { objectName: "tierless"; league: "Pro"; showTier: true }
             RemoteImage { id: avatar; objectName: "remote"; width: 54; height: 60 }
             TextButton {
                 text: "Guided"
@@ -75,4 +76,6 @@ Page {
     SoundFeedback { sound: "menu_music"; playOnEnable: true; stopOnDisable: true }
     SoundFeedback { sound: "whistle"; playOnEnable: true; loopOnFinish: true; enabled: root.whistling }
     SoundFeedback { id: unnamed; sound: [""] }
+
+    OverlayLoading {}
 }

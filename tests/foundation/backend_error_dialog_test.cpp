@@ -32,6 +32,19 @@ TEST(BackendErrorDialog, TitleAndDescriptionFollowTheError) {
     }
 }
 
+TEST(Dialogs, OneClosedByItsCallerRunsNoActionWhileItFades) {
+    Simulation simulation;
+    DialogWindowService dialogs;
+    int answers = 0;
+    const auto dialog = dialogs.ShowNew("Leave?", "", "Stay", [&] { ++answers; }, "Leave", [&] { ++answers; });
+    dialog->Close();
+    dialog->Model.LeftButtonAction.Execute();
+    dialog->Model.RightButtonAction.Execute();
+    EXPECT_EQ(answers, 0) << "Its caller may have ended with it";
+    simulation.Run(5.1s);
+    EXPECT_TRUE(dialogs.Dialogs().Items().empty());
+}
+
 TEST(BackendErrorDialog, CloseClosesAndExitQuits) {
     Simulation simulation;
     Engine engine(simulation.Folder("profile"), 1,

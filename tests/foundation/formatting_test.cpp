@@ -3,7 +3,11 @@
 #include "foundation/build_info/build_meta_data.h"
 #include "foundation/errors/qd_error.h"
 #include "foundation/records/feedback_popup_history.h"
+#include "foundation/records/open_profile_request.h"
 #include "foundation/text/formatting.h"
+#include "foundation/text/localization.h"
+#include "foundation/text/text_icons.h"
+#include "platform/engine/translations.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/owner.h"
 #include "platform/services/hosted/hosted_records.h"
@@ -79,6 +83,68 @@ TEST(Formatting, TheVersionNamesItsBuild) {
 TEST(Formatting, DismissalsUseTheTwelveHourClock) {
     const FeedbackPopupHistory history{true, {*ParseDateTime("2027-03-01 22:30:05")}};
     EXPECT_TRUE(history.Description().ends_with("Dismissals: [2027 March 01 10:30:05, ]"));
+}
+
+TEST(Formatting, CurrenciesShowTheirIconAndAPlainAmount) {
+    using namespace QuendrelTextIcons;
+    const std::vector<std::pair<Currency, std::string>> cases{
+        {Currency::GlintCoins, "<font=\"qdicons\">C</font> 12500"},
+        {Currency::GlintGems, "<font=\"qdicons\">D</font> 12500"},
+        {Currency::Energy, "<font=\"qdicons\">B</font> 12500"},
+        {Currency::Fans, "<sprite=0> 12500"},
+        {Currency::RealMoney, "No currency format"}};
+    for (const auto& [currency, text] : cases) EXPECT_EQ(FormatForCurrency(currency, 12500), text);
+    EXPECT_EQ(IconByCharacter('C'), GlintCoinsNoShadow);
+    EXPECT_EQ(IconByCharacter('9'), Goals);
+    EXPECT_EQ(FansIcon(), Fans);
+}
+
+TEST(Formatting, EveryFixedTermIsTranslated) {
+    const std::vector<std::pair<std::string (*)(), std::string>> terms{
+        {LocalizedTerms::TermsDialogDescription, "TermsDialogDescription"},
+        {LocalizedTerms::CONFIRM, "CONFIRM"},
+        {LocalizedTerms::Terms_of_service, "Terms of service"},
+        {LocalizedTerms::Next_ad_in, "Next ad in"},
+        {LocalizedTerms::PLAY_MATCH, "PLAY MATCH"},
+        {LocalizedTerms::Win, "Win"},
+        {LocalizedTerms::Something_went_wrong, "Something went wrong"},
+        {LocalizedTerms::WAITING_FOR_THE_START, "WAITING FOR THE START"},
+        {LocalizedTerms::WAITING_FOR_NEXT_ROUND, "WAITING FOR NEXT ROUND"},
+        {LocalizedTerms::Players, "Players"},
+        {LocalizedTerms::Goal, "Goal"},
+        {LocalizedTerms::Too_many_reactions, "Too many reactions"},
+        {LocalizedTerms::Match_is_starting, "Match is starting"},
+        {LocalizedTerms::event_start_message, "event_start_message"},
+        {LocalizedTerms::event_start_title, "event_start_title"},
+        {LocalizedTerms::Your_goal_chance, "Your goal chance"},
+        {LocalizedTerms::Your_defense, "Your defense"},
+        {LocalizedTerms::ReachTierToUnlockKey, "ReachTierToUnlockKey"},
+        {LocalizedTerms::left, "left"},
+        {LocalizedTerms::NEW_CARDS_IN_, "NEW CARDS IN:"},
+        {LocalizedTerms::NEXT_EVENT_STARTS_IN, "NEXT EVENT STARTS IN"},
+        {LocalizedTerms::Profile, "Profile"},
+        {LocalizedTerms::PACKS, "PACKS"},
+        {LocalizedTerms::NarratorCardUpgradeA, "NarratorCardUpgradeA"},
+        {LocalizedTerms::NarratorCardUpgradeB, "NarratorCardUpgradeB"},
+        {LocalizedTerms::NarratorCardUpgradeC, "NarratorCardUpgradeC"},
+        {LocalizedTerms::NarratorCardAssignmentA, "NarratorCardAssignmentA"},
+        {LocalizedTerms::NarratorCardAssignmentB, "NarratorCardAssignmentB"},
+        {LocalizedTerms::NarratorCardAssignmentC, "NarratorCardAssignmentC"}};
+    for (const std::string language : {"es", "en"}) {
+        ASSERT_TRUE(Translations::SetLanguage(language));
+        for (const auto& [accessor, term] : terms) {
+            ASSERT_TRUE(Translations::Find(term)) << language << ": " << term;
+            EXPECT_EQ(accessor(), *Translations::Find(term)) << term;
+        }
+    }
+}
+
+TEST(Formatting, AProfileRequestIsItsTwoFields) {
+    const OpenProfileRequest request{"7F2A", "Rival"}, same{"7F2A", "Rival"}, other{"7F2A", "Rivals"};
+    EXPECT_EQ(request, same);
+    EXPECT_NE(request, other);
+    EXPECT_EQ(std::hash<OpenProfileRequest>()(request), std::hash<OpenProfileRequest>()(same));
+    EXPECT_EQ(fmt::format("{}", request), "OpenProfileRequest { PlayerId = 7F2A, PlayerName = Rival }");
 }
 
 TEST(Errors, EveryBackendCodeSurvivesTheWire) {

@@ -50,6 +50,12 @@ TEST(RemoteConfiguration, TheShippedDefaultHoldsUntilAUsableValueArrives) {
     EXPECT_EQ(simulation.CountMessages("Remote config applied: \n{\n  \"statisticName\": \"goals\"\n}"), 2);
     EXPECT_EQ(simulation.CountMessages("Remote config applied: \n{\n  \"statisticName\": \"\"\n}"), 2);
     EXPECT_EQ(simulation.CountMessages("Locally defined config:\n{\n  \"statisticName\": \"" + shipped + "\"\n}"), 2);
+
+    // The logger is the fetcher's class, whose name need not follow from the key.
+    EXPECT_EQ(simulation.CountMessages("[LeaderboardConfigFetcher]\u00a0Locally defined config"), 2);
+    RemoteConfigurationFetcher<Board> named("leaderboardConfig", model, board, "LeaderboardConfigurationFetcher");
+    named.Initialize();
+    EXPECT_EQ(simulation.CountMessages("[LeaderboardConfigurationFetcher]\u00a0Locally defined config"), 1);
 }
 
 } // namespace

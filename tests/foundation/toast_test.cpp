@@ -1,10 +1,6 @@
-#include <QClipboard>
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "foundation/toasts/toast_message_service.h"
-#include "foundation/toasts/unopened_link_toasts.h"
-#include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "support/screen.h"
 
@@ -35,29 +31,6 @@ TEST(Toasts, EachLivesOnItsOwn) {
     toasts.ShowNew("Outlived by its timer");
     simulation.Await(engine.Scenes().Unload("Toasts"));
     simulation.Run(10s);
-}
-
-TEST(Toasts, ALinkThatNoBrowserTookIsShownAndCopied) {
-    Simulation simulation;
-    Engine engine(simulation.Folder("profile"), 1,
-                  {{.Name = "Toasts",
-                    .Install =
-                        [](Container& scene) {
-                            scene.Bind<ToastMessageService>();
-                            scene.Bind<UnopenedLinkToasts>();
-                        },
-                    .View = "Foundation/ToastList"}});
-    Screen screen(simulation, engine.Root().Resolve<Stage>());
-    simulation.Await(engine.Scenes().Load("Toasts"));
-
-    engine.Root().Resolve<Application>().UrlNotOpened.Execute("https://quendrel.example/terms-and-conditions");
-    screen.Save("toast_link_not_opened");
-    EXPECT_EQ(screen.TextOf("toast"),
-              "No browser opened here. The address is copied: https://quendrel.example/terms-and-conditions");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "https://quendrel.example/terms-and-conditions");
-    simulation.Run(2.3s);
-    EXPECT_TRUE(screen.ShowsText("terms-and-conditions")) << "Saved half a second in";
-    screen.WaitUntilGone("toast", 0.5s);
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "foundation/sound/sound_system.h"
 #include "foundation/text/game_theme_colors.h"
 #include "foundation/time/time_provider.h"
+#include "foundation/widgets/widget_presenters.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/translations.h"
 #include "platform/runtime/assets.h"
 #include "support/device_time.h"
 #include "support/screen.h"
@@ -111,6 +113,18 @@ TEST_F(Widgets, APlayerPanelShowsItsFixedLinesAndAnAvatarOnlyWhenGivenOne) {
     EXPECT_TRUE(screen.Shows("spritePanel > avatar"));
 }
 
+TEST_F(Widgets, TheLoadingOverlayGoesIdle800MillisecondsAfterAPurchaseAnimation) {
+    auto& overlay = Get<OverlayLoadingModel>();
+    overlay.Active.Set(true);
+    auto* const presenter = screen.WaitFor("overlayLoading").findChild<OverlayLoadingPresenter*>();
+    ASSERT_TRUE(presenter);
+    QMetaObject::invokeMethod(presenter, "purchaseCompletedAnimationCompleted");
+    simulation.Run(0.75s);
+    EXPECT_TRUE(overlay.Active.Value());
+    simulation.Run(0.1s);
+    EXPECT_FALSE(overlay.Active.Value());
+}
+
 TEST_F(Widgets, AMissingPlaceholderIsAnInvalidAddressOfTheEngine) {
     simulation.AllowError("Invalid address avatars/missing.");
     Sheet().setProperty("avatarPlaceholder", "avatars/missing");
@@ -130,6 +144,12 @@ TEST_F(Widgets, ACountdownKeepsItsLastFiguresAndTheAcademyHasNoTier) {
     EXPECT_EQ(screen.WaitFor("worldClass > tier").property("color").value<QColor>(),
               GameThemeColors::LeagueColor(League::WorldClass));
     EXPECT_FALSE(screen.Shows("academy > tier"));
+
+    // A new language sets the tier's text again, unless the tier is 0.
+    Translations::SetLanguage("es");
+    EXPECT_EQ(screen.TextOf("worldClass"), "RANGO 3");
+    EXPECT_EQ(screen.TextOf("tierless"), "TIER 0");
+    Translations::SetLanguage("en");
 }
 
 TEST_F(Widgets, SlidersSetVolumesAndMusicEndsWithItsView) {

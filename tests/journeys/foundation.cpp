@@ -109,7 +109,7 @@ void OpenThePageAndBothPopups(Tour& tour) {
     EXPECT_CALL(tour.Get<MockAnalytics>(), SendPageOpenEvent("Club")).WillOnce(testing::InvokeWithoutArgs([&] {
         EXPECT_TRUE(chain.Items().empty()) << "The opening is told before the page joins the close chain";
     }));
-    EXPECT_CALL(tour.Get<MockAnalytics>(), SendPageOpenEvent("Popup")).Times(3);
+    EXPECT_CALL(tour.Get<MockAnalytics>(), SendPageOpenEvent("Popup")).Times(4);
 
     EXPECT_TRUE(tour.Player.CanPress("Visit the club"));
     model.Navigate.Execute(Move::Visit);
@@ -123,8 +123,12 @@ void OpenThePageAndBothPopups(Tour& tour) {
     model.Help.Active.Set(true);
     tour.Time.Run(1s);
     EXPECT_FALSE(tour.Player.Shows("helpPopup")) << "Its own check keeps an active popup out of sight";
+    tour.Player.PressBack();
+    EXPECT_FALSE(model.Sound.Active.Value()) << "The back key closes what is in sight, not the popup held back";
+    EXPECT_TRUE(model.Help.Active.Value());
     model.Help.Active.Set(false);
     model.PopupsHidden = false;
+    model.Sound.Active.Set(true);
     model.Help.Active.Set(true);
 }
 

@@ -16,7 +16,7 @@ struct CardConfigurations;
 class KeeperVideoUrlFetcher final : public RemoteConfigurationFetcher<KeeperVideoUrlsModel> {
 public:
     KeeperVideoUrlFetcher(RemoteConfigModel& model, KeeperVideoUrlsModel& urls, CardConfigurations& cards)
-        : RemoteConfigurationFetcher("keeperVideoUrls", model, urls), _cards(cards) {}
+        : RemoteConfigurationFetcher("keeperVideoUrls", model, urls, "KeeperVideoUrlFetcher"), _cards(cards) {}
 
 private:
     void ApplyConfiguration(const KeeperVideoUrlsModel& source, KeeperVideoUrlsModel& destination) override;

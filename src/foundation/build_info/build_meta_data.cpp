@@ -4,13 +4,14 @@
 
 namespace qd {
 
-const BuildMetaData& BuildMetaData::Instance() {
-    static const BuildMetaData instance = [] {
+const BuildMetaData* BuildMetaData::GetInstance(bool throwIfNotFound) {
+    static const std::optional<BuildMetaData> instance = []() -> std::optional<BuildMetaData> {
         constexpr std::string_view file = "BuildMetaData.json";
-        if (!Assets::Find(file)) throw std::runtime_error("'BuildMetaData' file not found in Resources");
+        if (!Assets::Find(file)) return std::nullopt;
         return FromJsonText<BuildMetaData>(Assets::ReadText(file));
     }();
-    return instance;
+    if (!instance && throwIfNotFound) throw std::runtime_error("'BuildMetaData' file not found in Resources");
+    return instance ? &*instance : nullptr;
 }
 
 std::string BuildMetaData::FullVersionText() const {

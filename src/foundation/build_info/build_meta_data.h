@@ -17,8 +17,9 @@ struct BuildMetaData {
     /// The build service's name for what it built.
     std::string CloudBuildTargetName;
 
-    /// Throws when the record was not shipped.
-    static const BuildMetaData& Instance();
+    /// The shipped record, loaded once; null when it was not shipped, or a throw when `throwIfNotFound`.
+    static const BuildMetaData* GetInstance(bool throwIfNotFound);
+    static const BuildMetaData& Instance() { return *GetInstance(true); }
 
     /// "2.0.1", "2.0.1 (ab12cd3/main)" or "2.0.1 (ab12cd3 #57)".
     std::string FullVersionText() const;

@@ -14,8 +14,10 @@ std::string FetcherName(std::string configKey) {
 
 } // namespace
 
-ConfigurationFetcherBase::ConfigurationFetcherBase(RemoteConfigModel& model, std::string configKey)
-    : Log(FetcherName(configKey)), _model(model), _configKey(std::move(configKey)) {}
+ConfigurationFetcherBase::ConfigurationFetcherBase(RemoteConfigModel& model, std::string configKey,
+                                                   std::string fetcherName)
+    : Log(fetcherName.empty() ? FetcherName(configKey) : std::move(fetcherName)), _model(model),
+      _configKey(std::move(configKey)) {}
 
 void ConfigurationFetcherBase::Initialize() {
     const ReadRecord local = Read(Assets::ReadText("config/" + _configKey + ".json"));

@@ -16,7 +16,8 @@ public:
     void Initialize();
 
 protected:
-    ConfigurationFetcherBase(RemoteConfigModel& model, std::string configKey);
+    /// The logger takes the fetcher's class name; without one, the key's with a capital and "Fetcher".
+    ConfigurationFetcherBase(RemoteConfigModel& model, std::string configKey, std::string fetcherName);
 
     virtual void OnRemoteConfigurationApplied() {}
     /// The first response lacks the key, or a response's value is empty or unreadable.
@@ -44,8 +45,10 @@ private:
 template <class Configuration>
 class RemoteConfigurationFetcher : public ConfigurationFetcherBase {
 public:
-    RemoteConfigurationFetcher(std::string configKey, RemoteConfigModel& model, Configuration& configuration)
-        : ConfigurationFetcherBase(model, std::move(configKey)), _configuration(configuration) {}
+    RemoteConfigurationFetcher(std::string configKey, RemoteConfigModel& model, Configuration& configuration,
+                               std::string fetcherName = {})
+        : ConfigurationFetcherBase(model, std::move(configKey), std::move(fetcherName)),
+          _configuration(configuration) {}
 
 protected:
     virtual void ApplyConfiguration(const Configuration& source, Configuration& destination) { destination = source; }

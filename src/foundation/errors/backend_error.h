@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <variant>
 
 #include "foundation/errors/backend_error_type.h"
@@ -22,6 +23,8 @@ struct BackendError {
 
     std::optional<Type> ErrorType;
     std::string Message;
+    /// The exception that caused the error, kept for diagnosis; null for the errors that come as values.
+    std::exception_ptr SourceException;
     /// The request got no answer at all.
     bool IsIOError = false;
 };

@@ -29,6 +29,8 @@ struct VirtualCurrencyPrice {
 };
 
 struct WatchAdPrice {
+    static constexpr int VirtualCurrencyPrice = 0;
+
     /// Every ad is a price of its own.
     bool operator==(const WatchAdPrice&) const { return false; }
 };

@@ -57,13 +57,13 @@ std::optional<SoundSystem::PlayedSoundReference> SoundSystem::PlaySound(const st
         Log.Error("There is no sound named {}", name);
         return std::nullopt;
     }
+    const auto clip = ClipOf(name);
+    if (!clip) return std::nullopt;
     if (_activeSounds.size() >= MaxSounds) {
         Console::Write(LogType::Warning, "Audio source pool depleted, sound " + name + " not played");
         return std::nullopt;
     }
     const SoundConfig& config = _configs.at(name);
-    const auto clip = ClipOf(name);
-    if (!clip) return std::nullopt;
 
     const float volume = std::pow(config.Volume, std::numbers::e_v<float>);
     const float pitch = PitchOf(config);

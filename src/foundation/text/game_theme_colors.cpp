@@ -26,7 +26,8 @@ QColor GameThemeColors::LeagueColor(League league) {
 }
 
 QColor GameThemeColors::CardStatsColor(int difference) {
-    return difference > 0 ? QColor("#ADFC4E") : difference < 0 ? QColor("#FF0000") : QColor("#FFFFFF");
+    if (difference > 0) return CardStats::PositiveValueColor;
+    return difference < 0 ? CardStats::NegativeValueColor : CardStats::NeutralValueColor;
 }
 
 } // namespace qd

@@ -4,6 +4,10 @@
 
 namespace qd {
 
+std::string QuendrelTextIcons::IconByCharacter(char character) {
+    return fmt::format("<font=\"{}\">{}</font>", FontResourceName, character);
+}
+
 std::string QuendrelTextIcons::FormatForCurrency(Currency currency, int amount) {
     const auto withIcon = [amount](const char* icon) { return fmt::format("{} {}", icon, amount); };
     switch (currency) {

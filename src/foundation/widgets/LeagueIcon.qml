@@ -11,8 +11,25 @@ Item {
     property int tier: 0
     property bool showTier: false
 
+    // The tier's text is set with each league or tier, and again in a new language unless the tier is 0
+    function setTierText() {
+        tierText.text = `${Tr.text("TIER")} ${root.tier}`;
+    }
+
     implicitWidth: 56
     implicitHeight: width + (tierText.visible ? tierText.height : 0)
+    onLeagueChanged: setTierText()
+    onTierChanged: setTierText()
+    Component.onCompleted: setTierText()
+
+    Connections {
+        target: Host
+
+        function onLanguageChanged() {
+            if (root.tier !== 0)
+                root.setTierText();
+        }
+    }
 
     Picture {
         width: root.width
@@ -26,7 +43,6 @@ Item {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.showTier && root.league !== "Academy"
-        text: `${Tr.text("TIER")} ${root.tier}`
         size: Math.max(12, root.width * 0.28)
         color: Display.leagueColor(root.league)
     }

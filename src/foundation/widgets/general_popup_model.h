@@ -25,6 +25,7 @@ struct GeneralPopupModel {
     Command<> GoToCardsRequested;
     Command<> HighestOverallRequested;
     Command<> EnableNotificationsRequested;
+    Property<bool> AdAvailable;
     Command<> FeedbackPopupDismissed;
     Command<> FeedbackNegativeSendEmail;
     Command<> FeedbackPositiveAppReviewRedirect;

@@ -4,6 +4,14 @@
 
 namespace qd {
 
+void OverlayLoadingPresenter::setAsIdle() {
+    Handle([this] { _model->Active.Set(false); });
+}
+
+void OverlayLoadingPresenter::purchaseCompletedAnimationCompleted() {
+    Handle([this] { After(*this, 0.8s, [this] { setAsIdle(); }); });
+}
+
 void SegmentedCountdownPresenter::OnEnable() {
     _endTime.Subscribe(WhileEnabled, [this] { Refresh(); });
     EveryFrame(WhileEnabled, [this] { Refresh(); });

@@ -10,6 +10,11 @@ class OverlayLoadingPresenter : public qd::UIWidgetPresenter {
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    Q_INVOKABLE void setAsIdle();
+    /// The end of a purchase's animation, which stays for 800 ms of game time before the overlay goes.
+    Q_INVOKABLE void purchaseCompletedAnimationCompleted();
+
 private:
     UIWidgetModel& Model() override { return *_model; }
 

@@ -22,7 +22,7 @@ void Application::Quit() {
 }
 
 void Application::OpenUrl(const std::string& url) {
-    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) UrlNotOpened.Execute(url);
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
 Task<AdvertisingIdentifier> Application::RequestAdvertisingIdentifier() const {

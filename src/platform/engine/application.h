@@ -33,7 +33,7 @@ public:
     void Quit();
     bool IsQuitting() const { return _isQuitting; }
 
-    /// Hands the address to the system's browser; `UrlNotOpened` carries it when none takes it.
+    /// Hands the address to the system's browser.
     void OpenUrl(const std::string& url);
     void CopyToClipboard(const std::string& text) const;
     /// A computer has none to give, and says so; the answer comes after the call.
@@ -50,7 +50,6 @@ public:
     Command<PointerEvent> Pointer;
     /// Any `UIButton` with a click sound was clicked.
     Command<> ButtonClicked;
-    Command<std::string> UrlNotOpened;
 
 private:
     std::filesystem::path _profileFolder;

@@ -104,7 +104,6 @@ void SlicedSprite::SetSprite(const QVariantMap& sprite) {
     _spriteSize = {sprite.value("width").toReal(), sprite.value("height").toReal()};
     _border = {sprite.value("borderLeft").toReal(), sprite.value("borderBottom").toReal(),
                sprite.value("borderRight").toReal(), sprite.value("borderTop").toReal()};
-    if (!_address.isEmpty() && _border.IsZero()) Console::Write(LogType::Error, "Sprite must have a border");
     // What a layout gives it unless told otherwise: just room for its fixed edges.
     setImplicitSize(_border.Left + _border.Right, _border.Bottom + _border.Top);
     Q_EMIT spriteChanged();
@@ -143,6 +142,7 @@ QSGNode* SlicedSprite::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         if (!_image.isNull()) root->appendChildNode(slices = new SlicesNode(*window(), _image));
         _imageChanged = false;
     }
+    if (slices && _border.IsZero()) Console::Write(LogType::Error, "Sprite must have a border");
     if (slices)
         slices->SetSlices(_border.IsZero() ? std::vector<SpriteSlice>{}
                                            : Slices(size(), _spriteSize, _border, _multiplier));

@@ -2,11 +2,9 @@
 
 #include <QHostInfo>
 #include <QNetworkDatagram>
-#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
 
-#include "platform/runtime/console.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/worker.h"
 #include "platform/services/time/sntp_packet.h"
@@ -16,88 +14,83 @@ namespace {
 
 using namespace Sntp;
 using Outcome = std::expected<NetworkTimeReply, std::string>;
+using Steady = std::chrono::steady_clock;
 
 constexpr int StandardPort = 123;
 constexpr auto TimeOut = 3s;
-constexpr int MostExchanges = 8;
-constexpr Seconds GoodRoundTrip = 10ms;
 
 /// Right also across the wrap of the seconds in 2036.
 Seconds Between(Timestamp from, Timestamp to) {
     return Seconds(static_cast<double>(static_cast<qint64>(to - from)) * 0x1p-32);
 }
 
-QByteArray RequestPacket(Timestamp sentAt) {
-    QByteArray packet(PacketSize, 0);
-    packet[0] = Version4 | ClientMode;
-    qToBigEndian(sentAt, packet.data() + TransmitAt);
-    return packet;
+/// What one exchange on the worker gives: the reply, and how long after the start it was sent and received.
+struct Exchange {
+    QByteArray Reply;
+    TimeSpan SentAfter{}, ReceivedAfter{};
+};
+
+TimeSpan Since(Steady::time_point start) {
+    return std::chrono::duration_cast<TimeSpan>(Steady::now() - start);
 }
 
-Outcome ReadReply(const QByteArray& packet, Timestamp sentAt) {
+/// Resolves the host, asks the address at `pick` (0 to 1) of its addresses, and waits for the answer. The packet
+/// carries the device's time when it leaves, `startedAt` and the time taken so far.
+std::expected<Exchange, std::string> Ask(const QString& host, quint16 port, float pick, DateTime startedAt) {
+    const Steady::time_point start = Steady::now();
+    const QHostInfo info = QHostInfo::fromName(host);
+    const QList<QHostAddress> addresses = info.addresses();
+    if (addresses.isEmpty()) return std::unexpected(info.errorString().toStdString());
+    const auto index = std::min(static_cast<qsizetype>(pick * static_cast<float>(addresses.size())),
+                                addresses.size() - 1);
+
+    QUdpSocket socket;
+    socket.connectToHost(addresses.at(index), port);
+    if (!socket.waitForConnected(std::chrono::milliseconds(TimeOut).count()))
+        return std::unexpected(socket.errorString().toStdString());
+    Exchange exchange;
+    exchange.SentAfter = Since(start);
+    QByteArray request(PacketSize, 0);
+    request[0] = Version4 | ClientMode;
+    qToBigEndian(ToTimestamp(startedAt + exchange.SentAfter), request.data() + TransmitAt);
+    socket.write(request);
+    if (!socket.waitForReadyRead(static_cast<int>(std::chrono::milliseconds(TimeOut).count())))
+        return std::unexpected(socket.error() == QAbstractSocket::SocketTimeoutError
+                                   ? "The time server did not answer"
+                                   : socket.errorString().toStdString());
+    exchange.ReceivedAfter = Since(start);
+    exchange.Reply = socket.receiveDatagram().data();
+    return exchange;
+}
+
+Outcome ReadReply(const Exchange& exchange, DateTime startedAt) {
+    const QByteArray& packet = exchange.Reply;
     const auto timestamp = [&](qsizetype at) { return qFromBigEndian<Timestamp>(packet.data() + at); };
+    const Timestamp sentAt = ToTimestamp(startedAt + exchange.SentAfter);
     if (packet.size() < PacketSize || (packet[0] & ModeMask) != ServerMode || packet[StratumAt] == 0 ||
         timestamp(OriginAt) != sentAt)
         return std::unexpected("No valid reply from the time server");
 
-    const Seconds offset = (Between(sentAt, timestamp(ReceiveAt)) + Between(Now(), timestamp(TransmitAt))) / 2;
+    const Timestamp receivedAt = ToTimestamp(startedAt + exchange.ReceivedAfter);
+    const Seconds offset = (Between(sentAt, timestamp(ReceiveAt)) + Between(receivedAt, timestamp(TransmitAt))) / 2;
     const Seconds rootDelay(qFromBigEndian<qint32>(packet.data() + RootDelayAt) * 0x1p-16);
     return NetworkTimeReply{std::chrono::round<TimeSpan>(offset), rootDelay};
 }
 
-class SntpQuery final : public QUdpSocket {
-public:
-    SntpQuery(const QUrl& server, Random& random, QObject* parent) : QUdpSocket(parent) {
-        connect(this, &QUdpSocket::connected, this, &SntpQuery::Ask);
-        connect(this, &QUdpSocket::readyRead, this, &SntpQuery::Receive);
-        connect(
-            this, &QUdpSocket::errorOccurred, this, [this] { Finish(std::unexpected(errorString().toStdString())); },
-            Qt::QueuedConnection);
-        QTimer::singleShot(TimeOut, this, [this] { Finish(std::unexpected("The time server did not answer")); });
-        const auto port = static_cast<quint16>(server.port(StandardPort));
-        QHostInfo::lookupHost(server.host(), this, [this, &random, port](const QHostInfo& host) {
-            if (host.addresses().isEmpty()) return Finish(std::unexpected(host.errorString().toStdString()));
-            connectToHost(random.Pick(host.addresses()), port);
-        });
-    }
-
-    Task<Outcome> Result() const { return _result.GetTask(); }
-
-private:
-    void Ask() {
-        ++_exchanges;
-        _sentAt = Now();
-        write(RequestPacket(_sentAt));
-    }
-
-    /// A reply that waited for a busy frame is off by half that wait, so the quickest of a few exchanges counts.
-    void Receive() {
-        const Outcome reply = ReadReply(receiveDatagram().data(), _sentAt);
-        if (const Seconds roundTrip = Between(_sentAt, Now()); reply && roundTrip < _bestRoundTrip) {
-            _best = *reply;
-            _bestRoundTrip = roundTrip;
-        }
-        if (reply && _bestRoundTrip > GoodRoundTrip && _exchanges < MostExchanges) Ask();
-        else Finish(reply);
-    }
-
-    void Finish(const Outcome& last) {
-        deleteLater();
-        Guarded([&] { _result.Complete(_best ? *_best : last); });
-    }
-
-    const Completion<Outcome> _result;
-    const PendingWork _pending;
-    int _exchanges = 0;
-    Timestamp _sentAt = 0;
-    std::optional<NetworkTimeReply> _best;
-    Seconds _bestRoundTrip = Seconds::max();
-};
-
 } // namespace
 
+/// Only the name's resolution and the exchange run on a worker; the device's time is read here, and the worker
+/// measures how long after that it sent and received.
 Task<Outcome> SntpClient::Query() {
-    return (new SntpQuery(_server, _random, &_queries))->Result();
+    const QString host = _server.host();
+    const auto port = static_cast<quint16>(_server.port(StandardPort));
+    const float pick = _random.Value();
+    const DateTime startedAt = Time::UtcNow();
+    const auto exchange = co_await RunOnWorker(*this, [host, port, pick, startedAt] {
+        return Ask(host, port, pick, startedAt);
+    });
+    if (!exchange) co_return std::unexpected(exchange.error());
+    co_return ReadReply(*exchange, startedAt);
 }
 
 } // namespace qd

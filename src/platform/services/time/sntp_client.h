@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QUrl>
 
 #include "platform/services/backend_address.h"
@@ -10,8 +9,8 @@ namespace qd {
 
 class Random;
 
-/// Asks one of the server's addresses, picked at random, so that a pool of servers shares the load.
-class SntpClient final : public INetworkTime {
+/// Asks one of the server's addresses, picked at random, so that a pool of servers shares the load, once a query.
+class SntpClient final : public INetworkTime, public Owner {
 public:
     SntpClient(const BackendAddress& address, Random& random)
         : _server(QString::fromStdString(address.Url)), _random(random) {}
@@ -22,8 +21,6 @@ public:
 private:
     const QUrl _server;
     Random& _random;
-    /// The parent of the sockets of running queries.
-    QObject _queries;
 };
 
 } // namespace qd

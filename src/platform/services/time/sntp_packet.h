@@ -26,10 +26,14 @@ constexpr qsizetype OriginAt = 24;
 constexpr qsizetype ReceiveAt = 32;
 constexpr qsizetype TransmitAt = 40;
 
-inline Timestamp Now() {
+inline Timestamp ToTimestamp(DateTime time) {
     constexpr DateTime Epoch = std::chrono::sys_days(std::chrono::year(1900) / 1 / 1);
-    const auto milliseconds = static_cast<quint64>((Time::UtcNow() - Epoch).count());
+    const auto milliseconds = static_cast<quint64>((time - Epoch).count());
     return ((milliseconds / 1000) << 32) + ((milliseconds % 1000) << 32) / 1000;
+}
+
+inline Timestamp Now() {
+    return ToTimestamp(Time::UtcNow());
 }
 
 } // namespace qd::Sntp
