@@ -21,8 +21,8 @@ InputBlocker {
 
     PlayerProfilePopupPresenter { id: presenter }
     Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.raised }
+    // Sized by its sheet, so that the sheet keeps the height of what it shows
     BuiltWhenShown {
-        anchors.fill: parent
         shown: presenter.active
 
         sourceComponent: Panel {
@@ -54,6 +54,7 @@ InputBlocker {
                         width: 93
                         height: 104
                         url: presenter.avatarUrl
+                        logger: "PlayerProfilePopupPresenter"
                         borderColor: Theme.player
                         borderWidth: 3
                     }

@@ -17,7 +17,12 @@ void ClosablePresenter::OnCreate() {
     OnRelease([this] { _closeChain->Listeners.Remove(this); });
     ModelActive().Subscribe(*this, &ClosablePresenter::OnActiveChanged);
     Initialize();
-    Translations::Language().Subscribe(*this, &ClosablePresenter::UpdateTexts);
+    UpdateTexts();
+}
+
+void ClosablePresenter::OnEnable() {
+    // Only while enabled; a page or popup that is disabled misses the changes of language meanwhile.
+    Translations::Language().Skip(1).Subscribe(WhileEnabled, [this] { UpdateTexts(); });
 }
 
 void ClosablePresenter::OnActiveChanged(bool active) {

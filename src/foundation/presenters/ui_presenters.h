@@ -50,6 +50,7 @@ private:
     /// The visibility that a value of the model's `Active` asks for.
     virtual bool VisibilityFor(bool modelActive) { return modelActive; }
     void OnCreate() final;
+    void OnEnable() final;
     void OnActiveChanged(bool active);
     void Show(bool visible);
     /// In the close chain while shown.
