@@ -1,6 +1,6 @@
 #include <QQuickWindow>
-#include <ranges>
 #include <gtest/gtest.h>
+#include <ranges>
 
 #include "foundation/foundation_installer.h"
 #include "foundation/guide/guide_target_manager.h"

@@ -47,8 +47,8 @@ class RemoteConfigurationFetcher : public ConfigurationFetcherBase {
 public:
     RemoteConfigurationFetcher(std::string configKey, RemoteConfigModel& model, Configuration& configuration,
                                std::string fetcherName = {})
-        : ConfigurationFetcherBase(model, std::move(configKey), std::move(fetcherName)),
-          _configuration(configuration) {}
+        : ConfigurationFetcherBase(model, std::move(configKey), std::move(fetcherName)), _configuration(configuration) {
+    }
 
 protected:
     virtual void ApplyConfiguration(const Configuration& source, Configuration& destination) { destination = source; }

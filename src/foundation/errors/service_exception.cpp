@@ -21,7 +21,8 @@ ParsingError::ParsingError(const std::string& key, const std::string& fromDataTy
 UnavailableCardConfiguration::UnavailableCardConfiguration(const std::string& unableToFindBy)
     : ServiceException("Failed to load card configuration under PlayFab Id " + unableToFindBy +
                            " from CardConfigurations",
-                       "Make sure the GameCard " + unableToFindBy + " has a configuration asset created for it and added to the CardConfigurations asset") {}
+                       "Make sure the GameCard " + unableToFindBy +
+                           " has a configuration asset created for it and added to the CardConfigurations asset") {}
 
 UnavailableCatalogItem::UnavailableCatalogItem(const std::string& catalogItemPlayFabId)
     : ServiceException("Failed to load CatalogItem " + catalogItemPlayFabId + " from CatalogModel",

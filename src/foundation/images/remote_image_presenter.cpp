@@ -21,7 +21,8 @@ Task<> RemoteImagePresenter::FetchImage(Owner&, std::string url) {
     const std::string logger = _logger.Value().toStdString();
     const auto download = logger.empty() ? _client->GetImageAsTexture(url) : _images->GetImageAsTexture(url);
     const ImageResult result = co_await download;
-    if (!result && !logger.empty()) Logging::GetLog(logger).Warn("Failed to download image {}: {}", url, result.error());
+    if (!result && !logger.empty())
+        Logging::GetLog(logger).Warn("Failed to download image {}: {}", url, result.error());
     const QImage image = result.value_or(QImage());
     _image = image;
     _loaded = !image.isNull();

@@ -9,7 +9,8 @@ namespace qd {
 class Application;
 
 /// While it lives, every logger's lines and the console's own messages are written to an HTML file. Each start of the
-/// program starts a new file and keeps the three before it. Rows are flushed at once, so the file can be read at any time.
+/// program starts a new file and keeps the three before it. Rows are flushed at once, so the file can be read at any
+/// time.
 class LoggingFacade : public Owner {
 public:
     explicit LoggingFacade(Application& application);

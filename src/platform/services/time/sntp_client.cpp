@@ -41,8 +41,8 @@ std::expected<Exchange, std::string> Ask(const QString& host, quint16 port, floa
     const QHostInfo info = QHostInfo::fromName(host);
     const QList<QHostAddress> addresses = info.addresses();
     if (addresses.isEmpty()) return std::unexpected(info.errorString().toStdString());
-    const auto index = std::min(static_cast<qsizetype>(pick * static_cast<float>(addresses.size())),
-                                addresses.size() - 1);
+    const auto index =
+        std::min(static_cast<qsizetype>(pick * static_cast<float>(addresses.size())), addresses.size() - 1);
 
     QUdpSocket socket;
     socket.connectToHost(addresses.at(index), port);
@@ -86,9 +86,8 @@ Task<Outcome> SntpClient::Query() {
     const auto port = static_cast<quint16>(_server.port(StandardPort));
     const float pick = _random.Value();
     const DateTime startedAt = Time::UtcNow();
-    const auto exchange = co_await RunOnWorker(*this, [host, port, pick, startedAt] {
-        return Ask(host, port, pick, startedAt);
-    });
+    const auto exchange =
+        co_await RunOnWorker(*this, [host, port, pick, startedAt] { return Ask(host, port, pick, startedAt); });
     if (!exchange) co_return std::unexpected(exchange.error());
     co_return ReadReply(*exchange, startedAt);
 }
