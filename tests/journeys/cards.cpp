@@ -218,14 +218,14 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     game.Open("card105");
     player.Press("showUpgrade");
 
-    // Without a backend, the upgrade and the refresh after it both fail: one outage, one toast.
+    // Without a backend, the upgrade and the refresh after it both fail, and each tells its own: toasts never merge.
     game.Time.AllowError("Requesting player inventory items from PlayFab failed");
     game.Time.AllowError("Upgrade of game card Striker_105 failed");
     game.Time.StopBackend();
     player.Press("upgrade");
     player.WaitFor("toast");
     game.Time.Run(1s);
-    EXPECT_EQ(player.FindAll("toast").size(), 1u);
+    EXPECT_EQ(player.FindAll("toast").size(), 2u);
     game.Time.StartBackend();
     game.Time.Run(4s);
 
