@@ -68,6 +68,13 @@ struct Collector {
         return {};
     }
 
+    /// From 0 at the top of the list to 1 at its end.
+    double ScrollPosition() {
+        const QQuickItem& list = Player->WaitFor("myCards");
+        const double range = list.property("contentHeight").toDouble() - list.height();
+        return (list.property("contentY").toDouble() - list.property("originY").toDouble()) / range;
+    }
+
     World Time;
     std::optional<Client> Player;
 };
@@ -91,21 +98,18 @@ TEST(Journey, Cards) {
     player.Save("card_detail_level_0");
     player.Press("upgradeTab");
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
-    EXPECT_EQ(player.TextOf("nextLevelGains"), "Level - 1 +23 Power +2 Hype +2 Bonus +61% Accuracy");
     player.Save("card_detail_upgrade");
     player.Press("upgrade");
-    EXPECT_EQ(player.TextOf("newLevel"), "Level -");
+    EXPECT_EQ(player.TextOf("newLevel"), "-");
     player.Save("card_upgrade_burst", 1.2s);
     player.WaitFor("closeUpgrade");
-    EXPECT_EQ(player.TextOf("newLevel"), "Level 1");
+    EXPECT_EQ(player.TextOf("newLevel"), "1");
     EXPECT_EQ(player.TextOf("skill > after"), "23");
     player.PressBack();
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2"));
-    EXPECT_EQ(player.TextOf("nextLevelGains"), "Level 1 2 +3 Power 0 Hype +1 Bonus +3% Accuracy");
     player.Press("upgrade");
     player.WaitFor("closeUpgrade");
-    EXPECT_EQ(player.TextOf("accuracy > gain"), "+3%");
-    EXPECT_EQ(player.TextOf("hype > gain"), "0");
+    EXPECT_EQ(player.TextOf("accuracy > after"), "64") << "a figure without its unit";
     player.Save("card_upgrade");
     player.Press("closeUpgrade");
     EXPECT_EQ(game.Balance(Currency::GlintCoins), 50);
@@ -132,7 +136,6 @@ TEST(Journey, Cards) {
     player.Press("cardDetail > slotFirstStriker");
     player.Press("upgradeTab");
     EXPECT_THAT(player.TextOf("notice"), HasSubstr("highest level"));
-    EXPECT_FALSE(player.Shows("nextLevelGains"));
     player.Save("card_detail_max_level");
     player.PressBack();
 
@@ -142,10 +145,12 @@ TEST(Journey, Cards) {
     EXPECT_EQ(game.SortAndReadFirst(), "Okonwe");
     EXPECT_EQ(player.TextOf("sort"), "Rarity");
     player.Save("my_cards_by_rarity");
-    const QPointF switchPlace = player.CentreOf(player.WaitFor("keepersTab"));
+    const double position = game.ScrollPosition();
+    ASSERT_GT(position, 0.1);
     player.Press("keepersTab");
+    game.Time.Run(0.3s);
+    EXPECT_NEAR(game.ScrollPosition(), position, 0.02) << "the same place in the shorter list";
     EXPECT_THAT(game.SortAndReadFirst(), "Oosterlin");
-    EXPECT_EQ(player.CentreOf(player.WaitFor("keepersTab")), switchPlace);
     EXPECT_EQ(player.TextOf("cardCount"), "Collected 1 / 21");
 
     game.Open("card3");
@@ -159,11 +164,11 @@ TEST(Journey, Cards) {
     EXPECT_EQ(player.TextOf("slotKeeper > name"), "Oosterlin");
     EXPECT_EQ(player.TextOf("slotFirstStriker > name"), "Alvarenda");
     EXPECT_EQ(player.TextOf("teamOverall > value"), "22");
-    EXPECT_FALSE(player.ShowsText("already the strongest")) << "the line-up changed";
     player.Press("highestOverall");
     player.Press("accept");
-    player.WaitFor("Your line-up is already the strongest you have.");
-    player.Save("my_cards_already_best");
+    player.Save("my_cards_already_best", 1s);
+    EXPECT_EQ(player.TextOf("teamOverall > value"), "22");
+    EXPECT_FALSE(player.Shows("toast")) << "an unchanged line-up is no failure";
 
     const auto lineUp = player.Get<TeamsModel>().CurrentTeam.Value()->AllPlayers();
     game.Player.emplace(game.Time);
@@ -218,14 +223,16 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     game.Open("card105");
     player.Press("showUpgrade");
 
-    // Without a backend, the upgrade and the refresh after it both fail: one outage, one toast.
+    // Without a backend, the upgrade and the refresh after it both fail: the page stays as it was, free to try again.
     game.Time.AllowError("Requesting player inventory items from PlayFab failed");
     game.Time.AllowError("Upgrade of game card Striker_105 failed");
     game.Time.StopBackend();
     player.Press("upgrade");
-    player.WaitFor("toast");
-    game.Time.Run(1s);
-    EXPECT_EQ(player.FindAll("toast").size(), 1u);
+    game.Time.Run(2s);
+    EXPECT_FALSE(player.Shows("toast"));
+    EXPECT_FALSE(player.Get<OverlayLoadingModel>().Active.Value());
+    EXPECT_TRUE(player.CanPress("upgrade"));
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
     game.Time.StartBackend();
     game.Time.Run(4s);
 
@@ -239,7 +246,7 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
 }
 
-TEST(Journey, AnUpgradeRefusedAfterAnotherDevicesShowsWhatTheBackendHolds) {
+TEST(Journey, AnUpgradeRefusedAfterAnotherDevicesLosesNothing) {
     Collector game;
     Client& player = *game.Player;
     game.Time.AllowError("Upgrade of game card Striker_105 failed");
@@ -256,9 +263,13 @@ TEST(Journey, AnUpgradeRefusedAfterAnotherDevicesShowsWhatTheBackendHolds) {
     game.Time.Run(2s);
     EXPECT_EQ(game.Time.CountMessages("Upgrade of game card Striker_105 failed"), 1);
     EXPECT_FALSE(player.Shows("cardUpgrade"));
-    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2"));
-    EXPECT_EQ(player.TextOf("cardDetail > balances"), "90 150");
-    player.Save("card_detail_refused_refreshed");
+    EXPECT_FALSE(player.Shows("toast"));
+    EXPECT_EQ(game.Balance(Currency::GlintCoins), 90);
+    player.Save("card_detail_refused");
+    player.Press("cardDetail > close");
+    game.Open("card105");
+    player.Press("upgradeTab");
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2")) << "what the backend holds, once the card is shown again";
 }
 
 TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {

@@ -261,8 +261,9 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
     game.OpenLeaderboard();
     player.WaitFor("noGroup");
     player.Save("leaderboard_small_no_group");
-    EXPECT_EQ(player.TextOf("playerPosition > place"), "-");
-    EXPECT_FALSE(game.Boards().IsPlayerInGroupWeeklyLeaderboard.Value()) << "so that the next win joins a group";
+    EXPECT_TRUE(game.Boards().IsPlayerInGroupWeeklyLeaderboard.Value()) << "never taken back by a board without the player";
+    EXPECT_FALSE(game.Model().Memberships.Value().empty());
+    EXPECT_FALSE(game.Boards().WeeklyGroupId.Value().empty());
     game.RefreshInventory();
     player.WaitFor("weeklyRewardDialog");
     player.Save("reward_small");
@@ -270,21 +271,29 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
 
 TEST(Journey, LeaderboardsReloadOnlyWhenStaleAndOutliveAFailure) {
     Climber game;
+    game.WinFansInGroup(190);
+    game.Restart();
     Client& player = *game.Player;
     int requests = 0;
+    int refreshes = 0;
     game.Boards().RequestWeeklyLeaderboard.Subscribe(game.Time, [&] { ++requests; });
+    game.Boards().LeaderboardRefreshed.Subscribe(game.Time, [&] { ++refreshes; });
     game.OpenLeaderboard();
     game.Time.Skip(4min);
     game.OpenLeaderboard();
     EXPECT_EQ(requests, 1);
+    EXPECT_EQ(refreshes, 1);
 
     game.Time.Skip(1min);
     game.Time.AllowError("Error while getting");
+    game.Time.AllowError("Failed to get leaderboard");
     game.Time.StopBackend();
     game.OpenLeaderboard();
+    game.Time.Run(2s);
     EXPECT_EQ(requests, 2);
-    player.Press("filterGlobal");
-    player.WaitFor("leaderboardList > leaderboardRow");
+    EXPECT_EQ(refreshes, 1) << "a failed load is no refresh";
+    EXPECT_TRUE(player.Shows("leaderboardList > leaderboardRow")) << "what was loaded stays shown while the page waits";
+    player.Save("leaderboard_failed_load");
 }
 
 TEST(Journey, LeaderboardFiltersHideWithoutFriends) {

@@ -23,9 +23,6 @@ void CardDetailController::Display(int cardId, CardDetailTab tab, UpgradeTabCont
     _model.DetailedCard.Set(data);
     _model.Team.Set(CreateTeamMembers(_teams.GetCurrentTeam(), _cards, _stats));
     _model.Active.Set(true);
-    _model.NextLevelGains.Set(data.IsOnMaxLevel ? std::nullopt
-                                                : std::optional(_stats.GetDiffStatsForLevel(cardId, data.CardLevel + 1,
-                                                                                            cardId, data.CardLevel)));
     _model.CardUpgradeStats.Set(LevelsToCome(data));
 }
 

@@ -38,14 +38,14 @@ struct LevelCardStatsCellModel {
 struct CardDetailModel : PageModel {
     Property<std::optional<DetailedCardData>> DetailedCard;
     Property<TeamGameCardWithStatsModel> Team;
-    /// What the next upgrade adds to the card as it is, as differences; none at the maximum level.
-    Property<std::optional<CardStats>> NextLevelGains;
     /// The levels still to come.
     Property<std::vector<LevelCardStatsCellModel>> CardUpgradeStats;
     Property<CardDetailTab> CurrentTab;
     Property<qd::UpgradeTabContext> UpgradeTabContext;
     /// The store sets it before it executes `CardDetailFromStoreRequested`.
     Property<StoreCardPtr> StoreCard;
+    /// Plays the page's upgrade flourish.
+    Command<> CardUpgradeSuccess;
 
     /// These three carry a card id.
     Command<int> CardDetailRequested;

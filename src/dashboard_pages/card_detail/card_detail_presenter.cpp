@@ -10,9 +10,7 @@ void CardDetailPresenter::Initialize() {
     _model->DetailedCard.WhereTrue().Subscribe(
         *this, [this](const std::optional<DetailedCardData>& card) { DrawCard(*card); });
     _model->Team.Subscribe(*this, &CardDetailPresenter::DrawMembers);
-    _model->NextLevelGains.Subscribe(*this, [this](const std::optional<CardStats>& gains) {
-        _nextLevelGains = gains ? QVariant::fromValue(*gains) : QVariant();
-    });
+    _model->CardUpgradeSuccess.Subscribe(*this, [this] { Q_EMIT upgradeSucceeded(); });
     _model->CardUpgradeStats.Subscribe(*this, &CardDetailPresenter::DrawLevels);
 }
 

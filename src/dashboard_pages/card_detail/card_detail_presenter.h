@@ -27,8 +27,6 @@ class CardDetailPresenter : public qd::PagePresenter {
     QD_ROWS(members)
     /// The name of the card's own position; empty when it is not in the line-up.
     QD_OUTPUT(QString, position)
-    /// A `CardStatsModel` of differences; nothing at the maximum level.
-    QD_OUTPUT(QVariant, nextLevelGains)
     QD_ROWS(levels)
 
 public:
@@ -41,6 +39,7 @@ public:
 
 Q_SIGNALS:
     void levelsReloaded();
+    void upgradeSucceeded();
 
 private:
     PageModel& Model() override { return *_model; }

@@ -82,7 +82,6 @@ Page {
         anchors.top: filters.bottom
         anchors.bottom: pinned.top
         width: root.width - 2 * Theme.margin
-        visible: !presenter.loading
         spacing: 0
         bottomMargin: 4
         model: presenter.rows

@@ -70,26 +70,19 @@ Task<> LeaderboardsService::LoadGroupLeaderboard() {
     if (!entries) co_return Log.Error("Failed to get leaderboard: {} {}", groupId, entries.error());
     if (groupId != _model.WeeklyGroupId.Value()) co_return;
 
-    for (LeaderboardEntry& entry : *entries) --entry.Position;
-    const LeaderboardEntry* const own = Find(*entries, _player.PlayerId.Value());
-    if (!own) {
-        // The group's week is over. Only a player without a group joins the next one.
-        _player.Memberships.Set({});
-        co_return ForgetGroup();
+    for (LeaderboardEntry& entry : *entries) {
+        --entry.Position;
+        if (entry.Id != _player.PlayerId.Value()) continue;
+        _model.PlayerGroupWeeklyRank.Set(entry.Position);
+        _model.PlayerGroupWeeklyScore.Set(entry.MetricValue);
+        _model.IsPlayerInGroupWeeklyLeaderboard.Set(true);
     }
-    _model.PlayerGroupWeeklyRank.Set(own->Position);
-    _model.PlayerGroupWeeklyScore.Set(own->MetricValue);
-    _model.IsPlayerInGroupWeeklyLeaderboard.Set(true);
     _model.GroupWeeklyLeaderboard.Set(*entries);
 }
 
 Task<> LeaderboardsService::LoadLeaderboard() {
     const auto answer = co_await _backend.GetLeaderboard(_config.StatisticName, GlobalTopSize);
-    if (!answer) {
-        Log.Error("Error while getting leaderboard {}", answer.error().ErrorMessage);
-        // Else a page that waits for the load would wait for ever, showing nothing of what is loaded.
-        co_return _model.LeaderboardRefreshed.Execute();
-    }
+    if (!answer) co_return Log.Error("Error while getting leaderboard {}", answer.error().ErrorMessage);
 
     if (auto entries = EntriesOf(answer->Leaderboard); !entries.empty()) {
         const LeaderboardEntry* const own = Find(entries, _player.PlayerId.Value());

@@ -43,7 +43,7 @@ void MyCardsPagePresenter::Reload() {
     for (std::size_t first = 0; first < _tiles.size(); first += TilesPerRow) rows.push_back(GridRow(_tiles, first));
     _rows.Set(std::move(rows));
 
-    if (!std::exchange(_keepPosition, false) && _model->GuideTargetInView.Value().empty()) Q_EMIT showRow(0);
+    Q_EMIT scrollTo(std::exchange(_savedScrollPosition, std::nullopt).value_or(0));
     ShowGuideTarget();
 }
 
@@ -54,16 +54,16 @@ void MyCardsPagePresenter::ShowGuideTarget() {
     Q_EMIT showRow(tile == _tiles.end() ? TypeSwitchRow : FirstGridRow + int(tile - _tiles.begin()) / TilesPerRow);
 }
 
-void MyCardsPagePresenter::showTab(const QString& tab) {
+void MyCardsPagePresenter::showTab(const QString& tab, qreal scrollPosition) {
     Handle([&] {
-        _keepPosition = true;
+        _savedScrollPosition = scrollPosition;
         _model->ActiveTab.Set(ParseEnum<MyCardsTab>(tab.toStdString()).value());
     });
 }
 
-void MyCardsPagePresenter::nextFilter() {
-    Handle([this] {
-        _keepPosition = true;
+void MyCardsPagePresenter::nextFilter(qreal scrollPosition) {
+    Handle([&] {
+        _savedScrollPosition = scrollPosition;
         _model->FilterUpdateRequested.Execute(FilterAfter(_model->ActiveFilter.Value()));
     });
 }
