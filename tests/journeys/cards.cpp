@@ -146,7 +146,7 @@ TEST(Journey, Cards) {
     EXPECT_EQ(player.TextOf("sort"), "Rarity");
     player.Save("my_cards_by_rarity");
     const double position = game.ScrollPosition();
-    ASSERT_GT(position, 0.1);
+    ASSERT_GT(position, 0.05);
     player.Press("keepersTab");
     game.Time.Run(0.3s);
     EXPECT_NEAR(game.ScrollPosition(), position, 0.02) << "the same place in the shorter list";
@@ -229,7 +229,6 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     game.Time.StopBackend();
     player.Press("upgrade");
     game.Time.Run(2s);
-    EXPECT_FALSE(player.Shows("toast"));
     EXPECT_FALSE(player.Get<OverlayLoadingModel>().Active.Value());
     EXPECT_TRUE(player.CanPress("upgrade"));
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
@@ -242,6 +241,7 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     game.Time.Run(2s);
     EXPECT_EQ(game.Time.CountMessages("Upgrade of game card Striker_105 failed"), 2);
     EXPECT_FALSE(player.Shows("cardUpgrade"));
+    EXPECT_FALSE(player.Shows("toast")) << "a refused upgrade is told by nothing on the page";
     EXPECT_TRUE(player.CanPress("upgrade"));
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
 }

@@ -274,6 +274,9 @@ TEST(Journey, LeaderboardsReloadOnlyWhenStaleAndOutliveAFailure) {
     game.WinFansInGroup(190);
     game.Restart();
     Client& player = *game.Player;
+    player.WaitFor("weeklyGroupPopup");
+    player.PressBack();
+    player.WaitUntilGone("weeklyGroupPopup");
     int requests = 0;
     int refreshes = 0;
     game.Boards().RequestWeeklyLeaderboard.Subscribe(game.Time, [&] { ++requests; });
