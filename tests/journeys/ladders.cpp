@@ -115,16 +115,12 @@ void ReachNewTier(Climber& game) {
     duel.PlayToResult([&] { return duel.CellThat(true); });
     duel.Leave();
 
-    EXPECT_EQ(player.TextOf("fansBar"), "190 / 200");
-    // Emptied half-way to the old tier's end, the bar stays empty until the new tier's fill begins.
-    const auto fill = [&] { return player.WaitFor("fansBar > fill").property("value").toDouble(); };
-    EXPECT_TRUE(game.Time.RunUntil([&] { return fill() > 0; }));
-    EXPECT_TRUE(game.Time.RunUntil([&] { return fill() == 0; }));
-    game.Time.Run(0.25s);
-    EXPECT_EQ(fill(), 0);
+    EXPECT_EQ(player.TextOf("fansBar"), "190");
+    // The count runs towards the old tier's end, and then on from the new tier's start.
+    EXPECT_TRUE(game.Time.RunUntil([&] { return player.TextOf("fansBar") == "200"; }));
     player.WaitFor("fansBar > 220");
     player.Save("fans_bar_new_tier");
-    EXPECT_EQ(player.TextOf("fansBar"), "220 / 500");
+    EXPECT_EQ(player.TextOf("fansBar"), "220");
     EXPECT_NEAR(player.WaitFor("fansBar > fill").property("value").toDouble(), 20.0 / 300, 1e-4);
     EXPECT_EQ(game.Model().Tier.Value(), 2);
 }
