@@ -96,6 +96,14 @@ TEST(Journey, Cards) {
     EXPECT_THAT(player.TextOf("notice"), HasSubstr("level 1"));
     EXPECT_FALSE(player.Shows("assignFirstStriker"));
     player.Save("card_detail_level_0");
+    // The page's own flourish, which nothing in the game plays yet, frees the card's positions.
+    player.Get<CardDetailModel>("Dashboard").CardUpgradeSuccess.Execute();
+    game.Time.Run(0.25s);
+    EXPECT_GT(player.WaitFor("currentLevel").scale(), 1.5);
+    EXPECT_TRUE(player.Shows("assignFirstStriker"));
+    player.Save("card_detail_flourish");
+    game.Time.Run(1s);
+    EXPECT_EQ(player.WaitFor("currentLevel").scale(), 1);
     player.Press("upgradeTab");
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
     player.Save("card_detail_upgrade");

@@ -55,12 +55,13 @@ Item {
     CardDetailBar {
         id: bar
 
-        notice: root.presenter.unowned ? Tr.text("cardDetail/locked") : root.presenter.level === 0 ? Tr.text("cardDetail/levelZero") : ""
+        notice: root.presenter.unowned ? Tr.text("cardDetail/locked") : root.presenter.levelZeroShown ? Tr.text("cardDetail/levelZero") : ""
         noticeIcon: root.presenter.unowned ? "lock" : "upgrade"
 
         Row {
             anchors.centerIn: parent
             spacing: 7
+            visible: root.presenter.assignShown
 
             Repeater {
                 model: root.presenter.members

@@ -10,7 +10,11 @@ void CardDetailPresenter::Initialize() {
     _model->DetailedCard.WhereTrue().Subscribe(
         *this, [this](const std::optional<DetailedCardData>& card) { DrawCard(*card); });
     _model->Team.Subscribe(*this, &CardDetailPresenter::DrawMembers);
-    _model->CardUpgradeSuccess.Subscribe(*this, [this] { Q_EMIT upgradeSucceeded(); });
+    _model->CardUpgradeSuccess.Subscribe(*this, [this] {
+        _assignShown = true;
+        _levelZeroShown = false;
+        Q_EMIT upgradeSucceeded();
+    });
     _model->CardUpgradeStats.Subscribe(*this, &CardDetailPresenter::DrawLevels);
 }
 
@@ -26,6 +30,8 @@ void CardDetailPresenter::DrawCard(const DetailedCardData& card) {
     _onMaxLevel = card.IsOnMaxLevel;
     _callingForUpgrade = card.CallingForUpgrade;
     _upgradePrice = card.RequiredCoinsForNextUpgrade;
+    _assignShown = !unowned() && card.CardLevel != 0;
+    _levelZeroShown = !unowned() && card.CardLevel == 0;
     _position = card.CurrentTeamPosition ? ToString(*card.CurrentTeamPosition) : "";
 }
 

@@ -19,6 +19,9 @@ class CardDetailPresenter : public qd::PagePresenter {
     QD_OUTPUT(bool, onMaxLevel)
     QD_OUTPUT(bool, callingForUpgrade)
     QD_OUTPUT(int, upgradePrice)
+    /// Whether the card may take a position, or has first to reach level 1.
+    QD_OUTPUT(bool, assignShown)
+    QD_OUTPUT(bool, levelZeroShown)
     /// The name of a `CardDetailTab`.
     QD_OUTPUT(QString, tab)
     /// The name of an `UpgradeTabContext`.
