@@ -53,7 +53,7 @@ TEST(TierSpan, ARiseChangesTierOnlyWhenTheNextStartRises) {
         int Next;
         bool Changes;
     } cases[]{
-        {ladder, 150, 350, true}, {ladder, 120, 250, false}, {ladder, 0, 100, true}, {ladder, 99, 100, true},
+        {ladder, 150, 350, true},  {ladder, 120, 250, false}, {ladder, 0, 100, true},      {ladder, 99, 100, true},
         {ladder, 100, 299, false}, {ladder, 350, 700, false}, {topAt300, 150, 350, false}, {topAt300, 50, 150, true},
     };
     for (const auto& [config, previous, next, changes] : cases)

@@ -6,8 +6,8 @@ namespace qd {
 namespace {
 
 TEST(CardUpgradeValue, GrowsFromNearerTheMiddleTheMoreDigitsItHas) {
-    const std::pair<int, double> cases[]{{0, 0.9},    {9, 0.9},    {10, 0.75},  {99, 0.75},
-                                         {100, 0.7},  {999, 0.7},  {1000, 0.5}, {25000, 0.5}};
+    const std::pair<int, double> cases[]{{0, 0.9},   {9, 0.9},   {10, 0.75},  {99, 0.75},
+                                         {100, 0.7}, {999, 0.7}, {1000, 0.5}, {25000, 0.5}};
     for (const auto& [value, pivot] : cases) EXPECT_EQ(AfterValuePivot(value), pivot) << value;
 }
 

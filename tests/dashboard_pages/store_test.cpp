@@ -98,8 +98,8 @@ TEST(ProductDisplay, CountsOnlyExactPacksAndPicturesThePremiumOnes) {
         EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage(content({9, 9}, premium)).value().back(), level) << premium;
     EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage({{ContentItemType::PremiumPack, {1, 9}, {}}}), std::nullopt)
         << "a range is no exact amount";
-    EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage({{ContentItemType::PremiumPack, {1, 9}, {}},
-                                                       {ContentItemType::PremiumPack, {5, 5}, {}}}),
+    EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage(
+                  {{ContentItemType::PremiumPack, {1, 9}, {}}, {ContentItemType::PremiumPack, {5, 5}, {}}}),
               "welcomeBundlePacksLevel2")
         << "the first exact one";
     EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage(content({9, 9}, 0)), "welcomeBundlePacksLevel3");

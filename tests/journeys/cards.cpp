@@ -277,7 +277,8 @@ TEST(Journey, AnUpgradeRefusedAfterAnotherDevicesLosesNothing) {
     player.Press("cardDetail > close");
     game.Open("card105");
     player.Press("upgradeTab");
-    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2")) << "what the backend holds, once the card is shown again";
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2"))
+        << "what the backend holds, once the card is shown again";
 }
 
 TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {

@@ -257,7 +257,8 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
     game.OpenLeaderboard();
     player.WaitFor("noGroup");
     player.Save("leaderboard_small_no_group");
-    EXPECT_TRUE(game.Boards().IsPlayerInGroupWeeklyLeaderboard.Value()) << "never taken back by a board without the player";
+    EXPECT_TRUE(game.Boards().IsPlayerInGroupWeeklyLeaderboard.Value())
+        << "never taken back by a board without the player";
     EXPECT_FALSE(game.Model().Memberships.Value().empty());
     EXPECT_FALSE(game.Boards().WeeklyGroupId.Value().empty());
     game.RefreshInventory();
