@@ -297,9 +297,17 @@ TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
     EXPECT_FALSE(player.CanPress("fewer"));
     player.Press("more");
     EXPECT_EQ(player.TextOf("copiesLeft"), "×10 left");
+    // Only what keeps the text a number of copies on offer is typed; the quantity follows at the end of the edit.
     player.Press("quantity");
+    player.PressKey(Qt::Key_End);
+    player.Type("1");
+    EXPECT_EQ(player.TextOf("quantity"), "2") << "21 copies are not on offer";
+    player.PressKey(Qt::Key_Backspace);
     player.Type("1x32");
     EXPECT_EQ(player.TextOf("quantity"), "12");
+    EXPECT_EQ(player.TextOf("copiesLeft"), "×10 left");
+    player.PressKey(Qt::Key_Return);
+    EXPECT_EQ(player.TextOf("copiesLeft"), "×0 left");
     EXPECT_FALSE(player.CanPress("more"));
     EXPECT_EQ(player.TextOf("buyCopies"), std::to_string(player.Get<StoreCardPriceComputer>().CalculatePrice(108, 12)));
     player.Save("card_detail_purchase");
@@ -314,7 +322,15 @@ TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
     player.Get<PlayerModel>().Gems.Set(1150);
     offer(12);
     player.Press("quantity");
+    player.PressKey(Qt::Key_End);
+    player.PressKey(Qt::Key_Backspace);
+    player.PressKey(Qt::Key_Return);
+    EXPECT_EQ(player.TextOf("quantity"), "1") << "an empty field changes nothing";
+    player.Press("quantity");
+    player.PressKey(Qt::Key_End);
+    player.PressKey(Qt::Key_Backspace);
     player.Type("0");
+    player.PressKey(Qt::Key_Return);
     EXPECT_EQ(player.TextOf("quantity"), "0");
     const int price = player.Get<StoreCardPriceComputer>().CalculatePrice(108, 1);
     EXPECT_EQ(player.TextOf("buyCopies"), std::to_string(price));

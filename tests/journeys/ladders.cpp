@@ -1,6 +1,8 @@
 #include <QQuickItem>
 #include <gmock/gmock.h>
 
+#include "backend/auth/login_service.h"
+#include "dashboard_pages/reward_tickets/reward_dialog_models.h"
 #include "domain/cards/inventory_model.h"
 #include "domain/containers/drop_containers_model.h"
 #include "domain/leaderboard/leaderboards_model.h"
@@ -173,6 +175,8 @@ void ReadLeaderboards(Climber& game) {
     game.WatchPrize();
     if (!player.CanPress("tabHome")) player.PressBack();
 
+    // The boards are loaded again once they are five minutes old, and then with the friends.
+    game.Time.Skip(5min);
     game.OpenLeaderboard();
     player.Press("filterFriends");
     player.WaitFor("leaderboardList > Ada");
@@ -191,6 +195,8 @@ void RedeemTickets(Climber& game) {
     player.PressBack();
     EXPECT_FALSE(player.Get<Application>().IsQuitting());
     player.Save("reward_event");
+    EXPECT_TRUE(player.Get<LeaderboardRewardDialogModel>("Dashboard").Active.Value());
+    EXPECT_FALSE(player.Shows("weeklyRewardDialog")) << "not drawn over the live event's";
     EXPECT_EQ(player.TextOf("eventRewardDialog > place"), "3");
     EXPECT_THAT(player.TextOf("eventRewardDialog > score"), HasSubstr("480pts"));
     player.Press("eventRewardDialog > claim");
@@ -294,6 +300,32 @@ TEST(Journey, LeaderboardsReloadOnlyWhenStaleAndOutliveAFailure) {
     EXPECT_EQ(refreshes, 1) << "a failed load is no refresh";
     EXPECT_TRUE(player.Shows("leaderboardList > leaderboardRow")) << "what was loaded stays shown while the page waits";
     player.Save("leaderboard_failed_load");
+}
+
+TEST(Journey, AnotherAccountSeesNoneOfTheLastOnesBoards) {
+    Climber game;
+    game.WinFansInGroup(190);
+    game.Restart();
+    Client& player = *game.Player;
+    player.WaitFor("weeklyGroupPopup");
+    player.PressBack();
+    player.WaitUntilGone("weeklyGroupPopup");
+    game.OpenLeaderboard();
+    ASSERT_TRUE(player.Shows("leaderboardList > leaderboardRow"));
+
+    player.Get<LoginService>().LogOut();
+    player.Press("confirmTerms");
+    player.Press("signInWithFacebook");
+    player.Press("identityName");
+    player.Type("Bo");
+    player.Press("chooseIdentity");
+    player.WaitForScene("Dashboard");
+    game.WatchPrize();
+    ASSERT_NE(player.PlayerId(), game.Id);
+    EXPECT_FALSE(game.Boards().IsPlayerInGroupWeeklyLeaderboard.Value()) << "so that Bo's first win joins a group";
+    game.OpenLeaderboard();
+    EXPECT_TRUE(player.Shows("noGroup"));
+    EXPECT_FALSE(player.Shows("leaderboardList > leaderboardRow"));
 }
 
 TEST(Journey, LeaderboardFiltersHideWithoutFriends) {

@@ -29,7 +29,6 @@ Item {
 
                 width: alone ? 310 : root.columnWidth
                 height: bar.y - Theme.gap
-                opacity: item.cardId === root.presenter.cardId ? 0.45 : 1
 
                 CardSlot {
                     id: slot
@@ -39,6 +38,14 @@ Item {
                     width: member.alone ? 140 : Math.min(104, Math.round(member.height * 0.33))
                     item: member.item
                     onActivated: root.presenter.showMember(item.cardId)
+                }
+                // Over the card that the page shows
+                Rectangle {
+                    objectName: "shownCardOverlay"
+                    anchors.fill: slot
+                    visible: member.item.cardId === root.presenter.cardId
+                    color: "black"
+                    opacity: 0.55
                 }
                 CardStatsBlock {
                     x: (member.width - width) / (member.alone ? 1 : 2)

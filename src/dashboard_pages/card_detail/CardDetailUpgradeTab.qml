@@ -41,7 +41,7 @@ Item {
 
             objectName: item.highlighted ? "nextLevel" : "laterLevel"
             width: list.width
-            height: 96
+            height: 170
             color: item.highlighted ? "#1d4a48" : Theme.panel
             borderColor: item.highlighted ? Theme.lime : Theme.line
             borderWidth: item.highlighted ? 2 : 1
@@ -55,8 +55,9 @@ Item {
             }
             CardStatsBlock {
                 x: 8
-                y: 30
+                y: 36
                 width: parent.width - 22
+                height: parent.height - y - 12
                 stats: cell.item.stats
             }
         }

@@ -21,7 +21,7 @@ void CardDetailController::Display(int cardId, CardDetailTab tab, UpgradeTabCont
     _model.CurrentTab.Set(tab);
     _model.UpgradeTabContext.Set(context);
     _model.DetailedCard.Set(data);
-    _model.Team.Set(CreateTeamMembers(_teams.GetCurrentTeam(), _cards, _stats));
+    _model.Team.Set(CreateTeamMembers(_teams.GetCurrentTeam(), _cards, _stats, LevelZeroMember::AsItIs));
     _model.Active.Set(true);
     _model.CardUpgradeStats.Set(LevelsToCome(data));
 }
@@ -36,7 +36,7 @@ DetailedCardData CardDetailController::Describe(const GameCard& card) const {
             .CardType = card.CardType(),
             .NamePanelText = card.FullName(),
             .CardRarity = card.Rarity(),
-            .CallingForUpgrade = card.HasCardsForUpgrade(),
+            .CallingForUpgrade = !card.IsOnMaxLevel() && card.Quantity() >= card.RequiredCardsForUpgrade(),
             .CardStats = _stats.GetAbsoluteStatsForLevel(card.CardId(), std::max(1, card.Level())),
             .RequiredCoinsForNextUpgrade = card.RequiredCoinsForUpgrade(),
             .CurrentTeamPosition = assignment ? std::optional(assignment->Position) : std::nullopt,

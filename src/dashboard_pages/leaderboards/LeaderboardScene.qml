@@ -14,7 +14,7 @@ Page {
     objectName: "leaderboardPage"
     visible: presenter.active
 
-    LeaderboardPagePresenter { id: presenter; onFilterChanged: list.positionViewAtBeginning() }
+    LeaderboardPagePresenter { id: presenter; onRowsLoaded: list.positionViewAtBeginning() }
     PlayerLeaguePresenter { id: standing }
 
     Item {

@@ -42,8 +42,6 @@ LeaderboardEntry* Find(std::vector<LeaderboardEntry>& entries, const std::string
 
 void LeaderboardsService::Initialize() {
     _player.PlayerId.Subscribe(*this, &LeaderboardsService::ForgetAnotherPlayersBoards);
-    // Linking the social network brings friends, so the next visit must not make do with what is loaded.
-    _player.FacebookLoggedIn.Skip(1).Subscribe(*this, [this] { _model.LastDataSync = {}; });
 
     _model.RequestWeeklyLeaderboard.Subscribe(*this, [this] {
         LoadGroupLeaderboard();
@@ -68,7 +66,6 @@ Task<> LeaderboardsService::LoadGroupLeaderboard() {
 
     auto entries = co_await _client.GetGroupLeaderboard(groupId);
     if (!entries) co_return Log.Error("Failed to get leaderboard: {} {}", groupId, entries.error());
-    if (groupId != _model.WeeklyGroupId.Value()) co_return;
 
     for (LeaderboardEntry& entry : *entries) {
         --entry.Position;
@@ -112,7 +109,9 @@ Task<> LeaderboardsService::LoadFriendsList() {
     if (friends->empty()) co_return;
 
     auto entries = EntriesOf(*friends);
-    entries.push_back({_player.PlayerId.Value(), Unplaced, _player.GetPlayerName(), _player.AvatarUrl.Value()});
+    entries.push_back({_player.PlayerId.Value(), Unplaced,
+                       PlayerNameUtils::GetDisplayName(_player.PlayerId.Value(), _player.DisplayName.Value()),
+                       _player.AvatarUrl.Value()});
     LoadFriendsLeaderboard(std::move(entries));
 }
 
@@ -150,7 +149,11 @@ void LeaderboardsService::ForgetGroup() {
 }
 
 void LeaderboardsService::ForgetAnotherPlayersBoards(const std::string& playerId) {
-    if (std::exchange(_model.LoadedFor, playerId) == playerId) return;
+    const std::string previous = std::exchange(_model.LoadedFor, playerId);
+    if (previous.empty() || previous == playerId) return;
+    // After a change of account, the boards and memberships on hand are another player's, who would be shown.
+    _player.Memberships.Set({});
+    _players.GetPlayerGroups();
     ForgetGroup();
     SetGlobalPlace(0, 0);
     _model.PlayerFriendsRank.Set(0);

@@ -25,7 +25,7 @@ void TeamConfigurationController::Initialize() {
 void TeamConfigurationController::ProcessTeam(const TeamPtr& team, bool inventoryLoaded) {
     if (!inventoryLoaded) return;
     ComputeOverall(team);
-    _model.Members.Set(CreateTeamMembers(team, _cards, _stats));
+    _model.Members.Set(CreateTeamMembers(team, _cards, _stats, LevelZeroMember::AtLevelOne));
 }
 
 void TeamConfigurationController::ComputeOverall(const TeamPtr& team) {
@@ -42,8 +42,8 @@ void TeamConfigurationController::ComputeOverall(const TeamPtr& team) {
 }
 
 void TeamConfigurationController::OpenDetail(TeamPosition position) {
-    const TeamGameCardWithStatsModel& members = _model.Members.Value();
-    if (members.contains(position)) _detail.CardDetailRequested.Execute(members.at(position).GameCardModel->CardId);
+    if (const auto& member = _model.Members.Value().At(position))
+        _detail.CardDetailRequested.Execute(member->GameCardModel->CardId);
 }
 
 } // namespace qd

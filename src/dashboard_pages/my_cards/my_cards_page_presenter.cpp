@@ -43,7 +43,9 @@ void MyCardsPagePresenter::Reload() {
     for (std::size_t first = 0; first < _tiles.size(); first += TilesPerRow) rows.push_back(GridRow(_tiles, first));
     _rows.Set(std::move(rows));
 
-    Q_EMIT scrollTo(std::exchange(_savedScrollPosition, std::nullopt).value_or(0));
+    const std::optional<qreal> saved = std::exchange(_savedScrollPosition, std::nullopt);
+    // The list stays by the tile that a guide points at.
+    if (saved || _model->GuideTargetInView.Value().empty()) Q_EMIT scrollTo(saved.value_or(0));
     ShowGuideTarget();
 }
 
