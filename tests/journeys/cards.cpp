@@ -90,6 +90,22 @@ TEST(Journey, Cards) {
     player.Save("my_cards_stats", 1s);
     EXPECT_EQ(player.TextOf("slotKeeper > skill > value"), "20");
     player.Press("showPlayers");
+    {
+        // A second switch while the first still turns the slots over turns each of them once more.
+        QQuickItem& lineUp = player.WaitFor("lineUp");
+        const QQuickItem& keeper = player.WaitFor("slotKeeper");
+        const QQuickItem& lastStriker = player.WaitFor("slotThirdStriker");
+        game.Time.Run(1s);
+        lineUp.setProperty("showStats", true);
+        game.Time.Run(0.1s);
+        lineUp.setProperty("showStats", false);
+        game.Time.Run(0.02s);
+        EXPECT_EQ(keeper.property("side").toInt(), 1) << "turned by the first switch";
+        EXPECT_EQ(lastStriker.property("side").toInt(), 0) << "not yet reached by the first switch";
+        game.Time.Run(0.5s);
+        EXPECT_EQ(keeper.property("side").toInt(), 0) << "and back by the second";
+        EXPECT_EQ(lastStriker.property("side").toInt(), 0);
+    }
 
     // A card at level 0 cannot play until its first upgrade.
     game.Open("card105");
