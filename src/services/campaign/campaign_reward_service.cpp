@@ -54,7 +54,8 @@ Task<bool> CampaignRewardService::ClaimCampaignReward(CampaignRewardConfig rewar
         co_return false;
     }
     _model.ClaimingInProgress.Set(false);
-    if (!LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId, "Error while claiming reward: "))
+    if (!LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId,
+                    "Error while claiming reward: ", LogLevel::Debug))
         co_return false;
     _rewards.MarkRewardAsClaimed(reward.RewardId);
     AddCurrency(reward);
