@@ -2,6 +2,7 @@
 #include <ctime>
 #include <gmock/gmock.h>
 
+#include "dashboard/my_cards/my_cards_page_model.h"
 #include "dashboard_pages/card_detail/card_detail_model.h"
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/game_card_getter_service.h"
@@ -168,6 +169,9 @@ TEST(Journey, Cards) {
     EXPECT_EQ(player.TextOf("sort"), "Level");
     EXPECT_EQ(game.SortAndReadFirst(), "Okonwe");
     EXPECT_EQ(player.TextOf("sort"), "Rarity");
+    const auto keepers = player.Get<MyCardsPageModel>("Dashboard").KeeperGameCardModels.Value();
+    EXPECT_EQ(keepers, CardsSorter::SortCards(keepers, CardsFilter::Rarity))
+        << "the other tab in the order its name says";
     player.Save("my_cards_by_rarity");
     const double position = game.ScrollPosition();
     ASSERT_GT(position, 0.05);

@@ -50,6 +50,15 @@ struct Climber {
         Server().WeeklyGroups.Join(Id);
     }
 
+    /// Back on the dashboard after wins that put the player in a weekly group, which the game has announced.
+    void ReturnInAGroup(int fans) {
+        WinFansInGroup(fans);
+        Restart();
+        Player->WaitFor("weeklyGroupPopup");
+        Player->PressBack();
+        Player->WaitUntilGone("weeklyGroupPopup");
+    }
+
     void OpenLeaderboard() {
         Player->Press("tabHome");
         Player->WaitUntilGone("leaderboardPage");
@@ -222,11 +231,7 @@ void RedeemTickets(Climber& game) {
 TEST(Journey, Ladders) {
     Climber game;
     game.Time.OverrideConfig("gameStartConfiguration", R"({"useNetworking": false})");
-    game.WinFansInGroup(190);
-    game.Restart();
-    game.Player->WaitFor("weeklyGroupPopup");
-    game.Player->PressBack();
-    game.Player->WaitUntilGone("weeklyGroupPopup");
+    game.ReturnInAGroup(190);
     ClaimCampaignReward(game);
     ReachNewTier(game);
     ReadLeaderboards(game);
@@ -274,12 +279,8 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
 
 TEST(Journey, LeaderboardsReloadOnlyWhenStaleAndOutliveAFailure) {
     Climber game;
-    game.WinFansInGroup(190);
-    game.Restart();
+    game.ReturnInAGroup(190);
     Client& player = *game.Player;
-    player.WaitFor("weeklyGroupPopup");
-    player.PressBack();
-    player.WaitUntilGone("weeklyGroupPopup");
     int requests = 0;
     int refreshes = 0;
     game.Boards().RequestWeeklyLeaderboard.Subscribe(game.Time, [&] { ++requests; });
@@ -304,12 +305,8 @@ TEST(Journey, LeaderboardsReloadOnlyWhenStaleAndOutliveAFailure) {
 
 TEST(Journey, AnotherAccountSeesNoneOfTheLastOnesBoards) {
     Climber game;
-    game.WinFansInGroup(190);
-    game.Restart();
+    game.ReturnInAGroup(190);
     Client& player = *game.Player;
-    player.WaitFor("weeklyGroupPopup");
-    player.PressBack();
-    player.WaitUntilGone("weeklyGroupPopup");
     game.OpenLeaderboard();
     ASSERT_TRUE(player.Shows("leaderboardList > leaderboardRow"));
 

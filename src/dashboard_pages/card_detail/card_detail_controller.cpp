@@ -37,11 +37,15 @@ DetailedCardData CardDetailController::Describe(const GameCard& card) const {
             .NamePanelText = card.FullName(),
             .CardRarity = card.Rarity(),
             .CallingForUpgrade = !card.IsOnMaxLevel() && card.Quantity() >= card.RequiredCardsForUpgrade(),
+            .CardProgress = {card.Quantity(), card.RequiredCardsForUpgrade()},
             .CardStats = _stats.GetAbsoluteStatsForLevel(card.CardId(), std::max(1, card.Level())),
             .RequiredCoinsForNextUpgrade = card.RequiredCoinsForUpgrade(),
             .CurrentTeamPosition = assignment ? std::optional(assignment->Position) : std::nullopt,
             .CardOwnership = card.CardOwnership(),
+            .AvatarAssetAddress = card.PlayerImageAddress(),
+            .BackgroundAssetAddress = card.BackgroundAssetAddress(),
             .IsOnMaxLevel = card.IsOnMaxLevel(),
+            .CountryCode = card.CountryCode(),
             .Tile = tile};
 }
 
