@@ -49,6 +49,7 @@ void MyCardsPagePresenter::Reload() {
     ShowGuideTarget();
 }
 
+// The list makes only the rows on screen: a guide that waited for a tile further down would wait in vain and fail.
 void MyCardsPagePresenter::ShowGuideTarget() {
     const std::string& id = _model->GuideTargetInView.Value();
     if (id.empty() || _rows.Rows().empty()) return;
