@@ -317,7 +317,8 @@ TEST(Journey, AnotherAccountSeesNoneOfTheLastOnesBoards) {
     player.Type("Bo");
     player.Press("chooseIdentity");
     player.WaitForScene("Dashboard");
-    game.WatchPrize();
+    // A new account's welcome gift may come.
+    if (game.Time.RunUntil([&] { return player.Shows("purchaseComplete"); }, 3s)) game.WatchPrize();
     ASSERT_NE(player.PlayerId(), game.Id);
     EXPECT_FALSE(game.Boards().IsPlayerInGroupWeeklyLeaderboard.Value()) << "so that Bo's first win joins a group";
     game.OpenLeaderboard();

@@ -151,9 +151,9 @@ void LeaderboardsService::ForgetGroup() {
 void LeaderboardsService::ForgetAnotherPlayersBoards(const std::string& playerId) {
     const std::string previous = std::exchange(_model.LoadedFor, playerId);
     if (previous.empty() || previous == playerId) return;
-    // After a change of account, the boards and memberships on hand are another player's, who would be shown.
+    // After a change of account, the boards and memberships on hand are another player's, who would be shown. The new
+    // player's fans look for their group.
     _player.Memberships.Set({});
-    _players.GetPlayerGroups();
     ForgetGroup();
     SetGlobalPlace(0, 0);
     _model.PlayerFriendsRank.Set(0);
