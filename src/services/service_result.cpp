@@ -16,10 +16,10 @@ ServiceResult<> LogOutcome(const Logger& log, const HostedResult<>& result, std:
 }
 
 ServiceResult<> LogOutcome(const Logger& log, const HostedResult<CloudFunctionResult>& result, std::string_view success,
-                           std::string_view failure) {
+                           std::string_view failure, LogLevel successLevel) {
     if (!result) return LogFailure(log, failure, QDError(result.error()));
     if (result->Error) return LogFailure(log, failure, QDError(*result->Error, result->Logs));
-    log.Info(success);
+    log.Write(successLevel, success);
     return {};
 }
 

@@ -22,7 +22,7 @@ ServiceResult<> LogOutcome(const Logger& log, const HostedResult<>& result, std:
                            std::string_view failure);
 /// A cloud function has failed also when it ran and refused.
 ServiceResult<> LogOutcome(const Logger& log, const HostedResult<CloudFunctionResult>& result, std::string_view success,
-                           std::string_view failure);
+                           std::string_view failure, LogLevel successLevel = LogLevel::Info);
 
 /// Hands a successful answer to `apply`. One that cannot be applied is a failure like any other.
 template <class Answer, class Apply>

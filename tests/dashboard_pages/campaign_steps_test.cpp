@@ -44,5 +44,21 @@ TEST(TierSpan, FillsWithinTheTierAndStaysFullAtTheTop) {
         EXPECT_EQ(TierSpan::Around({Tiers}, fans).FillAt(fans), fill) << fans;
 }
 
+TEST(TierSpan, ARiseChangesTierOnlyWhenTheNextStartRises) {
+    const CampaignConfig ladder{{{1, 0}, {2, 100}, {3, 300}, {4, 600}}};
+    const CampaignConfig topAt300{Tiers};
+    const struct {
+        const CampaignConfig& Ladder;
+        int Previous;
+        int Next;
+        bool Changes;
+    } cases[]{
+        {ladder, 150, 350, true},  {ladder, 120, 250, false}, {ladder, 0, 100, true},      {ladder, 99, 100, true},
+        {ladder, 100, 299, false}, {ladder, 350, 700, false}, {topAt300, 150, 350, false}, {topAt300, 50, 150, true},
+    };
+    for (const auto& [config, previous, next, changes] : cases)
+        EXPECT_EQ(TierSpan::RaisesTheNextStart(config, previous, next), changes) << previous << " to " << next;
+}
+
 } // namespace
 } // namespace qd

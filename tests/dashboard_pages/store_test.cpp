@@ -95,7 +95,26 @@ TEST(ProductDisplay, CountsOnlyExactPacksAndPicturesThePremiumOnes) {
     EXPECT_EQ(ProductDisplay::CountPacks(content({2, 2}, 3)), 5);
     EXPECT_EQ(ProductDisplay::CountPacks(content({1, 4}, 3)), 3);
     for (const auto& [premium, level] : {std::pair{3, '3'}, {4, '2'}, {7, '2'}, {8, '1'}})
-        EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage(content({9, 9}, premium)).back(), level) << premium;
+        EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage(content({9, 9}, premium)).value().back(), level) << premium;
+    EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage({{ContentItemType::PremiumPack, {1, 9}, {}}}), std::nullopt)
+        << "a range is no exact amount";
+    EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage(
+                  {{ContentItemType::PremiumPack, {1, 9}, {}}, {ContentItemType::PremiumPack, {5, 5}, {}}}),
+              "welcomeBundlePacksLevel2")
+        << "the first exact one";
+    EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage(content({9, 9}, 0)), "welcomeBundlePacksLevel3");
+    EXPECT_EQ(ProductDisplay::WelcomeBundlePacksImage({}), std::nullopt);
+}
+
+TEST(ProductDisplay, CountsDownOnlyToAnEndThatLiesAhead) {
+    const DateTime now = DateTime(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1));
+    const std::pair<std::optional<DateTime>, bool> cases[]{
+        {std::nullopt, false}, {now - 1s, false}, {now, false}, {now + 1s, true}};
+    for (const auto& [end, shown] : cases) {
+        GenericStoreProduct product = Product(VirtualCurrencyPrice{250, Currency::GlintGems, {}});
+        product.ExpirationDateTime = end;
+        EXPECT_EQ(ProductDisplay::ShowsExpiry(product, now), shown);
+    }
 }
 
 TEST(PurchasedItemArt, GrowsWithTheAmount) {

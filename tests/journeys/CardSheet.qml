@@ -1,8 +1,9 @@
 import QtQuick
 import Quendrel.Platform
 import Quendrel.Domain
+import Quendrel.DashboardPages
 
-// The domain's views on three sheets; the test gives each its content.
+// The domain's views on three sheets, and the card pages' small widgets on a fourth; the test gives each its content.
 Rectangle {
     id: root
 
@@ -53,6 +54,16 @@ Rectangle {
         TeamOverallBadge { overall: 50; badgeState: "Talent" }
         TeamOverallBadge { overall: 73; badgeState: "Pro" }
         TeamOverallBadge { overall: 91 }
+    }
+
+    Column {
+        visible: root.sheet === "widgets"
+        anchors { fill: parent; margins: 16 }
+        spacing: 16
+
+        CardStatsComparison { objectName: "keeperComparison"; width: 343; height: 190 }
+        CardStatsComparison { objectName: "strikerComparison"; width: 343; height: 190 }
+        CardsCountAndFilter { objectName: "countAndFilter"; width: 343 }
     }
 
     Column {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "dashboard_pages/card_detail/cards_count_and_filter_presenter.h"
+#include "dashboard_pages/card_upgrade/card_stats_comparison_presenter.h"
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/card_stats_creator_service.h"
 #include "domain/cards/game_card_model.h"
@@ -70,6 +72,11 @@ struct Sheets : Owner {
         return CreateForCardsInMyCardsScroller(*Card(id, level, quantity, ownership));
     }
 
+    template <class Presenter>
+    Presenter& PresenterOf(const std::string& view) {
+        return *qobject_cast<Presenter*>(screen.WaitFor(view).property("presenter").value<QObject*>());
+    }
+
     HexagonGridPresenter& Grid(const std::string& view) {
         return *screen.WaitFor(view).property("presenter").value<HexagonGridPresenter*>();
     }
@@ -87,6 +94,7 @@ struct Sheets : Owner {
     void ShowStats();
     void ShowRows();
     void ShowGrids();
+    void ShowCardWidgets();
 
     Simulation simulation;
     Engine engine{simulation.Folder("profile"),
@@ -265,6 +273,46 @@ void Sheets::ShowGrids() {
     screen.Save("goal_grids_small");
 }
 
+void Sheets::ShowCardWidgets() {
+    const auto& stats = Get<CardStatsCreatorService>();
+    auto& keeper = PresenterOf<CardStatsComparisonPresenter>("keeperComparison");
+    auto& striker = PresenterOf<CardStatsComparisonPresenter>("strikerComparison");
+    const auto keeperAt2 = stats.GetAbsoluteStatsForLevel(2, 2);
+    const auto strikerAt3 = stats.GetAbsoluteStatsForLevel(101, 3);
+
+    // Without a level the main card has no numbers: a keeper shows his reflexes all the same, a striker a bare goal.
+    keeper.Configure({0, CardType::Keeper, keeperAt2, stats.GetDiffStatsForLevel(2, 1, 2, 2)});
+    striker.Configure({0, CardType::Striker, strikerAt3, stats.GetDiffStatsForLevel(101, 3, 101, 2)});
+    EXPECT_EQ(screen.TextOf("keeperComparison > main"), "- Power - Hype - Bonus - Defense");
+    EXPECT_EQ(Cells("keeperComparison > main", "state", "Highlighted"), std::set({1, 4, 5, 11, 12}));
+    EXPECT_EQ(screen.TextOf("strikerComparison > main"), "- Power - Hype - Bonus - Accuracy");
+    EXPECT_EQ(Cells("strikerComparison > main", "segment", "Red"), std::set<int>());
+    EXPECT_EQ(screen.TextOf("strikerComparison > comparison"), "+3 Power 0 Hype +1 Bonus +3% Accuracy");
+    EXPECT_EQ(Cells("strikerComparison > comparison", "segment", "Red"), std::set({3, 6, 10}));
+    screen.Save("card_stats_comparison_level_0");
+
+    keeper.Configure({2, CardType::Keeper, keeperAt2, stats.GetDiffStatsForLevel(2, 1, 2, 2)});
+    striker.Configure({3, CardType::Striker, strikerAt3, stats.GetDiffStatsForLevel(101, 3, 101, 2)});
+    EXPECT_EQ(screen.TextOf("keeperComparison > main > defence > value"), "5");
+    EXPECT_EQ(Cells("keeperComparison > main", "state", "Highlighted"), std::set<int>());
+    EXPECT_EQ(Cells("keeperComparison > comparison", "state", "Highlighted"), std::set({1, 4, 5, 11, 12}));
+    EXPECT_EQ(screen.TextOf("strikerComparison > main > accuracy > value"), "64%");
+    EXPECT_EQ(Cells("strikerComparison > main", "segment", "Red"), std::set({3, 6, 10}));
+
+    // The sort button goes two ways, and writes its filter as it is.
+    auto& counts = PresenterOf<CardsCountAndFilterPresenter>("countAndFilter");
+    std::vector<CardsFilter> asked;
+    counts.ConfigureText(3, 44);
+    counts.ConfigureAction([&](CardsFilter filter) { asked.push_back(filter); });
+    EXPECT_EQ(screen.TextOf("countAndFilter"), "3 44 RARITY");
+    for (const auto* text : {"LEVEL", "RARITY", "LEVEL"}) {
+        screen.Press("countAndFilter > sort");
+        EXPECT_EQ(screen.TextOf("countAndFilter > sort"), text);
+    }
+    EXPECT_EQ(asked, (std::vector{CardsFilter::Level, CardsFilter::Rarity, CardsFilter::Level}));
+    screen.Save("card_stats_comparison");
+}
+
 TEST(Journey, CardViews) {
     Sheets sheets;
     sheets.ShowTiles();
@@ -277,6 +325,9 @@ TEST(Journey, CardViews) {
 
     sheets.Give("sheets", "sheet", QString("grids"));
     sheets.ShowGrids();
+
+    sheets.Give("sheets", "sheet", QString("widgets"));
+    sheets.ShowCardWidgets();
 }
 
 } // namespace

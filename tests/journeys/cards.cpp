@@ -2,6 +2,7 @@
 #include <ctime>
 #include <gmock/gmock.h>
 
+#include "dashboard/my_cards/my_cards_page_model.h"
 #include "dashboard_pages/card_detail/card_detail_model.h"
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/game_card_getter_service.h"
@@ -68,6 +69,13 @@ struct Collector {
         return {};
     }
 
+    /// From 0 at the top of the list to 1 at its end.
+    double ScrollPosition() {
+        const QQuickItem& list = Player->WaitFor("myCards");
+        const double range = list.property("contentHeight").toDouble() - list.height();
+        return (list.property("contentY").toDouble() - list.property("originY").toDouble()) / range;
+    }
+
     World Time;
     std::optional<Client> Player;
 };
@@ -83,29 +91,50 @@ TEST(Journey, Cards) {
     player.Save("my_cards_stats", 1s);
     EXPECT_EQ(player.TextOf("slotKeeper > skill > value"), "20");
     player.Press("showPlayers");
+    {
+        // A second switch while the first still turns the slots over turns each of them once more.
+        QQuickItem& lineUp = player.WaitFor("lineUp");
+        const QQuickItem& keeper = player.WaitFor("slotKeeper");
+        const QQuickItem& lastStriker = player.WaitFor("slotThirdStriker");
+        game.Time.Run(1s);
+        lineUp.setProperty("showStats", true);
+        game.Time.Run(0.1s);
+        lineUp.setProperty("showStats", false);
+        game.Time.Run(0.02s);
+        EXPECT_EQ(keeper.property("side").toInt(), 1) << "turned by the first switch";
+        EXPECT_EQ(lastStriker.property("side").toInt(), 0) << "not yet reached by the first switch";
+        game.Time.Run(0.5s);
+        EXPECT_EQ(keeper.property("side").toInt(), 0) << "and back by the second";
+        EXPECT_EQ(lastStriker.property("side").toInt(), 0);
+    }
 
     // A card at level 0 cannot play until its first upgrade.
     game.Open("card105");
     EXPECT_THAT(player.TextOf("notice"), HasSubstr("level 1"));
     EXPECT_FALSE(player.Shows("assignFirstStriker"));
     player.Save("card_detail_level_0");
+    // The page's own flourish, which nothing in the game plays yet, frees the card's positions.
+    player.Get<CardDetailModel>("Dashboard").CardUpgradeSuccess.Execute();
+    game.Time.Run(0.25s);
+    EXPECT_GT(player.WaitFor("currentLevel").scale(), 1.5);
+    EXPECT_TRUE(player.Shows("assignFirstStriker"));
+    player.Save("card_detail_flourish");
+    game.Time.Run(1s);
+    EXPECT_EQ(player.WaitFor("currentLevel").scale(), 1);
     player.Press("upgradeTab");
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
-    EXPECT_EQ(player.TextOf("nextLevelGains"), "Level - 1 +23 Power +2 Hype +2 Bonus +61% Accuracy");
     player.Save("card_detail_upgrade");
     player.Press("upgrade");
-    EXPECT_EQ(player.TextOf("newLevel"), "Level -");
+    EXPECT_EQ(player.TextOf("newLevel"), "-");
     player.Save("card_upgrade_burst", 1.2s);
     player.WaitFor("closeUpgrade");
-    EXPECT_EQ(player.TextOf("newLevel"), "Level 1");
+    EXPECT_EQ(player.TextOf("newLevel"), "1");
     EXPECT_EQ(player.TextOf("skill > after"), "23");
     player.PressBack();
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2"));
-    EXPECT_EQ(player.TextOf("nextLevelGains"), "Level 1 2 +3 Power 0 Hype +1 Bonus +3% Accuracy");
     player.Press("upgrade");
     player.WaitFor("closeUpgrade");
-    EXPECT_EQ(player.TextOf("accuracy > gain"), "+3%");
-    EXPECT_EQ(player.TextOf("hype > gain"), "0");
+    EXPECT_EQ(player.TextOf("accuracy > after"), "64") << "a figure without its unit";
     player.Save("card_upgrade");
     player.Press("closeUpgrade");
     EXPECT_EQ(game.Balance(Currency::GlintCoins), 50);
@@ -132,7 +161,6 @@ TEST(Journey, Cards) {
     player.Press("cardDetail > slotFirstStriker");
     player.Press("upgradeTab");
     EXPECT_THAT(player.TextOf("notice"), HasSubstr("highest level"));
-    EXPECT_FALSE(player.Shows("nextLevelGains"));
     player.Save("card_detail_max_level");
     player.PressBack();
 
@@ -141,11 +169,16 @@ TEST(Journey, Cards) {
     EXPECT_EQ(player.TextOf("sort"), "Level");
     EXPECT_EQ(game.SortAndReadFirst(), "Okonwe");
     EXPECT_EQ(player.TextOf("sort"), "Rarity");
+    const auto keepers = player.Get<MyCardsPageModel>("Dashboard").KeeperGameCardModels.Value();
+    EXPECT_EQ(keepers, CardsSorter::SortCards(keepers, CardsFilter::Rarity))
+        << "the other tab in the order its name says";
     player.Save("my_cards_by_rarity");
-    const QPointF switchPlace = player.CentreOf(player.WaitFor("keepersTab"));
+    const double position = game.ScrollPosition();
+    ASSERT_GT(position, 0.05);
     player.Press("keepersTab");
+    game.Time.Run(0.3s);
+    EXPECT_NEAR(game.ScrollPosition(), position, 0.02) << "the same place in the shorter list";
     EXPECT_THAT(game.SortAndReadFirst(), "Oosterlin");
-    EXPECT_EQ(player.CentreOf(player.WaitFor("keepersTab")), switchPlace);
     EXPECT_EQ(player.TextOf("cardCount"), "Collected 1 / 21");
 
     game.Open("card3");
@@ -159,11 +192,11 @@ TEST(Journey, Cards) {
     EXPECT_EQ(player.TextOf("slotKeeper > name"), "Oosterlin");
     EXPECT_EQ(player.TextOf("slotFirstStriker > name"), "Alvarenda");
     EXPECT_EQ(player.TextOf("teamOverall > value"), "22");
-    EXPECT_FALSE(player.ShowsText("already the strongest")) << "the line-up changed";
     player.Press("highestOverall");
     player.Press("accept");
-    player.WaitFor("Your line-up is already the strongest you have.");
-    player.Save("my_cards_already_best");
+    player.Save("my_cards_already_best", 1s);
+    EXPECT_EQ(player.TextOf("teamOverall > value"), "22");
+    EXPECT_FALSE(player.Shows("toast")) << "an unchanged line-up is no failure";
 
     const auto lineUp = player.Get<TeamsModel>().CurrentTeam.Value()->AllPlayers();
     game.Player.emplace(game.Time);
@@ -218,14 +251,15 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     game.Open("card105");
     player.Press("showUpgrade");
 
-    // Without a backend, the upgrade and the refresh after it both fail, and each tells its own: toasts never merge.
+    // Without a backend, the upgrade and the refresh after it both fail: the page stays as it was, free to try again.
     game.Time.AllowError("Requesting player inventory items from PlayFab failed");
     game.Time.AllowError("Upgrade of game card Striker_105 failed");
     game.Time.StopBackend();
     player.Press("upgrade");
-    player.WaitFor("toast");
-    game.Time.Run(1s);
-    EXPECT_EQ(player.FindAll("toast").size(), 2u);
+    game.Time.Run(2s);
+    EXPECT_FALSE(player.Get<OverlayLoadingModel>().Active.Value());
+    EXPECT_TRUE(player.CanPress("upgrade"));
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
     game.Time.StartBackend();
     game.Time.Run(4s);
 
@@ -235,11 +269,12 @@ TEST(Journey, AFailedUpgradeLeavesTheCardAndFreesTheScreen) {
     game.Time.Run(2s);
     EXPECT_EQ(game.Time.CountMessages("Upgrade of game card Striker_105 failed"), 2);
     EXPECT_FALSE(player.Shows("cardUpgrade"));
+    EXPECT_FALSE(player.Shows("toast")) << "a refused upgrade is told by nothing on the page";
     EXPECT_TRUE(player.CanPress("upgrade"));
     EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 1"));
 }
 
-TEST(Journey, AnUpgradeRefusedAfterAnotherDevicesShowsWhatTheBackendHolds) {
+TEST(Journey, AnUpgradeRefusedAfterAnotherDevicesLosesNothing) {
     Collector game;
     Client& player = *game.Player;
     game.Time.AllowError("Upgrade of game card Striker_105 failed");
@@ -256,9 +291,14 @@ TEST(Journey, AnUpgradeRefusedAfterAnotherDevicesShowsWhatTheBackendHolds) {
     game.Time.Run(2s);
     EXPECT_EQ(game.Time.CountMessages("Upgrade of game card Striker_105 failed"), 1);
     EXPECT_FALSE(player.Shows("cardUpgrade"));
-    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2"));
-    EXPECT_EQ(player.TextOf("cardDetail > balances"), "90 150");
-    player.Save("card_detail_refused_refreshed");
+    EXPECT_FALSE(player.Shows("toast"));
+    EXPECT_EQ(game.Balance(Currency::GlintCoins), 90);
+    player.Save("card_detail_refused");
+    player.Press("cardDetail > close");
+    game.Open("card105");
+    player.Press("upgradeTab");
+    EXPECT_THAT(player.TextOf("nextLevel"), HasSubstr("Level 2"))
+        << "what the backend holds, once the card is shown again";
 }
 
 TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
@@ -277,9 +317,17 @@ TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
     EXPECT_FALSE(player.CanPress("fewer"));
     player.Press("more");
     EXPECT_EQ(player.TextOf("copiesLeft"), "×10 left");
+    // Only what keeps the text a number of copies on offer is typed; the quantity follows at the end of the edit.
     player.Press("quantity");
+    player.PressKey(Qt::Key_End);
+    player.Type("1");
+    EXPECT_EQ(player.TextOf("quantity"), "2") << "21 copies are not on offer";
+    player.PressKey(Qt::Key_Backspace);
     player.Type("1x32");
     EXPECT_EQ(player.TextOf("quantity"), "12");
+    EXPECT_EQ(player.TextOf("copiesLeft"), "×10 left");
+    player.PressKey(Qt::Key_Return);
+    EXPECT_EQ(player.TextOf("copiesLeft"), "×0 left");
     EXPECT_FALSE(player.CanPress("more"));
     EXPECT_EQ(player.TextOf("buyCopies"), std::to_string(player.Get<StoreCardPriceComputer>().CalculatePrice(108, 12)));
     player.Save("card_detail_purchase");
@@ -294,7 +342,15 @@ TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
     player.Get<PlayerModel>().Gems.Set(1150);
     offer(12);
     player.Press("quantity");
+    player.PressKey(Qt::Key_End);
+    player.PressKey(Qt::Key_Backspace);
+    player.PressKey(Qt::Key_Return);
+    EXPECT_EQ(player.TextOf("quantity"), "1") << "an empty field changes nothing";
+    player.Press("quantity");
+    player.PressKey(Qt::Key_End);
+    player.PressKey(Qt::Key_Backspace);
     player.Type("0");
+    player.PressKey(Qt::Key_Return);
     EXPECT_EQ(player.TextOf("quantity"), "0");
     const int price = player.Get<StoreCardPriceComputer>().CalculatePrice(108, 1);
     EXPECT_EQ(player.TextOf("buyCopies"), std::to_string(price));

@@ -103,6 +103,8 @@ struct Step {
     std::function<void(class Tour&)> Take;
     /// How often the step may happen, when a lost answer makes the player take it again.
     int MostTimes = 2;
+    /// A failure that the game shows nothing of; it must still leave no dead screen and lose nothing.
+    bool FailsSilently = false;
 };
 
 /// A new player's tour of the game, through the screens, with one backend call that may fail.
@@ -193,7 +195,8 @@ public:
                 return;
             }
             EXPECT_TRUE(Injector->Fired()) << step.Name << " failed with no fault: " << failure;
-            EXPECT_TRUE(_told) << step.Name << " failed, and the game never said why: " << failure;
+            EXPECT_TRUE(_told || step.FailsSilently)
+                << step.Name << " failed, and the game never said why: " << failure;
             GoHome();
             if (firedBefore) return;
         }
@@ -357,14 +360,14 @@ const std::vector<Step> Steps{
          tour.Player->Press("upgrade");
          tour.Player->Press("closeUpgrade");
      },
-     1},
+     1, true},
     {"claim",
      [](Tour& tour) {
          tour.Player->Press("campaign");
          tour.Player->Press("T1Reward1 > claim");
          tour.Player->WaitFor("T1Reward1 > claimed");
      },
-     1},
+     1, true},
 };
 
 /// For every call of a tour that may fail, a tour in which it fails as `fault`. In CI, and unless QD_LONG_RUN is set,

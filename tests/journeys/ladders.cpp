@@ -1,6 +1,8 @@
 #include <QQuickItem>
 #include <gmock/gmock.h>
 
+#include "backend/auth/login_service.h"
+#include "dashboard_pages/reward_tickets/reward_dialog_models.h"
 #include "domain/cards/inventory_model.h"
 #include "domain/containers/drop_containers_model.h"
 #include "domain/leaderboard/leaderboards_model.h"
@@ -46,6 +48,15 @@ struct Climber {
         Server().Wallet.Add(Id, Currency::Fans, fans);
         Server().Leaderboards.RecordDuel(Id, fans);
         Server().WeeklyGroups.Join(Id);
+    }
+
+    /// Back on the dashboard after wins that put the player in a weekly group, which the game has announced.
+    void ReturnInAGroup(int fans) {
+        WinFansInGroup(fans);
+        Restart();
+        Player->WaitFor("weeklyGroupPopup");
+        Player->PressBack();
+        Player->WaitUntilGone("weeklyGroupPopup");
     }
 
     void OpenLeaderboard() {
@@ -115,16 +126,12 @@ void ReachNewTier(Climber& game) {
     duel.PlayToResult([&] { return duel.CellThat(true); });
     duel.Leave();
 
-    EXPECT_EQ(player.TextOf("fansBar"), "190 / 200");
-    // Emptied half-way to the old tier's end, the bar stays empty until the new tier's fill begins.
-    const auto fill = [&] { return player.WaitFor("fansBar > fill").property("value").toDouble(); };
-    EXPECT_TRUE(game.Time.RunUntil([&] { return fill() > 0; }));
-    EXPECT_TRUE(game.Time.RunUntil([&] { return fill() == 0; }));
-    game.Time.Run(0.25s);
-    EXPECT_EQ(fill(), 0);
+    EXPECT_EQ(player.TextOf("fansBar"), "190");
+    // The count runs towards the old tier's end, and then on from the new tier's start.
+    EXPECT_TRUE(game.Time.RunUntil([&] { return player.TextOf("fansBar") == "200"; }));
     player.WaitFor("fansBar > 220");
     player.Save("fans_bar_new_tier");
-    EXPECT_EQ(player.TextOf("fansBar"), "220 / 500");
+    EXPECT_EQ(player.TextOf("fansBar"), "220");
     EXPECT_NEAR(player.WaitFor("fansBar > fill").property("value").toDouble(), 20.0 / 300, 1e-4);
     EXPECT_EQ(game.Model().Tier.Value(), 2);
 }
@@ -177,6 +184,8 @@ void ReadLeaderboards(Climber& game) {
     game.WatchPrize();
     if (!player.CanPress("tabHome")) player.PressBack();
 
+    // The boards are loaded again once they are five minutes old, and then with the friends.
+    game.Time.Skip(5min);
     game.OpenLeaderboard();
     player.Press("filterFriends");
     player.WaitFor("leaderboardList > Ada");
@@ -195,6 +204,8 @@ void RedeemTickets(Climber& game) {
     player.PressBack();
     EXPECT_FALSE(player.Get<Application>().IsQuitting());
     player.Save("reward_event");
+    EXPECT_TRUE(player.Get<LeaderboardRewardDialogModel>("Dashboard").Active.Value());
+    EXPECT_FALSE(player.Shows("weeklyRewardDialog")) << "not drawn over the live event's";
     EXPECT_EQ(player.TextOf("eventRewardDialog > place"), "3");
     EXPECT_THAT(player.TextOf("eventRewardDialog > score"), HasSubstr("480pts"));
     player.Press("eventRewardDialog > claim");
@@ -220,11 +231,7 @@ void RedeemTickets(Climber& game) {
 TEST(Journey, Ladders) {
     Climber game;
     game.Time.OverrideConfig("gameStartConfiguration", R"({"useNetworking": false})");
-    game.WinFansInGroup(190);
-    game.Restart();
-    game.Player->WaitFor("weeklyGroupPopup");
-    game.Player->PressBack();
-    game.Player->WaitUntilGone("weeklyGroupPopup");
+    game.ReturnInAGroup(190);
     ClaimCampaignReward(game);
     ReachNewTier(game);
     ReadLeaderboards(game);
@@ -261,8 +268,10 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
     game.OpenLeaderboard();
     player.WaitFor("noGroup");
     player.Save("leaderboard_small_no_group");
-    EXPECT_EQ(player.TextOf("playerPosition > place"), "-");
-    EXPECT_FALSE(game.Boards().IsPlayerInGroupWeeklyLeaderboard.Value()) << "so that the next win joins a group";
+    EXPECT_TRUE(game.Boards().IsPlayerInGroupWeeklyLeaderboard.Value())
+        << "never taken back by a board without the player";
+    EXPECT_FALSE(game.Model().Memberships.Value().empty());
+    EXPECT_FALSE(game.Boards().WeeklyGroupId.Value().empty());
     game.RefreshInventory();
     player.WaitFor("weeklyRewardDialog");
     player.Save("reward_small");
@@ -270,21 +279,51 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
 
 TEST(Journey, LeaderboardsReloadOnlyWhenStaleAndOutliveAFailure) {
     Climber game;
+    game.ReturnInAGroup(190);
     Client& player = *game.Player;
     int requests = 0;
+    int refreshes = 0;
     game.Boards().RequestWeeklyLeaderboard.Subscribe(game.Time, [&] { ++requests; });
+    game.Boards().LeaderboardRefreshed.Subscribe(game.Time, [&] { ++refreshes; });
     game.OpenLeaderboard();
     game.Time.Skip(4min);
     game.OpenLeaderboard();
     EXPECT_EQ(requests, 1);
+    EXPECT_EQ(refreshes, 1);
 
     game.Time.Skip(1min);
     game.Time.AllowError("Error while getting");
+    game.Time.AllowError("Failed to get leaderboard");
     game.Time.StopBackend();
     game.OpenLeaderboard();
+    game.Time.Run(2s);
     EXPECT_EQ(requests, 2);
-    player.Press("filterGlobal");
-    player.WaitFor("leaderboardList > leaderboardRow");
+    EXPECT_EQ(refreshes, 1) << "a failed load is no refresh";
+    EXPECT_TRUE(player.Shows("leaderboardList > leaderboardRow")) << "what was loaded stays shown while the page waits";
+    player.Save("leaderboard_failed_load");
+}
+
+TEST(Journey, AnotherAccountSeesNoneOfTheLastOnesBoards) {
+    Climber game;
+    game.ReturnInAGroup(190);
+    Client& player = *game.Player;
+    game.OpenLeaderboard();
+    ASSERT_TRUE(player.Shows("leaderboardList > leaderboardRow"));
+
+    player.Get<LoginService>().LogOut();
+    player.Press("confirmTerms");
+    player.Press("signInWithFacebook");
+    player.Press("identityName");
+    player.Type("Bo");
+    player.Press("chooseIdentity");
+    player.WaitForScene("Dashboard");
+    // A new account's welcome gift may come.
+    if (game.Time.RunUntil([&] { return player.Shows("purchaseComplete"); }, 3s)) game.WatchPrize();
+    ASSERT_NE(player.PlayerId(), game.Id);
+    EXPECT_FALSE(game.Boards().IsPlayerInGroupWeeklyLeaderboard.Value()) << "so that Bo's first win joins a group";
+    game.OpenLeaderboard();
+    EXPECT_TRUE(player.Shows("noGroup"));
+    EXPECT_FALSE(player.Shows("leaderboardList > leaderboardRow"));
 }
 
 TEST(Journey, LeaderboardFiltersHideWithoutFriends) {

@@ -151,6 +151,27 @@ void SeeAPrivateOfferComeAndGo(Shopper& shopper) {
     player.Press("productDetail > close");
     EXPECT_THAT(player.TextOf("privateOffer"), HasSubstr("8 PACKS"));
     player.Save("store_offer_widget");
+    {
+        // The same bundle listed again without its end: the widget counts on to the end it knows.
+        auto& store = player.Get<StoreModel>();
+        const StoreProducts listed = store.RealMoneyStoreProducts.Value();
+        StoreProducts endless;
+        for (const StoreProductPtr& product : listed) {
+            const auto bundle = std::dynamic_pointer_cast<const WelcomeBundle>(product);
+            if (!bundle) {
+                endless.push_back(product);
+                continue;
+            }
+            auto copy = std::make_shared<WelcomeBundle>(*bundle);
+            copy->ExpirationDateTime.reset();
+            endless.push_back(copy);
+        }
+        store.RealMoneyStoreProducts.Set(endless);
+        shopper.Time.Run(0.2s);
+        EXPECT_TRUE(player.Shows("privateOffer > countdown"));
+        EXPECT_THAT(player.TextOf("privateOffer > countdown"), HasSubstr("23h 59m"));
+        store.RealMoneyStoreProducts.Set(listed);
+    }
     player.Press("privateOffer");
     EXPECT_EQ(player.TextOf("productDetail > multiplier"), "5x");
     player.PressBack();

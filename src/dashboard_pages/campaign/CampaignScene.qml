@@ -29,13 +29,9 @@ Page {
     objectName: "campaignPage"
     visible: presenter.active
 
-    Behavior on leagueColor {
-        ColorAnimation { duration: 400 }
-    }
-
     // The list has its size only once the page is on the stage.
-    Timer { interval: 1; running: true; onTriggered: root.showFirstStep() }
-    CampaignPagePresenter { id: presenter; onRewardClaimed: claimedSound.play() }
+    Timer { id: firstStepTimer; interval: 1; running: true; onTriggered: root.showFirstStep() }
+    CampaignPagePresenter { id: presenter; onRewardClaimed: claimedSound.play(); onFirstStepChanged: firstStepTimer.restart() }
     SoundFeedback { id: claimedSound; sound: ["reward_claimed"] }
 
     Picture { anchors.fill: parent; address: "stadium"; fillMode: Image.PreserveAspectCrop; opacity: 0.35 }

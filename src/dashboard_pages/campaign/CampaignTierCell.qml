@@ -44,23 +44,21 @@ CampaignCell {
         borderColor: root.item.reached ? Qt.lighter(root.leagueColor, 1.2) : Theme.line
         borderWidth: 2
 
-        LightRays { anchors.centerIn: badge; width: 250; color: root.item.summit ? Theme.gold : Qt.lighter(root.leagueColor, 1.4); opacity: root.item.reached ? 0.9 : 0.4 }
+        LightRays { anchors.centerIn: badge; width: 250; color: Qt.lighter(root.leagueColor, 1.4); opacity: root.item.reached ? 0.9 : 0.4 }
         LeagueIcon {
             id: badge
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: 52
             width: 128
-            league: root.item.summit ? "" : root.item.league
-
-            Icon { visible: root.item.summit; name: "trophy"; size: parent.width }
+            league: root.item.league
         }
         Heading {
             x: 22
             y: 12
             width: parent.width - 70
             height: 28
-            text: Tr.text("home/league" + root.item.league) + (root.item.summit ? "" : ` · ${Tr.text("TIER")} ${root.item.tier}`)
+            text: Tr.text("home/league" + root.item.league) + ` · ${Tr.text("TIER")} ${root.item.tier}`
             size: 21
         }
         Icon {
@@ -84,7 +82,6 @@ CampaignCell {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height - 16
-            visible: !root.item.summit
 
             Stake { text: `${Tr.text("Win")} ${root.item.winFans}`; textColor: Theme.green }
             Stake { text: `${Tr.text("Loss")} ${root.item.lossFans}`; textColor: Qt.lighter(Theme.red, 1.3) }

@@ -8,10 +8,15 @@ Item {
     id: root
 
     property int fans
-    property int tierEnd
     property real fill
     // The animations' ends, taken over only while they stand still
-    property var goal: ({fans: 0, fill: 0})
+    property var goal: ({fans: 0, fill: 0, tierStart: 0})
+
+    // Where every count ends, and where a stopped one leaves the bar
+    function showGoal() {
+        fans = goal.fans;
+        fill = goal.fill;
+    }
 
     objectName: "fansBar"
     anchors.fill: parent
@@ -22,29 +27,34 @@ Item {
         onPanelSet: {
             withinTier.stop();
             intoNewTier.stop();
-            fillOldTier.stop();
+            countWithinTier.stop();
             countOldTier.stop();
+            countNewTier.stop();
             root.fans = before.fans;
             root.fill = before.fill;
-            root.tierEnd = before.tierEnd;
             root.goal = after;
         }
         onFansRose: tierChanged => (tierChanged ? intoNewTier : withinTier).start()
     }
 
+    NumberAnimation { id: countWithinTier; target: root; property: "fans"; to: root.goal.fans; duration: 1000; onStopped: root.showGoal() }
+    NumberAnimation { id: countOldTier; target: root; property: "fans"; to: presenter.before?.tierEnd ?? 0; duration: 1000; onStopped: root.showGoal() }
+    NumberAnimation { id: countNewTier; target: root; property: "fans"; from: root.goal.tierStart; to: root.goal.fans; duration: 1000; onStopped: root.showGoal() }
+    // Fills run on by themselves, also the old tier's after the bar has been emptied
+    NumberAnimation { id: fillOldTier; target: root; property: "fill"; to: 1; duration: 1000 }
+    NumberAnimation { id: fillNewTier; target: root; property: "fill"; to: root.goal.fill; duration: 1000 }
     SequentialAnimation {
         id: withinTier
 
         PauseAnimation { duration: 1000 }
-        ParallelAnimation {
-            NumberAnimation { target: root; property: "fill"; to: root.goal.fill; duration: 1000; easing.type: Easing.OutQuad }
-            NumberAnimation { target: root; property: "fans"; to: root.goal.fans; duration: 1000; easing.type: Easing.OutQuad }
+        ScriptAction {
+            script: {
+                fillNewTier.start();
+                countWithinTier.stop();
+                countWithinTier.start();
+            }
         }
     }
-    // The old tier's end is counted towards over a second; the bar is emptied half-way, and the count goes on
-    // until the new tier's begins.
-    NumberAnimation { id: fillOldTier; target: root; property: "fill"; to: 1; duration: 1000 }
-    NumberAnimation { id: countOldTier; target: root; property: "fans"; to: presenter.before?.tierEnd ?? 0; duration: 1000 }
     SequentialAnimation {
         id: intoNewTier
 
@@ -52,30 +62,20 @@ Item {
         ScriptAction {
             script: {
                 fillOldTier.start();
+                countOldTier.stop();
                 countOldTier.start();
             }
         }
         PauseAnimation { duration: 500 }
+        PropertyAction { target: root; property: "fill"; value: 0 }
+        PauseAnimation { duration: 300 }
         ScriptAction {
             script: {
-                // Left to run, it would show the new tier nearly full for its first moments, which is wrong.
-                fillOldTier.stop();
-                root.fill = 0;
-                root.tierEnd = root.goal.tierEnd;
-            }
-        }
-        NumberAnimation { target: figure; property: "scale"; from: 1.5; to: 1; duration: 300 }
-        ScriptAction {
-            script: {
+                fillNewTier.start();
                 countOldTier.stop();
-                root.fans = root.goal.tierStart;
+                countNewTier.start();
             }
         }
-        ParallelAnimation {
-            NumberAnimation { target: root; property: "fill"; from: 0; to: root.goal.fill; duration: 1000; easing.type: Easing.OutQuad }
-            NumberAnimation { target: root; property: "fans"; from: root.goal.tierStart ?? 0; to: root.goal.fans; duration: 1000; easing.type: Easing.OutQuad }
-        }
-        onStopped: figure.scale = 1
     }
 
     ProgressBar {
@@ -87,20 +87,10 @@ Item {
         barColor: Qt.darker(Display.leagueColor(presenter.league), 1.2)
     }
     Row {
-        id: figure
-
         anchors.centerIn: parent
         spacing: 5
 
         Icon { anchors.verticalCenter: parent.verticalCenter; name: "fans"; size: 20 }
-        Heading { id: count; objectName: "fans"; text: root.fans; size: 21; style: Text.Outline; styleColor: Theme.night }
-        Heading {
-            anchors.baseline: count.baseline
-            visible: root.tierEnd > 0
-            text: "/ " + root.tierEnd
-            size: 16
-            style: Text.Outline
-            styleColor: Theme.night
-        }
+        Heading { objectName: "fans"; text: root.fans; size: 21; style: Text.Outline; styleColor: Theme.night }
     }
 }

@@ -7,10 +7,7 @@ namespace qd {
 namespace {
 
 Row RowOf(QVariantMap cell, const CampaignTierConfig& tier) {
-    cell.insert({{"tier", tier.Tier},
-                 {"summit", tier.Tier > CampaignConfig::HighestTier},
-                 {"winFans", tier.Win},
-                 {"lossFans", tier.Loss}});
+    cell.insert({{"tier", tier.Tier}, {"winFans", tier.Win}, {"lossFans", tier.Loss}});
     return {cell, "tier"};
 }
 
@@ -30,7 +27,6 @@ Row RowOf(QVariantMap cell, const RewardStep& step) {
 
 void CampaignPagePresenter::Initialize() {
     _model->CampaignSteps.Subscribe(*this, &CampaignPagePresenter::SetData);
-    _firstStep = _model->UnreachedStepIndex;
     Bind(_claiming, _model->ClaimingInProgress);
     Bind(_fans, _player->Fans);
     Bind(_avatarUrl, _player->AvatarUrl);
@@ -48,6 +44,8 @@ void CampaignPagePresenter::claimReward(QPointF position, const QString& rewardI
 }
 
 void CampaignPagePresenter::SetData(const std::vector<CampaignStep>& steps) {
+    if (steps.empty()) return;
+    if (std::exchange(_scrollToLast, false)) _firstStep = _model->UnreachedStepIndex;
     std::vector<Row> rows;
     for (const CampaignStep& step : steps) {
         const QVariantMap cell{{"fans", step.Fans},

@@ -39,6 +39,8 @@ private:
     Inject<PlayerModel> _player{this};
     Inject<MessageBroker> _messages{this};
     QPointF _lastClaimPosition;
+    /// Only the first ladder shown goes to the step to act on; later ones keep the list where it is.
+    bool _scrollToLast = true;
 };
 
 } // namespace qd

@@ -52,6 +52,10 @@ TierSpan TierSpan::Around(const CampaignConfig& config, int fans) {
     return range;
 }
 
+bool TierSpan::RaisesTheNextStart(const CampaignConfig& config, int previous, int next) {
+    return Around(config, previous).End.value_or(0) < Around(config, next).End.value_or(0);
+}
+
 float TierSpan::FillAt(int fans) const {
     return End ? std::clamp(ProgressBetween(Start, *End, fans), 0.0f, 1.0f) : 1.0f;
 }

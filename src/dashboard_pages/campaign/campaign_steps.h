@@ -36,6 +36,9 @@ struct TierSpan {
     std::optional<int> End;
 
     static TierSpan Around(const CampaignConfig& config, int fans);
+    /// Whether a rise from `previous` to `next` fans reaches a higher tier's start. The top of the ladder has none,
+    /// and so a rise into it is no change.
+    static bool RaisesTheNextStart(const CampaignConfig& config, int previous, int next);
     /// From 0 to 1; full at the top of the ladder.
     float FillAt(int fans) const;
 };

@@ -26,7 +26,7 @@ void FansPanelPresenter::UpdatePanel(int previousValue, int newValue) {
     _before = PanelAt(previousValue, previousTier);
     _after = PanelAt(newValue, newTier);
     Q_EMIT panelSet();
-    if (newValue > previousValue) Q_EMIT fansRose(newTier.Start > previousTier.Start);
+    if (newValue > previousValue) Q_EMIT fansRose(TierSpan::RaisesTheNextStart(*_config, previousValue, newValue));
 }
 
 } // namespace qd

@@ -42,6 +42,14 @@ Page {
                 onActivated: detail.close()
             }
 
+            Connections {
+                target: detail
+
+                function onUpgradeSucceeded() {
+                    flourish.play();
+                }
+            }
+            CardRevealEffect { id: burst; anchors.centerIn: tile }
             GameCardTile {
                 id: tile
 
@@ -64,10 +72,41 @@ Page {
                 Heading {
                     x: 12
                     y: 6
-                    width: parent.width - 24
+                    width: level.x - x - Theme.gap
                     size: 20
                     color: Qt.lighter(tile.glow, 1.35)
                     text: detail.rarity ? Tr.text("cardDetail/kind" + detail.cardType, Tr.text("cardDetail/rarity" + detail.rarity)) : ""
+                }
+                Row {
+                    id: level
+
+                    x: parent.width - width - 12
+                    y: 4
+                    spacing: 4
+
+                    Heading { anchors.baseline: currentLevel.baseline; size: 16; color: Theme.mutedText; text: Tr.text("LEVEL") }
+                    Heading {
+                        id: currentLevel
+
+                        objectName: "currentLevel"
+                        size: 24
+                        color: Theme.yellow
+                        text: detail.level === 0 ? "-" : detail.level
+                    }
+                }
+                // The upgrade's flourish: a burst behind the card, and the level grows and shrinks again
+                SequentialAnimation {
+                    id: flourish
+
+                    function play() {
+                        stop();
+                        currentLevel.scale = 1;
+                        burst.playInColor(tile.glow);
+                        start();
+                    }
+
+                    NumberAnimation { target: currentLevel; property: "scale"; to: 2.5; duration: 500; easing.type: Easing.OutQuart }
+                    NumberAnimation { target: currentLevel; property: "scale"; to: 1; duration: 500; easing.type: Easing.InQuart }
                 }
                 CardStatsBlock {
                     objectName: "cardStats"

@@ -30,6 +30,10 @@ CardDetailBar {
             TextInput {
                 id: field
 
+                // What the field held before the last key: a typed character stays only while the text still
+                // reads as a number of copies on offer.
+                property string accepted: text
+
                 objectName: "quantity"
                 anchors.fill: parent
                 horizontalAlignment: TextInput.AlignHCenter
@@ -41,12 +45,18 @@ CardDetailBar {
                 font.bold: true
                 inputMethodHints: Qt.ImhDigitsOnly
                 maximumLength: 10
-                validator: RegularExpressionValidator { regularExpression: /\d*/ }
                 text: presenter.quantity
-                onActiveFocusChanged: selectAll()
                 onTextEdited: {
-                    presenter.choose(Number(text));
+                    const typed = text.length > accepted.length;
+                    if (typed && !(/^\d+$/.test(text) && Number(text) <= presenter.total))
+                        text = accepted;
+                    accepted = text;
+                }
+                onEditingFinished: {
+                    if (/^\d+$/.test(text))
+                        presenter.choose(Number(text));
                     text = Qt.binding(() => presenter.quantity);
+                    accepted = text;
                 }
             }
         }

@@ -29,7 +29,6 @@ Item {
 
                 width: alone ? 310 : root.columnWidth
                 height: bar.y - Theme.gap
-                opacity: item.cardId === root.presenter.cardId ? 0.45 : 1
 
                 CardSlot {
                     id: slot
@@ -39,6 +38,14 @@ Item {
                     width: member.alone ? 140 : Math.min(104, Math.round(member.height * 0.33))
                     item: member.item
                     onActivated: root.presenter.showMember(item.cardId)
+                }
+                // Over the card that the page shows
+                Rectangle {
+                    objectName: "shownCardOverlay"
+                    anchors.fill: slot
+                    visible: member.item.cardId === root.presenter.cardId
+                    color: "black"
+                    opacity: 0.55
                 }
                 CardStatsBlock {
                     x: (member.width - width) / (member.alone ? 1 : 2)
@@ -55,12 +62,13 @@ Item {
     CardDetailBar {
         id: bar
 
-        notice: root.presenter.unowned ? Tr.text("cardDetail/locked") : root.presenter.level === 0 ? Tr.text("cardDetail/levelZero") : ""
+        notice: root.presenter.unowned ? Tr.text("cardDetail/locked") : root.presenter.levelZeroShown ? Tr.text("cardDetail/levelZero") : ""
         noticeIcon: root.presenter.unowned ? "lock" : "upgrade"
 
         Row {
             anchors.centerIn: parent
             spacing: 7
+            visible: root.presenter.assignShown
 
             Repeater {
                 model: root.presenter.members

@@ -4,13 +4,17 @@ import Quendrel.Domain
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// What the next upgrade adds and the levels still to come, over the bar that upgrades the card or buys copies of it.
+// The levels still to come, over the bar that upgrades the card or buys copies of it.
 Item {
     id: root
 
     required property CardDetailPresenter presenter
+    // The list of levels is set up on the tab's first showing, and from then on follows every new list.
+    property bool shownOnce: false
 
     anchors.fill: parent
+    onVisibleChanged: shownOnce = shownOnce || visible
+    Component.onCompleted: shownOnce = visible
 
     Connections {
         target: root.presenter
@@ -20,59 +24,15 @@ Item {
         }
     }
 
-    Panel {
-        id: gains
-
-        objectName: "nextLevelGains"
-        x: 12
-        width: parent.width - 24
-        height: visible ? 76 : 0
-        visible: root.presenter.nextLevelGains !== undefined
-        color: Theme.panel
-        borderColor: Theme.line
-        borderWidth: 1
-
-        Row {
-            x: 16
-            y: 7
-            spacing: 6
-
-            Heading {
-                size: 20
-                color: Theme.mutedText
-                text: Tr.text("LEVEL") + " " + (root.presenter.level === 0 ? "-" : root.presenter.level)
-            }
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "chevron"
-                size: 12
-                tint: Theme.mutedText
-            }
-            Heading {
-                size: 20
-                color: Theme.lime
-                text: root.presenter.level + 1
-            }
-        }
-        CardStatsBlock {
-            x: 8
-            y: 28
-            width: parent.width - 22
-            height: 44
-            // The next level's own row shows its cells
-            showGrid: false
-            stats: root.presenter.nextLevelGains
-        }
-    }
     VirtualList {
         id: list
 
         objectName: "levels"
         x: 12
-        y: gains.height + (gains.visible ? 8 : 0)
+        y: 0
         width: parent.width - 24
         height: upgradeBar.y - y
-        model: root.visible ? root.presenter.levels : null
+        model: root.shownOnce ? root.presenter.levels : null
         emptyText: Tr.text("cardDetail/noLevels")
         delegate: Panel {
             id: cell
@@ -81,7 +41,7 @@ Item {
 
             objectName: item.highlighted ? "nextLevel" : "laterLevel"
             width: list.width
-            height: 96
+            height: 170
             color: item.highlighted ? "#1d4a48" : Theme.panel
             borderColor: item.highlighted ? Theme.lime : Theme.line
             borderWidth: item.highlighted ? 2 : 1
@@ -95,8 +55,9 @@ Item {
             }
             CardStatsBlock {
                 x: 8
-                y: 30
+                y: 36
                 width: parent.width - 22
+                height: parent.height - y - 12
                 stats: cell.item.stats
             }
         }

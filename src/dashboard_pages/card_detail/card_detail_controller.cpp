@@ -21,11 +21,8 @@ void CardDetailController::Display(int cardId, CardDetailTab tab, UpgradeTabCont
     _model.CurrentTab.Set(tab);
     _model.UpgradeTabContext.Set(context);
     _model.DetailedCard.Set(data);
-    _model.Team.Set(CreateTeamMembers(_teams.GetCurrentTeam(), _cards, _stats));
+    _model.Team.Set(CreateTeamMembers(_teams.GetCurrentTeam(), _cards, _stats, LevelZeroMember::AsItIs));
     _model.Active.Set(true);
-    _model.NextLevelGains.Set(data.IsOnMaxLevel ? std::nullopt
-                                                : std::optional(_stats.GetDiffStatsForLevel(cardId, data.CardLevel + 1,
-                                                                                            cardId, data.CardLevel)));
     _model.CardUpgradeStats.Set(LevelsToCome(data));
 }
 
@@ -39,12 +36,16 @@ DetailedCardData CardDetailController::Describe(const GameCard& card) const {
             .CardType = card.CardType(),
             .NamePanelText = card.FullName(),
             .CardRarity = card.Rarity(),
-            .CallingForUpgrade = card.HasCardsForUpgrade(),
+            .CallingForUpgrade = !card.IsOnMaxLevel() && card.Quantity() >= card.RequiredCardsForUpgrade(),
+            .CardProgress = {card.Quantity(), card.RequiredCardsForUpgrade()},
             .CardStats = _stats.GetAbsoluteStatsForLevel(card.CardId(), std::max(1, card.Level())),
             .RequiredCoinsForNextUpgrade = card.RequiredCoinsForUpgrade(),
             .CurrentTeamPosition = assignment ? std::optional(assignment->Position) : std::nullopt,
             .CardOwnership = card.CardOwnership(),
+            .AvatarAssetAddress = card.PlayerImageAddress(),
+            .BackgroundAssetAddress = card.BackgroundAssetAddress(),
             .IsOnMaxLevel = card.IsOnMaxLevel(),
+            .CountryCode = card.CountryCode(),
             .Tile = tile};
 }
 

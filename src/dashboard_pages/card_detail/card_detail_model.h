@@ -19,12 +19,19 @@ struct DetailedCardData {
     std::string NamePanelText;
     qd::CardRarity CardRarity = CardRarity::Brown;
     bool CallingForUpgrade = false;
+    /// Copies owned, and copies that the next level needs.
+    std::pair<int, int> CardProgress;
     /// Of level 1 for a card at level 0.
     CardStatsModel CardStats;
     int RequiredCoinsForNextUpgrade = 0;
     std::optional<TeamPosition> CurrentTeamPosition;
     qd::CardOwnership CardOwnership = CardOwnership::Unowned;
+    std::string AvatarAssetAddress;
+    /// May be empty.
+    std::string BackgroundAssetAddress;
     bool IsOnMaxLevel = false;
+    /// May be empty.
+    std::string CountryCode;
     /// The portrait with its background, flag, level and the progress of its copies.
     GameCardModelPtr Tile;
 };
@@ -38,14 +45,14 @@ struct LevelCardStatsCellModel {
 struct CardDetailModel : PageModel {
     Property<std::optional<DetailedCardData>> DetailedCard;
     Property<TeamGameCardWithStatsModel> Team;
-    /// What the next upgrade adds to the card as it is, as differences; none at the maximum level.
-    Property<std::optional<CardStats>> NextLevelGains;
     /// The levels still to come.
     Property<std::vector<LevelCardStatsCellModel>> CardUpgradeStats;
     Property<CardDetailTab> CurrentTab;
     Property<qd::UpgradeTabContext> UpgradeTabContext;
     /// The store sets it before it executes `CardDetailFromStoreRequested`.
     Property<StoreCardPtr> StoreCard;
+    /// Plays the page's upgrade flourish.
+    Command<> CardUpgradeSuccess;
 
     /// These three carry a card id.
     Command<int> CardDetailRequested;

@@ -10,8 +10,10 @@ void CardDetailPresenter::Initialize() {
     _model->DetailedCard.WhereTrue().Subscribe(
         *this, [this](const std::optional<DetailedCardData>& card) { DrawCard(*card); });
     _model->Team.Subscribe(*this, &CardDetailPresenter::DrawMembers);
-    _model->NextLevelGains.Subscribe(*this, [this](const std::optional<CardStats>& gains) {
-        _nextLevelGains = gains ? QVariant::fromValue(*gains) : QVariant();
+    _model->CardUpgradeSuccess.Subscribe(*this, [this] {
+        _assignShown = true;
+        _levelZeroShown = false;
+        Q_EMIT upgradeSucceeded();
     });
     _model->CardUpgradeStats.Subscribe(*this, &CardDetailPresenter::DrawLevels);
 }
@@ -28,6 +30,8 @@ void CardDetailPresenter::DrawCard(const DetailedCardData& card) {
     _onMaxLevel = card.IsOnMaxLevel;
     _callingForUpgrade = card.CallingForUpgrade;
     _upgradePrice = card.RequiredCoinsForNextUpgrade;
+    _assignShown = !unowned() && card.CardLevel != 0;
+    _levelZeroShown = !unowned() && card.CardLevel == 0;
     _position = card.CurrentTeamPosition ? ToString(*card.CurrentTeamPosition) : "";
 }
 

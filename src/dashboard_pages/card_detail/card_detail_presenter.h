@@ -19,6 +19,9 @@ class CardDetailPresenter : public qd::PagePresenter {
     QD_OUTPUT(bool, onMaxLevel)
     QD_OUTPUT(bool, callingForUpgrade)
     QD_OUTPUT(int, upgradePrice)
+    /// Whether the card may take a position, or has first to reach level 1.
+    QD_OUTPUT(bool, assignShown)
+    QD_OUTPUT(bool, levelZeroShown)
     /// The name of a `CardDetailTab`.
     QD_OUTPUT(QString, tab)
     /// The name of an `UpgradeTabContext`.
@@ -27,8 +30,6 @@ class CardDetailPresenter : public qd::PagePresenter {
     QD_ROWS(members)
     /// The name of the card's own position; empty when it is not in the line-up.
     QD_OUTPUT(QString, position)
-    /// A `CardStatsModel` of differences; nothing at the maximum level.
-    QD_OUTPUT(QVariant, nextLevelGains)
     QD_ROWS(levels)
 
 public:
@@ -41,6 +42,7 @@ public:
 
 Q_SIGNALS:
     void levelsReloaded();
+    void upgradeSucceeded();
 
 private:
     PageModel& Model() override { return *_model; }

@@ -4,8 +4,6 @@
 #include "dashboard_pages/card_upgrade/card_upgrade_controller.h"
 #include "domain/player/player_model.h"
 #include "foundation/analytics/analytics.h"
-#include "foundation/text/localization.h"
-#include "foundation/toasts/toast_message_service.h"
 #include "foundation/widgets/overlay_loading_model.h"
 #include "services/inventory/inventory_service.h"
 #include "services/player/player_service.h"
@@ -35,23 +33,14 @@ Task<> CardSpendingController::Upgrade(int cardId) {
     const bool upgraded = card && co_await _inventoryService.UpgradeCard(card);
     const auto refreshed = co_await _inventoryService.RefreshPlayerInventory();
     _overlay.Active.Set(false);
-    // Else the player would be left before the same button, with nothing to say why. A failed refresh says so itself.
-    if (!upgraded) _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
-    if (!refreshed) co_return;
-    if (!upgraded) {
-        // The page kept showing the level that the backend had refused, as when another device upgraded the card.
-        _players.RefreshPlayer();
-        _page.Display(cardId, CardDetailTab::Upgrade, UpgradeTabContext::Upgrade);
-        co_return;
-    }
+    if (!upgraded || !refreshed) co_return;
 
     _analytics.SendCardUpgradedEvent(card->PlayFabId(), card->NextLevel());
     _players.RefreshPlayer();
     _teams.PublishTeams();
     _storeModel.RequestStoreOfferUpdate.Execute();
-    // The page first, so that it lies under the upgrade screen in the back key's chain too.
-    _page.Display(cardId, CardDetailTab::Upgrade, UpgradeTabContext::Upgrade);
     _upgradeScreen.RequestCardUpgradeAnimation.Execute({cardId, card->Level()});
+    _page.Display(cardId, CardDetailTab::Upgrade, UpgradeTabContext::Upgrade);
 }
 
 void CardSpendingController::Purchase(int quantity) {

@@ -12,7 +12,6 @@ class PlayerService;
 class StoreCardPriceComputer;
 class StoreService;
 class TeamsService;
-class ToastMessageService;
 struct CardDetailModel;
 struct CardUpgradeModel;
 struct InventoryModel;
@@ -27,10 +26,10 @@ public:
                            OverlayLoadingModel& overlay, GeneralPopupModel& popup, const PlayerModel& player,
                            const InventoryModel& inventory, StoreModel& storeModel, InventoryService& inventoryService,
                            PlayerService& players, TeamsService& teams, StoreService& store,
-                           const StoreCardPriceComputer& prices, IAnalytics& analytics, ToastMessageService& toasts)
+                           const StoreCardPriceComputer& prices, IAnalytics& analytics)
         : _model(model), _page(page), _upgradeScreen(upgradeScreen), _overlay(overlay), _popup(popup), _player(player),
           _inventory(inventory), _storeModel(storeModel), _inventoryService(inventoryService), _players(players),
-          _teams(teams), _store(store), _prices(prices), _analytics(analytics), _toasts(toasts) {}
+          _teams(teams), _store(store), _prices(prices), _analytics(analytics) {}
 
     void Initialize();
 
@@ -54,7 +53,6 @@ private:
     StoreService& _store;
     const StoreCardPriceComputer& _prices;
     IAnalytics& _analytics;
-    ToastMessageService& _toasts;
 };
 
 } // namespace qd

@@ -47,14 +47,24 @@ Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 5
 
-            Heading {
-                id: level
-
-                objectName: "newLevel"
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                height: 54
-                size: 48
-                text: Tr.text("LEVEL") + " " + presenter.levelText
+                spacing: 10
+
+                Heading {
+                    anchors.baseline: level.baseline
+                    size: 30
+                    color: Theme.mutedText
+                    text: Tr.text("LEVEL")
+                }
+                Heading {
+                    id: level
+
+                    objectName: "newLevel"
+                    height: 54
+                    size: 48
+                    text: presenter.levelText
+                }
             }
             Repeater {
                 model: presenter.values

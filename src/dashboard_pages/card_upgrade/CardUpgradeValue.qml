@@ -3,8 +3,7 @@ import Quendrel.Domain
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// One of a card's numbers before the upgrade, beside it the same number counting up to its new value, and what the
-// upgrade added.
+// One of a card's numbers before the upgrade, and beside it the same number counting up to its new value.
 SlantPanel {
     id: root
 
@@ -13,7 +12,7 @@ SlantPanel {
     property int shown: revealed ? item.after : item.before
 
     function format(value) {
-        return value === 0 ? "-" : value + (item.name === "accuracy" ? "%" : "");
+        return value === 0 ? "-" : value;
     }
 
     objectName: item.name
@@ -22,7 +21,10 @@ SlantPanel {
     color: Theme.panel
     borderColor: revealed && item.after > item.before ? Theme.lime : Theme.line
     borderWidth: 1
-    onRevealedChanged: tick.play()
+    onRevealedChanged: {
+        tick.play();
+        pop.restart();
+    }
 
     Behavior on shown {
         NumberAnimation { duration: 350 }
@@ -48,25 +50,30 @@ SlantPanel {
         tint: Theme.mutedText
     }
     Heading {
+        id: after
+
         objectName: "after"
         x: 194
         height: parent.height
         size: 30
         color: !root.revealed ? Theme.mutedText : root.item.after > root.item.before ? Theme.lime : Theme.text
         text: root.format(root.shown)
-    }
-    Heading {
-        objectName: "gain"
-        anchors.right: parent.right
-        anchors.rightMargin: 14
-        anchors.verticalCenter: parent.verticalCenter
-        size: 20
-        color: root.item.gainColor
-        opacity: root.revealed ? 1 : 0
-        text: root.item.gain
+        transform: Scale {
+            id: popScale
 
-        Behavior on opacity {
-            NumberAnimation { duration: 350 }
+            origin.x: after.width * root.item.pivot
+            origin.y: after.height / 2
+        }
+
+        NumberAnimation {
+            id: pop
+
+            target: popScale
+            properties: "xScale,yScale"
+            from: 1.35
+            to: 1
+            duration: 350
+            easing.type: Easing.OutBack
         }
     }
 }

@@ -9,9 +9,7 @@ namespace qd {
 void CardUpgradeController::Initialize() {
     CountAsScreenOver(*this, _model.Active, _weeklyGroup);
     _model.RequestCardUpgradeAnimation.Subscribe(*this, [this](int cardId, int levelBefore) {
-        _model.UpgradeValues.Set(
-            CardUpgradeValues{At(cardId, levelBefore), At(cardId, levelBefore + 1),
-                              _stats.GetDiffStatsForLevel(cardId, levelBefore + 1, cardId, levelBefore)});
+        _model.UpgradeValues.Set(CardUpgradeValues{At(cardId, levelBefore), At(cardId, levelBefore + 1)});
         _model.Active.Set(true);
     });
 }

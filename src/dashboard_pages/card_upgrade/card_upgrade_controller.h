@@ -20,8 +20,6 @@ struct CardAtLevel {
 struct CardUpgradeValues {
     CardAtLevel Before;
     CardAtLevel After;
-    /// What the upgrade added: after less before.
-    CardStats Gains;
 };
 
 struct CardUpgradeModel {

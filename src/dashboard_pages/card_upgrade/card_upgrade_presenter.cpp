@@ -1,9 +1,12 @@
 #include "dashboard_pages/card_upgrade/card_upgrade_presenter.h"
 
-#include "domain/card_views/card_stats_presenter.h"
-#include "foundation/text/game_theme_colors.h"
-
 namespace qd {
+
+double AfterValuePivot(int afterValue) {
+    if (afterValue < 10) return 0.9;
+    if (afterValue < 100) return 0.75;
+    return afterValue < 1000 ? 0.7 : 0.5;
+}
 
 void CardUpgradePresenter::OnCreate() {
     _model->UpgradeValues.WhereTrue().Subscribe(
@@ -15,13 +18,10 @@ void CardUpgradePresenter::Draw(const CardUpgradeValues& values) {
     const CardStats& before = values.Before.Stats;
     const CardStats& after = values.After.Stats;
     const auto row = [&](const char* name, int CardStats::* value) {
-        const int gain = values.Gains.*value;
-        const QString suffix = value == &CardStats::Accuracy ? "%" : "";
         return Row{QVariantMap{{"name", name},
                                {"before", before.*value},
                                {"after", after.*value},
-                               {"gain", QString::fromStdString(CardStatsText::Signed(gain)) + suffix},
-                               {"gainColor", GameThemeColors::CardStatsColor(gain)}}};
+                               {"pivot", AfterValuePivot(after.*value)}}};
     };
     _values.Set({row("skill", &CardStats::Skill), row("hype", &CardStats::Hype), row("bonus", &CardStats::Bonus),
                  after.CardType == CardType::Keeper ? row("defence", &CardStats::Defence)

@@ -5,6 +5,10 @@
 
 namespace qd {
 
+/// Where an upgraded value's text grows from, from its left edge (0) to its right (1): the more digits, the nearer the
+/// middle.
+double AfterValuePivot(int afterValue);
+
 class CardUpgradePresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
@@ -14,7 +18,7 @@ class CardUpgradePresenter : public qd::Presenter {
     QD_OUTPUT(QString, levelText)
     QD_OUTPUT(QVariant, statsBefore)
     QD_OUTPUT(QVariant, statsAfter)
-    /// Four, each with `name`, `before`, `after`, and the `gain` as a signed text in its `gainColor`.
+    /// Four, each with `name`, `before`, `after`, and the `pivot` that the after value grows from.
     QD_ROWS(values)
 
 public:

@@ -14,7 +14,7 @@ Page {
     objectName: "leaderboardPage"
     visible: presenter.active
 
-    LeaderboardPagePresenter { id: presenter; onFilterChanged: list.positionViewAtBeginning() }
+    LeaderboardPagePresenter { id: presenter; onRowsLoaded: list.positionViewAtBeginning() }
     PlayerLeaguePresenter { id: standing }
 
     Item {
@@ -82,7 +82,6 @@ Page {
         anchors.top: filters.bottom
         anchors.bottom: pinned.top
         width: root.width - 2 * Theme.margin
-        visible: !presenter.loading
         spacing: 0
         bottomMargin: 4
         model: presenter.rows

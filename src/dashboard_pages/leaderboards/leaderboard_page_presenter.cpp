@@ -26,6 +26,7 @@ void LeaderboardPagePresenter::LoadScroll(const std::vector<LeaderboardEntry>& e
     }
     _rows.Set(std::move(rows));
     _placeholder = Placeholder();
+    Q_EMIT rowsLoaded();
 }
 
 std::string LeaderboardPagePresenter::Placeholder() const {

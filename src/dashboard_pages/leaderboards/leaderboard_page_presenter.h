@@ -25,6 +25,10 @@ class LeaderboardPagePresenter : public qd::PagePresenter {
 public:
     Q_INVOKABLE void changeFilter(const QString& name);
 
+Q_SIGNALS:
+    /// The rows are a new list, to be shown from the top.
+    void rowsLoaded();
+
 private:
     PageModel& Model() override { return *_model; }
     std::string AnalyticsPageName() const override { return "Leaderboard"; }

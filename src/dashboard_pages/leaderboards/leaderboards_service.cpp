@@ -42,8 +42,6 @@ LeaderboardEntry* Find(std::vector<LeaderboardEntry>& entries, const std::string
 
 void LeaderboardsService::Initialize() {
     _player.PlayerId.Subscribe(*this, &LeaderboardsService::ForgetAnotherPlayersBoards);
-    // Linking the social network brings friends, so the next visit must not make do with what is loaded.
-    _player.FacebookLoggedIn.Skip(1).Subscribe(*this, [this] { _model.LastDataSync = {}; });
 
     _model.RequestWeeklyLeaderboard.Subscribe(*this, [this] {
         LoadGroupLeaderboard();
@@ -68,28 +66,20 @@ Task<> LeaderboardsService::LoadGroupLeaderboard() {
 
     auto entries = co_await _client.GetGroupLeaderboard(groupId);
     if (!entries) co_return Log.Error("Failed to get leaderboard: {} {}", groupId, entries.error());
-    if (groupId != _model.WeeklyGroupId.Value()) co_return;
 
-    for (LeaderboardEntry& entry : *entries) --entry.Position;
-    const LeaderboardEntry* const own = Find(*entries, _player.PlayerId.Value());
-    if (!own) {
-        // The group's week is over. Only a player without a group joins the next one.
-        _player.Memberships.Set({});
-        co_return ForgetGroup();
+    for (LeaderboardEntry& entry : *entries) {
+        --entry.Position;
+        if (entry.Id != _player.PlayerId.Value()) continue;
+        _model.PlayerGroupWeeklyRank.Set(entry.Position);
+        _model.PlayerGroupWeeklyScore.Set(entry.MetricValue);
+        _model.IsPlayerInGroupWeeklyLeaderboard.Set(true);
     }
-    _model.PlayerGroupWeeklyRank.Set(own->Position);
-    _model.PlayerGroupWeeklyScore.Set(own->MetricValue);
-    _model.IsPlayerInGroupWeeklyLeaderboard.Set(true);
     _model.GroupWeeklyLeaderboard.Set(*entries);
 }
 
 Task<> LeaderboardsService::LoadLeaderboard() {
     const auto answer = co_await _backend.GetLeaderboard(_config.StatisticName, GlobalTopSize);
-    if (!answer) {
-        Log.Error("Error while getting leaderboard {}", answer.error().ErrorMessage);
-        // Else a page that waits for the load would wait for ever, showing nothing of what is loaded.
-        co_return _model.LeaderboardRefreshed.Execute();
-    }
+    if (!answer) co_return Log.Error("Error while getting leaderboard {}", answer.error().ErrorMessage);
 
     if (auto entries = EntriesOf(answer->Leaderboard); !entries.empty()) {
         const LeaderboardEntry* const own = Find(entries, _player.PlayerId.Value());
@@ -119,7 +109,9 @@ Task<> LeaderboardsService::LoadFriendsList() {
     if (friends->empty()) co_return;
 
     auto entries = EntriesOf(*friends);
-    entries.push_back({_player.PlayerId.Value(), Unplaced, _player.GetPlayerName(), _player.AvatarUrl.Value()});
+    entries.push_back({_player.PlayerId.Value(), Unplaced,
+                       PlayerNameUtils::GetDisplayName(_player.PlayerId.Value(), _player.DisplayName.Value()),
+                       _player.AvatarUrl.Value()});
     LoadFriendsLeaderboard(std::move(entries));
 }
 
@@ -157,7 +149,11 @@ void LeaderboardsService::ForgetGroup() {
 }
 
 void LeaderboardsService::ForgetAnotherPlayersBoards(const std::string& playerId) {
-    if (std::exchange(_model.LoadedFor, playerId) == playerId) return;
+    const std::string previous = std::exchange(_model.LoadedFor, playerId);
+    if (previous.empty() || previous == playerId) return;
+    // After a change of account, the boards and memberships on hand are another player's, who would be shown. The new
+    // player's fans look for their group.
+    _player.Memberships.Set({});
     ForgetGroup();
     SetGlobalPlace(0, 0);
     _model.PlayerFriendsRank.Set(0);

@@ -8,20 +8,34 @@ UIButton {
 
     // A row of `CardSlotRows`
     required property var item
-    property bool showStats: false
-    property int flipDelay: 0
+    // 0 for the front, 1 for the back
+    property int side: 0
     // From 0, the front, to 1, the back
-    property real turn: showStats ? 1 : 0
+    property real turn: side
     readonly property bool filled: item.card !== undefined
+
+    // Turns the slot over to its other face after the delay; each call turns it once.
+    function flipAfter(delay) {
+        flipTimer.createObject(root, {interval: delay});
+    }
 
     objectName: "slot" + item.position
     height: width * 1.5
     interactable: filled
 
     Behavior on turn {
-        SequentialAnimation {
-            PauseAnimation { duration: root.flipDelay }
-            NumberAnimation { duration: 300; easing.type: Easing.InOutSine }
+        NumberAnimation { duration: 300; easing.type: Easing.InOutSine }
+    }
+
+    Component {
+        id: flipTimer
+
+        Timer {
+            running: true
+            onTriggered: {
+                root.side = 1 - root.side;
+                destroy();
+            }
         }
     }
 

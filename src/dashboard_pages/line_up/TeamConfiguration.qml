@@ -12,6 +12,11 @@ Item {
     property bool showStats: false
 
     objectName: "lineUp"
+    // Every change of face turns each slot over once, one after the other.
+    onShowStatsChanged: {
+        for (let index = 0; index < slots.count; ++index)
+            (slots.itemAt(index) as CardSlot).flipAfter(50 * (index + 1));
+    }
 
     TeamConfigurationPresenter {
         id: presenter
@@ -69,6 +74,8 @@ Item {
         anchors.bottomMargin: 6
 
         Repeater {
+            id: slots
+
             model: presenter.members
 
             CardSlot {
@@ -77,8 +84,6 @@ Item {
                 x: (pitch.width - width) / 2 + (index === 0 ? 0 : (index - 2) * 113)
                 y: index === 0 ? 14 : 194
                 width: 106
-                showStats: root.showStats
-                flipDelay: 50 * (index + 1)
                 onActivated: presenter.requestDetail(item.position)
             }
         }

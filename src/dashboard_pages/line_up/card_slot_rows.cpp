@@ -9,10 +9,11 @@ std::vector<Row> CardSlotRows(const TeamGameCardWithStatsModel& members, const s
     for (const TeamPosition position : positions) {
         const CardType type = position == TeamPosition::Keeper ? CardType::Keeper : CardType::Striker;
         QVariantMap slot{{"position", ToView<QString>(position)}, {"cardType", ToView<QString>(type)}};
-        if (const auto member = members.find(position); member != members.end()) {
-            slot["cardId"] = member->second.GameCardModel->CardId;
-            slot["card"] = QVariant::fromValue(member->second.GameCardModel);
-            slot["stats"] = QVariant::fromValue(member->second.CardStatsModel);
+        if (const auto& member = members.At(position)) {
+            slot["cardId"] = member->GameCardModel->CardId;
+            slot["card"] = QVariant::fromValue(member->GameCardModel);
+            // A card at level 0 has no stats yet: its block stays empty.
+            if (member->GameCardModel->Level != 0) slot["stats"] = QVariant::fromValue(member->CardStatsModel);
         }
         rows.push_back({slot});
     }

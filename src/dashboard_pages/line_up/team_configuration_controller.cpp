@@ -5,8 +5,6 @@
 #include "domain/cards/inventory_model.h"
 #include "domain/player/player_model.h"
 #include "domain/teams/teams_model.h"
-#include "foundation/text/localization.h"
-#include "foundation/toasts/toast_message_service.h"
 #include "foundation/widgets/general_popup_model.h"
 
 namespace qd {
@@ -18,28 +16,16 @@ void TeamConfigurationController::Initialize() {
     _model.RequestDetail.Subscribe(*this, &TeamConfigurationController::OpenDetail);
     _model.PlayerAttributesRequested.Subscribe(
         *this, [this] { _popup.RequestPopup.Execute(GeneralPopupType::PlayerAttributes); });
-    _model.HighestOverallRequested.Subscribe(*this, [this] {
-        _lineUpBeforeBest = LineUp();
-        _popup.RequestPopup.Execute(GeneralPopupType::HighestOvr);
-    });
-    _teams.HighestOverallApplied.Subscribe(*this, [this] {
-        _model.HighestOverallApplied.Execute();
-        // Otherwise nothing on the page would change.
-        if (LineUp() == std::exchange(_lineUpBeforeBest, {}))
-            _toasts.ShowNew(Localization::GetTranslation("myCards/alreadyBest"));
-    });
+    _model.HighestOverallRequested.Subscribe(*this,
+                                             [this] { _popup.RequestPopup.Execute(GeneralPopupType::HighestOvr); });
+    _teams.HighestOverallApplied.Subscribe(*this, [this] { _model.HighestOverallApplied.Execute(); });
     _player.League.Skip(1).Subscribe(*this, [this] { ComputeOverall(_teams.CurrentTeam.Value()); });
-}
-
-std::vector<int> TeamConfigurationController::LineUp() const {
-    const TeamPtr& team = _teams.CurrentTeam.Value();
-    return team ? team->AllPlayers() : std::vector<int>();
 }
 
 void TeamConfigurationController::ProcessTeam(const TeamPtr& team, bool inventoryLoaded) {
     if (!inventoryLoaded) return;
     ComputeOverall(team);
-    _model.Members.Set(CreateTeamMembers(team, _cards, _stats));
+    _model.Members.Set(CreateTeamMembers(team, _cards, _stats, LevelZeroMember::AtLevelOne));
 }
 
 void TeamConfigurationController::ComputeOverall(const TeamPtr& team) {
@@ -56,8 +42,8 @@ void TeamConfigurationController::ComputeOverall(const TeamPtr& team) {
 }
 
 void TeamConfigurationController::OpenDetail(TeamPosition position) {
-    const TeamGameCardWithStatsModel& members = _model.Members.Value();
-    if (members.contains(position)) _detail.CardDetailRequested.Execute(members.at(position).GameCardModel->CardId);
+    if (const auto& member = _model.Members.Value().At(position))
+        _detail.CardDetailRequested.Execute(member->GameCardModel->CardId);
 }
 
 } // namespace qd

@@ -11,7 +11,6 @@ struct GeneralPopupModel;
 struct InventoryModel;
 struct PlayerModel;
 struct TeamsModel;
-class ToastMessageService;
 
 struct TeamConfigurationModel {
     Property<TeamGameCardWithStatsModel> Members;
@@ -27,10 +26,9 @@ class TeamConfigurationController : public Owner {
 public:
     TeamConfigurationController(TeamConfigurationModel& model, CardDetailModel& detail, GeneralPopupModel& popup,
                                 const TeamsModel& teams, const InventoryModel& inventory, const PlayerModel& player,
-                                const GameCardGetterService& cards, const CardStatsCreatorService& stats,
-                                ToastMessageService& toasts)
+                                const GameCardGetterService& cards, const CardStatsCreatorService& stats)
         : _model(model), _detail(detail), _popup(popup), _teams(teams), _inventory(inventory), _player(player),
-          _cards(cards), _stats(stats), _toasts(toasts) {}
+          _cards(cards), _stats(stats) {}
 
     void Initialize();
 
@@ -38,7 +36,6 @@ private:
     void ProcessTeam(const TeamPtr& team, bool inventoryLoaded);
     void ComputeOverall(const TeamPtr& team);
     void OpenDetail(TeamPosition position);
-    std::vector<int> LineUp() const;
 
     TeamConfigurationModel& _model;
     CardDetailModel& _detail;
@@ -48,9 +45,6 @@ private:
     const PlayerModel& _player;
     const GameCardGetterService& _cards;
     const CardStatsCreatorService& _stats;
-    ToastMessageService& _toasts;
-    /// The line-up when the player asked for the strongest one.
-    std::vector<int> _lineUpBeforeBest;
 };
 
 } // namespace qd

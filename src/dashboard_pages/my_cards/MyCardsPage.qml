@@ -16,6 +16,11 @@ Rectangle {
             list.cancelFlick();
             list.positionViewAtIndex(index, ListView.Contain);
         }
+        onScrollTo: position => {
+            list.cancelFlick();
+            list.forceLayout();
+            list.contentY = list.originY + position * list.scrollRange();
+        }
     }
 
     VirtualList {
@@ -25,6 +30,14 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
         reuseItems: true
+
+        function scrollRange() {
+            return Math.max(0, contentHeight - height);
+        }
+
+        function scrollPosition() {
+            return scrollRange() > 0 ? (contentY - originY) / scrollRange() : 0;
+        }
         model: presenter.rows
         delegate: DelegateChooser {
             role: "kind"
@@ -41,12 +54,12 @@ Rectangle {
             DelegateChoice {
                 roleValue: "typeSwitch"
 
-                MyCardsTypeSwitchCell { onTabRequested: tab => presenter.showTab(tab) }
+                MyCardsTypeSwitchCell { onTabRequested: tab => presenter.showTab(tab, list.scrollPosition()) }
             }
             DelegateChoice {
                 roleValue: "filterSwitch"
 
-                MyCardsFilterSwitchCell { onNextFilterRequested: presenter.nextFilter() }
+                MyCardsFilterSwitchCell { onNextFilterRequested: presenter.nextFilter(list.scrollPosition()) }
             }
             DelegateChoice {
                 roleValue: "cards"

@@ -42,7 +42,7 @@ std::vector<GameCardModelPtr> MyCardsPageController::CreateTiles(std::vector<Gam
 
 void MyCardsPageController::Sort(CardsFilter filter) {
     _model.ActiveFilter.Set(filter);
-    // Both lists, since both tabs show the one filter's name.
+    // Both lists: the other tab would show this filter's name over a list in another order, a plainly wrong result.
     for (auto* const tiles : {&_model.StrikerGameCardModels, &_model.KeeperGameCardModels})
         tiles->Set(CardsSorter::SortCards(tiles->Value(), filter));
 }

@@ -43,10 +43,13 @@ void MyCardsPagePresenter::Reload() {
     for (std::size_t first = 0; first < _tiles.size(); first += TilesPerRow) rows.push_back(GridRow(_tiles, first));
     _rows.Set(std::move(rows));
 
-    if (!std::exchange(_keepPosition, false) && _model->GuideTargetInView.Value().empty()) Q_EMIT showRow(0);
+    const std::optional<qreal> saved = std::exchange(_savedScrollPosition, std::nullopt);
+    // The list stays by the tile that a guide points at.
+    if (saved || _model->GuideTargetInView.Value().empty()) Q_EMIT scrollTo(saved.value_or(0));
     ShowGuideTarget();
 }
 
+// The list makes only the rows on screen: a guide that waited for a tile further down would wait in vain and fail.
 void MyCardsPagePresenter::ShowGuideTarget() {
     const std::string& id = _model->GuideTargetInView.Value();
     if (id.empty() || _rows.Rows().empty()) return;
@@ -54,16 +57,16 @@ void MyCardsPagePresenter::ShowGuideTarget() {
     Q_EMIT showRow(tile == _tiles.end() ? TypeSwitchRow : FirstGridRow + int(tile - _tiles.begin()) / TilesPerRow);
 }
 
-void MyCardsPagePresenter::showTab(const QString& tab) {
+void MyCardsPagePresenter::showTab(const QString& tab, qreal scrollPosition) {
     Handle([&] {
-        _keepPosition = true;
+        _savedScrollPosition = scrollPosition;
         _model->ActiveTab.Set(ParseEnum<MyCardsTab>(tab.toStdString()).value());
     });
 }
 
-void MyCardsPagePresenter::nextFilter() {
-    Handle([this] {
-        _keepPosition = true;
+void MyCardsPagePresenter::nextFilter(qreal scrollPosition) {
+    Handle([&] {
+        _savedScrollPosition = scrollPosition;
         _model->FilterUpdateRequested.Execute(FilterAfter(_model->ActiveFilter.Value()));
     });
 }

@@ -12,12 +12,15 @@ class MyCardsPagePresenter : public qd::PagePresenter {
     QD_ROWS(rows)
 
 public:
-    /// Takes the name of a `MyCardsTab`.
-    Q_INVOKABLE void showTab(const QString& tab);
-    Q_INVOKABLE void nextFilter();
+    /// Takes the name of a `MyCardsTab`. Both take the list's scroll position, from 0 at the top to 1 at the end, at
+    /// which the next list is shown.
+    Q_INVOKABLE void showTab(const QString& tab, qreal scrollPosition);
+    Q_INVOKABLE void nextFilter(qreal scrollPosition);
 
 Q_SIGNALS:
     void showRow(int index);
+    /// The rows have been set; the list goes to this scroll position.
+    void scrollTo(qreal position);
 
 private:
     PageModel& Model() override { return *_model; }
@@ -31,8 +34,8 @@ private:
 
     Inject<MyCardsPageModel> _model{this};
     std::vector<GameCardModelPtr> _tiles;
-    /// A reload goes back to the top unless the player asked for it.
-    bool _keepPosition = false;
+    /// Saved by a change of tab or filter until the next reload, which goes back to the top without it.
+    std::optional<qreal> _savedScrollPosition;
 };
 
 } // namespace qd

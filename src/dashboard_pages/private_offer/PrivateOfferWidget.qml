@@ -55,6 +55,7 @@ UIButton {
         Heading { anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; text: presenter.packsText; size: 17 }
     }
     CountdownTag {
+        objectName: "countdown"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 81
         size: 12

@@ -2,7 +2,6 @@
 
 #include "dashboard/purchases/purchase_models.h"
 #include "dashboard_pages/products/product_display.h"
-#include "platform/engine/translations.h"
 #include "services/store/store_model.h"
 
 namespace qd {
@@ -17,8 +16,7 @@ std::shared_ptr<WelcomeBundle> FirstWelcomeBundle(const StoreProducts& products)
 } // namespace
 
 void DashboardPrivateOfferController::Initialize() {
-    CombineLatest(_store.RealMoneyStoreProducts, Translations::Language())
-        .Subscribe(*this, &DashboardPrivateOfferController::Configure);
+    _store.RealMoneyStoreProducts.Subscribe(*this, &DashboardPrivateOfferController::Configure);
     _model.PrivateOfferClicked.Subscribe(*this, [this] {
         if (_currentPrivateOffer) _productDetail.RequestDetail.Execute(_currentPrivateOffer);
     });

@@ -6,7 +6,7 @@ namespace qd {
 
 void DashboardPrivateOfferPresenter::Initialize() {
     Bind(_packsText, _model->PacksText);
-    Bind(_expiresAt, _model->ExpirationDateTime.Select(&ToEndTime));
+    Bind(_expiresAt, _model->ExpirationDateTime.WhereTrue().Select(&ToEndTime));
 }
 
 void DashboardPrivateOfferPresenter::open() {

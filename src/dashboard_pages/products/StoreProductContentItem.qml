@@ -11,6 +11,12 @@ Row {
 
     spacing: size / 6
 
-    Picture { anchors.verticalCenter: parent.verticalCenter; width: root.size; height: root.size; address: root.modelData.icon }
+    Picture {
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.size
+        height: root.size
+        address: root.modelData.icon
+        tint: root.modelData.color
+    }
     Heading { anchors.verticalCenter: parent.verticalCenter; text: root.modelData.value; size: root.size; color: root.modelData.color }
 }

@@ -50,6 +50,10 @@ std::optional<DateTime> RechargedAt(const GenericStoreProduct& product) {
     return cooldown ? std::optional(cooldown->RechargedAt) : std::nullopt;
 }
 
+bool ShowsExpiry(const GenericStoreProduct& product, DateTime now) {
+    return product.ExpirationDateTime && *product.ExpirationDateTime > now;
+}
+
 bool IsFree(const PurchasePrice& price) {
     const auto* const gems = std::get_if<VirtualCurrencyPrice>(&price);
     return gems && gems->Price == 0;
@@ -59,7 +63,7 @@ std::string PriceText(const PurchasePrice& price) {
     if (const auto* const money = std::get_if<RealMoneyPrice>(&price)) return money->LocalizedPriceString;
     const auto* const gems = std::get_if<VirtualCurrencyPrice>(&price);
     if (!gems) return {};
-    return gems->Price == 0 ? "FREE" : std::string(QuendrelTextIcons::Gems) + ' ' + gems->FormattedPrice();
+    return gems->Price == 0 ? "FREE" : std::string(QuendrelTextIcons::Gems) + ' ' + gems->FormattedPrice() + ' ';
 }
 
 int CountPacks(const std::vector<ContentItem>& content) {
@@ -70,8 +74,13 @@ std::string PacksText(const std::vector<ContentItem>& content) {
     return std::to_string(CountPacks(content)) + ' ' + Localization::GetTranslation("PACKS");
 }
 
-std::string WelcomeBundlePacksImage(const std::vector<ContentItem>& content) {
-    const int packs = ExactAmountOf(content, ContentItemType::PremiumPack);
+std::optional<std::string> WelcomeBundlePacksImage(const std::vector<ContentItem>& content) {
+    const auto isExact = [](const ContentItem& item) {
+        return item.Type == ContentItemType::PremiumPack && item.Amount.ExactAmountOrNull();
+    };
+    const auto item = std::ranges::find_if(content, isExact);
+    if (item == content.end()) return std::nullopt;
+    const int packs = item->Amount.Min;
     if (packs < 4) return "welcomeBundlePacksLevel3";
     return packs < 8 ? "welcomeBundlePacksLevel2" : "welcomeBundlePacksLevel1";
 }

@@ -14,6 +14,8 @@ Gradient GradientFor(const GenericStoreProduct& product, AdButtonState adState);
 PriceButton PriceButtonFor(const GenericStoreProduct& product);
 /// A product that recharges answers by its recharge alone; a video otherwise waits for an ad.
 bool IsTappable(const GenericStoreProduct& product, AdButtonState adState);
+/// Whether a cell counts down to the product's end: only while it lies ahead.
+bool ShowsExpiry(const GenericStoreProduct& product, DateTime now);
 /// Nothing unless the product is on cooldown.
 std::optional<DateTime> RechargedAt(const GenericStoreProduct& product);
 
@@ -25,8 +27,8 @@ std::string PriceText(const PurchasePrice& price);
 int CountPacks(const std::vector<ContentItem>& content);
 /// "5 PACKS", in the current language.
 std::string PacksText(const std::vector<ContentItem>& content);
-/// The more premium packs, the grander the picture.
-std::string WelcomeBundlePacksImage(const std::vector<ContentItem>& content);
+/// The more premium packs, the grander the picture; none without an exact amount of them.
+std::optional<std::string> WelcomeBundlePacksImage(const std::vector<ContentItem>& content);
 /// The square variant of a picture of packs; any other address stays as it is.
 std::string SmallImage(const std::string& address);
 

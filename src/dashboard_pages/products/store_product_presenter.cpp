@@ -18,22 +18,24 @@ std::string TitleOf(const GenericStoreProduct& product) {
     return title + ' ' + Format(TextOf("DiscountPercentageKey"), *product.DiscountPercentage);
 }
 
+QVariantMap LineOf(const ContentItem& item, const std::string& value) {
+    return {{"icon", ToView<QString>(item.ContentItemConfig.Icon)},
+            {"color", ToView<QString>(item.ContentItemConfig.IconColor)},
+            {"value", ToView<QString>(value)}};
+}
+
 QVariantList LinesOf(const std::vector<ContentItem>& content) {
     QVariantList lines;
-    for (const ContentItem& item : content)
-        lines.append(QVariantMap{{"icon", ToView<QString>(item.ContentItemConfig.Icon)},
-                                 {"color", ToView<QString>(item.ContentItemConfig.IconColor)},
-                                 {"value", ToView<QString>(item.Amount.Formatted())}});
+    for (const ContentItem& item : content) lines.append(LineOf(item, item.Amount.Formatted()));
     return lines;
 }
 
 /// A welcome bundle sums its packs up in one line, ahead of its currencies.
 QVariantList LinesOf(const WelcomeBundle& bundle) {
-    std::vector<ContentItem> currencies;
+    QVariantList lines;
     for (const auto type : {ContentItemType::Gems, ContentItemType::GlintCoins, ContentItemType::Energy})
         if (const auto item = std::ranges::find(bundle.Content, type, &ContentItem::Type); item != bundle.Content.end())
-            currencies.push_back(*item);
-    QVariantList lines = LinesOf(currencies);
+            lines.append(LineOf(*item, item->Amount.ExactAmountOrNull() ? item->Amount.Formatted() : ""));
     if (ProductDisplay::CountPacks(bundle.Content) > 0)
         lines.prepend(QVariantMap{{"icon", "content/premium_pack"},
                                   {"color", "white"},
@@ -69,6 +71,7 @@ void StoreProductPresenter::Configure(const QVariant& value) {
     _label = TextOf(product->Label);
     _smallImage = ProductDisplay::SmallImage(product->BackgroundImageAssetAddress);
     _expiresAt = ToEndTime(product->ExpirationDateTime);
+    _expiryShown = ProductDisplay::ShowsExpiry(*product, _time->UtcNow());
     _rechargedAt = ToEndTime(ProductDisplay::RechargedAt(*product));
     _content = product->Content;
     _displayContentOnCell = product->DisplayContentOnCell;
@@ -80,7 +83,8 @@ void StoreProductPresenter::ConfigureBundle(const GenericStoreProduct& product) 
     _tier = packs ? packs->Tier : 0;
 
     const auto* const welcome = dynamic_cast<const WelcomeBundle*>(&product);
-    _image = welcome ? ProductDisplay::WelcomeBundlePacksImage(product.Content) : product.BackgroundImageAssetAddress;
+    if (!welcome) _image = product.BackgroundImageAssetAddress;
+    else if (const auto packs = ProductDisplay::WelcomeBundlePacksImage(product.Content)) _image = *packs;
     _lines = welcome ? LinesOf(*welcome) : LinesOf(product.Content);
     _valueMultiplier = welcome ? fmt::format("{}x", welcome->ValueMultiplier) : std::string();
     _priceBeforeDiscount = welcome ? welcome->LocalizedPriceBeforeDiscount().value_or("") : std::string();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/time/time_provider.h"
 #include "platform/engine/presenter.h"
 #include "services/ads/ads_model.h"
 
@@ -35,6 +36,8 @@ class StoreProductPresenter : public qd::Presenter {
     QD_OUTPUT(QString, image)
     QD_OUTPUT(QString, smallImage)
     QD_OUTPUT(QVariant, expiresAt)
+    /// Whether a cell counts down to `expiresAt`, as the cell is drawn.
+    QD_OUTPUT(bool, expiryShown)
     QD_OUTPUT(QVariant, rechargedAt)
     /// For a `ContentItemsList`.
     QD_OUTPUT(QVariant, content)
@@ -49,6 +52,8 @@ private:
     void OnCreate() override;
     void Configure(const QVariant& value);
     void ConfigureBundle(const GenericStoreProduct& product);
+
+    Inject<ITimeProvider> _time{this};
 };
 
 } // namespace qd

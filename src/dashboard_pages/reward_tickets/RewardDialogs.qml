@@ -4,7 +4,8 @@ import Quendrel.DashboardPages
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// With a ticket of each kind, the week's waits for the live event's.
+// With a ticket of each kind, the week's waits for the live event's: shown together, the two dialogs would be drawn
+// over each other.
 Item {
     anchors.fill: parent
 

@@ -36,14 +36,6 @@ UIButton {
         visible: presenter.copiesLeft > 0
         interactable: !presenter.locked
         icon: presenter.locked ? "lock" : ""
-        rich: presenter.locked ? `${Tr.text("TIER")} ${presenter.tier}` : presenter.priceText
-    }
-    Heading {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 37
-        visible: presenter.copiesLeft === 0
-        text: Tr.text("store/soldOut")
-        size: 20
-        color: Theme.mutedText
+        rich: presenter.locked ? "" : presenter.priceText
     }
 }

@@ -96,7 +96,7 @@ UIButton {
     Loader {
         x: root.isCompact ? (parent.width - width) / 2 : parent.width - width - 6
         y: root.isCompact ? goods.y + 4 : price.y - height - 12
-        active: product.expiresAt !== undefined
+        active: product.expiryShown
         sourceComponent: CountdownTag {
             size: root.isCompact ? 13 : 16
             prefix: root.isCompact ? "" : Tr.text("ENDS IN")

@@ -61,12 +61,6 @@ void StorePageController::OrganizeStoreProducts(const StoreProducts& products) {
         std::erase_if(section.Products, [&](const auto& each) { return each->StoreCategory != config.StoreCategory; });
         if (!section.Products.empty()) sections.push_back(std::move(section));
     }
-    // A product of a category that the page has no section for is not shown, which the log tells.
-    for (const StoreProductPtr& product : products)
-        if (std::ranges::none_of(sections, [&](const StoreSection& each) {
-                return each.Config.StoreCategory == product->StoreCategory;
-            }))
-            _categories.Configuration(product->PlayFabId, ToString(product->StoreCategory));
     _model.StoreSections.Set(std::move(sections));
 }
 

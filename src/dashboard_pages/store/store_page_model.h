@@ -1,31 +1,35 @@
 #pragma once
 
+#include <qnamespace.h>
+
 #include "foundation/presenters/ui_models.h"
 #include "services/ads/ads_model.h"
 
 namespace qd {
 
 struct StoreCategoryConfig {
-    qd::StoreCategory StoreCategory;
+    std::string Id;
     /// Terms.
     std::string TitleKey;
     std::string SubTitleKey;
+    qd::StoreCategory StoreCategory;
+    /// Of the section header's texts.
+    Qt::Alignment TextAlignment = Qt::AlignLeft;
 };
 
 /// The sections of the page, from the top. A category that is not listed is not shown.
 struct StoreCategoryConfigsModel {
     std::vector<StoreCategoryConfig> Configurations{
-        {StoreCategory::WelcomeBundles, "store/welcome", "store/welcomeHint"},
-        {StoreCategory::SpecialOffers, "store/offers", "store/offersHint"},
-        {StoreCategory::Packs, "store/packs", "store/packsHint"},
-        {StoreCategory::Cards, "store/cards", "store/cardsHint"},
-        {StoreCategory::Gems, "store/gems", "store/gemsHint"},
-        {StoreCategory::GlintCoins, "store/coins", "store/coinsHint"},
-        {StoreCategory::Energy, "store/energy", "store/energyHint"},
+        {"WelcomeBundles", "store/welcome", "store/welcomeHint", StoreCategory::WelcomeBundles},
+        {"SpecialOffers", "store/offers", "store/offersHint", StoreCategory::SpecialOffers},
+        {"Packs", "store/packs", "store/packsHint", StoreCategory::Packs},
+        {"Cards", "store/cards", "store/cardsHint", StoreCategory::Cards},
+        {"Gems", "store/gems", "store/gemsHint", StoreCategory::Gems},
+        {"GlintCoins", "store/coins", "store/coinsHint", StoreCategory::GlintCoins},
+        {"Energy", "store/energy", "store/energyHint", StoreCategory::Energy},
     };
 
-    /// A configuration's id is the name of its category. Nothing, and an error in the log, when no
-    /// configuration has that id.
+    /// Nothing, and an error in the log, when no configuration has that id.
     const StoreCategoryConfig* Configuration(const std::string& productId, const std::string& categoryId) const;
 };
 

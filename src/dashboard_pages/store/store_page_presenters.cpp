@@ -17,7 +17,8 @@ Row HeaderRow(const StoreCategoryConfig& config) {
     return MakeRow("header", 50,
                    {{"category", ToView<QString>(config.StoreCategory)},
                     {"title", ToView<QString>(config.TitleKey)},
-                    {"subtitle", ToView<QString>(config.SubTitleKey)}});
+                    {"subtitle", ToView<QString>(config.SubTitleKey)},
+                    {"alignment", int(config.TextAlignment)}});
 }
 
 QList<int> TopsOf(const std::vector<Row>& rows) {
@@ -106,7 +107,6 @@ void StoreCardCellPresenter::Configure(const QVariant& value) {
     _card = GameCardModelCreator::CreateFromGameCard(gameCard, gameCard.LastName(), offer->TierIsLocked, true, true);
     _copiesLeft = std::max(offer->AvailableQuantity, 0);
     _locked = offer->TierIsLocked;
-    _tier = gameCard.Tier();
     _priceText = ProductDisplay::PriceText(offer->PurchasePrice);
 }
 

@@ -50,7 +50,6 @@ class StoreCardCellPresenter : public qd::Presenter {
     QD_OUTPUT(QVariant, card)
     QD_OUTPUT(int, copiesLeft)
     QD_OUTPUT(bool, locked)
-    QD_OUTPUT(int, tier)
     QD_OUTPUT(QString, priceText)
 
 private:

@@ -11,6 +11,8 @@ Item {
     // "Striker" or "Keeper"
     property alias cardType: presenter.emptyCardType
     property bool showGrid: true
+    // What the goal grid shows, when it is not the card's own cells or reflexes
+    property var goalStats: stats
 
     readonly property bool wide: width > height * 2
     readonly property real gridWidth: !showGrid ? 0 : wide ? Math.min(width * 0.38, height * 2.6) : Math.min(width, height)
@@ -51,6 +53,6 @@ Item {
         x: (root.width - width) / (root.wide ? 1 : 2)
         y: (root.height - height) / (root.wide ? 2 : 1)
         width: root.gridWidth
-        stats: presenter.stats
+        stats: root.goalStats
     }
 }

@@ -54,11 +54,9 @@ Task<bool> CampaignRewardService::ClaimCampaignReward(CampaignRewardConfig rewar
         co_return false;
     }
     _model.ClaimingInProgress.Set(false);
-    if (!LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId, "Error while claiming reward: ")) {
-        // Else the claim button would come back with nothing to say why.
-        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
+    if (!LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId,
+                    "Error while claiming reward: ", LogLevel::Debug))
         co_return false;
-    }
     _rewards.MarkRewardAsClaimed(reward.RewardId);
     AddCurrency(reward);
     co_return true;
