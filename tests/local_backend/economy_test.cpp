@@ -72,16 +72,20 @@ TEST_F(Backend, ReceiptsWaitingToBeRedeemedAreBoundedAndExpire) {
         return _player.Hosted("RedeemReceipt", {{"Receipt", issued.Body()["receipt"]}, {"ItemId", "Gems_1"}}).Error();
     };
     std::vector<Reply> issued;
-    for (int receipt = 0; receipt < 10; ++receipt) issued.push_back(issue());
-    EXPECT_EQ(issue().Error(), "E_CONFLICT") << "ten wait at most";
-    EXPECT_EQ(redeem(issued[0]), "");
-    EXPECT_EQ(issue().Error(), "") << "a redeemed one makes room";
+    for (int receipt = 0; receipt < 12; ++receipt) issued.push_back(issue());
+    EXPECT_EQ(Parts().Database.Scalar<int>("SELECT count(*) FROM receipts"), 10) << "ten wait at most";
+    // A stranger's receipts bar none of the player's own purchases: the oldest give way to new ones.
+    const struct {
+        int Receipt;
+        const char* Error;
+    } redemptions[]{{0, "Forbidden"}, {1, "Forbidden"}, {2, ""}, {11, ""}, {11, "Conflict"}};
+    for (const auto& [receipt, error] : redemptions) EXPECT_EQ(redeem(issued[receipt]), error) << receipt;
 
     Skip(7 * 24h);
-    EXPECT_EQ(redeem(issued[1]), "Forbidden") << "expired";
+    EXPECT_EQ(redeem(issued[3]), "Forbidden") << "expired";
     const Reply fresh = issue();
     EXPECT_EQ(redeem(fresh), "");
-    EXPECT_EQ(Parts().Database.Scalar<int>("SELECT count(*) FROM receipts"), 2) << "the expired ones are gone";
+    EXPECT_EQ(Parts().Database.Scalar<int>("SELECT count(*) FROM receipts"), 3) << "the expired ones are gone";
 }
 
 TEST_F(Backend, EnergyRechargesUpToFullAlsoWhileTheBackendIsDown) {

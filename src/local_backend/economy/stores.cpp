@@ -105,9 +105,12 @@ std::string Stores::IssueReceipt(const std::string& player, const std::string& i
     Database& database = _services.Database;
     database.Execute("DELETE FROM receipts WHERE player = ? AND redeemed_at IS NULL AND issued_at <= ?", player,
                      UnixNow() - ReceiptLifetime);
-    const int open =
-        *database.Scalar<int>("SELECT count(*) FROM receipts WHERE player = ? AND redeemed_at IS NULL", player);
-    Require(open < MaxOpenReceipts, Reason::Conflict, "Too many purchases of the player wait to be redeemed");
+    // A stranger may fill the player's receipts, so the oldest gives way to a new one rather than barring the
+    // player's own purchases for a week.
+    database.Execute(
+        "DELETE FROM receipts WHERE hash IN (SELECT hash FROM receipts WHERE player = ? AND redeemed_at IS "
+        "NULL ORDER BY issued_at DESC, rowid DESC LIMIT -1 OFFSET ?)",
+        player, MaxOpenReceipts - 1);
     const std::string receipt = RandomHex(24);
     database.Execute("INSERT INTO receipts VALUES (?, ?, ?, ?, NULL)", HashOf(receipt), player, itemId, UnixNow());
     return receipt;
