@@ -1,6 +1,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <iostream>
+#include <sys/resource.h>
 
 #include "local_backend/local_backend.h"
 #include "platform/runtime/frame_loop.h"
@@ -30,9 +31,18 @@ qd::server::BackendOptions ReadOptions(const QCoreApplication& application) {
     return options;
 }
 
+/// A desktop session's soft limit of open files (often 1,024) would hold the backend's sockets to a few hundred.
+void RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
+    RaiseFileLimit();
     const QCoreApplication application(argc, argv);
     const qd::SystemClock clock;
     qd::FrameLoop frames(clock);

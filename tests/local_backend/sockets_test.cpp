@@ -1,6 +1,8 @@
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QTcpSocket>
 #include <list>
+#include <sys/resource.h>
 
 #include "local_backend/wire_client.h"
 
@@ -119,6 +121,31 @@ TEST_F(Backend, SocketsAreBoundedForEachPlayerAndInAll) {
         EXPECT_TRUE(mine.front().Ask({{"op", "none"}}).is_object()) << "those open are still served";
         EXPECT_EQ(_player.Hosted("GetUserInventory").Status, 200);
     }
+}
+
+/// At a file limit of 1,024, as on many desktops, sockets at their bound still leave room for the HTTP requests.
+TEST_F(Backend, SocketsAtTheirBoundFitTheFileLimit) {
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit files{1024, 1024};
+        setrlimit(RLIMIT_NOFILE, &files);
+    });
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationDirPath() + "/quendrel-backend",
+                  {"--data", QString::fromStdString(_simulation.Folder("limited"))});
+    Pump([&] { return process.canReadLine(); });
+    WireClient player{process.readLine().trimmed().split(':').back().toUShort()};
+    player.SignIn("limited-device");
+    for (const char* path : {"/realtime", "/chat"}) {
+        std::list<WireSocket> crowd;
+        while (crowd.size() < 1000 && crowd.emplace_back(player.Port, path).Ask({{"op", "none"}}).is_object()) {
+        }
+        EXPECT_EQ(crowd.back().CloseReason(), "The server has too many connections") << path;
+        EXPECT_GT(crowd.size(), 100u) << path;
+    }
+    EXPECT_EQ(player.Hosted("GetUserInventory").Status, 200);
+    process.kill();
+    process.waitForFinished();
 }
 
 TEST_F(Backend, OnlyAChannelsPlayersJoinItAndNoneOfThemFloodsIt) {

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWebSocket>
+#include <sys/resource.h>
 
 #include "local_backend/core/refusal.h"
 
@@ -16,6 +17,15 @@ constexpr qint64 MaxUnsentBytes = 4 << 20;
 constexpr std::ptrdiff_t MaxSocketsPerPlayer = 8;
 /// Beyond this a new socket is turned away, so that those open, and the HTTP requests, go on being served.
 constexpr std::size_t MaxSockets = 1000;
+/// The descriptors kept for the HTTP connections (256 at most), the database and the files served.
+constexpr rlim_t ReservedFiles = 320;
+
+/// Both kinds of socket must fit beside the rest in the process's file limit, or at that limit nobody is answered.
+std::size_t SocketBound() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return MaxSockets;
+    return std::min<std::size_t>(MaxSockets, files.rlim_cur > ReservedFiles ? (files.rlim_cur - ReservedFiles) / 2 : 0);
+}
 
 /// Closed from the event loop, since the server may still be handing the socket over.
 void Refuse(QWebSocket* socket, const char* reason) {
@@ -50,7 +60,7 @@ void SocketService::DropConnections() {
 void SocketService::Accept(std::unique_ptr<QWebSocket> accepted) {
     QWebSocket* socket = accepted.release();
     socket->setParent(this);
-    if (_sessions.size() >= MaxSockets) {
+    if (_sessions.size() >= SocketBound()) {
         connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
         return Refuse(socket, "The server has too many connections");
     }
