@@ -166,7 +166,7 @@ TEST_F(VideoMatch, TheQualityFollowsHowLongAShotTakesToStart) {
     const auto qualityAfter = [&](Seconds latency, RoundState phase = RoundState::Shooting) {
         host.Latency = latency;
         const std::string address = ClipHost::Address(fmt::format("low/red_goal_{}.mp4", cell++));
-        scene.Resolve<VideoPlaylistModel>().Enqueue({VideoToPlaylistItemModel(address, false, phase, {})});
+        scene.Resolve<VideoPlaylistModel>().EnqueueVideosForState({VideoToPlaylistItemModel(address, false, phase, {})});
         simulation.Run(latency + 0.2s);
         return scene.Resolve<VideoModel>().PrefferedQuality.Value();
     };
@@ -195,7 +195,7 @@ protected:
 
     void Play(const std::string& file, VideoFormat format) {
         const bool loop = format == VideoFormat::Wide;
-        scene->Resolve<VideoPlaylistModel>().Enqueue(
+        scene->Resolve<VideoPlaylistModel>().EnqueueVideosForState(
             {VideoToPlaylistItemModel(ClipHost::Address(file), loop, {}, format)});
     }
 
