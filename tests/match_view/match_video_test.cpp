@@ -161,6 +161,50 @@ TEST_F(VideoMatch, AnEventQueuesItsWaitingLoopOnlyInTheStatesBeforeTheShot) {
     EXPECT_EQ(queues, 3) << "a finished match queues nothing";
 }
 
+TEST_F(VideoMatch, AnEventQueuesItsShotOnceTheResultIsKnownAtTheCellChosenBefore) {
+    VideoPlaylistModel playlist;
+    EventSessionModel session;
+    GameNavigationModel navigation;
+    VideoModel videos;
+    EventVideoDirector director(playlist, scene.Resolve<CardVideosLoader>(), session, navigation, videos);
+    std::vector<std::vector<VideoFormat>> queues;
+    playlist.CurrentQueue.Skip(1).Subscribe(simulation, [&](const auto& queue) {
+        queues.emplace_back();
+        for (const VideoPlaylistItemModel& item : queue) queues.back().push_back(item.Format);
+    });
+    director.Initialize();
+    navigation.CurrentPath.Set(GameNavigationPath::Match);
+    session.MatchState.Set(MatchState::InProgress);
+    KeeperCardAttributes keeper;
+    keeper.Id = cards.Keepers[0].CardId;
+    session.Host.Keeper.Set(keeper);
+    session.IsInitialized.Set(true);
+    simulation.Run(1s);
+    ASSERT_TRUE(playlist.MatchVideosFetched.Value());
+    using enum VideoFormat;
+    struct Case {
+        std::optional<int> Cell;
+        bool ResultAfterTheReplayBegins;
+        std::vector<std::vector<VideoFormat>> Queues;
+    };
+    for (const auto& [cell, late, expected] :
+         {Case{3, false, {{Portrait, Portrait, Wide}, {Portrait, Wide}}},
+          // Each state's wait queues what that state shows, whenever the result comes.
+          Case{3, true, {{Portrait, Portrait, Wide}, {Portrait, Wide}}},
+          Case{std::nullopt, false, {{Wide}}}}) {
+        session.PlayerModel.ShotResult.Set(std::nullopt);
+        session.PlayerModel.SectorId.Set(cell);
+        session.RoundState.Set(RoundState::Shooting);
+        queues.clear();
+        if (!late) session.PlayerModel.ShotResult.Set(ShotResultType::Goal);
+        session.RoundState.Set(RoundState::ShotReplay);
+        if (late) session.PlayerModel.ShotResult.Set(ShotResultType::Goal);
+        EXPECT_EQ(queues, expected) << cell.value_or(-1) << late;
+        EXPECT_TRUE(std::ranges::all_of(playlist.CurrentQueue.Value(),
+                                        [](const auto& item) { return item.SyncTag == "Shooting"; }));
+    }
+}
+
 TEST_F(VideoMatch, TheQualityFollowsHowLongAShotTakesToStart) {
     int cell = 0;
     const auto qualityAfter = [&](Seconds latency, RoundState phase = RoundState::Shooting) {

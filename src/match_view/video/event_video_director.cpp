@@ -65,10 +65,10 @@ void EventVideoDirector::UpdateVideoPlaylist() {
 void EventVideoDirector::QueueShot(RoundState state, ShotResultType result, std::optional<int> cell) {
     const KeeperClips clips(_videos, false, LogVideoUrl);
     const ShotToShow shot{cell, result, _session.ShotResultIndex};
-    const QueuedVideo replay = clips.Replay(shot, Phase);
     const QueuedVideo waiting = clips.Waiting(_session.WaitingVideoIndex + 1, Phase);
-    if (state == RoundState::ShotReplay) _playlist.EnqueueVideosForState({replay}, {waiting});
-    else if (const QueuedVideo clip = clips.Shot(shot)) _playlist.EnqueueVideosForState({clip}, {replay, waiting});
+    if (state == RoundState::ShotReplay) return _playlist.EnqueueVideosForState({clips.Replay(shot, Phase)}, {waiting});
+    const QueuedVideo clip = clips.Shot(shot);
+    if (clip) _playlist.EnqueueVideosForState({clip}, {clips.Replay(shot, Phase), waiting});
 }
 
 } // namespace qd
