@@ -178,10 +178,14 @@ TEST(NameBadge, ThePlateLeavesOutTheTopOfItsMiddleUnderACrown) {
 }
 
 TEST(NameBadge, AnOverrideSpriteIsDrawnInPlaceOfTheSpriteWhileItIsSet) {
-    const QVariantMap plate{{"address", "match/badge_plate"}, {"width", 72},       {"height", 30},
-                            {"borderLeft", 15},               {"borderRight", 15}, {"borderTop", 7}};
-    const QVariantMap crown{{"address", "match/badge_crown"}, {"width", 40}, {"height", 12},
-                            {"borderLeft", 8},                {"borderRight", 8}};
+    const QVariantMap plate{{"address", "match/badge_plate"},
+                            {"width", 72},
+                            {"height", 30},
+                            {"borderLeft", 15},
+                            {"borderRight", 15},
+                            {"borderTop", 7}};
+    const QVariantMap crown{
+        {"address", "match/badge_crown"}, {"width", 40}, {"height", 12}, {"borderLeft", 8}, {"borderRight", 8}};
     PlayerNameBadgeImage image;
     image.SetSprite(plate);
     image.SetOverrideSprite(crown);

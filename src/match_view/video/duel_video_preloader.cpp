@@ -9,8 +9,8 @@ namespace qd {
 
 void DuelVideoPreloader::Initialize() {
     _videos.PrefferedQuality.Set(_config.DefaultQuality);
-    _session.PlayerModel.Keeper.WhereTrue().First().Subscribe(
-        *this, [this] { LoadPlayerConfig(_config.DefaultQuality); });
+    _session.PlayerModel.Keeper.WhereTrue().First().Subscribe(*this,
+                                                              [this] { LoadPlayerConfig(_config.DefaultQuality); });
     _session.IsInitialized.WhereTrue().Subscribe(*this, [this] { LoadOpponentConfig(_config.DefaultQuality); });
     _videos.PrefferedQuality.Skip(1).Subscribe(*this, [this](VideoQuality quality) {
         LoadPlayerConfig(quality);

@@ -47,16 +47,16 @@ void EventVideoDirector::UpdateVideoPlaylist() {
     case RoundState::Preparation:
     case RoundState::Boosting:
         if (_session.Host.Keeper.Value())
-            _playlist.EnqueueVideosForState({KeeperClips(_videos, false, LogVideoUrl).Waiting(_session.WaitingVideoIndex, Phase)});
+            _playlist.EnqueueVideosForState(
+                {KeeperClips(_videos, false, LogVideoUrl).Waiting(_session.WaitingVideoIndex, Phase)});
         break;
     case RoundState::Shooting:
     case RoundState::ShotReplay:
         _session.PlayerModel.ShotResult
             .Where([](std::optional<ShotResultType> result) { return result && result != ShotResultType::None; })
             .First()
-            .Subscribe(*this, [this, state, cell](std::optional<ShotResultType> result) {
-                QueueShot(state, *result, cell);
-            });
+            .Subscribe(*this,
+                       [this, state, cell](std::optional<ShotResultType> result) { QueueShot(state, *result, cell); });
         break;
     default: break;
     }
