@@ -125,24 +125,34 @@ TEST_F(VideoMatch, AnEventPlaysOnWithoutClipsItCouldNotDownloadButNotWithAnUnrea
     EXPECT_EQ(simulation.CountMessages("Failed to download card videos"), 1) << "the document came, unreadable";
 }
 
-TEST_F(VideoMatch, AnEventQueuesItsWaitingLoopOnlyInTheStatesBeforeTheShot) {
+/// An event's director on the match page, over a session of its own.
+class VideoEvent : public VideoMatch {
+protected:
+    /// Starts the director, and the match in that round state with the host's clips fetched.
+    void Enter(RoundState state) {
+        director.Initialize();
+        navigation.CurrentPath.Set(GameNavigationPath::Match);
+        session.MatchState.Set(MatchState::InProgress);
+        session.RoundState.Set(state);
+        KeeperCardAttributes keeper;
+        keeper.Id = cards.Keepers[0].CardId;
+        session.Host.Keeper.Set(keeper);
+        session.IsInitialized.Set(true);
+        simulation.Run(1s);
+        ASSERT_TRUE(playlist.MatchVideosFetched.Value());
+    }
+
     VideoPlaylistModel playlist;
     EventSessionModel session;
     GameNavigationModel navigation;
     VideoModel videos;
-    EventVideoDirector director(playlist, scene.Resolve<CardVideosLoader>(), session, navigation, videos);
+    EventVideoDirector director{playlist, scene.Resolve<CardVideosLoader>(), session, navigation, videos};
+};
+
+TEST_F(VideoEvent, AnEventQueuesItsWaitingLoopOnlyInTheStatesBeforeTheShot) {
     int queues = 0;
     playlist.CurrentQueue.Skip(1).Subscribe(simulation, [&] { ++queues; });
-    director.Initialize();
-    navigation.CurrentPath.Set(GameNavigationPath::Match);
-    session.MatchState.Set(MatchState::InProgress);
-    session.RoundState.Set(RoundState::Anticipation);
-    KeeperCardAttributes keeper;
-    keeper.Id = cards.Keepers[0].CardId;
-    session.Host.Keeper.Set(keeper);
-    session.IsInitialized.Set(true);
-    simulation.Run(1s);
-    ASSERT_TRUE(playlist.MatchVideosFetched.Value());
+    Enter(RoundState::Anticipation);
     EXPECT_EQ(queues, 0) << "the clips having arrived is no change of state";
 
     for (const auto& [state, queued] : {std::pair{RoundState::Preparation, true},
@@ -161,12 +171,43 @@ TEST_F(VideoMatch, AnEventQueuesItsWaitingLoopOnlyInTheStatesBeforeTheShot) {
     EXPECT_EQ(queues, 3) << "a finished match queues nothing";
 }
 
+TEST_F(VideoEvent, AnEventQueuesItsShotOnceTheResultIsKnownAtTheCellChosenBefore) {
+    std::vector<std::vector<VideoFormat>> queues;
+    playlist.CurrentQueue.Skip(1).Subscribe(simulation, [&](const auto& queue) {
+        queues.emplace_back();
+        for (const VideoPlaylistItemModel& item : queue) queues.back().push_back(item.Format);
+    });
+    Enter(RoundState::Anticipation);
+    using enum VideoFormat;
+    struct Case {
+        std::optional<int> Cell;
+        bool ResultAfterTheReplayBegins;
+        std::vector<std::vector<VideoFormat>> Queues;
+    };
+    for (const auto& [cell, late, expected] :
+         {Case{3, false, {{Portrait, Portrait, Wide}, {Portrait, Wide}}},
+          // Each state's wait queues what that state shows, whenever the result comes.
+          Case{3, true, {{Portrait, Portrait, Wide}, {Portrait, Wide}}}, Case{std::nullopt, false, {{Wide}}}}) {
+        session.PlayerModel.ShotResult.Set(std::nullopt);
+        session.PlayerModel.SectorId.Set(cell);
+        session.RoundState.Set(RoundState::Shooting);
+        queues.clear();
+        if (!late) session.PlayerModel.ShotResult.Set(ShotResultType::Goal);
+        session.RoundState.Set(RoundState::ShotReplay);
+        if (late) session.PlayerModel.ShotResult.Set(ShotResultType::Goal);
+        EXPECT_EQ(queues, expected) << cell.value_or(-1) << late;
+        EXPECT_TRUE(std::ranges::all_of(playlist.CurrentQueue.Value(),
+                                        [](const auto& item) { return item.SyncTag == "Shooting"; }));
+    }
+}
+
 TEST_F(VideoMatch, TheQualityFollowsHowLongAShotTakesToStart) {
     int cell = 0;
     const auto qualityAfter = [&](Seconds latency, RoundState phase = RoundState::Shooting) {
         host.Latency = latency;
         const std::string address = ClipHost::Address(fmt::format("low/red_goal_{}.mp4", cell++));
-        scene.Resolve<VideoPlaylistModel>().Enqueue({VideoToPlaylistItemModel(address, false, phase, {})});
+        scene.Resolve<VideoPlaylistModel>().EnqueueVideosForState(
+            {VideoToPlaylistItemModel(address, false, phase, {})});
         simulation.Run(latency + 0.2s);
         return scene.Resolve<VideoModel>().PrefferedQuality.Value();
     };
@@ -195,7 +236,7 @@ protected:
 
     void Play(const std::string& file, VideoFormat format) {
         const bool loop = format == VideoFormat::Wide;
-        scene->Resolve<VideoPlaylistModel>().Enqueue(
+        scene->Resolve<VideoPlaylistModel>().EnqueueVideosForState(
             {VideoToPlaylistItemModel(ClipHost::Address(file), loop, {}, format)});
     }
 

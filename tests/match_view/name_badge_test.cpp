@@ -177,6 +177,30 @@ TEST(NameBadge, ThePlateLeavesOutTheTopOfItsMiddleUnderACrown) {
     EXPECT_EQ(narrow.back().Area, QRectF(10, 23, 10, 7).adjusted(0, 7, 0, 0));
 }
 
+TEST(NameBadge, AnOverrideSpriteIsDrawnInPlaceOfTheSpriteWhileItIsSet) {
+    const QVariantMap plate{{"address", "match/badge_plate"},
+                            {"width", 72},
+                            {"height", 30},
+                            {"borderLeft", 15},
+                            {"borderRight", 15},
+                            {"borderTop", 7}};
+    const QVariantMap crown{
+        {"address", "match/badge_crown"}, {"width", 40}, {"height", 12}, {"borderLeft", 8}, {"borderRight", 8}};
+    PlayerNameBadgeImage image;
+    image.SetSprite(plate);
+    image.SetOverrideSprite(crown);
+    EXPECT_EQ(image.sprite(), plate);
+    EXPECT_EQ(QSizeF(image.implicitWidth(), image.implicitHeight()), QSizeF(16, 0)) << "the crown's edges";
+    image.SetPixelsPerUnitMultiplier(2);
+    image.setNativeSize();
+    EXPECT_EQ(image.size(), QSizeF(20, 6)) << "the crown's size in units";
+
+    image.SetOverrideSprite({});
+    EXPECT_EQ(QSizeF(image.implicitWidth(), image.implicitHeight()), QSizeF(30, 7)) << "the plate's edges again";
+    image.setNativeSize();
+    EXPECT_EQ(image.size(), QSizeF(36, 15));
+}
+
 /// Every avatar is a plain blue square, but for those whose address says it is missing.
 struct PaintedAvatars : IImageBackendClient, Owner {
     Task<ImageResult> GetImageAsTexture(std::string url) override {

@@ -34,7 +34,7 @@ protected:
     }
 
     void Start(const std::vector<QueuedVideo>& queue) {
-        model.Enqueue(queue);
+        model.EnqueueVideosForState(queue);
         ASSERT_TRUE(simulation.RunUntil([&] { return player.IsPlaying(); }));
     }
 
@@ -114,7 +114,7 @@ TEST_F(VideoPlaylist, AJumpStopsTheClipOnScreenUntilTheNewOneHasItsFirstPicture)
     host.Latency = 1s;
     Start({Looping(Waiting)});
     simulation.Run(0.5s);
-    model.Enqueue({Once(Shot), Once(Replay)});
+    model.EnqueueVideosForState({Once(Shot), Once(Replay)});
     const QImage before = player.Frame();
     simulation.Run(0.5s);
     EXPECT_FALSE(player.CurrentPlayer().MediaPlayer->IsPlaying());
@@ -126,7 +126,7 @@ TEST_F(VideoPlaylist, AJumpStopsTheClipOnScreenUntilTheNewOneHasItsFirstPicture)
     Start({Once(Replay)});
     host.Latency = 3s;
     simulation.Run(3s);
-    model.Enqueue({Looping(Waiting), Once(Shot)});
+    model.EnqueueVideosForState({Looping(Waiting), Once(Shot)});
     simulation.Run(2s);
     EXPECT_EQ(player.PlaylistIndex, 0);
     EXPECT_FALSE(player.Frame().isNull()) << "the last picture stays";
@@ -220,19 +220,34 @@ TEST_F(VideoPlaylist, TheScreenCatchingUpWithTheEndOfAClipShowsTheNextOneAtOnce)
     EXPECT_EQ(player.CurrentPlayer().MediaPlayer->CurrentTime(), Seconds::zero());
 }
 
+TEST_F(VideoPlaylist, OnlyTheFirstQueueStartsTheClipOnScreen) {
+    // A clip put on screen before any queue, as the component catalogue does.
+    player.Playlist.Items = {Once(Replay)};
+    ASSERT_TRUE(player.JumpToItem(0));
+    ASSERT_TRUE(simulation.RunUntil([&] { return Plays(Replay); }));
+    host.Latency = 1s;
+    model.EnqueueVideosForState({Once(Shot)});
+    EXPECT_TRUE(Plays(Replay)) << "the first queue starts playback again after its jump stopped it";
+    ASSERT_TRUE(simulation.RunUntil([&] { return Plays(Shot); }));
+
+    model.EnqueueVideosForState({Looping(Waiting)});
+    EXPECT_FALSE(player.CurrentPlayer().MediaPlayer->IsPlaying()) << "a later queue leaves it stopped";
+    EXPECT_TRUE(simulation.RunUntil([&] { return Plays(Waiting); }));
+}
+
 TEST_F(VideoPlaylist, ANewQueueKeepsWhatIsOnScreenAndUsesWhatIsBuffered) {
     Start({Once(Shot)});
     simulation.Run(2s);
-    model.Enqueue({Once(Shot), Once(Replay)});
+    model.EnqueueVideosForState({Once(Shot), Once(Replay)});
     simulation.Run(1s);
     EXPECT_NEAR(player.CurrentPlayer().MediaPlayer->CurrentTime().count(), 3, 0.01);
 
-    model.Enqueue({Once(Replay)});
+    model.EnqueueVideosForState({Once(Replay)});
     EXPECT_TRUE(Plays(Replay)) << "without waiting a frame";
     EXPECT_THAT(host.Requested, ElementsAre(Shot, Replay));
     EXPECT_EQ(simulation.CountMessages("buffering miss"), 0);
 
-    model.Enqueue({Looping(Waiting)});
+    model.EnqueueVideosForState({Looping(Waiting)});
     EXPECT_EQ(simulation.CountMessages("buffering miss"), 1);
     EXPECT_FALSE(player.Frame().isNull());
     EXPECT_TRUE(simulation.RunUntil([&] { return Plays(Waiting); }));

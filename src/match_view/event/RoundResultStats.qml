@@ -21,13 +21,13 @@ Row {
     RoundResultStatsPresenter { id: presenter }
 
     SkewedText {
-        accent: Theme.player
+        backgroundGradientColor: Theme.player
         topText: Tr.text("event/scored")
         centerText: root.percent(presenter.goalPercent)
         bottomText: Display.number(presenter.goals)
     }
     SkewedText {
-        accent: Theme.opponent
+        backgroundGradientColor: Theme.opponent
         topText: Tr.text("event/not_scored")
         centerText: root.percent(100 - presenter.goalPercent)
         bottomText: Display.number(presenter.notScored)

@@ -8,13 +8,13 @@ SlantPanel {
     property alias topText: top.text
     property alias centerText: center.rich
     property alias bottomText: bottom.text
-    property color accent
+    property color backgroundGradientColor: "black"
 
     width: 170
     height: 124
-    color: Qt.alpha(accent, 0.92)
+    color: Qt.alpha(backgroundGradientColor, 0.92)
     bottomColor: Qt.darker(color, 3)
-    borderColor: Qt.lighter(accent)
+    borderColor: Qt.lighter(backgroundGradientColor)
     borderWidth: 1
 
     Heading { id: top; anchors.horizontalCenter: parent.horizontalCenter; anchors.horizontalCenterOffset: 7; y: 8; size: 22 }

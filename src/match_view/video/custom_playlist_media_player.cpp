@@ -38,7 +38,10 @@ QSize CustomPlaylistMediaPlayer::FrameSize() const {
 
 bool CustomPlaylistMediaPlayer::IsPlaying() const {
     const IMediaPlayer& player = *CurrentPlayer().MediaPlayer;
-    return player.IsFinished() ? !NextPlayer().WaitingForFirstFrameThenImmediatelySwap : player.IsPlaying();
+    // The playlist has already moved on to the item that follows a finished one, which waits for its first frame.
+    const bool playing =
+        player.IsFinished() ? !NextPlayer().WaitingForFirstFrameThenImmediatelySwap : player.IsPlaying();
+    return playing && !player.IsBuffering();
 }
 
 void CustomPlaylistMediaPlayer::SetAudioVolume(float volume) {

@@ -54,7 +54,7 @@ public:
     const MediaPlayerState& NextPlayer() const { return _playerStates[1 - _current]; }
     const std::array<MediaPlayerState, 2>& PlayerStates() const { return _playerStates; }
 
-    /// A video that has ended counts as playing unless another is due to follow it.
+    /// A video that has ended counts as playing unless another is due to follow it; one still opening does not.
     bool IsPlaying() const;
 
     float AudioVolume() const { return _playlistAudioVolume; }
@@ -62,6 +62,8 @@ public:
     bool AudioMuted() const { return _playlistAudioMuted; }
     void SetAudioMuted(bool muted);
 
+    /// Plays the clip on screen from its start; nothing while there is none.
+    void Play() { Current().MediaPlayer->Play(Current().MediaItem.Loop); }
     /// Stops whatever the player out of sight has opened.
     void StopNextPlayer() { Next().MediaPlayer->Stop(); }
     /// These are false, and do nothing, when there is no such item; at the end `NextItem` also finishes the playlist.

@@ -46,21 +46,22 @@ bool DuelVideoDirector::IsMatchOnScreen() const {
 
 void DuelVideoDirector::QueueWaiting() {
     if (!_session.PlayerModel.Keeper.Value() || !_session.OpponentModel.Keeper.Value()) return;
-    _playlist.Enqueue({KeepingSideClips().Waiting(_session.WaitingVideoIndex, RoundState::Anticipation)});
+    _playlist.EnqueueVideosForState({KeepingSideClips().Waiting(_session.WaitingVideoIndex, RoundState::Anticipation)});
 }
 
 Task<> DuelVideoDirector::QueueShot() {
     const ShotToShow shot = co_await WaitForShot();
     const KeeperClips clips = KeepingSideClips();
-    _playlist.Enqueue({clips.Shot(shot), clips.Replay(shot, RoundState::ShotReplay)});
+    const QueuedVideo shotVideo = clips.Shot(shot);
+    _playlist.EnqueueVideosForState({shotVideo}, {clips.Replay(shot, RoundState::ShotReplay)});
 }
 
 Task<> DuelVideoDirector::QueueReplay() {
     const ShotToShow shot = co_await WaitForShot();
     // Whoever strikes now keeps in the next part.
     const KeeperClips next(_videos, _session.PlayerModel.IsStriker());
-    _playlist.Enqueue({KeepingSideClips().Replay(shot, RoundState::ShotReplay),
-                       next.Waiting(_session.NextWaitingVideoIndex, RoundState::Anticipation)});
+    const QueuedVideo replay = KeepingSideClips().Replay(shot, RoundState::ShotReplay);
+    _playlist.EnqueueVideosForState({replay}, {next.Waiting(_session.NextWaitingVideoIndex, RoundState::Anticipation)});
 }
 
 Task<ShotToShow> DuelVideoDirector::WaitForShot() {

@@ -9,17 +9,16 @@ namespace qd {
 
 void DuelVideoPreloader::Initialize() {
     _videos.PrefferedQuality.Set(_config.DefaultQuality);
-    _session.PlayerModel.Keeper.WhereTrue().First().Subscribe(
-        *this, [this] { LoadConfig(Side::Player, _config.DefaultQuality); });
-    _session.IsInitialized.WhereTrue().Subscribe(*this, [this] { LoadConfig(Side::Opponent, _config.DefaultQuality); });
+    _session.PlayerModel.Keeper.WhereTrue().First().Subscribe(*this,
+                                                              [this] { LoadPlayerConfig(_config.DefaultQuality); });
+    _session.IsInitialized.WhereTrue().Subscribe(*this, [this] { LoadOpponentConfig(_config.DefaultQuality); });
     _videos.PrefferedQuality.Skip(1).Subscribe(*this, [this](VideoQuality quality) {
-        LoadConfig(Side::Player, quality);
-        LoadConfig(Side::Opponent, quality);
+        LoadPlayerConfig(quality);
+        LoadOpponentConfig(quality);
     });
 }
 
-Task<> DuelVideoPreloader::LoadConfig(Side side, VideoQuality quality) {
-    const bool isPlayer = side == Side::Player;
+Task<> DuelVideoPreloader::LoadConfig(bool isPlayer, VideoQuality quality) {
     // The tutorial's intro can change the quality before the cards are dealt.
     const auto keeper = (isPlayer ? _session.PlayerModel : _session.OpponentModel).Keeper.Value();
     if (!keeper) co_return;
@@ -27,6 +26,10 @@ Task<> DuelVideoPreloader::LoadConfig(Side side, VideoQuality quality) {
     const auto document = co_await _loader.FetchVideoConfig(keeper->Id, quality);
     if (!document) co_return;
     (isPlayer ? _videos.PlayerVideos : _videos.OpponentVideos).Add(quality, *document);
+    CheckBothConfigsLoaded();
+}
+
+void DuelVideoPreloader::CheckBothConfigsLoaded() {
     if (_videos.GetCurrentVideos(true) && _videos.GetCurrentVideos(false)) _playlist.MatchVideosFetched.Set(true);
 }
 

@@ -17,11 +17,14 @@ public:
         : _videos(videos), _session(session), _config(config), _loader(loader), _playlist(playlist) {}
 
     void Initialize();
+    /// One side's document at that quality; a quality that side already has keeps its first.
+    void LoadPlayerConfig(VideoQuality quality) { LoadConfig(true, quality); }
+    void LoadOpponentConfig(VideoQuality quality) { LoadConfig(false, quality); }
+    /// Once both sides have a document of any quality, the directors may queue.
+    void CheckBothConfigsLoaded();
 
 private:
-    enum class Side { Player, Opponent };
-
-    Task<> LoadConfig(Side side, VideoQuality quality);
+    Task<> LoadConfig(bool isPlayer, VideoQuality quality);
 
     VideoModel& _videos;
     const DuelSessionModel& _session;

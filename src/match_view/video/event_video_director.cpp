@@ -47,26 +47,28 @@ void EventVideoDirector::UpdateVideoPlaylist() {
     case RoundState::Preparation:
     case RoundState::Boosting:
         if (_session.Host.Keeper.Value())
-            _playlist.Enqueue({KeeperClips(_videos, false, LogVideoUrl).Waiting(_session.WaitingVideoIndex, Phase)});
+            _playlist.EnqueueVideosForState(
+                {KeeperClips(_videos, false, LogVideoUrl).Waiting(_session.WaitingVideoIndex, Phase)});
         break;
     case RoundState::Shooting:
     case RoundState::ShotReplay:
         _session.PlayerModel.ShotResult
             .Where([](std::optional<ShotResultType> result) { return result && result != ShotResultType::None; })
             .First()
-            .Subscribe(*this, [this, cell](std::optional<ShotResultType> result) { QueueShot(*result, cell); });
+            .Subscribe(*this,
+                       [this, state, cell](std::optional<ShotResultType> result) { QueueShot(state, *result, cell); });
         break;
     default: break;
     }
 }
 
-void EventVideoDirector::QueueShot(ShotResultType result, std::optional<int> cell) {
+void EventVideoDirector::QueueShot(RoundState state, ShotResultType result, std::optional<int> cell) {
     const KeeperClips clips(_videos, false, LogVideoUrl);
     const ShotToShow shot{cell, result, _session.ShotResultIndex};
-    const QueuedVideo replay = clips.Replay(shot, Phase);
     const QueuedVideo waiting = clips.Waiting(_session.WaitingVideoIndex + 1, Phase);
-    if (_session.RoundState.Value() == RoundState::ShotReplay) _playlist.Enqueue({replay, waiting});
-    else if (const QueuedVideo clip = clips.Shot(shot)) _playlist.Enqueue({clip, replay, waiting});
+    if (state == RoundState::ShotReplay) return _playlist.EnqueueVideosForState({clips.Replay(shot, Phase)}, {waiting});
+    const QueuedVideo clip = clips.Shot(shot);
+    if (clip) _playlist.EnqueueVideosForState({clip}, {clips.Replay(shot, Phase), waiting});
 }
 
 } // namespace qd

@@ -20,8 +20,8 @@ public:
 private:
     Task<> OnMatchInitialized();
     void UpdateVideoPlaylist();
-    /// At the cell the player had chosen when the shot began.
-    void QueueShot(ShotResultType result, std::optional<int> cell);
+    /// At the cell the player had chosen when the round state began, by that state.
+    void QueueShot(RoundState state, ShotResultType result, std::optional<int> cell);
 
     VideoPlaylistModel& _playlist;
     CardVideosLoader& _loader;

@@ -35,6 +35,8 @@ std::string ItemText(const MediaItem* item) {
 } // namespace
 
 void VideoPlayerDebugText::Initialize() {
+    // Without the debug panel no video state is shown.
+    if (!_panel.IsEnabled()) return;
     EveryFrame(*this, [this] { Tick(); });
     _panel.AddValue(*this, "Default", "Video state", [this] { return StateText(); });
 }

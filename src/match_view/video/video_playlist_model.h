@@ -39,11 +39,13 @@ struct VideoPlaylistModel {
     /// The directors queue nothing before this.
     Property<bool> MatchVideosFetched;
 
-    /// Replaces the queue with those of the videos that exist, and starts at the first. With none, nothing changes.
-    void Enqueue(const std::vector<QueuedVideo>& videos) {
+    /// Replaces the queue with those of the videos that exist, the current state's then the next one's, and starts at
+    /// the first. With none, nothing changes.
+    void EnqueueVideosForState(const std::vector<QueuedVideo>& current, const std::vector<QueuedVideo>& next = {}) {
         std::vector<VideoPlaylistItemModel> queue;
-        for (const QueuedVideo& video : videos)
-            if (video) queue.push_back(*video);
+        for (const auto* videos : {&current, &next})
+            for (const QueuedVideo& video : *videos)
+                if (video) queue.push_back(*video);
         if (queue.empty()) return;
         CurrentIndex.Set(0);
         CurrentQueue.ForceSet(std::move(queue));

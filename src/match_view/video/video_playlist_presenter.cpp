@@ -1,5 +1,8 @@
 #include "match_view/video/video_playlist_presenter.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/logging/logger.h"
 #include "foundation/time/time_provider.h"
 #include "match_view/video/custom_playlist_media_player.h"
@@ -30,16 +33,17 @@ void VideoPlaylistPresenter::OnCurrentQueueChanged() {
     const std::optional<int> index = _model.CurrentIndex.Value();
     if (!index) return;
     const std::vector<VideoPlaylistItemModel>& queue = _model.CurrentQueue.Value();
-    _player.Playlist.Items.assign(queue.begin(), queue.end());
+    std::ranges::transform(queue, std::back_inserter(_player.Playlist.Items), &VideoPlaylistItemModelToMediaItem);
 
     const MediaItem* shown = before.ItemAt(_player.PlaylistIndex);
     const MediaItem* wanted = _player.Playlist.ItemAt(*index);
     if (shown && wanted && shown->MediaPath == wanted->MediaPath) {
         _player.PlaylistIndex = *index;
-        return;
+    } else {
+        const bool jumped = _player.JumpToItem(*index);
+        Log.Debug("Jumping to index {}: {}", *index, jumped);
     }
-    const bool jumped = _player.JumpToItem(*index);
-    Log.Debug("Jumping to index {}: {}", *index, jumped);
+    if (!std::exchange(_isRunning, true)) _player.Play();
 }
 
 void VideoPlaylistPresenter::KeepTime(const PlaybackEvent& event) {

@@ -17,6 +17,7 @@ public:
         : _player(player), _model(model), _time(time) {}
 
     void Initialize();
+    static MediaItem VideoPlaylistItemModelToMediaItem(const VideoPlaylistItemModel& model) { return model; }
 
 private:
     void OnCurrentQueueChanged();
@@ -25,6 +26,8 @@ private:
     CustomPlaylistMediaPlayer& _player;
     const VideoPlaylistModel& _model;
     ITimeProvider& _time;
+    /// Playback is started once, with the first queue that names an index.
+    bool _isRunning = false;
     /// Of the current queue; a new queue has other items.
     const VideoPlaylistItemModel* _lastVideoWithTimeOffset = nullptr;
     DateTime _lastVideoWithTimeOffsetSeekTime;

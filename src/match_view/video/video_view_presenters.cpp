@@ -4,7 +4,6 @@
 
 namespace qd {
 namespace {
-constexpr Seconds ThrottleDuration = 1s;
 constexpr float LastColumn = 6;
 } // namespace
 
@@ -26,7 +25,7 @@ void VideoFallbackPresenter::OnEnable() {
         if (_player->IsPlaying()) {
             _lastPlaying = Time::Elapsed();
             _showVideo = true;
-        } else if (Time::Elapsed() - _lastPlaying >= ThrottleDuration) {
+        } else if (Time::Elapsed() - _lastPlaying >= Seconds(_throttleDuration.Value())) {
             _showVideo = false;
         }
     });

@@ -29,7 +29,12 @@ private:
 class VideoFallbackPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
+    /// In seconds: how long the video must not play before the still shows.
+    QD_INPUT(qreal, throttleDuration)
     QD_OUTPUT(bool, showVideo)
+
+public:
+    VideoFallbackPresenter() { _throttleDuration.Set(1); }
 
 private:
     void OnEnable() override;

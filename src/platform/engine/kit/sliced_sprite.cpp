@@ -100,13 +100,18 @@ SlicedSprite::SlicedSprite() {
 void SlicedSprite::SetSprite(const QVariantMap& sprite) {
     if (sprite == _sprite) return;
     _sprite = sprite;
+    UseActiveSprite();
+    Q_EMIT spriteChanged();
+}
+
+void SlicedSprite::UseActiveSprite() {
+    const QVariantMap sprite = ActiveSprite();
     _address = sprite.value("address").toString();
     _spriteSize = {sprite.value("width").toReal(), sprite.value("height").toReal()};
     _border = {sprite.value("borderLeft").toReal(), sprite.value("borderBottom").toReal(),
                sprite.value("borderRight").toReal(), sprite.value("borderTop").toReal()};
     // What a layout gives it unless told otherwise: just room for its fixed edges.
     setImplicitSize(_border.Left + _border.Right, _border.Bottom + _border.Top);
-    Q_EMIT spriteChanged();
     Q_EMIT changed();
 }
 

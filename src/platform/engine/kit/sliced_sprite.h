@@ -55,6 +55,10 @@ Q_SIGNALS:
     void changed();
 
 protected:
+    /// The sprite that is drawn: `sprite`, unless a kind of sprite puts another in its place.
+    virtual QVariantMap ActiveSprite() const { return _sprite; }
+    /// Takes up the active sprite anew, once it has changed.
+    void UseActiveSprite();
     virtual std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border,
                                             qreal multiplier) const = 0;
     bool FillCenter() const { return _fillCenter; }

@@ -26,7 +26,8 @@ void TutorialIntroController::Initialize() {
     const bool keepsFirst = match.RoundConfigs.front().PlayerRole == PlayerRole::Keeper;
     if (const auto url = ResolveWebAddress(keepsFirst ? KeeperIntro : StrikerIntro, _backend.Url)) {
         Console::Write(LogType::Log, "Video URL is: " + *url);
-        _playlist.Enqueue({VideoToPlaylistItemModel(*url, false, RoundState::Shooting, VideoFormat::Portrait)});
+        _playlist.EnqueueVideosForState(
+            {VideoToPlaylistItemModel(*url, false, RoundState::Shooting, VideoFormat::Portrait)});
     }
     After(*this, IntroLength, [this] { _matchmaking.StartMatchmaking(); });
 }
