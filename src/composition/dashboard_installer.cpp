@@ -49,7 +49,8 @@ namespace {
 void InstallServicesUsedInTheScopeOfDashboard(Container& dashboard) {
     dashboard.Bind<DashboardDebugController>();
     dashboard.Bind<DebugService>();
-    BindRemoteConfiguration<DashboardPagesConfig>(dashboard, "dashboardPagesConfig");
+    BindRemoteConfiguration<DashboardPagesConfig>(dashboard, "dashboardPagesConfig",
+                                                  "DashboardPagesConfigurationFetcher");
     dashboard.Bind<GuestAccountLinkedController>();
     dashboard.Bind<AppLifeCycleController>();
     dashboard.Bind<RemoteConfigRefresher>();

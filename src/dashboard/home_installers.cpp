@@ -23,7 +23,8 @@ class NotificationConfigurationFetcher final : public RemoteConfigurationFetcher
 public:
     NotificationConfigurationFetcher(RemoteConfigModel& remoteConfig, NotificationsSettings& settings,
                                      NotificationsModel& model)
-        : RemoteConfigurationFetcher("notificationsConfig", remoteConfig, settings), _notifications(model) {}
+        : RemoteConfigurationFetcher("notificationsConfig", remoteConfig, settings, "NotificationConfigurationFetcher"),
+          _notifications(model) {}
 
 private:
     void ApplyConfiguration(const NotificationsSettings& source, NotificationsSettings& destination) override {

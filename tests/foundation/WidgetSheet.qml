@@ -11,6 +11,8 @@ Page {
     property alias avatarPlaceholder: avatar.placeholder
     property alias endTime: countdown.endTime
     property int presses: 0
+    property int pressDowns: 0
+    property bool guidedInteractable: true
     property bool whistling: true
 
     function playUnnamed() { unnamed.play() }
@@ -42,10 +44,16 @@ Page {
             LeagueIcon { objectName: "tierless"; league: "Pro"; showTier: true }
             RemoteImage { id: avatar; objectName: "remote"; width: 54; height: 60 }
             TextButton {
+                objectName: "guided"
                 text: "Guided"
+                interactable: root.guidedInteractable
                 onActivated: root.presses++
 
                 GuideTarget { targetId: "Guided" }
+                ButtonPressDownObserver {
+                    soundFeedback: SoundFeedback { sound: "haptic" }
+                    onButtonPressDown: root.pressDowns++
+                }
             }
             TextButton {
                 text: "Resting"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/preferences/game_preferences_repository.h"
+#include "foundation/sound/haptic_feedback_manager.h"
 #include "foundation/sound/sound_system.h"
 #include "platform/engine/application.h"
 #include "platform/runtime/assets.h"
@@ -146,6 +147,22 @@ TEST_F(Sound, ADepletedPoolRefillsAsSoundsEnd) {
     simulation.Run(0.3s);
     sounds.PlaySound("button");
     EXPECT_EQ(simulation.CountMessages("Audio source pool depleted, sound button not played"), 1);
+}
+
+TEST_F(Sound, ADoublePulseFollowsItsFirstATenthOfASecondLaterWhileItsManagerLasts) {
+    for (const bool managerStays : {true, false}) {
+        auto haptics = std::make_unique<HapticFeedbackManager>(sounds);
+        haptics->PerformDouble();
+        EXPECT_TRUE(sounds.IsPlaying("haptic"));
+        sounds.StopAllSoundsOfType("haptic");
+        simulation.Run(0.05s);
+        EXPECT_FALSE(sounds.IsPlaying("haptic")) << managerStays;
+        if (!managerStays) haptics.reset();
+        simulation.Run(0.1s);
+        EXPECT_EQ(sounds.IsPlaying("haptic"), managerStays);
+        sounds.StopAllSoundsOfType("haptic");
+        simulation.Skip(2s);
+    }
 }
 
 } // namespace

@@ -222,5 +222,23 @@ TEST_F(Widgets, GuideTargetsAreRegisteredWhileTheirViewExists) {
     button->InvokeButtonClick();
 }
 
+TEST_F(Widgets, APressDownIsToldAsTheFingerGoesDownOnlyOnAButtonThatCanBePressed) {
+    const auto& sounds = Get<SoundSystem>();
+    screen.Hold("guided");
+    EXPECT_EQ(Sheet().property("pressDowns"), 1);
+    EXPECT_EQ(Sheet().property("presses"), 0) << "before the tap";
+    EXPECT_TRUE(sounds.IsPlaying("haptic"));
+    screen.Lift();
+    EXPECT_EQ(Sheet().property("presses"), 1);
+    EXPECT_EQ(Sheet().property("pressDowns"), 1);
+
+    simulation.Skip(2s);
+    Sheet().setProperty("guidedInteractable", false);
+    screen.PressAt(screen.CentreOf(screen.WaitFor("guided")));
+    EXPECT_EQ(Sheet().property("presses"), 1);
+    EXPECT_EQ(Sheet().property("pressDowns"), 1);
+    EXPECT_FALSE(sounds.IsPlaying("haptic"));
+}
+
 } // namespace
 } // namespace qd

@@ -2,6 +2,7 @@ import QtQuick
 import Quendrel.Dashboard
 import Quendrel.DashboardPages
 import Quendrel.Domain
+import Quendrel.Foundation
 import Quendrel.Platform
 
 Page {
@@ -155,6 +156,8 @@ Page {
                     guideId: "CardDetailYourTeamTab"
                     selected: detail.tab === "YourTeam"
                     onActivated: detail.showTab("YourTeam")
+
+                    ButtonPressDownObserver {}
                 }
                 SwitchButton {
                     objectName: "upgradeTab"
@@ -164,6 +167,8 @@ Page {
                     guideId: "CardDetailUpgradeTab"
                     selected: detail.tab === "Upgrade"
                     onActivated: detail.showTab("Upgrade")
+
+                    ButtonPressDownObserver {}
                 }
             }
             Item {

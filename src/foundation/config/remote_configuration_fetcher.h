@@ -64,16 +64,19 @@ private:
 
 /// Binds a fetcher that only copies the record, which is bound elsewhere.
 template <class Configuration>
-void BindRemoteConfigurationFetcher(Container& scene, std::string configKey) {
+void BindRemoteConfigurationFetcher(Container& scene, std::string configKey, std::string fetcherName = {}) {
     using Fetcher = RemoteConfigurationFetcher<Configuration>;
-    scene.Bind<Fetcher>([&scene, configKey] { return scene.Create<Fetcher>(configKey); });
+    scene.Bind<Fetcher>([&scene, configKey, fetcherName] {
+        return std::make_unique<Fetcher>(configKey, scene.Resolve<RemoteConfigModel>(typeid(Fetcher)),
+                                         scene.Resolve<Configuration>(typeid(Fetcher)), fetcherName);
+    });
 }
 
 /// Binds the record, and a fetcher that only copies it.
 template <class Configuration>
-void BindRemoteConfiguration(Container& scene, std::string configKey) {
+void BindRemoteConfiguration(Container& scene, std::string configKey, std::string fetcherName = {}) {
     scene.Bind<Configuration>();
-    BindRemoteConfigurationFetcher<Configuration>(scene, std::move(configKey));
+    BindRemoteConfigurationFetcher<Configuration>(scene, std::move(configKey), std::move(fetcherName));
 }
 
 } // namespace qd

@@ -9,7 +9,7 @@ namespace qd {
 class PrivateOffersFetcher final : public RemoteConfigurationFetcher<PrivateOffersRemoteConfig> {
 public:
     PrivateOffersFetcher(RemoteConfigModel& model, PrivateOffersRemoteConfig& config, PrivateOffersPreconditions& gate)
-        : RemoteConfigurationFetcher("privateOffersConfig", model, config), _gate(gate) {}
+        : RemoteConfigurationFetcher("privateOffersConfig", model, config, "PrivateOffersFetcher"), _gate(gate) {}
 
 private:
     void OnRemoteConfigurationApplied() override { _gate.FetchedPrivateOffersRemoteConfig.Set(&_configuration); }
