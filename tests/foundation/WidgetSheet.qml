@@ -16,6 +16,7 @@ Page {
     property bool whistling: true
 
     function playUnnamed() { unnamed.play() }
+    function hideBackdropPlaceholder() { backdrop.hidePlaceHolder(0.5) }
 
     objectName: "sheet"
 
@@ -76,6 +77,13 @@ Page {
                     GuideTarget { targetId: "Card"; kind: modelData }
                 }
             }
+        }
+        Item {
+            width: 40
+            height: 40
+
+            Rectangle { id: backdropPlaceholder; objectName: "backdropPlaceholder"; anchors.fill: parent; color: Theme.panel }
+            AssetImage { id: backdrop; anchors.fill: parent; address: "avatars/avatar_03"; placeHolder: backdropPlaceholder }
         }
         SegmentedCountdown { id: countdown; objectName: "countdown" }
         SoundControls { width: parent.width }

@@ -149,6 +149,26 @@ TEST_F(Sound, ADepletedPoolRefillsAsSoundsEnd) {
     EXPECT_EQ(simulation.CountMessages("Audio source pool depleted, sound button not played"), 1);
 }
 
+TEST_F(Sound, AKilledSoundIsSilentAtOnceAndASecondKillIsWarnedOf) {
+    EXPECT_FALSE(sounds.GetPlayedSoundsByType("no such sound"));
+    sounds.PlaySound("crowd");
+    const auto crowd = sounds.PlaySound("crowd");
+    ASSERT_TRUE(crowd);
+    EXPECT_EQ(sounds.GetPlayedSoundsByType("crowd")->size(), 2);
+    EXPECT_GT(Peak(), 0);
+    sounds.StopAllSoundsOfType("crowd");
+    EXPECT_EQ(sounds.GetPlayedSoundsByType("crowd")->size(), 2) << "while they fade out";
+
+    const auto playing = sounds.GetPlayedSoundsByType("crowd").value();
+    for (const auto& played : playing) sounds.KillSoundImmediately(played);
+    EXPECT_TRUE(sounds.GetPlayedSoundsByType("crowd")->empty());
+    EXPECT_EQ(Peak(), 0) << "without the fade-out";
+    sounds.KillSoundImmediately(*crowd);
+    EXPECT_EQ(simulation.CountMessages("Attempt to stop playing sound of type crowd that's not registered"), 1);
+    simulation.Skip(2s);
+    EXPECT_EQ(Peak(), 0);
+}
+
 TEST_F(Sound, ADoublePulseFollowsItsFirstATenthOfASecondLaterWhileItsManagerLasts) {
     for (const bool managerStays : {true, false}) {
         auto haptics = std::make_unique<HapticFeedbackManager>(sounds);

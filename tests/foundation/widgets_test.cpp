@@ -222,6 +222,16 @@ TEST_F(Widgets, GuideTargetsAreRegisteredWhileTheirViewExists) {
     button->InvokeButtonClick();
 }
 
+TEST_F(Widgets, AnAssetImageFadesItsPlaceholderOutOverTheTimeItIsGiven) {
+    const QQuickItem& placeholder = screen.WaitFor("backdropPlaceholder");
+    EXPECT_EQ(placeholder.opacity(), 1);
+    QMetaObject::invokeMethod(&Sheet(), "hideBackdropPlaceholder");
+    simulation.Run(0.25s);
+    EXPECT_NEAR(placeholder.opacity(), 0.5, 0.1);
+    simulation.Run(0.3s);
+    EXPECT_EQ(placeholder.opacity(), 0);
+}
+
 TEST_F(Widgets, APressDownIsToldAsTheFingerGoesDownOnlyOnAButtonThatCanBePressed) {
     const auto& sounds = Get<SoundSystem>();
     screen.Hold("guided");

@@ -7,6 +7,16 @@ Picture {
     id: root
 
     property string loadAnimation: "FadeIn"
+    // Shown by the view until the picture is there; only faded out here
+    property Item placeHolder: null
+
+    // Fades the placeholder out over `time` seconds, when there is one.
+    function hidePlaceHolder(time) {
+        if (!placeHolder)
+            return;
+        placeHolderFade.duration = time * 1000;
+        placeHolderFade.restart();
+    }
 
     onAddressChanged: {
         if (loadAnimation === "FadeIn")
@@ -14,4 +24,5 @@ Picture {
     }
 
     NumberAnimation { id: fadeIn; target: root; property: "opacity"; from: 0; to: 1; duration: 100 }
+    NumberAnimation { id: placeHolderFade; target: root.placeHolder; property: "opacity"; to: 0 }
 }

@@ -93,6 +93,26 @@ bool SoundSystem::IsPlaying(const std::string& name) const {
                                [&](const auto& sound) { return sound->Name == name && !sound->HasEnded; });
 }
 
+std::optional<std::vector<SoundSystem::PlayedSoundReference>>
+SoundSystem::GetPlayedSoundsByType(const std::string& name) const {
+    if (!_configs.contains(name)) return std::nullopt;
+    std::vector<PlayedSoundReference> played;
+    for (const auto& sound : _activeSounds)
+        if (sound->Name == name) played.push_back(PlayedSoundReference(sound));
+    return played;
+}
+
+void SoundSystem::KillSoundImmediately(const PlayedSoundReference& reference) {
+    const auto sound = std::ranges::find(_activeSounds, reference._sound);
+    if (sound == _activeSounds.end())
+        return Console::Write(LogType::Warning, "Attempt to stop playing sound of type " + reference._sound->Name +
+                                                    " that's not registered");
+    PlayedSound& killed = **sound;
+    killed.HasEnded = true;
+    killed.Timeline.Release();
+    Kill(killed);
+}
+
 void SoundSystem::SetVolume(MixerGroup group, float volume) {
     volume = std::clamp(volume, 0.f, 1.f);
     _mixer.SetGroupDecibels(group, volume == 0 ? Mixer::SilenceDecibels : 20 * std::log10(volume));

@@ -48,6 +48,10 @@ public:
     void ResumeAllSoundsOfType(const std::string& name) { SetPaused(name, false); }
     /// A sound that fades out no longer counts.
     bool IsPlaying(const std::string& name) const;
+    /// The plays of a sound that have not been killed yet, fading ones too; none for an unknown name.
+    std::optional<std::vector<PlayedSoundReference>> GetPlayedSoundsByType(const std::string& name) const;
+    /// Silences it at once, without its fade-out.
+    void KillSoundImmediately(const PlayedSoundReference& reference);
 
     /// From 0 to 1.
     float Volume(MixerGroup group) const { return VolumePreference(group).Value(); }

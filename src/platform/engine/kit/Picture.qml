@@ -14,6 +14,8 @@ Item {
     property alias verticalAlignment: image.verticalAlignment
     // Drawn on Qt's loading thread and shown when done: for backdrops, where a late picture is harmless
     property alias asynchronous: image.asynchronous
+    // Ready once the picture is drawn, which is when an owner may act on it
+    readonly property alias status: image.status
 
     // Drawn once first shown: pages and popups that are built ahead of time draw nothing until they appear.
     Component.onCompleted: if (visible) image.shown = true
