@@ -224,6 +224,17 @@ void OpenPackThatTheInventoryHasNotReported(World& world, Shopper& player) {
     ASSERT_TRUE(world.Await(packs.OpenUnlockedDropContainer(local.at(0))));
     ASSERT_TRUE(world.Await(player.The<PlayerService>().RefreshPlayer()));
     player.ExpectModelsMatchDatabase();
+
+    SCOPED_TRACE("A grant is added by its catalog id, and a request for the inventory brings what the backend holds");
+    const std::size_t ready = player.The<DropContainersModel>().OpenReady().size();
+    player.Server.Inventory.Grant(player.PlayerId(), "T1_PremiumPack");
+    player.The<LocalResourcesResolverService>().AddOpenReadyContainer("T1_PremiumPack", 1);
+    EXPECT_EQ(player.The<DropContainersModel>().OpenReady().size(), ready + 1);
+    const int copies = player.Card(Striker)->Quantity();
+    player.Server.Inventory.Grant(player.PlayerId(), "Striker_105");
+    player.The<InventoryModel>().RequestInventoryRefresh.Execute();
+    EXPECT_TRUE(world.RunUntil([&] { return player.Card(Striker)->Quantity() == copies + 1; }));
+    player.ExpectModelsMatchDatabase();
 }
 
 void ClimbAndClaim(World& world, Shopper& player) {
@@ -262,6 +273,9 @@ void WatchAds(World& world, Shopper& player) {
     ads.RequestAd.Execute(request);
     world.Run(1s);
     player.PressBack();
+    world.Run(0.5s);
+    EXPECT_TRUE(player.Shows("rewardedVideo")) << "The back key is not the video's";
+    player.Press("closeVideo");
     world.Run(6s);
     EXPECT_EQ(rewards, 0);
 
@@ -311,6 +325,24 @@ TEST(Journey, Economy) {
     EXPECT_EQ(player.The<PlayerRewardsModel>().UnclaimedCapaignRewardCount.Value(), 2);
     EXPECT_FALSE(player.Product("Coins_Starter"));
     EXPECT_TRUE(player.Product("Coins_Daily")->IsFreeAndCurrentlyAvailable());
+}
+
+TEST(Journey, EconomyNeverWritesOverAStoredRecordThatItCannotRead) {
+    World world;
+    world.SkipTutorial();
+    Shopper player(world, true);
+    const std::string purchases = R"([{"purchaseRecordId":"Coins_Starter_MainStore","quantity":1}])";
+    player.Server.UserData.Set(player.PlayerId(), "purchaseHistory", purchases);
+    player.Server.Wallet.Add(player.PlayerId(), Currency::Fans, 200);
+    player.Refresh();
+
+    world.AllowError("Failed to record purchase to PlayFab. UpdateUserData: the stored purchaseHistory cannot be read");
+    ASSERT_TRUE(player.Buy(GenericProductRequest{player.Product("Coins_Daily")})) << "The purchase itself goes through";
+    world.Await(player.The<CampaignRewardService>().ClaimCampaignReward(player.The<CampaignConfig>().Rewards.at(0)));
+    world.Run(1s);
+    EXPECT_TRUE(player.The<PlayerRewardsService>().IsClaimed(player.The<CampaignConfig>().Rewards.at(0).RewardId));
+    EXPECT_EQ(world.CountMessages("cannot be read, and is kept as it is"), 1);
+    EXPECT_EQ(player.Stored("purchaseHistory"), purchases);
 }
 
 TEST(Journey, EconomyGetsOverADamagedCachedLineUp) {

@@ -4,7 +4,9 @@
 #include "foundation/errors/service_exception.h"
 #include "services/campaign/campaign_service.h"
 #include "services/packs/drop_container_creator_service.h"
+#include "services/player/level_xp_range_configuration.h"
 #include "services/player/player_data_creator.h"
+#include "services/player/player_service.h"
 #include "services/store/store_service_preconditions.h"
 #include "services_fixture.h"
 
@@ -44,6 +46,26 @@ TEST(PlayerData, ABrokenRecordOfThePlayersIsSkipped) {
     }
 }
 
+TEST(PlayerData, TheRecordsThatCannotBeReadAreNamed) {
+    const PlayerData data = CreatePlayerData({{"purchaseHistory", R"([{"quantity":2}])"},
+                                              {"rewardsHistory", "[]"},
+                                              {"guideHistory", "{not json"},
+                                              {"tutorialData", "null"}});
+    EXPECT_EQ(data.UnreadableRecords, (std::set<std::string>{"purchaseHistory", "guideHistory"}));
+    EXPECT_TRUE(CreatePlayerData({}).UnreadableRecords.empty());
+}
+
+TEST(PlayerLevel, RangesFromNothingToAHundredALevel) {
+    using LevelXpRangeConfiguration::XpRangeForLevel;
+    const std::pair<int, std::pair<int, int>> cases[]{{0, {0, 0}}, {1, {0, 100}}, {3, {0, 300}}};
+    for (const auto& [level, range] : cases) EXPECT_EQ(XpRangeForLevel(level), range) << level;
+}
+
+TEST(PlayerEnergy, TheNextRechargeIsTheEnergysOwn) {
+    EXPECT_EQ(PlayerService::GetSecondsUntilNextEnergyRecharge({{"GC", {7, 0}}, {"EG", {42, 100}}}), 42);
+    EXPECT_THROW(PlayerService::GetSecondsUntilNextEnergyRecharge({{"GC", {7, 0}}}), std::runtime_error);
+}
+
 using Containers = ServicesTest;
 
 TEST_F(Containers, AreBuiltFromTheirCatalogItems) {
@@ -73,8 +95,10 @@ TEST_F(Containers, AreBuiltFromTheirCatalogItems) {
             << customData;
     }
 
-    Catalog.CatalogItems = {{.ItemId = "coins", .CustomData = R"({"contentItems":[]})"}};
-    EXPECT_FALSE(creator.GetDropRevealTypeIfAny("coins"));
+    Catalog.CatalogItems = {{.ItemId = "coins", .CustomData = R"({"contentItems":[]})"},
+                            {.ItemId = "pack", .CustomData = R"({"dropRevealType":"EliteBox","tier":2})"}};
+    EXPECT_FALSE(creator.GetDropRevealTypeIfAny("coins")) << "an item that is no container raises nothing";
+    EXPECT_EQ(creator.GetDropRevealTypeIfAny(ItemInstance{.ItemId = "pack"}), DropRevealType::EliteBox);
 }
 
 TEST_F(Containers, ThoseBuiltBeforeTheInventoryKnowsThemAreLeftOutWhenTheCatalogCannotMakeThem) {

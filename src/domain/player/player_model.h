@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "domain/player/player_data.h"
 #include "domain/teams/team.h"
 #include "foundation/records/enums.h"
@@ -22,6 +24,8 @@ struct PlayerModel {
     /// These two are empty until the player's data is loaded.
     Property<std::optional<qd::PrivateOffersHistory>> PrivateOffersHistory;
     Property<std::optional<qd::GuideHistory>> GuideHistory;
+    /// The keys of stored records that could not be read; the models hold fresh ones in their place.
+    std::set<std::string> UnreadableRecords;
 
     Property<int> Experience;
     Property<int> Level;

@@ -3,6 +3,7 @@
 #include "domain/player/player_model.h"
 #include "foundation/analytics/analytics.h"
 #include "services/player/player_data_creator.h"
+#include "services/player/player_records.h"
 
 namespace qd {
 namespace {
@@ -43,8 +44,8 @@ void PrivateOffersService::RemoveInProgress(const std::string& offerId) {
 }
 
 ServiceTask<> PrivateOffersService::UpdateUserData() {
-    const auto result =
-        co_await _backend.UpdateUserData({{PlayerDataCreator::PrivateOfferHistoryKey, ToJsonText(History())}});
+    const auto result = co_await UpdatePlayerRecords(
+        _backend, _player, {{PlayerDataCreator::PrivateOfferHistoryKey, ToJsonText(History())}});
     auto outcome = LogOutcome(Log, result, "Successfully recorded PrivateOffersHistory to PlayFab",
                               "Failed to record PrivateOffersHistory to PlayFab. ");
     if (outcome) _player.PrivateOffersHistory.Notify();

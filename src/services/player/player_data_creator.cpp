@@ -6,7 +6,7 @@
 namespace qd {
 namespace {
 
-const Logger Log = Logging::GetLog("PlayerData");
+const Logger Log = Logging::GetLog("Player");
 
 /// Nothing for a stored null.
 template <class Record>
@@ -16,14 +16,15 @@ std::optional<Record> Read(const UserData& userData, const std::string& key) {
 }
 
 /// Mends a malformed record, which the player's own client may have written, failing every sign-in: it is skipped
-/// and logged, and the player starts that record afresh.
+/// and logged, and the player starts that record afresh, which is never written over the stored one.
 template <class Record>
-void ReadInto(Record& record, const UserData& userData, const std::string& key) {
+void ReadInto(Record& record, PlayerData& data, const UserData& userData, const std::string& key) {
     try {
         record = Read<Record>(userData, key).value_or(Record{});
     } catch (const JsonError& error) {
         Log.Warn("Skipped the unreadable player record {}: {}", key, error.what());
         record = {};
+        data.UnreadableRecords.insert(key);
     }
 }
 
@@ -35,12 +36,12 @@ PlayerData PlayerDataCreator::CreatePlayerData(const UserData& userData) {
 
     PlayerData data;
     data.LevelData = *levelData;
-    ReadInto(data.PurchaseHistory, userData, PurchaseHistoryKey);
-    ReadInto(data.RewardHistory, userData, RewardsHistoryKey);
-    ReadInto(data.TutorialData, userData, TutorialDataKey);
-    ReadInto(data.PrivateOffersHistory, userData, PrivateOfferHistoryKey);
-    ReadInto(data.GuideHistory, userData, GuideHistoryKey);
-    ReadInto(data.TeamPreferences, userData, TeamPreferencesKey);
+    ReadInto(data.PurchaseHistory, data, userData, PurchaseHistoryKey);
+    ReadInto(data.RewardHistory, data, userData, RewardsHistoryKey);
+    ReadInto(data.TutorialData, data, userData, TutorialDataKey);
+    ReadInto(data.PrivateOffersHistory, data, userData, PrivateOfferHistoryKey);
+    ReadInto(data.GuideHistory, data, userData, GuideHistoryKey);
+    ReadInto(data.TeamPreferences, data, userData, TeamPreferencesKey);
     return data;
 }
 

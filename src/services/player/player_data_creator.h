@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "domain/player/level_data.h"
 #include "domain/player/player_data.h"
 #include "domain/teams/team.h"
@@ -16,6 +18,8 @@ struct PlayerData {
     qd::TutorialData TutorialData;
     qd::TeamPreferences TeamPreferences;
     qd::GuideHistory GuideHistory;
+    /// The keys of the records that could not be read, and stand here as a new player's.
+    std::set<std::string> UnreadableRecords;
 };
 
 namespace PlayerDataCreator {

@@ -1,14 +1,13 @@
 #include "services/player/player_service.h"
 
-#include "domain/player/currency_codes.h"
 #include "domain/preconditions/preconditions.h"
 #include "domain/session/user_session_model.h"
 #include "foundation/errors/service_exception.h"
-#include "foundation/text/localization.h"
 #include "foundation/time/time_provider.h"
-#include "foundation/toasts/toast_message_service.h"
 #include "platform/runtime/console.h"
 #include "services/player/player_data_creator.h"
+#include "services/player/player_records.h"
+#include "services/store/currency_extensions.h"
 #include "services/store/store_product.h"
 
 namespace qd {
@@ -18,7 +17,7 @@ const Logger Log = Logging::GetLog("Player");
 
 template <class Value>
 const Value& EntryOf(const std::map<std::string, Value>& byCode, Currency currency) {
-    const auto entry = byCode.find(CodeOf(currency));
+    const auto entry = byCode.find(CurrencyExtensions::ToPlayFabCurrencyCode(currency));
     if (entry == byCode.end()) throw std::runtime_error(fmt::format("The answer lacks the currency {}", currency));
     return entry->second;
 }
@@ -54,11 +53,7 @@ void PlayerService::IncreasePlayerEnergyLocally() {
 ServiceTask<> PlayerService::RefreshPlayer() {
     const auto currencies = co_await GetPlayerCurrencies();
     const auto data = co_await GetPlayerData();
-    if (!currencies || !data) {
-        // Else the old balances would stand on screen as if current: a failure passed off as success.
-        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
-        co_return std::unexpected(QDError("Player refresh failed"));
-    }
+    if (!currencies || !data) co_return std::unexpected(QDError("Player refresh failed"));
     Log.Info("Player successfully refreshed");
     co_return {};
 }
@@ -93,8 +88,9 @@ ServiceTask<> PlayerService::GrantPlayerEnergy(int energyAmount) {
 
 ServiceTask<> PlayerService::UploadTeamPreferences(TeamPreferences preferences) {
     Log.Info("Uploading team preferences... ");
-    const auto result = co_await _backend.UpdateUserData(
-        {{PlayerDataCreator::TeamPreferencesKey, ToJsonText(preferences)}}, UserDataPermission::Public);
+    const auto result = co_await UpdatePlayerRecords(_backend, _player,
+                                                     {{PlayerDataCreator::TeamPreferencesKey, ToJsonText(preferences)}},
+                                                     UserDataPermission::Public);
     co_return LogOutcome(Log, result, "Successfully uploaded team preferences to PlayFab",
                          "Failed to upload team preferences to PlayFab. ");
 }
@@ -104,8 +100,8 @@ ServiceTask<> PlayerService::RecordPlayerPurchase(std::shared_ptr<const StorePro
     const auto generic = std::dynamic_pointer_cast<const GenericStoreProduct>(product);
     _player.PurchaseHistory.EditSilently().push_back(
         {generic ? generic->PurchaseGroupId : std::nullopt, _time.UtcNow(), product->PurchaseRecordId(), quantity});
-    const auto result = co_await _backend.UpdateUserData(
-        {{PlayerDataCreator::PurchaseHistoryKey, ToJsonText(_player.PurchaseHistory.Value())}});
+    const auto result = co_await UpdatePlayerRecords(
+        _backend, _player, {{PlayerDataCreator::PurchaseHistoryKey, ToJsonText(_player.PurchaseHistory.Value())}});
     co_return LogOutcome(Log, result, "Successfully recorded purchase to PlayFab",
                          "Failed to record purchase to PlayFab. ");
 }
@@ -117,7 +113,7 @@ void PlayerService::ProcessPlayerDataAfterSuccessfulLogin(const LoginResultPtr& 
 
     _user.PlayFabAccountCreatedAt =
         payload.PlayerProfile.PlayerId.empty() ? std::nullopt : std::optional(payload.PlayerProfile.Created);
-    ProcessUserData(payload.UserData);
+    ProcessesUserDataDictionary(payload.UserData);
     ProcessPlayerCurrencies(payload.UserVirtualCurrency, payload.UserVirtualCurrencyRechargeTimes);
     _preconditions.PlayerDataFetchedFromPlayFab.Set(true);
     _player.PlayerDataLoaded.Set(true);
@@ -135,17 +131,18 @@ ServiceTask<> PlayerService::GetPlayerCurrencies() {
 ServiceTask<> PlayerService::GetPlayerData() {
     co_return ApplyAnswer(
         Log, co_await _backend.GetUserData(), "Requesting player data from PlayFab failed. Reason ",
-        [this](const UserData& userData) { ProcessUserData(userData); }, " ");
+        [this](const UserData& userData) { ProcessesUserDataDictionary(userData); }, " ");
 }
 
-void PlayerService::ProcessUserData(const UserData& userData) {
+void PlayerService::ProcessesUserDataDictionary(const UserData& userData) {
     PlayerData data;
     try {
         data = PlayerDataCreator::CreatePlayerData(userData);
     } catch (const ServiceException& error) {
-        Log.Error("Failed to create PlayerData. {}", error.what());
+        Log.Error("Failed to create PlayerData. {}. {}", error.Description(), error.Suggestion());
         throw;
     }
+    _player.UnreadableRecords = std::move(data.UnreadableRecords);
     _player.Level.Set(data.LevelData.Level);
     _player.Experience.Set(data.LevelData.Xp);
     _player.PurchaseHistory.Set(std::move(data.PurchaseHistory));
@@ -163,12 +160,16 @@ void PlayerService::ProcessPlayerCurrencies(const CurrencyAmounts& balances, con
     const int gems = EntryOf(balances, Currency::GlintGems);
     const int energy = EntryOf(balances, Currency::Energy);
     const int fans = EntryOf(balances, Currency::Fans);
-    const int secondsToRecharge = EntryOf(rechargeTimes, Currency::Energy).SecondsToRecharge;
+    const int secondsToRecharge = GetSecondsUntilNextEnergyRecharge(rechargeTimes);
     _player.GlintCoins.Set(coins);
     _player.Gems.Set(gems);
     _player.Energy.Set(energy);
     _player.Fans.Set(fans);
     _player.NextEnergyRechargeInSeconds.Set(secondsToRecharge);
+}
+
+int PlayerService::GetSecondsUntilNextEnergyRecharge(const RechargeTimes& rechargeTimes) {
+    return EntryOf(rechargeTimes, Currency::Energy).SecondsToRecharge;
 }
 
 } // namespace qd

@@ -6,7 +6,6 @@
 namespace qd {
 
 class ITimeProvider;
-class ToastMessageService;
 struct PlayerDataUsingPreconditions;
 struct StoreProduct;
 struct UserDataModel;
@@ -15,19 +14,26 @@ struct UserDataModel;
 class PlayerService : public Owner {
 public:
     PlayerService(PlayerModel& player, UserDataModel& user, PlayerDataUsingPreconditions& preconditions,
-                  ITimeProvider& time, IHostedBackend& backend, ToastMessageService& toasts)
-        : _player(player), _user(user), _preconditions(preconditions), _time(time), _backend(backend), _toasts(toasts) {
-    }
+                  ITimeProvider& time, IHostedBackend& backend)
+        : _player(player), _user(user), _preconditions(preconditions), _time(time), _backend(backend) {}
 
     void Initialize();
 
     void IncreasePlayerEnergyLocally();
 
-    /// Reloads the balances, then the stored records, and tells the player when that fails: the balances shown would
-    /// stay behind without a word.
+    /// Reloads the balances, then the stored records, also when the balances failed.
     ServiceTask<> RefreshPlayer();
+    ServiceTask<> GetPlayerCurrencies();
+    void ProcessPlayerDataAfterSuccessfulLogin(const LoginResultPtr& login);
+    /// Throws when the stored records cannot be read, and then changes nothing.
+    void ProcessesUserDataDictionary(const UserData& userData);
+    /// Throws when a currency is missing, and then changes nothing.
+    void ProcessPlayerCurrencies(const CurrencyAmounts& balances, const RechargeTimes& rechargeTimes);
+    /// Throws when the energy has no entry.
+    static int GetSecondsUntilNextEnergyRecharge(const RechargeTimes& rechargeTimes);
     ServiceTask<> GetPlayerProfile();
     ServiceTask<> GetPlayerGroups();
+    ServiceTask<> GetPlayerData();
 
     /// The new balance shows after a refresh.
     ServiceTask<> GrantPlayerEnergy(int energyAmount);
@@ -36,18 +42,11 @@ public:
     ServiceTask<> RecordPlayerPurchase(std::shared_ptr<const StoreProduct> product, int quantity);
 
 private:
-    void ProcessPlayerDataAfterSuccessfulLogin(const LoginResultPtr& login);
-    ServiceTask<> GetPlayerCurrencies();
-    ServiceTask<> GetPlayerData();
-    void ProcessUserData(const UserData& userData);
-    void ProcessPlayerCurrencies(const CurrencyAmounts& balances, const RechargeTimes& rechargeTimes);
-
     PlayerModel& _player;
     UserDataModel& _user;
     PlayerDataUsingPreconditions& _preconditions;
     ITimeProvider& _time;
     IHostedBackend& _backend;
-    ToastMessageService& _toasts;
 };
 
 } // namespace qd

@@ -3,6 +3,7 @@
 #include "domain/player/player_model.h"
 #include "platform/services/hosted/hosted_backend.h"
 #include "services/player/player_data_creator.h"
+#include "services/player/player_records.h"
 
 namespace qd {
 namespace {
@@ -40,7 +41,8 @@ ServiceTask<> GuideHistoryService::Record(bool GuideHistory::* flag, const char*
 }
 
 ServiceTask<> GuideHistoryService::UploadGuideHistory(GuideHistory history) {
-    const auto result = co_await _backend.UpdateUserData({{PlayerDataCreator::GuideHistoryKey, ToJsonText(history)}});
+    const auto result =
+        co_await UpdatePlayerRecords(_backend, _player, {{PlayerDataCreator::GuideHistoryKey, ToJsonText(history)}});
     // A refresh of the player may have brought the older record back in the meantime.
     if (result) _player.GuideHistory.Set(history);
     co_return LogOutcome(Log, result, "Successfully recorded GuideHistory to PlayFab",

@@ -9,6 +9,7 @@
 #include "platform/runtime/random.h"
 #include "platform/services/hosted/hosted_backend.h"
 #include "services/player/player_data_creator.h"
+#include "services/player/player_records.h"
 #include "tutorial/match/steps/tutorial_steps_controller.h"
 
 namespace qd {
@@ -132,7 +133,8 @@ Task<> TutorialGameEndController::SaveProgress() {
     if (std::ranges::count(progress.MatchesCompleted, matchId) > 0) co_return;
     progress.MatchesCompleted.push_back(matchId);
 
-    const auto saved = co_await _hosted.UpdateUserData({{PlayerDataCreator::TutorialDataKey, ToJsonText(progress)}});
+    const auto saved =
+        co_await UpdatePlayerRecords(_hosted, _player, {{PlayerDataCreator::TutorialDataKey, ToJsonText(progress)}});
     if (saved) Log.Debug("Tutorial data saved");
     else Log.Debug("Failed to save tutorial data {}", saved.error().Report());
 }
