@@ -63,6 +63,8 @@ void InstallInventory(Container& boot) {
     boot.Bind<OnLoanCardsService>();
     // The store, which lives for the whole run, applies purchases through these: bound later, the game would not start.
     boot.Bind<DropContainersModel>();
+    boot.Bind<UnlockingConfigsModel>();
+    boot.Bind<DropContainerCreatorService>();
     boot.Bind<LocalResourcesResolverService>();
 }
 
@@ -106,8 +108,6 @@ void InstallPrivateOffers(Container& scene) {
 }
 
 void InstallDropContainers(Container& scene) {
-    scene.Bind<DropContainerCreatorService>();
-    scene.Bind<UnlockingConfigsModel>();
     scene.Bind<DropContainerService>();
     scene.Bind<UnlockingConfigDataContainer>();
     scene.Bind<UnlockingConfigsFetcher>();

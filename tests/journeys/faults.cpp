@@ -195,11 +195,16 @@ public:
                 return;
             }
             EXPECT_TRUE(Injector->Fired()) << step.Name << " failed with no fault: " << failure;
-            EXPECT_TRUE(_told || step.FailsSilently)
+            EXPECT_TRUE(_told || step.FailsSilently || IsSilent(Injector->Armed()))
                 << step.Name << " failed, and the game never said why: " << failure;
             GoHome();
             if (firedBefore) return;
         }
+    }
+
+    /// A failed refresh of the player or the inventory says nothing; it must leave no dead screen and lose nothing.
+    static bool IsSilent(const std::string& call) {
+        return call == "/hosted/GetUserData" || call == "/hosted/GetUserInventory";
     }
 
     /// What a player who wants to get home would do.

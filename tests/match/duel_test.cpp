@@ -3,9 +3,11 @@
 #include "domain/cards/card_configurations.h"
 #include "domain/config/config_records.h"
 #include "domain/config/game_start_configuration.h"
+#include "domain/grid/hexagon_grid_utils.h"
 #include "match/ghosts/ghost_players.h"
 #include "match/hud/duel_bot_chat_controller.h"
 #include "match/hud/widget_models.h"
+#include "match/local_duel/local_duel_controllers.h"
 #include "platform/engine/art_provider.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/random.h"
@@ -23,8 +25,11 @@ TEST(Ghosts, OpponentLiesStrictlyWithinTheBoundsOrElseNearestToThePlayer) {
                                                    Ghost("fit", 1, 119), Ghost("high", 1, 120)}};
     Random random(1);
     const GhostPlayersService ghosts(model, random);
-    for (int pick = 0; pick < 20; ++pick) EXPECT_EQ(ghosts.GetRandomOpponent(0, 2, 100, 120).Name, "fit");
-    EXPECT_EQ(ghosts.GetRandomOpponent(105, 1, 0, 0).Name, "low");
+    for (int pick = 0; pick < 20; ++pick) EXPECT_EQ(ghosts.GetRandomOpponent(0, 2, 100, 120)->Name, "fit");
+    EXPECT_EQ(ghosts.GetRandomOpponent(105, 1, 0, 0)->Name, "low");
+
+    const GhostPlayersModel empty;
+    EXPECT_EQ(GhostPlayersService(empty, random).GetRandomOpponent(105, 1, 0, 200), nullptr);
 }
 
 TEST(Ghosts, GenerationMakesTheAskedNumberOfTeamsAndThenAddsTheHandMadeOnes) {
@@ -124,6 +129,22 @@ TEST(BotChat, OnlyTheBackendsBotAnswersAndItsCooldownSparesTheLastWord) {
         ASSERT_EQ(chat.OpponentMessages.Items().size(), answers);
         if (answers > 0) EXPECT_THAT(chat.OpponentMessages.Items().back(), testing::MatchesRegex("/emoji-([5-9]|10)"));
     }
+}
+
+TEST(BotCell, IsDrawnFromTheNineCellsAtEachPreparationAndClearedAtAnticipation) {
+    Simulation simulation;
+    DuelSessionModel session;
+    Random random(3);
+    BotActionHexagonController bot(session, random);
+    bot.Initialize();
+    std::set<int> drawn;
+    for (int part = 0; part < 400; ++part) {
+        session.RoundState.Set(RoundState::Preparation);
+        drawn.insert(HexagonGridUtils::GetIdFromPosition(session.OpponentModel.SelectedZone.Value().value()));
+        session.RoundState.Set(RoundState::Anticipation);
+        ASSERT_FALSE(session.OpponentModel.SelectedZone.Value());
+    }
+    EXPECT_EQ(drawn, (std::set{7, 8, 9, 10, 11, 12, 14, 15, 16}));
 }
 
 } // namespace

@@ -146,9 +146,8 @@ struct Ads : ServicesTest {
     AdsPreconditions Gate;
     AdsModel Model;
     LocalRewardedVideo Video;
-    CloseButtonModel CloseButton;
     EnvironmentSetupData Environment{.AdsAppKeyIos = "0a1b2c3d4", .AdsAppKey = "9f8e7d6c5"};
-    AdsService Service{Model, Gate, Video, CloseButton, App, Environment};
+    AdsService Service{Model, Gate, Video, App, Environment};
     const AdButtonStateComputer Button{Model, Service};
     const AdRequest Request{AdPlacements::EnergyRefill, EnergyAdReward{}};
     int Rewards = 0;

@@ -4,6 +4,7 @@
 #include "domain/cards/game_card_getter_service.h"
 #include "services/inventory/on_loan_cards_service.h"
 #include "services/store/cards_store_unit.h"
+#include "services/store/currency_extensions.h"
 #include "services/store/purchases.h"
 #include "services/store/store_card_price_computer.h"
 #include "services/store/store_exception.h"
@@ -143,6 +144,28 @@ TEST(StoreTexts, NameRequestsAndBrokenData) {
         "Failed to load StoreCategoryConfiguration under id Gems from scriptable object StoreCategoryConfigurations");
     EXPECT_THAT(category.Suggestion(), testing::StartsWith("Make sure the StoreCategoryConfiguration Gems has "));
     EXPECT_THAT(category.Suggestion(), testing::HasSubstr("object.Make sure that string id"));
+}
+
+TEST(StoreTexts, CurrencyCodesGoBothWaysAndAnyOtherRaises) {
+    using namespace CurrencyExtensions;
+    const std::vector<Currency> all = AllCurrencies();
+    EXPECT_EQ(all, (std::vector{Currency::RealMoney, Currency::GlintCoins, Currency::GlintGems, Currency::Energy,
+                                Currency::Fans}));
+    const std::vector<std::string> codes{"RM", "GC", "GG", "EG", "FA"};
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        EXPECT_EQ(ToPlayFabCurrencyCode(all[index]), codes[index]);
+        EXPECT_EQ(CreateCurrencyFromPlayFabCode(codes[index]), all[index]);
+    }
+    for (const std::string code : {"Gc", "", "XX", "gg", " GG"}) {
+        try {
+            CreateCurrencyFromPlayFabCode(code);
+            ADD_FAILURE() << code;
+        } catch (const StoreException::InvalidCurrencyCode& error) {
+            EXPECT_EQ(error.Description(), "Trying to create Currency from invalid currency code " + code + ".");
+        }
+    }
+    EXPECT_THAT([] { ToPlayFabCurrencyCode(static_cast<Currency>(5)); },
+                testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("currency")));
 }
 
 TEST_F(StoreProductsTest, OffersStillOnSaleComeBeforeTheCards) {

@@ -15,6 +15,8 @@ struct InventoryModel {
     Property<std::vector<GameCardPtr>> GameCards;
     Property<std::vector<EventRewardTicket>> EventRewardTickets;
     Property<std::vector<WeeklyGroupRewardTicket>> WeeklyGroupRewardTickets;
+    /// Each one reloads the inventory.
+    Command<> RequestInventoryRefresh;
 
     /// Null when the player does not own the card.
     GameCardPtr GetGameCard(int cardId) const;

@@ -158,19 +158,21 @@ const PlayerGhostData& GhostPlayersService::GetAnyGhost() const {
     return _random.Pick(_model.GhostPlayers);
 }
 
-const PlayerGhostData& GhostPlayersService::GetRandomOpponent(int playerOverall, int keeperId, int minBotPower,
+const PlayerGhostData* GhostPlayersService::GetRandomOpponent(int playerOverall, int keeperId, int minBotPower,
                                                               int maxBotPower) const {
+    // An empty pool threw out of the matchmaking.
+    if (_model.GhostPlayers.empty()) return nullptr;
     const auto distance = [&](const PlayerGhostData& ghost) {
         return std::abs(ghost.GetTeamOverall() - playerOverall);
     };
-    const PlayerGhostData* nearest = &_model.GhostPlayers.at(0);
+    const PlayerGhostData* nearest = &_model.GhostPlayers.front();
     std::vector<const PlayerGhostData*> candidates;
     for (const PlayerGhostData& ghost : _model.GhostPlayers) {
         const int overall = ghost.GetTeamOverall();
         if (ghost.Keeper.Id != keeperId && overall > minBotPower && overall < maxBotPower) candidates.push_back(&ghost);
         if (distance(ghost) < distance(*nearest)) nearest = &ghost;
     }
-    return candidates.empty() ? *nearest : *_random.Pick(candidates);
+    return candidates.empty() ? nearest : _random.Pick(candidates);
 }
 
 } // namespace qd

@@ -48,7 +48,8 @@ public:
 
     const PlayerGhostData& GetAnyGhost() const;
     /// One with another keeper and an overall strictly between the bounds; without any, the nearest to the player.
-    const PlayerGhostData& GetRandomOpponent(int playerOverall, int keeperId, int minBotPower, int maxBotPower) const;
+    /// Null for an empty pool.
+    const PlayerGhostData* GetRandomOpponent(int playerOverall, int keeperId, int minBotPower, int maxBotPower) const;
 
 private:
     const GhostPlayersModel& _model;

@@ -1,5 +1,7 @@
 #include "match/local_duel/local_duel_controllers.h"
 
+#include <array>
+
 #include "foundation/logging/logger.h"
 #include "match/session/duel_reporter.h"
 #include "platform/engine/screen_sleep.h"
@@ -12,6 +14,9 @@ namespace {
 const Logger Log = Logging::GetLog("LocalDuelGameLoopController");
 constexpr float CountdownSeconds = 3;
 constexpr Seconds LongestUnrewardedMatch = 10s;
+
+// The bot's own rule holds here over the grid's `GetRandomPosition`, whose ten lower cells take in cell 13.
+constexpr std::array BotCells{7, 8, 9, 10, 11, 12, 14, 15, 16};
 } // namespace
 
 void LocalDuelGameLoopController::Initialize() {
@@ -114,7 +119,7 @@ void LocalDuelShotController::PredictShot() {
 void BotActionHexagonController::Initialize() {
     _session.RoundState.Subscribe(*this, [this](RoundState state) {
         auto& zone = _session.OpponentModel.SelectedZone;
-        if (state == RoundState::Preparation) zone.Set(HexagonGridUtils::GetRandomPosition(_random));
+        if (state == RoundState::Preparation) zone.Set(HexagonGridUtils::GetPositionFromId(_random.Pick(BotCells)));
         else if (state == RoundState::Anticipation) zone.Set(std::nullopt);
     });
 }

@@ -59,8 +59,10 @@ Task<> OnlineDuelMatchmakingService::RequestNewGame() {
         const int overall = DuelRules::TeamOverall(keeper, duel->StrikerCardAttributes);
         _page.PlayerTeamOverall.Set(overall);
         _page.InMatchmaking.Set(true);
-        const PlayerGhostData& bot =
+        // Without any ghost the request offers no bot team.
+        const PlayerGhostData* ghost =
             _ghosts.GetRandomOpponent(overall, keeper.Id, duel->MinBotPower, duel->MaxBotPower);
+        const PlayerGhostData bot = ghost ? *ghost : PlayerGhostData{};
         const auto request =
             co_await _backend.StartMatchmaking(keeper, duel->StrikerCardAttributes, duel->BotDifficulty,
                                                duel->MaximumMatchmakingTime, bot.Keeper, bot.Strikers);

@@ -30,7 +30,7 @@ std::string EventLine(RewardedVideoEvent event) {
 
 void AdsService::Initialize() {
     _video.Events().Subscribe(*this, &AdsService::OnVideoEvent);
-    _application.Paused.Subscribe(*this, [this](bool paused) {
+    _application.Paused.Skip(1).Subscribe(*this, [this](bool paused) {
         Log.Debug("on pause {}", paused);
         _video.SetApplicationPaused(paused);
     });
@@ -81,9 +81,9 @@ void AdsService::OnVideoEvent(RewardedVideoEvent event) {
         using enum RewardedVideoEvent;
     case Ready:
     case Available: _model.AdLoaded.Set(true); break;
-    case Opened: _closeButton.Listeners.Add(this); break;
-    case Closed: _closeButton.Listeners.Remove(this); break;
     case Rewarded: _isRewardPending = true; break;
+    case Opened:
+    case Closed:
     case InitializationCompleted:
     case Unavailable:
     case ShowFailed:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/presenters/close_button_model.h"
 #include "platform/services/ads/rewarded_video.h"
 #include "services/ads/ads_model.h"
 
@@ -11,22 +10,19 @@ struct AdsPreconditions;
 struct EnvironmentSetupData;
 
 /// Plays the videos that pages ask for, and hands their rewards back.
-class AdsService : public Owner, private ICloseButtonListener {
+class AdsService : public Owner {
 public:
-    AdsService(AdsModel& model, AdsPreconditions& preconditions, IRewardedVideo& video, CloseButtonModel& closeButton,
-               Application& application, const EnvironmentSetupData& environment)
-        : _model(model), _preconditions(preconditions), _video(video), _closeButton(closeButton),
-          _application(application), _environment(environment) {}
+    AdsService(AdsModel& model, AdsPreconditions& preconditions, IRewardedVideo& video, Application& application,
+               const EnvironmentSetupData& environment)
+        : _model(model), _preconditions(preconditions), _video(video), _application(application),
+          _environment(environment) {}
 
     void Initialize();
     void Tick();
-    void Dispose() { _closeButton.Listeners.Remove(this); }
 
     bool IsAdCapped(const std::string& placementName) const;
 
 private:
-    /// The back key ends the video, not the page under it.
-    void Close() override { _video.Close(); }
     void Play(const AdRequest& request);
     void OnVideoEvent(RewardedVideoEvent event);
     Task<> LogAdvertisingIdentifier();
@@ -34,7 +30,6 @@ private:
     AdsModel& _model;
     AdsPreconditions& _preconditions;
     IRewardedVideo& _video;
-    CloseButtonModel& _closeButton;
     Application& _application;
     const EnvironmentSetupData& _environment;
     std::optional<AdReward> _requestedReward;

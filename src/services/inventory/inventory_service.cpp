@@ -4,8 +4,6 @@
 #include "domain/cards/game_card_creator_service.h"
 #include "domain/containers/drop_container.h"
 #include "domain/preconditions/preconditions.h"
-#include "foundation/text/localization.h"
-#include "foundation/toasts/toast_message_service.h"
 
 namespace qd {
 namespace {
@@ -34,14 +32,13 @@ void InventoryService::Initialize() {
     Log.Info("Inventory Service initialised.");
     // At every sign-in, not the first alone: after a switch of accounts the last player's cards and packs stayed.
     _preconditions.AllSatisfy().Subscribe(*this, &InventoryService::ProcessLogin);
+    _inventory.RequestInventoryRefresh.Subscribe(*this, &InventoryService::RefreshPlayerInventory);
 }
 
 ServiceTask<> InventoryService::RefreshPlayerInventory() {
-    auto refreshed = ApplyAnswer(
+    co_return ApplyAnswer(
         Log, co_await _hosted.GetUserInventory(), "Requesting player inventory items from PlayFab failed. Reason ",
         [this](const UserInventory& answer) { ProcessPlayerInventoryItems(answer.Inventory); }, " ");
-    if (!refreshed) _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
-    co_return refreshed;
 }
 
 ServiceTask<> InventoryService::UpgradeCard(GameCardPtr card) {
@@ -66,7 +63,7 @@ void InventoryService::ProcessLogin() {
     if (!previousPlayerId.empty() && previousPlayerId != _playerId) _playerChanged.Execute();
 }
 
-void InventoryService::ProcessPlayerInventoryItems(const std::vector<ItemInstance>& items) {
+ServiceResult<> InventoryService::ProcessPlayerInventoryItems(const std::vector<ItemInstance>& items) {
     ++_loadCount;
     _inventory.DropContainers.Set(OfClass(items, DropContainer::ItemClass));
     _inventory.GameCards.Set(CreateCards(items));
@@ -75,6 +72,7 @@ void InventoryService::ProcessPlayerInventoryItems(const std::vector<ItemInstanc
     _inventory.WeeklyGroupRewardTickets.Set(ReadTickets(items, "WeeklyGroupReward", &CreateWeeklyGroupRewardTicket));
     Log.Info("Player Inventory successfully refreshed.");
     _inventory.InventoryLoadedAfterAppStart.Set(true);
+    return {};
 }
 
 std::vector<GameCardPtr> InventoryService::CreateCards(const std::vector<ItemInstance>& items) const {

@@ -9,23 +9,23 @@ class GameCardCreatorService;
 class InventoryServicePreconditions;
 class IPlayerBackendClient;
 class TeamServicePreconditions;
-class ToastMessageService;
 
 /// Fills `InventoryModel` at each sign-in and refresh, and upgrades cards. Every failure is logged here.
 class InventoryService : public Owner {
 public:
     InventoryService(InventoryModel& inventory, GameCardCreatorService& cards,
                      InventoryServicePreconditions& preconditions, TeamServicePreconditions& teamPreconditions,
-                     IHostedBackend& hosted, IPlayerBackendClient& backend, ToastMessageService& toasts)
+                     IHostedBackend& hosted, IPlayerBackendClient& backend)
         : _inventory(inventory), _cards(cards), _preconditions(preconditions), _teamPreconditions(teamPreconditions),
-          _hosted(hosted), _backend(backend), _toasts(toasts) {}
+          _hosted(hosted), _backend(backend) {}
 
     void Initialize();
 
-    /// Tells the player when it fails: the cards and packs shown would stay behind without a word.
     ServiceTask<> RefreshPlayerInventory();
     /// Changes nothing here: the new level shows after a refresh.
     ServiceTask<> UpgradeCard(GameCardPtr card);
+    /// Throws when a card cannot be made, leaving the lists after it as they were.
+    ServiceResult<> ProcessPlayerInventoryItems(const std::vector<ItemInstance>& items);
 
     /// How often the models have been filled from the backend.
     int LoadCount() const { return _loadCount; }
@@ -35,7 +35,6 @@ public:
 
 private:
     void ProcessLogin();
-    void ProcessPlayerInventoryItems(const std::vector<ItemInstance>& items);
     std::vector<GameCardPtr> CreateCards(const std::vector<ItemInstance>& items) const;
 
     InventoryModel& _inventory;
@@ -44,7 +43,6 @@ private:
     TeamServicePreconditions& _teamPreconditions;
     IHostedBackend& _hosted;
     IPlayerBackendClient& _backend;
-    ToastMessageService& _toasts;
     std::string _playerId;
     int _loadCount = 0;
     Command<> _playerChanged;

@@ -7,6 +7,7 @@
 #include "domain/player/player_model.h"
 #include "domain/teams/teams_model.h"
 #include "foundation/logging/logger.h"
+#include "services/packs/drop_container_creator_service.h"
 
 namespace qd {
 namespace {
@@ -35,13 +36,19 @@ void LocalResourcesResolverService::ConsumeGems(int amount) {
 void LocalResourcesResolverService::UpdateGameCardsFromDrop(const Drop& drop) {
     for (const DropItem& item : drop.Items)
         if (const auto* const card = _catalogue.GameCardConfigurationByPlayFabId(item.ItemId))
-            AddCopies(card->CardId, item.Count);
+            UpdateGameCardLocally(card->CardId, item.Count, false);
     PublishCards();
 }
 
-void LocalResourcesResolverService::UpdateGameCardLocally(int cardId, int quantity) {
-    AddCopies(cardId, quantity);
-    PublishCards();
+void LocalResourcesResolverService::UpdateGameCardLocally(int cardId, int quantity, bool publishGameCardsAfterUpdate) {
+    if (const GameCardPtr owned = _inventory.GetGameCard(cardId)) owned->IncreaseQuantity(quantity);
+    else if (GameCardPtr card = _cards.CreateOwnedCardLocally(cardId, quantity))
+        _inventory.GameCards.EditSilently().push_back(std::move(card));
+    if (publishGameCardsAfterUpdate) PublishCards();
+}
+
+void LocalResourcesResolverService::AddOpenReadyContainer(const std::string& playFabId, int quantity) {
+    AddOpenReadyContainers(_creator.CreateOpenReadyContainerLocally(playFabId, quantity));
 }
 
 void LocalResourcesResolverService::AddOpenReadyContainers(const std::vector<OpenReadyContainerPtr>& containers) {
@@ -52,12 +59,6 @@ void LocalResourcesResolverService::ConsumeDropContainer(const DropContainer& co
     if (dynamic_cast<const LockableContainer*>(&container))
         RemoveOne(_containers.LockAbleContainers, container.InstanceId, "lockable");
     else RemoveOne(_containers.OpenReadyContainers, container.InstanceId, "openReady");
-}
-
-void LocalResourcesResolverService::AddCopies(int cardId, int quantity) {
-    if (const GameCardPtr owned = _inventory.GetGameCard(cardId)) owned->IncreaseQuantity(quantity);
-    else if (GameCardPtr card = _cards.CreateOwnedCardLocally(cardId, quantity))
-        _inventory.GameCards.EditSilently().push_back(std::move(card));
 }
 
 void LocalResourcesResolverService::PublishCards() {

@@ -123,7 +123,12 @@ DropContainerCreatorService::CreateOpenReadyContainerLocally(const std::string& 
 std::optional<DropRevealType> DropContainerCreatorService::GetDropRevealTypeIfAny(const std::string& playFabId) const {
     const CatalogItem* const item = _catalog.FindByPlayFabId(playFabId);
     if (!item || item->CustomData.empty()) return std::nullopt;
+    // Read without its tier: the purchase and reward screens ask of every item, and a coin bundle would end the game.
     return DropRevealTypeExtensions::FromString(FromJsonText<RevealData>(item->CustomData).DropRevealType);
+}
+
+std::optional<DropRevealType> DropContainerCreatorService::GetDropRevealTypeIfAny(const ItemInstance& item) const {
+    return GetDropRevealTypeIfAny(item.ItemId);
 }
 
 DropContainerCreatorService::Kind DropContainerCreatorService::ReadKind(const std::string& playFabId) const {

@@ -12,6 +12,9 @@ struct ItemInstance;
 /// Builds containers from their catalog items. What cannot be built is logged, and gives an empty list.
 class DropContainerCreatorService {
 public:
+    /// How the backend stores the time at which an unlocking container unlocks.
+    static constexpr const char* UnlockDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
+
     DropContainerCreatorService(const CatalogModel& catalog, const UnlockingConfigsModel& unlockingConfigs,
                                 const ContentItemCreatorService& contentItems, ITimeProvider& time)
         : _catalog(catalog), _unlockingConfigs(unlockingConfigs), _contentItems(contentItems), _time(time) {}
@@ -23,6 +26,7 @@ public:
                                                                        int quantity) const;
     /// Nothing for an item that is no container.
     std::optional<DropRevealType> GetDropRevealTypeIfAny(const std::string& playFabId) const;
+    std::optional<DropRevealType> GetDropRevealTypeIfAny(const ItemInstance& item) const;
 
 private:
     struct Kind;

@@ -25,6 +25,7 @@ public:
     ServiceTask<> MarkRewardAsClaimed(std::string rewardId);
 
 private:
+    Task<> LoadLoginReward();
     Task<> ClaimLoginReward(StoreItem reward);
 
     PlayerModel& _player;

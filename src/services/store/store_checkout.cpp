@@ -1,10 +1,10 @@
 #include "services/store/store_checkout.h"
 
-#include "domain/player/currency_codes.h"
 #include "domain/player/player_model.h"
 #include "foundation/text/localization.h"
 #include "platform/services/hosted/hosted_error.h"
 #include "services/player/player_service.h"
+#include "services/store/currency_extensions.h"
 #include "services/store/store_card_price_computer.h"
 #include "services/store/store_purchase_tracker.h"
 
@@ -45,9 +45,9 @@ int PriceInGems(const PurchasePrice& price) {
 
 Task<PurchaseResult> StoreCheckout::Buy(GenericProductRequest request) {
     const GenericStoreProductPtr product = request.Product;
-    const auto items =
-        co_await _backend.PurchaseItem({product->StoreUnitPlayFabId, product->PlayFabId, CodeOf(Currency::GlintGems),
-                                        PriceInGems(product->PurchasePrice)});
+    const auto items = co_await _backend.PurchaseItem({product->StoreUnitPlayFabId, product->PlayFabId,
+                                                       CurrencyExtensions::ToPlayFabCurrencyCode(Currency::GlintGems),
+                                                       PriceInGems(product->PurchasePrice)});
     if (!items) co_return Failed(*product, QDError(items.error()));
     Log.Info("Product {} successfully purchased.", product->PlayFabId);
     if (product->RequiresPurchaseHistoryUpdateAfterPurchase()) co_await _players.RecordPlayerPurchase(product, 1);

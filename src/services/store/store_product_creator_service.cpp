@@ -3,10 +3,10 @@
 #include "domain/containers/catalog_model.h"
 #include "domain/containers/drop_container.h"
 #include "domain/content/content_item_creator_service.h"
-#include "domain/player/currency_codes.h"
 #include "foundation/logging/logger.h"
 #include "platform/runtime/json.h"
 #include "platform/services/billing/platform_store.h"
+#include "services/store/currency_extensions.h"
 #include "services/store/store_exception.h"
 
 namespace qd {
@@ -128,13 +128,13 @@ GenericStoreProductPtr StoreProductCreatorService::CreateRealMoneyCurrencyProduc
 }
 
 Currency StoreProductCreatorService::RequestedVirtualCurrencyForPurchase(const StoreItem& item) {
-    for (const std::string_view code : CurrencyCodes)
-        if (item.VirtualCurrencyPrices.contains(std::string(code))) return *ParseCurrencyCode(code);
+    for (const Currency currency : CurrencyExtensions::AllCurrencies())
+        if (item.VirtualCurrencyPrices.contains(CurrencyExtensions::ToPlayFabCurrencyCode(currency))) return currency;
     throw StoreException::NoCurrencySetForProduct();
 }
 
 std::optional<int> StoreProductCreatorService::PriceInVirtualCurrency(const StoreItem& item, Currency currency) {
-    const std::string code(CodeOf(currency));
+    const std::string code = CurrencyExtensions::ToPlayFabCurrencyCode(currency);
     if (const auto price = item.VirtualCurrencyPrices.find(code); price != item.VirtualCurrencyPrices.end())
         return price->second;
     Log.Error("Unable to create StoreProduct. {}",

@@ -82,7 +82,7 @@ Task<> StoreService::UpdateAppAfterPurchase() {
     const auto* const cards = std::get_if<SuccessfulStoreCardPurchase>(&*result);
     // An inventory that was loaded since the purchase may hold the copies already.
     if (cards && loadsAtPurchase == _inventory.LoadCount())
-        _resources.UpdateGameCardLocally(cards->GameCardId, cards->Quantity);
+        _resources.UpdateGameCardLocally(cards->GameCardId, cards->Quantity, true);
     else if (cards || std::holds_alternative<SuccessfulGenericStoreProductPurchase>(*result))
         co_await _inventory.RefreshPlayerInventory();
     RefreshLocalStoreOffer();

@@ -1,0 +1,27 @@
+#include "services/store/currency_extensions.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "domain/player/currency_codes.h"
+#include "services/store/store_exception.h"
+
+namespace qd::CurrencyExtensions {
+
+std::string ToPlayFabCurrencyCode(Currency currency) {
+    const auto index = static_cast<std::size_t>(std::to_underlying(currency));
+    if (index >= CurrencyCodes.size()) throw std::out_of_range("currency");
+    return CodeOf(currency);
+}
+
+Currency CreateCurrencyFromPlayFabCode(const std::string& code) {
+    const auto currency = ParseCurrencyCode(code);
+    if (!currency) throw StoreException::InvalidCurrencyCode(code);
+    return *currency;
+}
+
+std::vector<Currency> AllCurrencies() {
+    return {Currency::RealMoney, Currency::GlintCoins, Currency::GlintGems, Currency::Energy, Currency::Fans};
+}
+
+} // namespace qd::CurrencyExtensions
