@@ -4,7 +4,9 @@
 #include "domain/config/config_records.h"
 #include "domain/config/game_start_configuration.h"
 #include "domain/grid/hexagon_grid_utils.h"
+#include "domain/match/match_start_model.h"
 #include "match/ghosts/ghost_players.h"
+#include "match/ghosts/test_match_initializer.h"
 #include "match/hud/duel_bot_chat_controller.h"
 #include "match/hud/widget_models.h"
 #include "match/local_duel/local_duel_controllers.h"
@@ -129,6 +131,23 @@ TEST(BotChat, OnlyTheBackendsBotAnswersAndItsCooldownSparesTheLastWord) {
         ASSERT_EQ(chat.OpponentMessages.Items().size(), answers);
         if (answers > 0) EXPECT_THAT(chat.OpponentMessages.Items().back(), testing::MatchesRegex("/emoji-([5-9]|10)"));
     }
+}
+
+TEST(Ghosts, TheTestPlayersCardsGoIntoTheNextMatchThatIsThere) {
+    Simulation simulation;
+    const TestGameArgs args{{.Name = "test",
+                             .Keeper = {{.Id = 3, .Power = 40}},
+                             .Strikers = {{{.Id = 105, .Power = 30}}, {{.Id = 106, .Power = 35}}}}};
+    MatchStartModel matchStart;
+    TestMatchInitializer(matchStart, args).Initialize();
+    EXPECT_FALSE(matchStart.Args.Value()) << "nothing to write into";
+
+    const auto duel = std::make_shared<LocalDuel>();
+    matchStart.Args.Set(duel);
+    TestMatchInitializer(matchStart, args).Initialize();
+    EXPECT_EQ(duel->KeeperCardAttributes.Id, 3);
+    ASSERT_EQ(duel->StrikerCardAttributes.size(), 2u);
+    EXPECT_EQ(duel->StrikerCardAttributes[1].Id, 106);
 }
 
 TEST(BotCell, IsDrawnFromTheNineCellsAtEachPreparationAndClearedAtAnticipation) {

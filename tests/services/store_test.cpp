@@ -4,10 +4,10 @@
 #include "domain/cards/game_card_getter_service.h"
 #include "services/inventory/on_loan_cards_service.h"
 #include "services/store/cards_store_unit.h"
-#include "services/store/currency_extensions.h"
 #include "services/store/purchases.h"
 #include "services/store/store_card_price_computer.h"
 #include "services/store/store_exception.h"
+#include "services/store/store_extensions.h"
 #include "services/store/store_product_creator_service.h"
 #include "services/store/store_unit_helper.h"
 #include "services/store/store_units.h"
@@ -166,6 +166,14 @@ TEST(StoreTexts, CurrencyCodesGoBothWaysAndAnyOtherRaises) {
     }
     EXPECT_THAT([] { ToPlayFabCurrencyCode(static_cast<Currency>(5)); },
                 testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("currency")));
+}
+
+TEST(StoreTexts, CategoriesAndWidthsAreTheirExactNames) {
+    EXPECT_EQ(StoreCategoryExtensions::FromString("GlintCoins"), StoreCategory::GlintCoins);
+    EXPECT_EQ(StoreProductWidthExtensions::FromString("Wide"), StoreProductWidth::Wide);
+    for (const std::string text : {"gems", " Gems", "", "Gems "})
+        EXPECT_FALSE(StoreCategoryExtensions::FromString(text));
+    for (const std::string text : {"wide", "Wide2", ""}) EXPECT_FALSE(StoreProductWidthExtensions::FromString(text));
 }
 
 TEST_F(StoreProductsTest, OffersStillOnSaleComeBeforeTheCards) {

@@ -17,6 +17,9 @@ struct PlayerGhostData {
     /// A picture on the web, shown in place of the sprite; mostly empty.
     std::string AvatarUrl;
 
+    const KeeperCardAttributes& GetKeeperAttributes() const { return Keeper; }
+    /// In playing order.
+    std::vector<StrikerCardAttributes> GetStrikerAttributesList() const { return Strikers; }
     int GetTeamOverall() const;
 };
 

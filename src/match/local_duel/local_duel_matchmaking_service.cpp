@@ -13,6 +13,8 @@ void LocalDuelMatchmakingService::StartMatchmaking() {
     _session.PlayerModel.PlayerId.Set("LOCAL_PLAYER_ID");
     _session.PlayerModel.Keeper.Set(team.Keeper);
     _session.PlayerModel.Strikers.Set(team.Strikers);
+    // The page model's rule holds over the matchmaking's: every kind writes the player's overall, else its badge shows
+    // 0.
     _page.PlayerTeamOverall.Set(team.GetTeamOverall());
     _page.InMatchmaking.Set(true);
     After(*this, Seconds(_random.RangeInclusive(2.0f, 4.0f)), [this] {

@@ -11,14 +11,11 @@ void DuelHexagonGridController::Initialize() {
 
 void DuelHexagonGridController::OnRoundStateChanged(RoundState state) {
     _grid.ShowOpponent.Set(state != RoundState::Anticipation && state != RoundState::Preparation);
-    if (state == RoundState::Anticipation || (_session.IsInitialized.Value() && !_grid.KeeperAttributes.Value())) {
-        // The second case is a player who comes back in the middle of a part.
+    if (state == RoundState::Anticipation) {
         _grid.StrikerAttributes.Set(_session.StrikingSide().GetStriker(_session.CurrentRound.Value()));
         _grid.KeeperAttributes.Set(_session.KeepingSide().GetKeeper());
     }
     if (state == RoundState::ShotStats) {
-        // One that never had both cells waits until now.
-        _pendingContest.Release();
         CombineLatest(_session.PlayerModel.SelectedZone, _session.OpponentModel.SelectedZone)
             .Where([](const auto& player, const auto& opponent) { return player && opponent; })
             .First()

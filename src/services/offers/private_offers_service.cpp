@@ -13,9 +13,10 @@ const Logger Log = Logging::GetLog("PrivateOffers");
 ServiceTask<> PrivateOffersService::ActivatePrivateOffer(PrivateOfferConfig offer, DateTime activation) {
     Log.Info("Activating PrivateOffer {}", offer.PrivateOfferId);
     History().InProgressPrivateOffers.push_back({offer.PrivateOfferId, activation});
-    const auto result = co_await UpdateUserData();
-    if (result)
-        _analytics.SendPrivateOfferTriggered(offer.PrivateOfferId, offer.CatalogItemPlayFabId, offer.OfferLevel);
+    const auto result = co_await UploadHistory();
+    if (!result) co_return result;
+    _analytics.SendPrivateOfferTriggered(offer.PrivateOfferId, offer.CatalogItemPlayFabId, offer.OfferLevel);
+    _player.PrivateOffersHistory.Notify();
     co_return result;
 }
 
@@ -44,12 +45,16 @@ void PrivateOffersService::RemoveInProgress(const std::string& offerId) {
 }
 
 ServiceTask<> PrivateOffersService::UpdateUserData() {
+    const auto result = co_await UploadHistory();
+    if (result) _player.PrivateOffersHistory.Notify();
+    co_return result;
+}
+
+ServiceTask<> PrivateOffersService::UploadHistory() {
     const auto result = co_await UpdatePlayerRecords(
         _backend, _player, {{PlayerDataCreator::PrivateOfferHistoryKey, ToJsonText(History())}});
-    auto outcome = LogOutcome(Log, result, "Successfully recorded PrivateOffersHistory to PlayFab",
-                              "Failed to record PrivateOffersHistory to PlayFab. ");
-    if (outcome) _player.PrivateOffersHistory.Notify();
-    co_return outcome;
+    co_return LogOutcome(Log, result, "Successfully recorded PrivateOffersHistory to PlayFab",
+                         "Failed to record PrivateOffersHistory to PlayFab. ");
 }
 
 } // namespace qd

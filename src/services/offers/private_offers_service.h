@@ -22,7 +22,9 @@ public:
 private:
     PrivateOffersHistory& History();
     void RemoveInProgress(const std::string& offerId);
+    /// Publishes the history once it is stored.
     ServiceTask<> UpdateUserData();
+    ServiceTask<> UploadHistory();
 
     PlayerModel& _player;
     IAnalytics& _analytics;

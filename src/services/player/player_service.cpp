@@ -7,7 +7,7 @@
 #include "platform/runtime/console.h"
 #include "services/player/player_data_creator.h"
 #include "services/player/player_records.h"
-#include "services/store/currency_extensions.h"
+#include "services/store/store_extensions.h"
 #include "services/store/store_product.h"
 
 namespace qd {
@@ -108,7 +108,8 @@ ServiceTask<> PlayerService::RecordPlayerPurchase(std::shared_ptr<const StorePro
 
 void PlayerService::ProcessPlayerDataAfterSuccessfulLogin(const LoginResultPtr& login) {
     const PlayerCombinedInfo& payload = login->InfoResultPayload;
-    // Not asked for again: a late answer could undo the name that a sign-in provider is about to give.
+    // From every sign-in's payload, not one profile read a run: after a switch of accounts the last one's name stayed,
+    // and a late answer could undo the name that a sign-in provider is about to give.
     ShowProfile(_player, payload.PlayerProfile);
 
     _user.PlayFabAccountCreatedAt =

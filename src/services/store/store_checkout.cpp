@@ -4,8 +4,8 @@
 #include "foundation/text/localization.h"
 #include "platform/services/hosted/hosted_error.h"
 #include "services/player/player_service.h"
-#include "services/store/currency_extensions.h"
 #include "services/store/store_card_price_computer.h"
+#include "services/store/store_extensions.h"
 #include "services/store/store_purchase_tracker.h"
 
 namespace qd {

@@ -6,8 +6,8 @@
 #include "foundation/logging/logger.h"
 #include "platform/runtime/json.h"
 #include "platform/services/billing/platform_store.h"
-#include "services/store/currency_extensions.h"
 #include "services/store/store_exception.h"
+#include "services/store/store_extensions.h"
 
 namespace qd {
 namespace {
@@ -15,9 +15,8 @@ namespace {
 const Logger Log = Logging::GetLog("Store");
 
 template <class Enum>
-Enum ParseExactName(const std::string& name, const std::string& key) {
-    const auto value = ParseEnum<Enum>(name);
-    if (!value || ToString(*value) != name) throw StoreException::InvalidStoreItemData(key);
+Enum Require(std::optional<Enum> value, const std::string& key) {
+    if (!value) throw StoreException::InvalidStoreItemData(key);
     return *value;
 }
 
@@ -77,8 +76,8 @@ std::optional<StoreItemData> CreateStoreItemData(const StoreItem& item) {
     return ReadCustomData("StoreItemData", "product ", item, [&] -> StoreItemData {
         if (item.CustomData.empty()) throw StoreException::InvalidStoreItemData();
         auto data = FromJsonText<StoreCustomData>(item.CustomData);
-        data.StoreCategory = ParseExactName<StoreCategory>(data.Category, "storeCategory");
-        data.StoreProductWidth = ParseExactName<StoreProductWidth>(data.Width, "storeProductWidth");
+        data.StoreCategory = Require(StoreCategoryExtensions::FromString(data.Category), "storeCategory");
+        data.StoreProductWidth = Require(StoreProductWidthExtensions::FromString(data.Width), "storeProductWidth");
         return data;
     });
 }
