@@ -79,15 +79,15 @@ void InstallStore(Container& boot) {
     boot.Bind<PrivateOffersPreconditions>();
     boot.Bind<PlatformPurchasingService>();
     boot.Bind<StoreProductCreatorService>();
-    boot.Bind<StoreCardPriceComputer>();
     boot.Bind<StorePurchaseTracker>();
     boot.Bind<StoreCheckout>();
-    boot.Bind<StoreUnitHelper>();
-    boot.Bind<RealMoneyStore>();
-    boot.Bind<MainStore>();
-    boot.Bind<TierStore>();
-    boot.Bind<CardsStoreUnit>();
     boot.Bind<StoreService>();
+    boot.Bind<StoreCardPriceComputer>();
+    boot.Bind<StoreUnitHelper>();
+    boot.Bind<TierStore>();
+    boot.Bind<MainStore>();
+    boot.Bind<RealMoneyStore>();
+    boot.Bind<CardsStoreUnit>();
 }
 
 void InstallAds(Container& boot) {
@@ -114,10 +114,10 @@ void InstallDropContainers(Container& scene) {
 }
 
 void InstallFeedbackPopup(Container& scene) {
-    scene.Bind<FeedbackPopupPreconditions>();
-    scene.Bind<FeedbackPopupConfig>();
-    scene.Bind<FeedbackPopupConfigFetcher>();
     scene.Bind<FeedbackPopupController>();
+    scene.Bind<FeedbackPopupConfigFetcher>();
+    scene.Bind<FeedbackPopupConfig>();
+    scene.Bind<FeedbackPopupPreconditions>();
 }
 
 void InstallCampaign(Container& scene) {

@@ -46,12 +46,12 @@ TEST_F(PrivateOffers, TheFirstRuleThatAppliesDecides) {
     for (const auto& [history, packsOpened, phase] : cases) {
         statistics.PacksOpened.Set(packsOpened);
         const PrivateOfferRules rules{offers, history, statistics, now};
-        EXPECT_EQ(ToString(rules.CreatePrivateOfferState(offers[0])->Phase), ToString(phase));
+        EXPECT_EQ(ToString(rules.DeriveState(offers[0])->Phase), ToString(phase));
     }
 
     Sim.AllowError("Invalid player statistic");
     const PrivateOffersHistory empty;
-    EXPECT_FALSE((PrivateOfferRules{offers, empty, statistics, now}.CreatePrivateOfferState(
+    EXPECT_FALSE((PrivateOfferRules{offers, empty, statistics, now}.DeriveState(
         {"typo", "", 0, "", "", 30, {}, {{"packsOpened", 0}}})));
 }
 
@@ -65,8 +65,7 @@ TEST_F(PrivateOffers, ABoughtOfferClosesTheGroupOfTheFirstConfigurationWithItsId
     PlayerStatistics statistics;
     const auto phaseOf = [&](std::vector<std::string> bought, const PrivateOfferConfig& offer) {
         const PrivateOffersHistory history{{}, {}, std::move(bought)};
-        return ToString(
-            PrivateOfferRules{offers, history, statistics, Clock.Now}.CreatePrivateOfferState(offer)->Phase);
+        return ToString(PrivateOfferRules{offers, history, statistics, Clock.Now}.DeriveState(offer)->Phase);
     };
     EXPECT_EQ(phaseOf({"bought"}, offers[2]), "WaitingForTrigger");
     EXPECT_EQ(phaseOf({"unknown", "member"}, offers[2]), "OfferAlreadyPurchased");

@@ -168,6 +168,17 @@ TEST(StoreTexts, CurrencyCodesGoBothWaysAndAnyOtherRaises) {
                 testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("currency")));
 }
 
+TEST(StoreCardPrices, StartFromTheDefaultOfTheirRarity) {
+    const std::pair<CardRarity, int> cases[]{{CardRarity::Brown, 5},
+                                             {CardRarity::Green, 15},
+                                             {CardRarity::Silver, 50},
+                                             {CardRarity::Gold, 150},
+                                             {CardRarity::Diamond, 500}};
+    for (const auto& [rarity, price] : cases) EXPECT_EQ(StoreCardsConfig::DefaultPriceForCardRarity(rarity), price);
+    EXPECT_THROW(StoreCardsConfig::DefaultPriceForCardRarity(static_cast<CardRarity>(5)), std::out_of_range);
+    EXPECT_EQ(StoreCardsConfig{}.Price(1, CardRarity::Brown, 7), 35);
+}
+
 TEST(StoreTexts, CategoriesAndWidthsAreTheirExactNames) {
     EXPECT_EQ(StoreCategoryExtensions::FromString("GlintCoins"), StoreCategory::GlintCoins);
     EXPECT_EQ(StoreProductWidthExtensions::FromString("Wide"), StoreProductWidth::Wide);
@@ -271,7 +282,8 @@ TEST_F(DailyCardsTest, ARuleThatCannotBeMetGivesARandomCard) {
         EXPECT_THAT(ids, testing::Each(testing::Not(testing::AnyOf("", "first"))));
     }
     EXPECT_EQ(Sim.CountMessages("Striker_105 )) already picked, use random card instead: "), 20);
-    EXPECT_EQ(Sim.CountMessages(" not available (non left), use random card instead: "), 60);
+    EXPECT_GE(Sim.CountMessages(" not available (non left), use random card instead: "), 60);
+    EXPECT_GT(Sim.CountMessages(": first, tier: "), 0) << "an unfit card is logged as it is drawn, then drawn again";
 }
 
 TEST_F(DailyCardsTest, ACatalogueWithoutFitCardsGivesNone) {

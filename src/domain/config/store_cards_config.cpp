@@ -19,7 +19,7 @@ float MultiplierFor(const std::vector<Entry>& entries, Key key, Projection keyOf
 }
 
 // By rarity.
-constexpr std::array DefaultPrices{5.f, 15.f, 50.f, 150.f, 500.f};
+constexpr std::array DefaultPrices{5, 15, 50, 150, 500};
 constexpr std::array DefaultDailyQuantities{400, 200, 100, 50, 20};
 
 } // namespace
@@ -79,7 +79,11 @@ int StoreCardsConfig::Price(int tier, CardRarity rarity, int quantity) const {
     const float multiplier = MultiplierFor(CardPriceRarityMultipliers, rarity, &CardRarityMultiplier::CardRarity) *
                              MultiplierFor(CardPriceTierMultipliers, tier, &CardTierMultiplier::Tier);
     return static_cast<int>(
-        std::floor(multiplier * DefaultPrices.at(std::to_underlying(rarity)) * static_cast<float>(quantity)));
+        std::floor(multiplier * static_cast<float>(DefaultPriceForCardRarity(rarity)) * static_cast<float>(quantity)));
+}
+
+int StoreCardsConfig::DefaultPriceForCardRarity(CardRarity rarity) {
+    return DefaultPrices.at(std::to_underlying(rarity));
 }
 
 int StoreCardsConfig::DailyQuantity(CardRarity rarity) const {

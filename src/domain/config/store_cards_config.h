@@ -56,6 +56,8 @@ struct StoreCardsConfig {
 
     /// In gems, for all the copies. Here and below, a multiplier that is missing counts as 1.
     int Price(int tier, CardRarity rarity, int quantity) const;
+    /// The price of one copy before the multipliers. Throws for a value outside `CardRarity`.
+    static int DefaultPriceForCardRarity(CardRarity rarity);
     /// How many copies of one card a player may buy in a day.
     int DailyQuantity(CardRarity rarity) const;
 

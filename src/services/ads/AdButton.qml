@@ -3,7 +3,7 @@ import Quendrel.Platform
 
 // Offers a rewarded video, or says that there is none.
 TextButton {
-    // The name of an AdButtonState
+    // The name of an AdButtonState; with none, the button is hidden
     property string adState: "NoAdAvailable"
     // Rich text
     property string availableText: Tr.text("ads/watch")
@@ -12,6 +12,7 @@ TextButton {
     readonly property bool hasTwoLines: rich.indexOf("\n") >= 0
 
     objectName: "watchAd"
+    visible: adState !== ""
     implicitHeight: hasTwoLines ? 64 : 48
     size: hasTwoLines ? 20 : Math.round(height / 2)
     interactable: isAvailable

@@ -15,7 +15,7 @@ std::string PrivateOfferState::Description() const {
     return ToString(Phase);
 }
 
-std::optional<PrivateOfferState> PrivateOfferRules::CreatePrivateOfferState(const PrivateOfferConfig& offer) const {
+std::optional<PrivateOfferState> PrivateOfferRules::DeriveState(const PrivateOfferConfig& offer) const {
     if (IsPurchased(offer)) return PrivateOfferState{OfferAlreadyPurchased};
     if (IsGroupPurchased(offer.PrivateOfferPurchaseGroupId)) return PrivateOfferState{GroupAlreadyPurchased};
     if (const auto passedAt = PassedAt(offer.PrivateOfferId)) return PrivateOfferState{PassedOn, *passedAt};

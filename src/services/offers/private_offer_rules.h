@@ -33,7 +33,7 @@ struct PrivateOfferRules {
     DateTime Now;
 
     /// Logs an error and gives nothing for an offer that names an unknown statistic.
-    std::optional<PrivateOfferState> CreatePrivateOfferState(const PrivateOfferConfig& offer) const;
+    std::optional<PrivateOfferState> DeriveState(const PrivateOfferConfig& offer) const;
 
 private:
     bool IsPurchased(const PrivateOfferConfig& offer) const;

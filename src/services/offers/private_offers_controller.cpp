@@ -115,7 +115,7 @@ PrivateOffersController::CreateOffer(const PrivateOfferConfig& config) {
         Log.Error("Invalid event for PrivateOffer {}. Event: {}", config.PrivateOfferId, config.EventTrigger);
         return std::nullopt;
     }
-    const auto state = ComputeState(config);
+    const auto state = CreatePrivateOfferState(config);
     if (!state) {
         Log.Error("Unable to create PrivateOffer.State for PrivateOffer {}.", config.PrivateOfferId);
         return std::nullopt;
@@ -130,9 +130,9 @@ PrivateOffersController::CreateOffer(const PrivateOfferConfig& config) {
     return PrivateOffer{config, *state, *product, *trigger};
 }
 
-std::optional<PrivateOfferState> PrivateOffersController::ComputeState(const PrivateOfferConfig& config) {
+std::optional<PrivateOfferState> PrivateOffersController::CreatePrivateOfferState(const PrivateOfferConfig& config) {
     const PrivateOfferRules rules{_configs, *_player.PrivateOffersHistory.Value(), _statistics, _time.UtcNow()};
-    auto state = rules.CreatePrivateOfferState(config);
+    auto state = rules.DeriveState(config);
     if (state && state->Phase == PrivateOfferPhase::RunOut) {
         _offerLoggingAllowed = false;
         _service.DeactivatePrivateOffer(config.PrivateOfferId, state->Since);
@@ -143,7 +143,7 @@ std::optional<PrivateOfferState> PrivateOffersController::ComputeState(const Pri
 
 void PrivateOffersController::RecomputeStates() {
     Log.Info("Recomputing state of private offers...");
-    for (PrivateOffer& offer : _offers) offer.State = ComputeState(offer.Config);
+    for (PrivateOffer& offer : _offers) offer.State = CreatePrivateOfferState(offer.Config);
 }
 
 void PrivateOffersController::UpdateExpiryTimes() {

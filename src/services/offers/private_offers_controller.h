@@ -22,6 +22,9 @@ public:
 
     Task<> Initialize();
 
+    /// The state rule; an offer that has run out is recorded as passed, and is passed from now on.
+    std::optional<PrivateOfferState> CreatePrivateOfferState(const PrivateOfferConfig& config);
+
 private:
     struct PrivateOffer {
         PrivateOfferConfig Config;
@@ -36,8 +39,6 @@ private:
     void OnHistoryUpdated();
     void OnPurchaseCompleted(const PurchaseResult& result);
     std::optional<PrivateOffer> CreateOffer(const PrivateOfferConfig& config);
-    /// Also records an offer that has run out as passed.
-    std::optional<PrivateOfferState> ComputeState(const PrivateOfferConfig& config);
     void RecomputeStates();
     void UpdateExpiryTimes();
     void LogOffers() const;

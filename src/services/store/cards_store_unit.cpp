@@ -56,12 +56,10 @@ CardsStoreUnit::Cards CardsStoreUnit::PickCards() const {
     Cards remaining = _catalogue.AllGameCardConfigurations();
     Cards picked;
     for (std::size_t slot = 0; slot < CardsPerDay; ++slot) {
-        const GameCardConfiguration* card = nullptr;
-        if (slot < _config.StoreCardCalculationConfigs.size()) {
-            card = PickByRule(_config.StoreCardCalculationConfigs[slot], remaining, picked, random);
-        } else if ((card = Draw(remaining, random))) {
-            Log.Info("Random card {}", BasicInfo(*card));
-        }
+        const GameCardConfiguration* const card =
+            slot < _config.StoreCardCalculationConfigs.size()
+                ? PickByRule(_config.StoreCardCalculationConfigs[slot], remaining, picked, random)
+                : Draw(remaining, random, [](const auto& drawn) { Log.Info("Random card {}", BasicInfo(drawn)); });
         if (!card) break;
         picked.push_back(card);
         std::erase(remaining, card);
@@ -73,29 +71,30 @@ const GameCardConfiguration* CardsStoreUnit::PickByRule(const StoreCardCalculati
                                                         const Cards& picked, Random& random) const {
     const std::string& specific = rule.SpecificCardPlayFabId;
     if (!specific.empty() && std::ranges::count(picked, specific, &GameCardConfiguration::PlayfabId) > 0) {
-        const GameCardConfiguration* const card = Draw(remaining, random);
-        if (card)
+        return Draw(remaining, random, [&](const auto& drawn) {
             Log.Info("Card for config {} already picked, use random card instead: {}", rule.Description(),
-                     BasicInfo(*card));
-        return card;
+                     BasicInfo(drawn));
+        });
     }
     Cards allowed = remaining;
     std::erase_if(allowed, [&](const GameCardConfiguration* candidate) { return !Allows(rule, *candidate); });
-    if (const GameCardConfiguration* const card = Draw(allowed, random)) {
-        Log.Info("Card for config {}: {}", rule.Description(), BasicInfo(*card));
+    if (const GameCardConfiguration* const card = Draw(allowed, random, [&](const auto& drawn) {
+            Log.Info("Card for config {}: {}", rule.Description(), BasicInfo(drawn));
+        }))
         return card;
-    }
-    const GameCardConfiguration* const card = Draw(remaining, random);
-    if (card)
+    return Draw(remaining, random, [&](const auto& drawn) {
         Log.Info("Card for config {} not available (non left), use random card instead: {}", rule.Description(),
-                 BasicInfo(*card));
-    return card;
+                 BasicInfo(drawn));
+    });
 }
 
-const GameCardConfiguration* CardsStoreUnit::Draw(const Cards& candidates, Random& random) const {
+const GameCardConfiguration* CardsStoreUnit::Draw(const Cards& candidates, Random& random,
+                                                  const std::function<void(const GameCardConfiguration&)>& log) const {
+    // Each card drawn is logged, an unfit one too before it is drawn again.
     for (int draw = 0; draw < MaxDrawsPerSlot && !candidates.empty(); ++draw) {
         // The last of several candidates is never drawn; changing that would change every day's offer.
         const GameCardConfiguration* const card = candidates[random.Range(0, static_cast<int>(candidates.size()) - 1)];
+        log(*card);
         if (!CardIsUnfitForStore(*card)) return card;
     }
     return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "services/store/store_units.h"
 
 namespace qd {
@@ -32,8 +34,10 @@ private:
     /// A slot's rule gives way to a random card when its card is already picked or none is left.
     const GameCardConfiguration* PickByRule(const StoreCardCalculationConfig& rule, const Cards& remaining,
                                             const Cards& picked, Random& random) const;
-    /// Null when none of the candidates is fit for the store.
-    const GameCardConfiguration* Draw(const Cards& candidates, Random& random) const;
+    /// Null when none of the candidates is fit for the store. Bounded, as a list of unfit cards would be drawn for
+    /// ever.
+    const GameCardConfiguration* Draw(const Cards& candidates, Random& random,
+                                      const std::function<void(const GameCardConfiguration&)>& log) const;
     bool CardIsUnfitForStore(const GameCardConfiguration& card) const;
     StoreCardPtr CreateStoreCard(const GameCardConfiguration& card) const;
     int CalculateAvailableQuantity(const GameCardConfiguration& card) const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/containers/drop_container.h"
 #include "domain/content/content_item.h"
 #include "platform/runtime/clock.h"
 
@@ -31,7 +32,10 @@ struct StoreItemData {
 struct CatalogItemData {
     std::optional<int> Tier;
     std::vector<ContentItem> ContentItems;
+    /// Kept also for an item that is no drop container.
+    std::optional<qd::DropRevealType> DropRevealType;
     bool IsPackBundle = false;
+    bool IsDropContainer = false;
     bool IsWelcomeBundle = false;
     std::optional<int> ValueMultiplier;
     std::string BackgroundImageAssetAddress;

@@ -52,7 +52,6 @@ struct CatalogCustomData : CatalogItemData {
     }
 
     std::vector<CustomDataContentItem> Contents;
-    bool IsDropContainer = false;
     std::string RevealType;
 };
 
@@ -149,9 +148,10 @@ std::optional<CatalogItemData> StoreProductCreatorService::CreateCatalogItemData
         if (catalogItem->CustomData.empty()) throw CommonServiceException::InvalidCatalogItemData();
         auto data = FromJsonText<CatalogCustomData>(catalogItem->CustomData);
         if (data.Contents.empty()) throw CommonServiceException::InvalidCatalogItemData();
-        if (data.IsDropContainer && !DropRevealTypeExtensions::FromString(data.RevealType))
-            throw CommonServiceException::InvalidCatalogItemData("dropRevealType");
         data.ContentItems = _contentItems.CreateFrom(data.Contents);
+        data.DropRevealType = DropRevealTypeExtensions::FromString(data.RevealType);
+        if (data.IsDropContainer && !data.DropRevealType)
+            throw CommonServiceException::InvalidCatalogItemData("dropRevealType");
         return data;
     });
 }

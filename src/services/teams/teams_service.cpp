@@ -96,6 +96,7 @@ void TeamsService::LoadLineUp() {
 
 std::vector<TeamPtr> TeamsService::StoredTeams() const {
     const std::vector<TeamPtr>& stored = _player.TeamPreferences.Value().Teams;
+    // The preference's own rule holds here: without a line-up in the backend, the one cached on the device is taken.
     const std::string& cached = _preferences.CachedTeams.Value();
     if (!stored.empty() || cached.empty()) return stored;
     try {
