@@ -232,6 +232,32 @@ TEST_F(StoreProductsTest, TheTierStoreLoadsTheStoreOfEachNewTierOnceTheStoreHasL
     EXPECT_THAT(backend.Asked, testing::ElementsAre("T2Store", "T4Store", "T1Store"));
 }
 
+/// Answers each store when the test says.
+struct LateStoresBackend final : MockHostedBackend {
+    HostedTask<std::vector<StoreItem>> GetStoreItems(std::string storeId) override {
+        return Pending[storeId].GetTask();
+    }
+
+    std::map<std::string, Completion<HostedResult<std::vector<StoreItem>>>> Pending;
+};
+
+TEST_F(StoreProductsTest, AnAnswerForAnEarlierTierNeverFillsTheStoreOfTheNextOne) {
+    LateStoresBackend backend;
+    StoreModel store;
+    TierStore tiers{store, Player, Helper, backend};
+    Player.Tier.Set(2);
+    tiers.InitializeStoreUnit();
+    Player.Tier.Set(3);
+    backend.Pending["T3Store"].Complete(std::vector{Item("third", Cell)});
+    backend.Pending["T2Store"].Complete(std::vector{Item("second", Cell)});
+    Sim.Step(2);
+    const StoreProducts& shown = store.TierStoreProducts.Value();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->PlayFabId, "third");
+    // Else the second tier's offer would be sold through the third tier's store.
+    EXPECT_EQ(std::dynamic_pointer_cast<GenericStoreProduct>(shown[0])->StoreUnitPlayFabId, "T3Store");
+}
+
 struct DailyCardsTest : ServicesTest {
     DailyCardsTest() { OnLoanCardsService(OnLoan, Creator).Initialize(); }
 
@@ -305,6 +331,29 @@ TEST_F(DailyCardsTest, AreCappedSinceMidnightAndLockedAboveThePlayersTier) {
                                 {{}, Clock.Now, "other", 11}});
     EXPECT_FALSE(FirstCard()->TierIsLocked);
     EXPECT_EQ(FirstCard()->AvailableQuantity, before->AvailableQuantity - 5);
+}
+
+TEST_F(DailyCardsTest, TheSeedAddsTheDateAndTheCapStartsAtMidnight) {
+    EXPECT_EQ(Unit.GetSeed(), 2058);
+    Clock.Now = std::chrono::sys_days(std::chrono::year(2026) / 11 / 21) + 23h + 59min;
+    EXPECT_EQ(Unit.GetSeed(), 2058) << "another date, the same cards";
+    EXPECT_EQ(Unit.LatestMidnight(), std::chrono::sys_days(std::chrono::year(2026) / 11 / 21));
+
+    const std::pair<CardRarity, int> caps[]{{CardRarity::Brown, 400},
+                                            {CardRarity::Green, 200},
+                                            {CardRarity::Silver, 100},
+                                            {CardRarity::Gold, 50},
+                                            {CardRarity::Diamond, 20}};
+    for (const auto& [rarity, cap] : caps) EXPECT_EQ(StoreCardsConfig::DefaultQuantityForCardRarity(rarity), cap);
+    Config.CardQuantityRarityMultipliers = {{2.7f, "Diamond"}};
+    EXPECT_EQ(Config.DailyQuantity(CardRarity::Diamond), 40);
+
+    auto card = Cards.Strikers.at(0);
+    for (const auto& [tier, playerTier, open] : {std::tuple(0, 0, true), {1, 0, true}, {3, 2, false}, {3, 3, true}}) {
+        card.Tier = tier;
+        Player.Tier.Set(playerTier);
+        EXPECT_EQ(Unit.CalculateTierAvailability(card), open) << tier << " " << playerTier;
+    }
 }
 
 TEST_F(DailyCardsTest, AreNamedInTheLogByTheirCard) {

@@ -88,7 +88,11 @@ int StoreCardsConfig::DefaultPriceForCardRarity(CardRarity rarity) {
 
 int StoreCardsConfig::DailyQuantity(CardRarity rarity) const {
     const float multiplier = MultiplierFor(CardQuantityRarityMultipliers, rarity, &CardRarityMultiplier::CardRarity);
-    return static_cast<int>(std::floor(multiplier)) * DefaultDailyQuantities.at(std::to_underlying(rarity));
+    return static_cast<int>(std::floor(multiplier)) * DefaultQuantityForCardRarity(rarity);
+}
+
+int StoreCardsConfig::DefaultQuantityForCardRarity(CardRarity rarity) {
+    return DefaultDailyQuantities.at(std::to_underlying(rarity));
 }
 
 void StoreCardsConfig::MapJson(JsonMap& map) {

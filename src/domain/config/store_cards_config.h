@@ -60,6 +60,8 @@ struct StoreCardsConfig {
     static int DefaultPriceForCardRarity(CardRarity rarity);
     /// How many copies of one card a player may buy in a day.
     int DailyQuantity(CardRarity rarity) const;
+    /// That cap before its multiplier. Throws for a value outside `CardRarity`.
+    static int DefaultQuantityForCardRarity(CardRarity rarity);
 
     void MapJson(JsonMap& map);
 };

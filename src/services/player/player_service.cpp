@@ -22,12 +22,6 @@ const Value& EntryOf(const std::map<std::string, Value>& byCode, Currency curren
     return entry->second;
 }
 
-void ShowProfile(PlayerModel& player, const HostedPlayerProfile& profile) {
-    player.DisplayName.Set(profile.DisplayName);
-    player.AvatarUrl.Set(profile.AvatarUrl);
-    Log.Info("The player's DisplayName is: {}", profile.DisplayName);
-}
-
 struct GrantEnergyParameters {
     int EnergyAmount = 0;
 
@@ -41,6 +35,7 @@ void PlayerService::Initialize() {
     _player.ProcessPlayerDataAfterSuccessfulLogin.WhereTrue().Subscribe(
         *this, &PlayerService::ProcessPlayerDataAfterSuccessfulLogin);
     _user.LoggedIn.WhereTrue().First().Subscribe(*this, [this] {
+        GetPlayerProfile();
         GetPlayerGroups();
         _player.RequestPlayerRefresh.Subscribe(*this, &PlayerService::RefreshPlayer);
     });
@@ -64,7 +59,9 @@ ServiceTask<> PlayerService::GetPlayerProfile() {
     if (!profile) co_return LogFailure(Log, "Requesting player profile failed. ", QDError(profile.error()), " ");
     Log.Info("Requesting player profile successful.");
     _player.PlayerId.Set(profile->PlayerId);
-    ShowProfile(_player, *profile);
+    _player.DisplayName.Set(profile->DisplayName);
+    _player.AvatarUrl.Set(profile->AvatarUrl);
+    Log.Info("The player's DisplayName is: {}", profile->DisplayName);
     co_return {};
 }
 
@@ -108,10 +105,6 @@ ServiceTask<> PlayerService::RecordPlayerPurchase(std::shared_ptr<const StorePro
 
 void PlayerService::ProcessPlayerDataAfterSuccessfulLogin(const LoginResultPtr& login) {
     const PlayerCombinedInfo& payload = login->InfoResultPayload;
-    // From every sign-in's payload, not one profile read a run: after a switch of accounts the last one's name stayed,
-    // and a late answer could undo the name that a sign-in provider is about to give.
-    ShowProfile(_player, payload.PlayerProfile);
-
     _user.PlayFabAccountCreatedAt =
         payload.PlayerProfile.PlayerId.empty() ? std::nullopt : std::optional(payload.PlayerProfile.Created);
     ProcessesUserDataDictionary(payload.UserData);

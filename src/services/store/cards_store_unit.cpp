@@ -16,14 +16,6 @@ const Logger Log = Logging::GetLog("CardsStoreUnit");
 
 constexpr int MaxDrawsPerSlot = 100;
 
-std::chrono::sys_days LatestMidnight(DateTime now) {
-    return std::chrono::floor<std::chrono::days>(now);
-}
-
-unsigned SeedOf(std::chrono::year_month_day date) {
-    return unsigned{date.day()} + unsigned{date.month()} + static_cast<unsigned>(int{date.year()});
-}
-
 bool Allows(const StoreCardCalculationConfig& rule, const GameCardConfiguration& card) {
     if (!rule.SpecificCardPlayFabId.empty()) return card.PlayfabId == rule.SpecificCardPlayFabId;
     const bool isInRange = !rule.TierRange || (card.Tier >= rule.TierRange->Min && card.Tier <= rule.TierRange->Max);
@@ -31,11 +23,16 @@ bool Allows(const StoreCardCalculationConfig& rule, const GameCardConfiguration&
            rule.CardType().value_or(card.CardType()) == card.CardType();
 }
 
-std::string BasicInfo(const GameCardConfiguration& card) {
-    return fmt::format("{}, tier: {}, rarity: {}, type: {}", card.PlayfabId, card.Tier, card.Rarity, card.CardType());
+} // namespace
+
+int CardsStoreUnit::GetSeed() const {
+    const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(_time.UtcNow()));
+    return static_cast<int>(unsigned{date.day()} + unsigned{date.month()}) + int{date.year()};
 }
 
-} // namespace
+std::string CardsStoreUnit::BasicInfo(const GameCardConfiguration& card) {
+    return fmt::format("{}, tier: {}, rarity: {}, type: {}", card.PlayfabId, card.Tier, card.Rarity, card.CardType());
+}
 
 CardsStoreUnit::CardsStoreUnit(StoreModel& store, const PlayerModel& player, const StoreCardsConfig& config,
                                const CardConfigurations& catalogue, const OnLoanCardsModel& onLoan,
@@ -52,7 +49,7 @@ void CardsStoreUnit::RefreshStoreOffer() {
 }
 
 CardsStoreUnit::Cards CardsStoreUnit::PickCards() const {
-    Random random(SeedOf(LatestMidnight(_time.UtcNow())));
+    Random random(GetSeed());
     Cards remaining = _catalogue.AllGameCardConfigurations();
     Cards picked;
     for (std::size_t slot = 0; slot < CardsPerDay; ++slot) {
@@ -105,13 +102,24 @@ bool CardsStoreUnit::CardIsUnfitForStore(const GameCardConfiguration& card) cons
 }
 
 StoreCardPtr CardsStoreUnit::CreateStoreCard(const GameCardConfiguration& card) const {
-    const bool tierIsLocked = card.Tier > std::max(_player.Tier.Value(), 1);
-    return std::make_shared<StoreCard>(_cards.GetGameCard(card.CardId), _prices.CalculatePrice(card.CardId, 1),
-                                       tierIsLocked, CalculateAvailableQuantity(card));
+    return std::make_shared<StoreCard>(_cards.GetGameCard(card.CardId), CalculatePriceValue(card),
+                                       !CalculateTierAvailability(card), CalculateAvailableQuantity(card));
+}
+
+int CardsStoreUnit::CalculatePriceValue(const GameCardConfiguration& card) const {
+    return _prices.CalculatePrice(card.CardId, 1);
+}
+
+bool CardsStoreUnit::CalculateTierAvailability(const GameCardConfiguration& card) const {
+    return card.Tier <= std::max(_player.Tier.Value(), 1);
+}
+
+DateTime CardsStoreUnit::LatestMidnight() const {
+    return std::chrono::floor<std::chrono::days>(_time.UtcNow());
 }
 
 int CardsStoreUnit::CalculateAvailableQuantity(const GameCardConfiguration& card) const {
-    const DateTime midnight = LatestMidnight(_time.UtcNow());
+    const DateTime midnight = LatestMidnight();
     int bought = 0;
     for (const PurchaseRecord& record : _player.PurchaseHistory.Value())
         if (record.PurchaseRecordId == card.PlayfabId && record.PurchaseDateTime > midnight) bought += record.Quantity;

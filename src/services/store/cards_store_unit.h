@@ -27,6 +27,20 @@ public:
     void InitializeStoreUnit() override { RefreshStoreOffer(); }
     void RefreshStoreOffer() override;
 
+    /// Day, month and year of the UTC date added, so that some dates share their cards.
+    int GetSeed() const;
+    /// On loan to the player, or not in the catalog.
+    bool CardIsUnfitForStore(const GameCardConfiguration& card) const;
+    static std::string BasicInfo(const GameCardConfiguration& card);
+    /// Of one copy, in gems.
+    int CalculatePriceValue(const GameCardConfiguration& card) const;
+    /// What the player may still buy today; below 0 once the day's cap is passed.
+    int CalculateAvailableQuantity(const GameCardConfiguration& card) const;
+    /// Tiers 0 and 1 are open to everybody, a higher one from the player's reaching it.
+    bool CalculateTierAvailability(const GameCardConfiguration& card) const;
+    /// The start of the UTC date, from which the day's cap counts.
+    DateTime LatestMidnight() const;
+
 private:
     using Cards = std::vector<const GameCardConfiguration*>;
 
@@ -38,9 +52,7 @@ private:
     /// ever.
     const GameCardConfiguration* Draw(const Cards& candidates, Random& random,
                                       const std::function<void(const GameCardConfiguration&)>& log) const;
-    bool CardIsUnfitForStore(const GameCardConfiguration& card) const;
     StoreCardPtr CreateStoreCard(const GameCardConfiguration& card) const;
-    int CalculateAvailableQuantity(const GameCardConfiguration& card) const;
 
     StoreModel& _store;
     const PlayerModel& _player;

@@ -28,7 +28,7 @@ Task<> PlayFabStoreUnit::Load() {
     if (!items)
         co_return Log.Error("Requesting {} items from PlayFab failed. Reason {}", _name, items.error().Report());
     Log.Info("Requesting {} items from PlayFab successful", _name);
-    // When the tier has changed meanwhile, its own store is on the way.
+    // An earlier tier's answer is dropped: under the new tier's id its offers would be sold through the wrong store.
     if (storeId == StoreUnitPlayFabId()) OnLoaded(*items);
 }
 
