@@ -168,13 +168,16 @@ TEST(StoreTexts, CurrencyCodesGoBothWaysAndAnyOtherRaises) {
                 testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("currency")));
 }
 
-TEST(StoreCardPrices, StartFromTheDefaultOfTheirRarity) {
-    const std::pair<CardRarity, int> cases[]{{CardRarity::Brown, 5},
-                                             {CardRarity::Green, 15},
-                                             {CardRarity::Silver, 50},
-                                             {CardRarity::Gold, 150},
-                                             {CardRarity::Diamond, 500}};
-    for (const auto& [rarity, price] : cases) EXPECT_EQ(StoreCardsConfig::DefaultPriceForCardRarity(rarity), price);
+TEST(StoreCardPrices, PricesAndDailyCapsStartFromTheDefaultsOfTheirRarity) {
+    const std::tuple<CardRarity, int, int> cases[]{{CardRarity::Brown, 5, 400},
+                                                   {CardRarity::Green, 15, 200},
+                                                   {CardRarity::Silver, 50, 100},
+                                                   {CardRarity::Gold, 150, 50},
+                                                   {CardRarity::Diamond, 500, 20}};
+    for (const auto& [rarity, price, cap] : cases) {
+        EXPECT_EQ(StoreCardsConfig::DefaultPriceForCardRarity(rarity), price);
+        EXPECT_EQ(StoreCardsConfig::DefaultQuantityForCardRarity(rarity), cap);
+    }
     EXPECT_THROW(StoreCardsConfig::DefaultPriceForCardRarity(static_cast<CardRarity>(5)), std::out_of_range);
     EXPECT_EQ(StoreCardsConfig{}.Price(1, CardRarity::Brown, 7), 35);
 }
@@ -339,12 +342,6 @@ TEST_F(DailyCardsTest, TheSeedAddsTheDateAndTheCapStartsAtMidnight) {
     EXPECT_EQ(Unit.GetSeed(), 2058) << "another date, the same cards";
     EXPECT_EQ(Unit.LatestMidnight(), std::chrono::sys_days(std::chrono::year(2026) / 11 / 21));
 
-    const std::pair<CardRarity, int> caps[]{{CardRarity::Brown, 400},
-                                            {CardRarity::Green, 200},
-                                            {CardRarity::Silver, 100},
-                                            {CardRarity::Gold, 50},
-                                            {CardRarity::Diamond, 20}};
-    for (const auto& [rarity, cap] : caps) EXPECT_EQ(StoreCardsConfig::DefaultQuantityForCardRarity(rarity), cap);
     Config.CardQuantityRarityMultipliers = {{2.7f, "Diamond"}};
     EXPECT_EQ(Config.DailyQuantity(CardRarity::Diamond), 40);
 
