@@ -156,8 +156,6 @@ TEST_F(Dashboard, GameEntryChecksThePlayerAndChoosesTheMatch) {
     EXPECT_TRUE(matchStart.ArgsAs<LocalDuel>()->CanDropContainer);
     EXPECT_EQ(matchStart.Args.Value()->KeeperCardAttributes.Level, 5);
     EXPECT_EQ(matchStart.Args.Value()->StrikerCardAttributes.size(), 3u);
-    entry->RequestGameEntrance();
-    EXPECT_EQ(outcome, "StartOfflineMatch") << "a second tap starts nothing";
     EXPECT_EQ(enter(12, 50), "StartOnlineMatch");
     EXPECT_EQ(enter(12, 120), "StartOnlineMatch");
     EXPECT_EQ(matchStart.ArgsAs<OnlineDuel>()->BotDifficulty, 30);
@@ -170,6 +168,19 @@ TEST_F(Dashboard, GameEntryChecksThePlayerAndChoosesTheMatch) {
     entry->RequestEventEntrance("cup", "KeeperChallenge");
     EXPECT_THAT(outcome, HasSubstr("StartEventMatch"));
     EXPECT_GT(matchStart.Args.Value()->KeeperCardAttributes.Power, 0);
+}
+
+TEST_F(Dashboard, AnEntryWhileTheMatchLoadsIsDroppedByTheFlow) {
+    Enter();
+    Get<GameStartConfiguration>().UseNetworking = false;
+    auto& entry = Get<GameEntryService>();
+    entry.RequestGameEntrance();
+    entry.RequestGameEntrance();
+    EXPECT_EQ(Time.CountMessages("OnNavigateInvoked: trigger StartOfflineMatch while transitioning, ignoring (current "
+                                 "state OfflineMatch)"),
+              1);
+    Player->WaitForScene("OfflineMatch");
+    EXPECT_FALSE(Player->Shows("dashboard"));
 }
 
 TEST_F(Dashboard, ThePlayPageListsEventsThatOpenOnTime) {
