@@ -6,6 +6,7 @@
 #include "dashboard/level_up/level_up_page_model.h"
 #include "dashboard/pack_stack/open_ready_stack_model.h"
 #include "dashboard/reveal/drop_reveal_model.h"
+#include "dashboard/weekly_group/leaderboard_group_dialog_controller.h"
 #include "domain/backend/connections.h"
 #include "domain/cards/card_configurations.h"
 #include "domain/leaderboard/leaderboards_model.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/message_broker.h"
 #include "services/inventory/inventory_service.h"
 #include "services/store/store_model.h"
+#include "tutorial/guide/triggers/on_top_component_observer.h"
 
 namespace qd {
 namespace {
@@ -449,6 +451,8 @@ TEST_F(HomePage, TheNewsOfAWeeklyGroupWaitsForTheLevelUpAndForTheNewPack) {
     group.Set("week-2");
     Time.Run(0.5s);
     EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the pack flying in";
+    EXPECT_FALSE(Player->Get<OnTopComponentObserver>("Dashboard").OnTopComponentIsVisible.Value())
+        << "a dialog that waits is not on top";
     EXPECT_TRUE(Time.RunUntil([&] { return Player->Shows("weeklyGroupPopup"); }, 5s));
     EXPECT_TRUE(Player->Shows("slotLocked"));
 }
@@ -488,6 +492,7 @@ TEST_F(HomePage, TheNewsOfAWeeklyGroupWaitsForARewardDialogAndForACardUpgrade) {
     group.Set("week-2");
     Time.Run(1s);
     EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the card upgrade";
+    EXPECT_FALSE(Player->Get<LeaderboardGroupDialogModel>("Dashboard").Active.Value());
     Player->Press("closeUpgrade");
     EXPECT_TRUE(Time.RunUntil([&] { return Player->Shows("weeklyGroupPopup"); }, 5s));
     Player->Save("cards_weekly_group_after_upgrade");
