@@ -270,6 +270,25 @@ TEST_F(HomePage, OnePackUnlocksAtATimeOnASmallSpanishScreen) {
     Player->Save("home_small_settings", 3s);
 }
 
+TEST_F(HomePage, ASlotThatStillShowsItsCountdownAsksForTheDetailWhenTapped) {
+    Enter();
+    Backend().Inventory.Grant(Id, HourPack);
+    Refresh();
+    Player->Press("slotLocked");
+    Player->Press("startUnlocking");
+    Player->WaitFor("slotUnlocking");
+    Time.AllowError("Failed to load remote config");
+    Time.AllowError("Requesting player inventory items from PlayFab failed");
+    Time.StopBackend();
+    Time.Skip(1h);
+    Time.Run(2s);
+    ASSERT_TRUE(Player->Shows("slotUnlocking")) << "the list that would unlock it has not come";
+    Player->Press("slotUnlocking");
+    Player->WaitFor("dropDetail");
+    EXPECT_FALSE(Player->Shows("dropReveal"));
+    Time.StartBackend();
+}
+
 TEST_F(HomePage, PacksHeldAtStartAreShownInPlace) {
     Enter();
     Backend().Inventory.Grant(Id, HourPack, 2);

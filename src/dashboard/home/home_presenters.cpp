@@ -49,11 +49,13 @@ void DropContainerSlotPresenter::Arrive(bool arriving) {
 void DropContainerSlotPresenter::Configure(const QVariant& wrapped) {
     const auto shown = wrapped.value<LockableContainerPtr>();
     if (!shown) {
+        _look.reset();
         _state = QString("Empty");
         _unlocksAt = QVariant();
         return;
     }
     const auto current = shown->DropContainerState();
+    _look = current;
     _tier = shown->Tier;
     _picture = shown->UnlockingConfig.IconAssetAddress;
     _secondsToUnlock = shown->SecondsToUnlockFromLockedState();
@@ -65,7 +67,7 @@ void DropContainerSlotPresenter::tap() {
     Handle([this] {
         const auto shown = container().value<LockableContainerPtr>();
         if (!shown) return;
-        if (shown->DropContainerState() == LockableContainer::State::Unlocked)
+        if (_look == LockableContainer::State::Unlocked)
             _model->OpenUnlockedDropContainer.Execute(shown);
         else _model->DropDetailRequested.Execute(shown);
     });
