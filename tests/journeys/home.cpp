@@ -375,6 +375,24 @@ TEST_F(HomePage, TheStackKeepsUnderThePurchaseCompleteSceneButWhilePacksFlyIntoI
     Player->Save("purchase_gift_pack_settled");
 }
 
+TEST_F(HomePage, ARevealCanBeLeftAtAnyMoment) {
+    Enter();
+    Backend().Inventory.Grant(Id, "T1_StandardPack", 2);
+    Refresh();
+    for (const bool opened : {false, true}) {
+        Player->Press("packStack");
+        Player->WaitFor("dropReveal");
+        Time.Run(1.5s);
+        if (opened) {
+            Player->Press("revealTap");
+            Time.Run(0.7s);
+            Player->Save("reveal_before_summary");
+        }
+        Player->Press("dismissReveal");
+        Player->WaitUntilGone("dropReveal");
+    }
+}
+
 TEST_F(HomePage, ABoxIsRevealedLikeAPremiumPack) {
     Enter();
     Backend().Inventory.Grant(Id, "T1_StandardPack");
