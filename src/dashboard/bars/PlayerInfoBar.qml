@@ -7,7 +7,6 @@ Item {
     objectName: "infoBar"
     width: parent.width
     height: DashboardLayout.infoBar
-    visible: presenter.shown
 
     PlayerInfoBarPresenter { id: presenter }
 

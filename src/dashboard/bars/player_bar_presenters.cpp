@@ -19,7 +19,6 @@ void EnergyBarPresenter::OnCreate() {
 }
 
 void PlayerInfoBarPresenter::OnCreate() {
-    Bind(_shown, _navigation->IsAt(DashboardNavigationPath::Home));
     Bind(_playerName, _player->DisplayName.Select([this] { return _player->GetPlayerName(); }));
     Bind(_avatarUrl, _player->AvatarUrl);
     Bind(_linked, _player->FacebookLoggedIn);

@@ -2,7 +2,6 @@
 
 #include "backend/auth/login_service.h"
 #include "dashboard/bars/progress_bar_models.h"
-#include "dashboard/navigation/dashboard_navigation_model.h"
 #include "dashboard/settings/settings_dialog_model.h"
 #include "domain/player/player_model.h"
 #include "platform/engine/presenter.h"
@@ -30,7 +29,6 @@ private:
 class PlayerInfoBarPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
-    QD_OUTPUT(bool, shown)
     QD_OUTPUT(QString, playerName)
     QD_OUTPUT(QString, avatarUrl)
     QD_OUTPUT(bool, linked)
@@ -46,7 +44,6 @@ public:
 private:
     void OnCreate() override;
 
-    Inject<DashboardNavigationModel> _navigation{this};
     Inject<PlayerLevelBarModel> _levelBar{this};
     Inject<PlayerModel> _player{this};
     Inject<LoginService> _login{this};

@@ -29,7 +29,6 @@ Item {
 
         readonly property real badgeSize: Math.min(190, height - 50)
 
-        y: DashboardLayout.infoBar
         width: root.width
         height: campaign.y - y
 
@@ -60,7 +59,7 @@ Item {
         id: offer
 
         x: root.width - width - Theme.gap
-        y: DashboardLayout.infoBar + 14
+        y: 14
         width: 84
         height: 100
     }
