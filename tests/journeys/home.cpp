@@ -472,7 +472,7 @@ TEST_F(HomePage, TheNewsOfAWeeklyGroupWaitsForTheLevelUpAndForTheNewPack) {
     group.Set("week-1");
     Time.Run(1s);
     EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the level-up page";
-    Player->PressBack();
+    Player->Press("closeLevelUp");
     Player->WaitUntilGone("closeLevelUp");
     Player->WaitFor("weeklyGroupPopup");
     Player->Save("home_weekly_group_after_level_up");
