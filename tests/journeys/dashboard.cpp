@@ -204,9 +204,12 @@ TEST_F(Dashboard, ThePlayPageListsEventsThatOpenOnTime) {
     QQuickItem& row = Player->WaitFor("playPage > events");
     const qreal start = row.property("contentX").toReal();
     const QPointF centre = Player->CentreOf(row);
-    Player->Drag(centre + QPointF(120, 0), centre - QPointF(120, 0));
-    Time.Run(1s);
-    EXPECT_GT(row.property("contentX").toReal(), start + 100);
+    // The row snaps by the way the pointer went, a drag to the right bringing the next tile, up to the last.
+    for (int drag = 0; drag < 2; ++drag) {
+        Player->Drag(centre - QPointF(120, 0), centre + QPointF(120, 0));
+        Time.Run(0.5s);
+        EXPECT_NEAR(row.property("contentX").toReal(), start + 340 + 8, 1) << drag;
+    }
     Get<PlayPageModel>().EventGames.ForceSet(Get<PlayPageModel>().EventGames.Value());
     Time.Step(6);
     EXPECT_EQ(row.property("contentX").toReal(), start);
