@@ -18,6 +18,7 @@
 #include "local_backend/services.h"
 #include "platform/engine/application.h"
 #include "platform/engine/translations.h"
+#include "platform/runtime/frame_loop.h"
 #include "platform/runtime/message_broker.h"
 #include "services/inventory/inventory_service.h"
 #include "services/store/store_model.h"
@@ -287,6 +288,12 @@ TEST_F(HomePage, ASlotThatStillShowsItsCountdownAsksForTheDetailWhenTapped) {
     Player->WaitFor("dropDetail");
     EXPECT_FALSE(Player->Shows("dropReveal"));
     Time.StartBackend();
+}
+
+TEST_F(HomePage, AimsAtSixtyFramesASecond) {
+    FrameLoop::Current().SetTargetFrameRate(30);
+    Enter();
+    EXPECT_EQ(FrameLoop::Current().TargetFrameRate(), 60);
 }
 
 TEST_F(HomePage, PacksHeldAtStartAreShownInPlace) {

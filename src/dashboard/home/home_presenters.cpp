@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/runtime/frame_loop.h"
 #include "platform/runtime/timers.h"
 
 namespace qd {
@@ -10,6 +11,7 @@ void HomePagePresenter::Initialize() {
     Bind(_unclaimedRewards, _rewards->UnclaimedCapaignRewardCount);
     Bind(_gameInProgress, _model->GameInProgress);
     _model->DropContainers.Subscribe(*this, &HomePagePresenter::ConfigureSlots);
+    FrameLoop::Current().SetTargetFrameRate(60);
 }
 
 void HomePagePresenter::play() {
