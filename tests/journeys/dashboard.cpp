@@ -56,6 +56,10 @@ TEST_F(Dashboard, BarsShowThePlayerAndLeadToThePages) {
     Get<PlayerModel>().Level.Set(3);
     Get<PlayerModel>().Experience.Set(250);
     EXPECT_EQ(Player->TextOf("infoBar > xp"), "250/300XP");
+    EXPECT_EQ(Player->TextOf("levelBar > level"), "3");
+    EXPECT_EQ(Player->TextOf("levelBar > currentXp"), "250xp");
+    EXPECT_EQ(Player->TextOf("levelBar > maxXp"), "/300xp");
+    EXPECT_NEAR(Player->WaitFor("levelBar > fill").property("value").toReal(), 0.83, 0.01);
     EXPECT_TRUE(Player->Shows("tabStore > badge"));
     Player->Save("dashboard_bars");
 
@@ -69,6 +73,17 @@ TEST_F(Dashboard, BarsShowThePlayerAndLeadToThePages) {
     EXPECT_TRUE(Time.RunUntil([&] { return Player->Scenes().IsLoaded("Store"); }));
     Time.Run(1s);
     EXPECT_EQ(CurrentPage(), Path::MyCards) << "the store took the player back when it cleared its queued category";
+    {
+        // A balance's plus opens the store at its beginning, and on the dashboard asks the flow for nothing.
+        int flowTriggers = 0;
+        Owner watch;
+        Player->Get<CoreNavigationModel>().Navigate.Subscribe(watch, [&] { ++flowTriggers; });
+        Player->Press("currenciesBar > coins > openStore");
+        EXPECT_EQ(CurrentPage(), Path::Store);
+        EXPECT_FALSE(Get<PlayerCurrenciesBarModel>().QueuedStoreCategoryScroll.Value());
+        EXPECT_EQ(flowTriggers, 0);
+        Player->Press("tabMyCards");
+    }
 
     Get<MessageBroker>().Publish(EmitCurrenciesEvent{Currency::GlintCoins, 250, {187, 400}});
     Player->Save("dashboard_flying_coins", 1.2s);

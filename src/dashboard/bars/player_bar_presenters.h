@@ -26,6 +26,21 @@ private:
     Inject<EnergyBarModel> _model{this};
 };
 
+/// The level and the experience towards the next one, with its fill.
+class PlayerLevelBarPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_OUTPUT(QString, levelText)
+    QD_OUTPUT(QString, currentXpText)
+    QD_OUTPUT(QString, maxXpText)
+    QD_OUTPUT(qreal, progress)
+
+private:
+    void OnCreate() override;
+
+    Inject<PlayerLevelBarModel> _model{this};
+};
+
 class PlayerInfoBarPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
@@ -34,7 +49,6 @@ class PlayerInfoBarPresenter : public qd::Presenter {
     QD_OUTPUT(bool, linked)
     QD_OUTPUT(int, level)
     QD_OUTPUT(QString, xpText)
-    QD_OUTPUT(qreal, xpProgress)
 
 public:
     /// Links a guest to the social network; for a linked player, the same as `openSettings`.

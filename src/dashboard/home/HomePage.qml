@@ -38,7 +38,7 @@ Item {
             id: badge
 
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -18
+            anchors.verticalCenterOffset: -4
             width: hero.badgeSize
             league: standing.league
         }
@@ -52,6 +52,12 @@ Item {
             size: 28
             style: Text.Outline
             styleColor: Theme.night
+        }
+        // Between the pack stack and the offer
+        PlayerLevelBar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            width: 170
         }
     }
 
