@@ -5,6 +5,7 @@
 #include "dashboard/home/home_page_model.h"
 #include "dashboard/level_up/level_up_page_model.h"
 #include "dashboard/pack_stack/open_ready_stack_model.h"
+#include "dashboard/profile/player_profile_popup_model.h"
 #include "dashboard/reveal/drop_reveal_model.h"
 #include "dashboard/weekly_group/leaderboard_group_dialog_controller.h"
 #include "domain/backend/connections.h"
@@ -576,19 +577,31 @@ TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
     Time.AllowError("9999");
     Enter();
     const auto open = [&](const std::string& id) { Player->Get<MessageBroker>().Publish(OpenProfileRequest{id, "X"}); };
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"{not json", "teamError"},
-        {R"({"Teams": []})", "teamEmpty"},
-        {R"({"Teams": [{"KeeperId": 9999, "FirstStrikerId": 105}]})", "teamIdle"},
+    // Each card view shows the state of the reads; a card that is shown is idle, and a place without one cleared.
+    struct Case {
+        std::string stored;
+        std::map<std::string, std::size_t> looks;
     };
-    for (const auto& [stored, look] : cases) {
+    const std::vector<Case> cases{
+        {"{not json", {{"cardError", 4}}},
+        {R"({"Teams": []})", {{"cardLoading", 4}}},
+        {R"({"Teams": [{"KeeperId": 9999, "FirstStrikerId": 105}]})", {{"cardIdle", 1}, {"cardEmpty", 3}}},
+    };
+    for (const auto& [stored, looks] : cases) {
         Time.Await(Player->Get<IHostedBackend>().UpdateUserData({{"teamPreferences", stored}}));
         // The answer about the player who was asked for first is dropped, and with it its error.
         open("NOBODY");
         open(Id);
-        Player->WaitFor(look);
-        Player->Save("home_profile_" + look);
+        Player->WaitFor("playerProfile");
+        Time.Run(1s);
+        for (const auto& [look, count] : looks)
+            EXPECT_EQ(Player->FindAll("playerProfile > " + look).size(), count) << stored << " " << look;
+        Player->Save("home_profile_" + looks.begin()->first);
         Player->PressAt({187, 100});
+        auto& popup = Player->Get<PlayerProfilePopupModel>("Dashboard");
+        EXPECT_TRUE(popup.Active.Value()) << "while it slides down";
+        Time.Run(0.35s);
+        EXPECT_FALSE(popup.Active.Value());
         Player->WaitUntilGone("playerProfile");
     }
 
