@@ -203,7 +203,7 @@ TEST_F(Journey, Home) {
 
     Player->Press("tabLeaderboard");
     Player->Press("playerPosition > leaderboardRow");
-    Player->WaitFor("teamIdle");
+    Player->WaitFor("playerProfile > cardIdle");
     EXPECT_EQ(Player->TextOf("identity"), "Guest " + Id);
     Player->Save("home_profile");
 
@@ -399,6 +399,25 @@ TEST_F(HomePage, ARevealCanBeLeftAtAnyMoment) {
         Player->Press("dismissReveal");
         Player->WaitUntilGone("dropReveal");
     }
+}
+
+TEST_F(HomePage, ACardThatTheCatalogueDoesNotKnowIsLeftOutOfTheReveal) {
+    Enter();
+    Time.AllowError("Striker_");
+    Time.AllowError("Keeper_");
+    Backend().Inventory.Grant(Id, "T1_StandardPack");
+    Refresh();
+    auto& catalogue = Player->Get<CardConfigurations>();
+    for (auto& card : catalogue.Strikers) card.PlayfabId += "_renamed";
+    for (auto& card : catalogue.Keepers) card.PlayfabId += "_renamed";
+    Player->Press("packStack");
+    Player->WaitFor("dropReveal");
+    Time.Run(1.5s);
+    Player->Press("revealTap");
+    Time.Run(1s);
+    EXPECT_EQ(Player->FindAll("summary > count").size(), 0u);
+    Player->Press("dismissReveal");
+    Player->WaitUntilGone("dropReveal");
 }
 
 TEST_F(HomePage, ABoxIsRevealedLikeAPremiumPack) {

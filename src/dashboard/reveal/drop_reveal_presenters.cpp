@@ -118,6 +118,7 @@ void DropRevealViewPresenter::RemoveTopCard() {
 Task<> DropRevealViewPresenter::CardRevealEffect() {
     // Each run acts on the card it took at its start, which stays in the deck's rows once tapped away.
     const int index = topCard();
+    if (index >= _stack.rowCount()) co_return;
     if (!_firstCardEffectPlayed) co_await Delay(350ms);
     _firstCardEffectPlayed = true;
     Q_EMIT cardRevealed(index);
