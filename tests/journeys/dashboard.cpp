@@ -319,6 +319,11 @@ TEST_F(Dashboard, DebugOptionsWorkAndEndWithTheScene) {
     Player->Press("Bots enabled");
     EXPECT_FALSE(Get<GameStartConfiguration>().BotsEnabled);
     Player->Save("debug_options");
+    std::vector<std::string> order;
+    for (const DebugOptionPtr& option : panel.Options().Items())
+        if (option->Category == "Match start" || option->Category == "Player stats:") order.push_back(option->Name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Use networking", "Matches played", "Sessions started", "Packs opened",
+                                               "Bots enabled", "Bot difficulty"}));
 
     auto& overlay = Get<OverlayLoadingModel>();
     overlay.Active.Set(true);
