@@ -118,6 +118,12 @@ TEST_F(Dashboard, EnergyRechargesPointByPointAndRestsWhenFull) {
     pass(3);
     EXPECT_EQ(energy.Value(), 88);
     EXPECT_THAT(Player->TextOf("energyCountdown"), testing::StartsWith("5:5"));
+
+    // A recharge already overdue shows how long ago, and brings its point at the first tick.
+    Get<PlayerModel>().NextEnergyRechargeInSeconds.Set(-7);
+    pass(1);
+    EXPECT_EQ(Player->TextOf("energyCountdown"), "0:07");
+    EXPECT_EQ(energy.Value(), 89);
 }
 
 TEST_F(Dashboard, GameEntryChecksThePlayerAndChoosesTheMatch) {

@@ -10,7 +10,7 @@ namespace qd {
 void HomePagePresenter::Initialize() {
     Bind(_unclaimedRewards, _rewards->UnclaimedCapaignRewardCount);
     Bind(_gameInProgress, _model->GameInProgress);
-    _model->DropContainers.Subscribe(*this, &HomePagePresenter::ConfigureSlots);
+    _model->DropContainers.Present().Subscribe(*this, &HomePagePresenter::ConfigureSlots);
     FrameLoop::Current().SetTargetFrameRate(60);
 }
 
