@@ -13,6 +13,7 @@
 #include "domain/leaderboard/leaderboards_model.h"
 #include "domain/player/player_model.h"
 #include "domain/player/player_statistics.h"
+#include "foundation/build_info/build_meta_data.h"
 #include "foundation/records/open_profile_request.h"
 #include "foundation/time/time_provider.h"
 #include "journeys/support/duel_player.h"
@@ -192,6 +193,8 @@ TEST_F(Journey, Home) {
 
     Player->Press("settings");
     Player->Save("home_settings");
+    EXPECT_EQ(Player->TextOf("settingsDialog > appVersion"), "v" + BuildMetaData::Instance().Version);
+    EXPECT_EQ(Player->TextOf("settingsDialog > playerId"), Id);
     Player->Press("privacyPolicy");
     EXPECT_THAT(Time.OpenedUrls().back(), testing::EndsWith("/privacy-policy"));
     Player->Press("community > button");
