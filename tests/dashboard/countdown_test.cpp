@@ -33,5 +33,30 @@ TEST(Countdown, CountsToItsEndOnceAndThenKeepsTheLastTimeItShowed) {
     EXPECT_EQ(sheet.property("finishes").toInt(), 1);
 }
 
+TEST(Countdown, AnEndAlreadyPastOrClearedLeavesTheLabelAsItWas) {
+    Simulation simulation;
+    Engine engine{simulation.Folder("profile"),
+                  1,
+                  {{.Name = "Services", .Install = InstallServices},
+                   {.Name = "Sheet", .Parents = {"Services"}, .View = TestView("dashboard/CountdownSheet.qml")}}};
+    Screen screen{simulation, engine.Root().Resolve<Stage>()};
+    simulation.Await(engine.Scenes().Load("Services"));
+    simulation.Await(engine.Scenes().Load("Sheet"));
+    QQuickItem& sheet = screen.WaitFor("sheet");
+
+    sheet.setProperty("endTime", QVariant::fromValue<DateTime>(Time::UtcNow() - 1min));
+    simulation.Step(3);
+    EXPECT_EQ(screen.TextOf("countdown"), "SOON");
+    EXPECT_EQ(sheet.property("finishes").toInt(), 1);
+
+    sheet.setProperty("endTime", QVariant::fromValue<DateTime>(Time::UtcNow() + 45500ms));
+    simulation.Step(2);
+    EXPECT_EQ(screen.TextOf("countdown"), "45s");
+    sheet.setProperty("endTime", QVariant());
+    simulation.Run(2s);
+    EXPECT_EQ(screen.TextOf("countdown"), "45s");
+    EXPECT_EQ(sheet.property("finishes").toInt(), 1);
+}
+
 } // namespace
 } // namespace qd

@@ -294,6 +294,26 @@ TEST_F(HomePage, ASlotThatStillShowsItsCountdownAsksForTheDetailWhenTapped) {
     Time.StartBackend();
 }
 
+TEST_F(HomePage, ADetailWhoseCountdownEndsKeepsItsLastTimeUntilTheNextList) {
+    Enter();
+    Backend().Inventory.Grant(Id, HourPack);
+    Refresh();
+    Player->Press("slotLocked");
+    Player->Press("startUnlocking");
+    Player->WaitFor("slotUnlocking");
+    Player->Press("slotUnlocking");
+    Player->WaitFor("dropDetail");
+    Time.Run(1s);
+    const std::string last = Player->TextOf("dropDetail > countdown");
+    Time.AllowError("Failed to load remote config");
+    Time.AllowError("Requesting player inventory items from PlayFab failed");
+    Time.StopBackend();
+    Time.Skip(1h);
+    Time.Run(2s);
+    EXPECT_EQ(Player->TextOf("dropDetail > countdown"), last);
+    Time.StartBackend();
+}
+
 TEST_F(HomePage, AimsAtSixtyFramesASecond) {
     FrameLoop::Current().SetTargetFrameRate(30);
     Enter();

@@ -40,7 +40,7 @@ Loader {
             objectName: "cooldown"
             interactable: false
             size: root.size - 3
-            text: Display.countdown(recharge.secondsLeft)
+            text: recharge.text
 
             CountdownPresenter { id: recharge; endTime: root.product.rechargedAt; onFinished: root.recharged() }
         }
