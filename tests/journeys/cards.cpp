@@ -339,7 +339,7 @@ TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
     EXPECT_EQ(game.Balance(Currency::GlintGems), 150);
 
     // No copy chosen shows the price of one, and buys one.
-    player.PressBack();
+    player.Press("StoreRedirectPopup > close");
     game.Server().Wallet.Add(player.PlayerId(), Currency::GlintGems, 1000);
     player.Get<PlayerModel>().Gems.Set(1150);
     offer(12);

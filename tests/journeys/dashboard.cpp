@@ -263,6 +263,13 @@ TEST_F(Dashboard, GeneralPopupsReplaceEachOtherAndRecordFeedback) {
     EXPECT_EQ(std::ranges::count_if(Player->AnalyticsEvents("pageOpened"),
                                     [](const std::string& event) { return event.contains("StoreRedirectPopup"); }),
               2);
+    // The back key is not a general popup's: it closes the page under it.
+    RequestPopup(LowOnCoins);
+    Player->PressBack();
+    EXPECT_EQ(CurrentPage(), Path::Home);
+    EXPECT_TRUE(Player->Shows("StoreRedirectPopup"));
+    Player->Press("StoreRedirectPopup > close");
+    Player->WaitUntilGone("StoreRedirectPopup");
 
     const auto history = [&] {
         return FromJsonText<FeedbackPopupHistory>(Get<GamePreferencesRepository>().FeedbackPopupHistory.Value());

@@ -18,7 +18,6 @@
 #include "foundation/time/time_provider.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
-#include "platform/engine/application.h"
 #include "platform/engine/translations.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/message_broker.h"
@@ -253,8 +252,7 @@ TEST_F(HomePage, OnePackUnlocksAtATimeOnASmallSpanishScreen) {
     Player->Press("openForGems");
     Player->WaitFor("StoreRedirectPopup");
     EXPECT_EQ(Balance(Currency::GlintGems), 74);
-    Player->PressBack();
-    EXPECT_FALSE(Player->Get<Application>().IsQuitting());
+    Player->Press("StoreRedirectPopup > close");
 
     Player->Press("slotUnlocking");
     Player->Save("home_small_unlocking");
