@@ -17,7 +17,8 @@ struct RevealEffects : testing::Test {
     int Plays() const { return sheet->property("plays").toInt(); }
 
     Simulation simulation;
-    Engine engine{simulation.Folder("profile"), 1, {{.Name = "Sheet", .View = TestView("dashboard/RevealEffectSheet.qml")}}};
+    Engine engine{
+        simulation.Folder("profile"), 1, {{.Name = "Sheet", .View = TestView("dashboard/RevealEffectSheet.qml")}}};
     Screen screen{simulation, engine.Root().Resolve<Stage>()};
     QQuickItem* sheet = nullptr;
 };
@@ -29,8 +30,8 @@ TEST_F(RevealEffects, TheEllipsesRunFromTheLastColourToTheRaritysOrWhite) {
         const char* rarity;
         QColor from, to;
     };
-    for (const auto& [rarity, from, to] :
-         std::vector<Case>{{"Diamond", white, white}, {"Gold", white, gold}, {"Gold", gold, gold}, {"Green", gold, green}}) {
+    for (const auto& [rarity, from, to] : std::vector<Case>{
+             {"Diamond", white, white}, {"Gold", white, gold}, {"Gold", gold, gold}, {"Green", gold, green}}) {
         QMetaObject::invokeMethod(colors, "configureMainEffectColor", Q_ARG(QString, rarity));
         const QVariantMap gradient = colors->property("ellipseGradient").toMap();
         EXPECT_EQ(gradient["color1"].value<QColor>(), from) << rarity;
@@ -41,19 +42,18 @@ TEST_F(RevealEffects, TheEllipsesRunFromTheLastColourToTheRaritysOrWhite) {
 
 TEST_F(RevealEffects, OnLoopNothingPlaysForTwoSecondsAndASecondPlayRestartsTheCycle) {
     QObject* effect = Part("effect");
+    const auto playsAfter = [&](Seconds wait) {
+        simulation.Run(wait);
+        return Plays();
+    };
     QMetaObject::invokeMethod(effect, "play");
-    simulation.Run(1.9s);
-    EXPECT_EQ(Plays(), 0);
-    simulation.Run(0.2s);
-    EXPECT_EQ(Plays(), 1);
+    EXPECT_EQ(playsAfter(1.9s), 0);
+    EXPECT_EQ(playsAfter(0.2s), 1);
     simulation.Run(1s);
     QMetaObject::invokeMethod(effect, "play");
-    simulation.Run(1.9s);
-    EXPECT_EQ(Plays(), 1);
-    simulation.Run(0.2s);
-    EXPECT_EQ(Plays(), 2);
-    simulation.Run(2s);
-    EXPECT_EQ(Plays(), 3);
+    EXPECT_EQ(playsAfter(1.9s), 1) << "a second play restarts the cycle";
+    EXPECT_EQ(playsAfter(0.2s), 2);
+    EXPECT_EQ(playsAfter(2s), 3);
 
     effect->setProperty("playOnLoop", false);
     QMetaObject::invokeMethod(effect, "play");

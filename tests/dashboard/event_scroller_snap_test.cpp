@@ -12,11 +12,11 @@ TEST(EventScrollerSnap, GoesToTheNeighbourThatThePointerPointsAtWithinTheTiles) 
         int target;
     };
     for (const auto& [first, from, to, target] : std::vector<Case>{{2, 100, 200, 2},
-                                                                  {0, 100, 200, 1},
-                                                                  {1, 200, 100, 0},
-                                                                  {0, 200, 100, -1},
-                                                                  {1, 150, 150, -1},
-                                                                  {5, 100, 200, 2}}) {
+                                                                   {0, 100, 200, 1},
+                                                                   {1, 200, 100, 0},
+                                                                   {0, 200, 100, -1},
+                                                                   {1, 150, 150, -1},
+                                                                   {5, 100, 200, 2}}) {
         EventScrollerSnap snap;
         snap.MaxDataElements = 3;
         snap.onBeginDrag(false, first, from);

@@ -65,6 +65,22 @@ protected:
         duel.Leave();
     }
 
+    void StartUnlockingAPack() {
+        Backend().Inventory.Grant(Id, HourPack);
+        Refresh();
+        Player->Press("slotLocked");
+        Player->Press("startUnlocking");
+        Player->WaitFor("slotUnlocking");
+    }
+
+    /// The unlock time passes while the list of packs that would show it cannot be had.
+    void OutliveTheUnlockWithoutTheBackend() {
+        Time.AllowError("Failed to load remote config");
+        Time.AllowError("Requesting player inventory items from PlayFab failed");
+        Time.StopBackend();
+        Time.Skip(1h);
+    }
+
     void WatchVideo() {
         Player->Press("watchAd");
         Player->WaitFor("rewardedVideo");
@@ -275,15 +291,8 @@ TEST_F(HomePage, OnePackUnlocksAtATimeOnASmallSpanishScreen) {
 
 TEST_F(HomePage, ASlotThatStillShowsItsCountdownAsksForTheDetailWhenTapped) {
     Enter();
-    Backend().Inventory.Grant(Id, HourPack);
-    Refresh();
-    Player->Press("slotLocked");
-    Player->Press("startUnlocking");
-    Player->WaitFor("slotUnlocking");
-    Time.AllowError("Failed to load remote config");
-    Time.AllowError("Requesting player inventory items from PlayFab failed");
-    Time.StopBackend();
-    Time.Skip(1h);
+    StartUnlockingAPack();
+    OutliveTheUnlockWithoutTheBackend();
     Time.Run(2s);
     ASSERT_TRUE(Player->Shows("slotUnlocking")) << "the list that would unlock it has not come";
     Player->Press("slotUnlocking");
@@ -294,19 +303,12 @@ TEST_F(HomePage, ASlotThatStillShowsItsCountdownAsksForTheDetailWhenTapped) {
 
 TEST_F(HomePage, ADetailWhoseCountdownEndsKeepsItsLastTimeUntilTheNextList) {
     Enter();
-    Backend().Inventory.Grant(Id, HourPack);
-    Refresh();
-    Player->Press("slotLocked");
-    Player->Press("startUnlocking");
-    Player->WaitFor("slotUnlocking");
+    StartUnlockingAPack();
     Player->Press("slotUnlocking");
     Player->WaitFor("dropDetail");
     Time.Run(1s);
     const std::string last = Player->TextOf("dropDetail > countdown");
-    Time.AllowError("Failed to load remote config");
-    Time.AllowError("Requesting player inventory items from PlayFab failed");
-    Time.StopBackend();
-    Time.Skip(1h);
+    OutliveTheUnlockWithoutTheBackend();
     Time.Run(2s);
     EXPECT_EQ(Player->TextOf("dropDetail > countdown"), last);
     Time.StartBackend();

@@ -69,8 +69,7 @@ void DropContainerSlotPresenter::tap() {
     Handle([this] {
         const auto shown = container().value<LockableContainerPtr>();
         if (!shown) return;
-        if (_look == LockableContainer::State::Unlocked)
-            _model->OpenUnlockedDropContainer.Execute(shown);
+        if (_look == LockableContainer::State::Unlocked) _model->OpenUnlockedDropContainer.Execute(shown);
         else _model->DropDetailRequested.Execute(shown);
     });
 }

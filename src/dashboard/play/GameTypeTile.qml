@@ -1,5 +1,4 @@
 import QtQuick
-import Quendrel.Dashboard
 import Quendrel.Platform
 
 // A plain tile of one kind of game: its picture, and a tap that raises `selected`. Its loading mark is off until a

@@ -13,7 +13,8 @@ class PlayerProfilePopupPresenter : public qd::UIPopupPresenter {
     QD_OUTPUT(QString, avatarUrl)
     /// Sliding down, for the 0.3 s before the popup is no longer active
     QD_OUTPUT(bool, closing)
-    /// {name, portrait, background, state} of the keeper and the three strikers; all empty for a position without a card.
+    /// {name, portrait, background, state} of the keeper and the three strikers; all empty for a position without a
+    /// card.
     QD_ROWS(cards)
 
 private:

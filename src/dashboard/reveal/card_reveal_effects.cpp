@@ -21,7 +21,9 @@ std::vector<std::optional<EffectGradient>> ParticleGradients(QColor main) {
     };
     using enum ParticleImage;
     std::vector<std::optional<EffectGradient>> gradients(static_cast<int>(DefenceBurst) + 1);
-    const auto set = [&](ParticleImage image, EffectGradient gradient) { gradients[static_cast<int>(image)] = gradient; };
+    const auto set = [&](ParticleImage image, EffectGradient gradient) {
+        gradients[static_cast<int>(image)] = gradient;
+    };
     set(Glow, fading(main, 1, main, 0.83f));
     set(Rings, fading(main, 0.3f, main, 0.5f));
     set(WhiteBurst, fading(white, 1, main, 1));

@@ -90,9 +90,7 @@ void DropRevealViewPresenter::tap() {
             _currentPhase.Set(cardsLeft() > 0 ? RevealPhase::PackIsOpen : RevealPhase::Summary);
             CardRevealEffect();
             break;
-        case RevealPhase::PackIsOpen:
-            RemoveTopCard();
-            break;
+        case RevealPhase::PackIsOpen: RemoveTopCard(); break;
         case RevealPhase::Summary:
             if (tapCloses()) Q_EMIT closeRequested();
             break;

@@ -1,7 +1,6 @@
 import QtQuick
 import Quendrel.Dashboard
 import Quendrel.DashboardPages
-import Quendrel.Foundation
 import Quendrel.Platform
 import Quendrel.Services
 
