@@ -15,13 +15,13 @@ DashboardShell {
     ]
     popups: [
         CardDetailPage {},
-        CardUpgradeScreen { id: cardUpgrade },
+        CardUpgradeScreen {},
         DropDetailPopup {},
         SettingsDialog {},
         PlayerProfilePopup {},
         StoreProductDetail {},
         RewardDialogs {},
-        LevelUpPage { active: !cardUpgrade.active }
+        LevelUpPage {}
     ]
 
     OpenReadyStack { scene: root }

@@ -64,11 +64,14 @@ TEST_F(SceneFlow, LoadsAndUnloadsInOrder) {
     EXPECT_FALSE(Model.AnimateTransitionToDashboard.Value());
 }
 
-TEST_F(SceneFlow, AMatchThatIsLeftWhileLoadingEndsOnTheDashboard) {
+TEST_F(SceneFlow, ATriggerWhileAScenesLoadsIsDroppedWithAWarning) {
     Fire(Trigger::LoggedIn);
     Model.Navigate.Execute(Trigger::StartOfflineMatch);
-    EXPECT_EQ(Fire(Trigger::ReturnToDashboard), (Steps{"start", "+OfflineMatch", "-Dashboard", "finish", "start",
-                                                       "+Dashboard", "-OfflineMatch", "finish"}));
+    EXPECT_EQ(Fire(Trigger::ReturnToDashboard), (Steps{"start", "+OfflineMatch", "-Dashboard", "finish"}));
+    EXPECT_EQ(Time.CountMessages("OnNavigateInvoked: trigger ReturnToDashboard while transitioning, ignoring (current "
+                                 "state OfflineMatch)"),
+              1);
+    EXPECT_EQ(Fire(Trigger::ReturnToDashboard), (Steps{"start", "+Dashboard", "-OfflineMatch", "finish"}));
 }
 
 TEST_F(SceneFlow, OnlyPermittedTriggersLeaveTheBoot) {

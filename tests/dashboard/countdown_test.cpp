@@ -11,16 +11,23 @@ void InstallServices(Container& scene) {
     scene.Bind<DeviceTime, ITimeProvider>();
 }
 
-TEST(Countdown, CountsToItsEndOnceAndThenKeepsTheLastTimeItShowed) {
+struct Countdown : testing::Test {
+    QQuickItem& LoadSheet() {
+        simulation.Await(engine.Scenes().Load("Services"));
+        simulation.Await(engine.Scenes().Load("Sheet"));
+        return screen.WaitFor("sheet");
+    }
+
     Simulation simulation;
     Engine engine{simulation.Folder("profile"),
                   1,
                   {{.Name = "Services", .Install = InstallServices},
                    {.Name = "Sheet", .Parents = {"Services"}, .View = TestView("dashboard/CountdownSheet.qml")}}};
     Screen screen{simulation, engine.Root().Resolve<Stage>()};
-    simulation.Await(engine.Scenes().Load("Services"));
-    simulation.Await(engine.Scenes().Load("Sheet"));
-    QQuickItem& sheet = screen.WaitFor("sheet");
+    QQuickItem& sheet = LoadSheet();
+};
+
+TEST_F(Countdown, CountsToItsEndOnceAndThenKeepsTheLastTimeItShowed) {
     EXPECT_EQ(screen.TextOf("countdown"), "SOON");
 
     sheet.setProperty("endTime", QVariant::fromValue<DateTime>(Time::UtcNow() + 2min + 5500ms));
@@ -30,6 +37,22 @@ TEST(Countdown, CountsToItsEndOnceAndThenKeepsTheLastTimeItShowed) {
     simulation.Skip(1h);
     simulation.Step(3);
     EXPECT_EQ(screen.TextOf("countdown"), shown);
+    EXPECT_EQ(sheet.property("finishes").toInt(), 1);
+}
+
+TEST_F(Countdown, AnEndAlreadyPastOrClearedLeavesTheLabelAsItWas) {
+
+    sheet.setProperty("endTime", QVariant::fromValue<DateTime>(Time::UtcNow() - 1min));
+    simulation.Step(3);
+    EXPECT_EQ(screen.TextOf("countdown"), "SOON");
+    EXPECT_EQ(sheet.property("finishes").toInt(), 1);
+
+    sheet.setProperty("endTime", QVariant::fromValue<DateTime>(Time::UtcNow() + 45500ms));
+    simulation.Step(2);
+    EXPECT_EQ(screen.TextOf("countdown"), "45s");
+    sheet.setProperty("endTime", QVariant());
+    simulation.Run(2s);
+    EXPECT_EQ(screen.TextOf("countdown"), "45s");
     EXPECT_EQ(sheet.property("finishes").toInt(), 1);
 }
 

@@ -46,6 +46,8 @@ TEST_F(LowEnergyPopup, AsksForTheEnergyVideoAndStaysOpenWhileItPlays) {
     EXPECT_EQ(requests[0].PlacementId, "ENERGY_REFILL");
     EXPECT_TRUE(std::holds_alternative<EnergyAdReward>(requests[0].AdReward));
     EXPECT_TRUE(model.Active.Value());
+    popups.Active.Set(false);
+    EXPECT_TRUE(model.Active.Value()) << "the reward ends the popup, not its model";
 }
 
 } // namespace

@@ -229,7 +229,7 @@ TEST(Journey, CardsInSpanishOnASmallScreen) {
     player.Save("card_detail_keeper_es");
 }
 
-TEST(Journey, ALevelGainedByAnUpgradeIsShownAfterIt) {
+TEST(Journey, ALevelGainedByAnUpgradeIsShownOverItUntilItsOwnButtonClosesIt) {
     Collector game;
     Client& player = *game.Player;
     game.Server().Progression.AddXp(player.PlayerId(), 99);
@@ -238,8 +238,10 @@ TEST(Journey, ALevelGainedByAnUpgradeIsShownAfterIt) {
     player.Press("showUpgrade");
     player.Press("upgrade");
     player.WaitFor("closeUpgrade");
+    player.WaitFor("closeLevelUp");
     player.PressBack();
     EXPECT_FALSE(player.Shows("cardUpgrade"));
+    EXPECT_TRUE(player.Shows("closeLevelUp")) << "the back key is not the level-up page's";
     player.Press("closeLevelUp");
     player.Press("cardDetail > close");
 }
@@ -337,7 +339,7 @@ TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
     EXPECT_EQ(game.Balance(Currency::GlintGems), 150);
 
     // No copy chosen shows the price of one, and buys one.
-    player.PressBack();
+    player.Press("StoreRedirectPopup > close");
     game.Server().Wallet.Add(player.PlayerId(), Currency::GlintGems, 1000);
     player.Get<PlayerModel>().Gems.Set(1150);
     offer(12);

@@ -56,6 +56,10 @@ TEST_F(Dashboard, BarsShowThePlayerAndLeadToThePages) {
     Get<PlayerModel>().Level.Set(3);
     Get<PlayerModel>().Experience.Set(250);
     EXPECT_EQ(Player->TextOf("infoBar > xp"), "250/300XP");
+    EXPECT_EQ(Player->TextOf("levelBar > level"), "3");
+    EXPECT_EQ(Player->TextOf("levelBar > currentXp"), "250xp");
+    EXPECT_EQ(Player->TextOf("levelBar > maxXp"), "/300xp");
+    EXPECT_NEAR(Player->WaitFor("levelBar > fill").property("value").toReal(), 0.83, 0.01);
     EXPECT_TRUE(Player->Shows("tabStore > badge"));
     Player->Save("dashboard_bars");
 
@@ -69,6 +73,17 @@ TEST_F(Dashboard, BarsShowThePlayerAndLeadToThePages) {
     EXPECT_TRUE(Time.RunUntil([&] { return Player->Scenes().IsLoaded("Store"); }));
     Time.Run(1s);
     EXPECT_EQ(CurrentPage(), Path::MyCards) << "the store took the player back when it cleared its queued category";
+    {
+        // A balance's plus opens the store at its beginning, and on the dashboard asks the flow for nothing.
+        int flowTriggers = 0;
+        Owner watch;
+        Player->Get<CoreNavigationModel>().Navigate.Subscribe(watch, [&] { ++flowTriggers; });
+        Player->Press("currenciesBar > coins > openStore");
+        EXPECT_EQ(CurrentPage(), Path::Store);
+        EXPECT_FALSE(Get<PlayerCurrenciesBarModel>().QueuedStoreCategoryScroll.Value());
+        EXPECT_EQ(flowTriggers, 0);
+        Player->Press("tabMyCards");
+    }
 
     Get<MessageBroker>().Publish(EmitCurrenciesEvent{Currency::GlintCoins, 250, {187, 400}});
     Player->Save("dashboard_flying_coins", 1.2s);
@@ -103,6 +118,12 @@ TEST_F(Dashboard, EnergyRechargesPointByPointAndRestsWhenFull) {
     pass(3);
     EXPECT_EQ(energy.Value(), 88);
     EXPECT_THAT(Player->TextOf("energyCountdown"), testing::StartsWith("5:5"));
+
+    // A recharge already overdue shows how long ago, and brings its point at the first tick.
+    Get<PlayerModel>().NextEnergyRechargeInSeconds.Set(-7);
+    pass(1);
+    EXPECT_EQ(Player->TextOf("energyCountdown"), "0:07");
+    EXPECT_EQ(energy.Value(), 89);
 }
 
 TEST_F(Dashboard, GameEntryChecksThePlayerAndChoosesTheMatch) {
@@ -156,8 +177,6 @@ TEST_F(Dashboard, GameEntryChecksThePlayerAndChoosesTheMatch) {
     EXPECT_TRUE(matchStart.ArgsAs<LocalDuel>()->CanDropContainer);
     EXPECT_EQ(matchStart.Args.Value()->KeeperCardAttributes.Level, 5);
     EXPECT_EQ(matchStart.Args.Value()->StrikerCardAttributes.size(), 3u);
-    entry->RequestGameEntrance();
-    EXPECT_EQ(outcome, "StartOfflineMatch") << "a second tap starts nothing";
     EXPECT_EQ(enter(12, 50), "StartOnlineMatch");
     EXPECT_EQ(enter(12, 120), "StartOnlineMatch");
     EXPECT_EQ(matchStart.ArgsAs<OnlineDuel>()->BotDifficulty, 30);
@@ -170,6 +189,19 @@ TEST_F(Dashboard, GameEntryChecksThePlayerAndChoosesTheMatch) {
     entry->RequestEventEntrance("cup", "KeeperChallenge");
     EXPECT_THAT(outcome, HasSubstr("StartEventMatch"));
     EXPECT_GT(matchStart.Args.Value()->KeeperCardAttributes.Power, 0);
+}
+
+TEST_F(Dashboard, AnEntryWhileTheMatchLoadsIsDroppedByTheFlow) {
+    Enter();
+    Get<GameStartConfiguration>().UseNetworking = false;
+    auto& entry = Get<GameEntryService>();
+    entry.RequestGameEntrance();
+    entry.RequestGameEntrance();
+    EXPECT_EQ(Time.CountMessages("OnNavigateInvoked: trigger StartOfflineMatch while transitioning, ignoring (current "
+                                 "state OfflineMatch)"),
+              1);
+    Player->WaitForScene("OfflineMatch");
+    EXPECT_FALSE(Player->Shows("dashboard"));
 }
 
 TEST_F(Dashboard, ThePlayPageListsEventsThatOpenOnTime) {
@@ -193,9 +225,12 @@ TEST_F(Dashboard, ThePlayPageListsEventsThatOpenOnTime) {
     QQuickItem& row = Player->WaitFor("playPage > events");
     const qreal start = row.property("contentX").toReal();
     const QPointF centre = Player->CentreOf(row);
-    Player->Drag(centre + QPointF(120, 0), centre - QPointF(120, 0));
-    Time.Run(1s);
-    EXPECT_GT(row.property("contentX").toReal(), start + 100);
+    // The row snaps by the way the pointer went, a drag to the right bringing the next tile, up to the last.
+    for (int drag = 0; drag < 2; ++drag) {
+        Player->Drag(centre - QPointF(120, 0), centre + QPointF(120, 0));
+        Time.Run(0.5s);
+        EXPECT_NEAR(row.property("contentX").toReal(), start + 340 + 8, 1) << drag;
+    }
     Get<PlayPageModel>().EventGames.ForceSet(Get<PlayPageModel>().EventGames.Value());
     Time.Step(6);
     EXPECT_EQ(row.property("contentX").toReal(), start);
@@ -228,6 +263,13 @@ TEST_F(Dashboard, GeneralPopupsReplaceEachOtherAndRecordFeedback) {
     EXPECT_EQ(std::ranges::count_if(Player->AnalyticsEvents("pageOpened"),
                                     [](const std::string& event) { return event.contains("StoreRedirectPopup"); }),
               2);
+    // The back key is not a general popup's: it closes the page under it.
+    RequestPopup(LowOnCoins);
+    Player->PressBack();
+    EXPECT_EQ(CurrentPage(), Path::Home);
+    EXPECT_TRUE(Player->Shows("StoreRedirectPopup"));
+    Player->Press("StoreRedirectPopup > close");
+    Player->WaitUntilGone("StoreRedirectPopup");
 
     const auto history = [&] {
         return FromJsonText<FeedbackPopupHistory>(Get<GamePreferencesRepository>().FeedbackPopupHistory.Value());
@@ -290,6 +332,11 @@ TEST_F(Dashboard, DebugOptionsWorkAndEndWithTheScene) {
     Player->Press("Bots enabled");
     EXPECT_FALSE(Get<GameStartConfiguration>().BotsEnabled);
     Player->Save("debug_options");
+    std::vector<std::string> order;
+    for (const DebugOptionPtr& option : panel.Options().Items())
+        if (option->Category == "Match start" || option->Category == "Player stats:") order.push_back(option->Name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Use networking", "Matches played", "Sessions started", "Packs opened",
+                                               "Bots enabled", "Bot difficulty"}));
 
     auto& overlay = Get<OverlayLoadingModel>();
     overlay.Active.Set(true);

@@ -5,21 +5,25 @@
 #include "dashboard/home/home_page_model.h"
 #include "dashboard/level_up/level_up_page_model.h"
 #include "dashboard/pack_stack/open_ready_stack_model.h"
+#include "dashboard/profile/player_profile_popup_model.h"
 #include "dashboard/reveal/drop_reveal_model.h"
+#include "dashboard/weekly_group/leaderboard_group_dialog_controller.h"
 #include "domain/backend/connections.h"
 #include "domain/cards/card_configurations.h"
 #include "domain/leaderboard/leaderboards_model.h"
 #include "domain/player/player_model.h"
 #include "domain/player/player_statistics.h"
+#include "foundation/build_info/build_meta_data.h"
 #include "foundation/records/open_profile_request.h"
 #include "foundation/time/time_provider.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
-#include "platform/engine/application.h"
 #include "platform/engine/translations.h"
+#include "platform/runtime/frame_loop.h"
 #include "platform/runtime/message_broker.h"
 #include "services/inventory/inventory_service.h"
 #include "services/store/store_model.h"
+#include "tutorial/guide/triggers/on_top_component_observer.h"
 
 namespace qd {
 namespace {
@@ -59,6 +63,22 @@ protected:
         duel.Start();
         duel.PlayToResult();
         duel.Leave();
+    }
+
+    void StartUnlockingAPack() {
+        Backend().Inventory.Grant(Id, HourPack);
+        Refresh();
+        Player->Press("slotLocked");
+        Player->Press("startUnlocking");
+        Player->WaitFor("slotUnlocking");
+    }
+
+    /// The unlock time passes while the list of packs that would show it cannot be had.
+    void OutliveTheUnlockWithoutTheBackend() {
+        Time.AllowError("Failed to load remote config");
+        Time.AllowError("Requesting player inventory items from PlayFab failed");
+        Time.StopBackend();
+        Time.Skip(1h);
     }
 
     void WatchVideo() {
@@ -188,6 +208,8 @@ TEST_F(Journey, Home) {
 
     Player->Press("settings");
     Player->Save("home_settings");
+    EXPECT_EQ(Player->TextOf("settingsDialog > appVersion"), "v" + BuildMetaData::Instance().Version);
+    EXPECT_EQ(Player->TextOf("settingsDialog > playerId"), Id);
     Player->Press("privacyPolicy");
     EXPECT_THAT(Time.OpenedUrls().back(), testing::EndsWith("/privacy-policy"));
     Player->Press("community > button");
@@ -199,7 +221,7 @@ TEST_F(Journey, Home) {
 
     Player->Press("tabLeaderboard");
     Player->Press("playerPosition > leaderboardRow");
-    Player->WaitFor("teamIdle");
+    Player->WaitFor("playerProfile > cardIdle");
     EXPECT_EQ(Player->TextOf("identity"), "Guest " + Id);
     Player->Save("home_profile");
 
@@ -246,8 +268,7 @@ TEST_F(HomePage, OnePackUnlocksAtATimeOnASmallSpanishScreen) {
     Player->Press("openForGems");
     Player->WaitFor("StoreRedirectPopup");
     EXPECT_EQ(Balance(Currency::GlintGems), 74);
-    Player->PressBack();
-    EXPECT_FALSE(Player->Get<Application>().IsQuitting());
+    Player->Press("StoreRedirectPopup > close");
 
     Player->Press("slotUnlocking");
     Player->Save("home_small_unlocking");
@@ -266,6 +287,37 @@ TEST_F(HomePage, OnePackUnlocksAtATimeOnASmallSpanishScreen) {
     WatchReveal("reveal_small");
     Player->Press("settings");
     Player->Save("home_small_settings", 3s);
+}
+
+TEST_F(HomePage, ASlotThatStillShowsItsCountdownAsksForTheDetailWhenTapped) {
+    Enter();
+    StartUnlockingAPack();
+    OutliveTheUnlockWithoutTheBackend();
+    Time.Run(2s);
+    ASSERT_TRUE(Player->Shows("slotUnlocking")) << "the list that would unlock it has not come";
+    Player->Press("slotUnlocking");
+    Player->WaitFor("dropDetail");
+    EXPECT_FALSE(Player->Shows("dropReveal"));
+    Time.StartBackend();
+}
+
+TEST_F(HomePage, ADetailWhoseCountdownEndsKeepsItsLastTimeUntilTheNextList) {
+    Enter();
+    StartUnlockingAPack();
+    Player->Press("slotUnlocking");
+    Player->WaitFor("dropDetail");
+    Time.Run(1s);
+    const std::string last = Player->TextOf("dropDetail > countdown");
+    OutliveTheUnlockWithoutTheBackend();
+    Time.Run(2s);
+    EXPECT_EQ(Player->TextOf("dropDetail > countdown"), last);
+    Time.StartBackend();
+}
+
+TEST_F(HomePage, AimsAtSixtyFramesASecond) {
+    FrameLoop::Current().SetTargetFrameRate(30);
+    Enter();
+    EXPECT_EQ(FrameLoop::Current().TargetFrameRate(), 60);
 }
 
 TEST_F(HomePage, PacksHeldAtStartAreShownInPlace) {
@@ -354,6 +406,43 @@ TEST_F(HomePage, TheStackKeepsUnderThePurchaseCompleteSceneButWhilePacksFlyIntoI
     Player->Save("purchase_gift_pack_settled");
 }
 
+TEST_F(HomePage, ARevealCanBeLeftAtAnyMoment) {
+    Enter();
+    Backend().Inventory.Grant(Id, "T1_StandardPack", 2);
+    Refresh();
+    for (const bool opened : {false, true}) {
+        Player->Press("packStack");
+        Player->WaitFor("dropReveal");
+        Time.Run(1.5s);
+        if (opened) {
+            Player->Press("revealTap");
+            Time.Run(0.7s);
+            Player->Save("reveal_before_summary");
+        }
+        Player->Press("dismissReveal");
+        Player->WaitUntilGone("dropReveal");
+    }
+}
+
+TEST_F(HomePage, ACardThatTheCatalogueDoesNotKnowIsLeftOutOfTheReveal) {
+    Enter();
+    Time.AllowError("Striker_");
+    Time.AllowError("Keeper_");
+    Backend().Inventory.Grant(Id, "T1_StandardPack");
+    Refresh();
+    auto& catalogue = Player->Get<CardConfigurations>();
+    for (auto& card : catalogue.Strikers) card.PlayfabId += "_renamed";
+    for (auto& card : catalogue.Keepers) card.PlayfabId += "_renamed";
+    Player->Press("packStack");
+    Player->WaitFor("dropReveal");
+    Time.Run(1.5s);
+    Player->Press("revealTap");
+    Time.Run(1s);
+    EXPECT_EQ(Player->FindAll("summary > count").size(), 0u);
+    Player->Press("dismissReveal");
+    Player->WaitUntilGone("dropReveal");
+}
+
 TEST_F(HomePage, ABoxIsRevealedLikeAPremiumPack) {
     Enter();
     Backend().Inventory.Grant(Id, "T1_StandardPack");
@@ -433,7 +522,7 @@ TEST_F(HomePage, TheNewsOfAWeeklyGroupWaitsForTheLevelUpAndForTheNewPack) {
     group.Set("week-1");
     Time.Run(1s);
     EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the level-up page";
-    Player->PressBack();
+    Player->Press("closeLevelUp");
     Player->WaitUntilGone("closeLevelUp");
     Player->WaitFor("weeklyGroupPopup");
     Player->Save("home_weekly_group_after_level_up");
@@ -449,6 +538,8 @@ TEST_F(HomePage, TheNewsOfAWeeklyGroupWaitsForTheLevelUpAndForTheNewPack) {
     group.Set("week-2");
     Time.Run(0.5s);
     EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the pack flying in";
+    EXPECT_FALSE(Player->Get<OnTopComponentObserver>("Dashboard").OnTopComponentIsVisible.Value())
+        << "a dialog that waits is not on top";
     EXPECT_TRUE(Time.RunUntil([&] { return Player->Shows("weeklyGroupPopup"); }, 5s));
     EXPECT_TRUE(Player->Shows("slotLocked"));
 }
@@ -488,6 +579,7 @@ TEST_F(HomePage, TheNewsOfAWeeklyGroupWaitsForARewardDialogAndForACardUpgrade) {
     group.Set("week-2");
     Time.Run(1s);
     EXPECT_FALSE(Player->Shows("weeklyGroupPopup")) << "over the card upgrade";
+    EXPECT_FALSE(Player->Get<LeaderboardGroupDialogModel>("Dashboard").Active.Value());
     Player->Press("closeUpgrade");
     EXPECT_TRUE(Time.RunUntil([&] { return Player->Shows("weeklyGroupPopup"); }, 5s));
     Player->Save("cards_weekly_group_after_upgrade");
@@ -527,19 +619,31 @@ TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
     Time.AllowError("9999");
     Enter();
     const auto open = [&](const std::string& id) { Player->Get<MessageBroker>().Publish(OpenProfileRequest{id, "X"}); };
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"{not json", "teamError"},
-        {R"({"Teams": []})", "teamEmpty"},
-        {R"({"Teams": [{"KeeperId": 9999, "FirstStrikerId": 105}]})", "teamIdle"},
+    // Each card view shows the state of the reads; a card that is shown is idle, and a place without one cleared.
+    struct Case {
+        std::string stored;
+        std::map<std::string, std::size_t> looks;
     };
-    for (const auto& [stored, look] : cases) {
+    const std::vector<Case> cases{
+        {"{not json", {{"cardError", 4}}},
+        {R"({"Teams": []})", {{"cardLoading", 4}}},
+        {R"({"Teams": [{"KeeperId": 9999, "FirstStrikerId": 105}]})", {{"cardIdle", 1}, {"cardEmpty", 3}}},
+    };
+    for (const auto& [stored, looks] : cases) {
         Time.Await(Player->Get<IHostedBackend>().UpdateUserData({{"teamPreferences", stored}}));
         // The answer about the player who was asked for first is dropped, and with it its error.
         open("NOBODY");
         open(Id);
-        Player->WaitFor(look);
-        Player->Save("home_profile_" + look);
+        Player->WaitFor("playerProfile");
+        Time.Run(1s);
+        for (const auto& [look, count] : looks)
+            EXPECT_EQ(Player->FindAll("playerProfile > " + look).size(), count) << stored << " " << look;
+        Player->Save("home_profile_" + looks.begin()->first);
         Player->PressAt({187, 100});
+        auto& popup = Player->Get<PlayerProfilePopupModel>("Dashboard");
+        EXPECT_TRUE(popup.Active.Value()) << "while it slides down";
+        Time.Run(0.35s);
+        EXPECT_FALSE(popup.Active.Value());
         Player->WaitUntilGone("playerProfile");
     }
 

@@ -25,6 +25,25 @@ protected:
     MatchExit _exit{_core, _toasts};
 };
 
+TEST_F(DuelPages, AMatchLeftWhileTheFlowStillEntersItIsLeftOnceTheFlowHasEntered) {
+    int returns = 0;
+    Owner listener;
+    _core.Navigate.Subscribe(listener, [&](CoreNavigationTrigger trigger) {
+        returns += trigger == CoreNavigationTrigger::ReturnToDashboard;
+    });
+    _core.TransitionInProgress.Set(true);
+    EXPECT_TRUE(_exit.ReturnToDashboard());
+    EXPECT_FALSE(_exit.ReturnToDashboard());
+    _simulation.Step(3);
+    EXPECT_EQ(returns, 0);
+    _core.TransitionInProgress.Set(false);
+    _simulation.Step(1);
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(_exit.ReturnToDashboard());
+    _simulation.Step(1);
+    EXPECT_EQ(returns, 1);
+}
+
 TEST_F(DuelPages, TheMatchStartsWhenItsPageOpensSignedInAndOnEachSignInThatItWaitedFor) {
     int starts = 0;
     Owner listener;

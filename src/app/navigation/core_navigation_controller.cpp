@@ -1,7 +1,5 @@
 #include "app/navigation/core_navigation_controller.h"
 
-#include <QScopeGuard>
-
 #include "foundation/navigation/transition_overlay_model.h"
 #include "platform/engine/scene_manager.h"
 
@@ -12,7 +10,8 @@ using Trigger = CoreNavigationTrigger;
 
 CoreNavigationController::CoreNavigationController(CoreNavigationModel& model, TransitionOverlayModel& overlay,
                                                    SceneManager& scenes)
-    : NavigationController("CoreNavigationController", model, Path::Boot), _overlay(overlay), _scenes(scenes) {
+    : NavigationController("CoreNavigationController", model, Path::Boot, WhileTransitioning::Drop), _overlay(overlay),
+      _scenes(scenes) {
     AddEdge(Path::Boot, Trigger::LoginPageRequested, Path::Login, [this] { return Load("Login"); });
     AddEdge(Path::Boot, Trigger::StartTutorialMatch, Path::TutorialMatch, [this] { return Load("TutorialMatch"); });
     AddEdge(Path::Boot, Trigger::LoggedIn, Path::Dashboard, [this, &model] {
@@ -47,11 +46,6 @@ Task<> CoreNavigationController::Replace(std::string from, std::string to) {
 }
 
 Task<> CoreNavigationController::ReplaceUnderOverlay(std::string from, std::string to) {
-    // A match may send the player back while it is still loading; overlapping, the two would unload both scenes.
-    const Completion<> replaced;
-    co_await std::exchange(_lastReplacement, replaced.GetTask());
-    const auto letNextGo = qScopeGuard([&] { replaced.Complete(); });
-
     _overlay.StartTransition.Execute();
     co_await _scenes.Load(to);
     const Task<> unloaded = _scenes.Unload(from);

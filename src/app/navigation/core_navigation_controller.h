@@ -23,7 +23,6 @@ private:
 
     TransitionOverlayModel& _overlay;
     SceneManager& _scenes;
-    Task<> _lastReplacement = CompletedTask();
 };
 
 } // namespace qd

@@ -7,8 +7,9 @@
 namespace qd {
 
 void LowEnergyPopupController::Initialize() {
+    // Activated with its popup; only its own ways out end it, so it stays active when a reward closes the popup.
     CombineLatest(_popups.Active, _popups.PopupType).Subscribe(*this, [this](bool active, GeneralPopupType type) {
-        _model.Active.Set(active && type == GeneralPopupType::LowOnEnergy);
+        if (active && type == GeneralPopupType::LowOnEnergy) _model.Active.Set(true);
     });
     // The store comes up before the popup goes, so that nothing sees the dashboard uncovered in between.
     _model.GoToStoreRequested.Subscribe(*this, [this] {

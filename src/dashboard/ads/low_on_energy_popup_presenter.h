@@ -30,7 +30,10 @@ private:
         _adState = _adStates->ComputeFrom(AdPlacements::EnergyRefill);
         _adText = QString("WATCH AD\n GET ") + QuendrelTextIcons::Energy + " 12";
     }
-    void Close() override { _popups->Active.Set(false); }
+    void Close() override {
+        _model->Active.Set(false);
+        _popups->Active.Set(false);
+    }
 
     Inject<LowEnergyPopupModel> _model{this};
     Inject<GeneralPopupModel> _popups{this};

@@ -1,5 +1,6 @@
 import QtQuick
 import Quendrel.Dashboard
+import Quendrel.Foundation
 import Quendrel.Platform
 
 // Icons that burst from a reward and fly into the currencies bar.
@@ -15,12 +16,16 @@ Item {
 
     PlayerCurrenciesEmitterPresenter {
         onEmitted: (currency, origin) => {
-            const direction = root.between(0, 2 * Math.PI);
-            const distance = root.between(24, 84);
+            // A direction of two uniform parts, normalised; one too short to have a direction is none.
+            const x = root.between(-1, 1);
+            const y = root.between(-1, 1);
+            const length = Math.hypot(x, y);
+            const scale = length < 0.00001 ? 0 : root.between(24, 84) / length;
             node.createObject(root, {
                 name: root.icons[currency] ?? "fans",
+                tint: Display.currencyColor(currency),
                 centre: origin,
-                burst: Qt.point(origin.x + Math.cos(direction) * distance, origin.y + Math.sin(direction) * distance),
+                burst: Qt.point(origin.x + x * scale, origin.y + y * scale),
                 goal: root.bar.targetOf(currency)
             });
         }

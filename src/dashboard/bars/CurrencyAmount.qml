@@ -1,4 +1,5 @@
 import QtQuick
+import Quendrel.Dashboard
 import Quendrel.Platform
 
 // One balance of the currencies bar.
@@ -23,15 +24,7 @@ UIButton {
         borderColor: Theme.line
         borderWidth: 1
 
-        SlantPanel {
-            anchors.right: parent.right
-            width: 26
-            height: parent.height
-            color: Qt.lighter(Theme.blue, 1.15)
-            bottomColor: Qt.darker(Theme.blue, 1.25)
-
-            Icon { anchors.centerIn: parent; name: "plus"; size: 13 }
-        }
+        OpenStoreButton { anchors.right: parent.right; height: parent.height }
     }
     Icon {
         id: icon

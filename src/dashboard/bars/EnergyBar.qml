@@ -26,7 +26,7 @@ Item {
         anchors.right: parent.right
         y: 4
         spacing: 4
-        visible: presenter.displaysCountdown && presenter.timerText !== ""
+        visible: presenter.displaysCountdown
 
         Icon { anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 12; tint: Theme.mutedText }
         Label { objectName: "energyCountdown"; text: presenter.timerText; size: 12; color: Theme.mutedText }

@@ -7,7 +7,6 @@ Item {
     objectName: "infoBar"
     width: parent.width
     height: DashboardLayout.infoBar
-    visible: presenter.shown
 
     PlayerInfoBarPresenter { id: presenter }
 
@@ -44,12 +43,14 @@ Item {
             text: presenter.playerName
             size: 22
         }
-        ProgressBar {
+        SlantPanel {
             x: 76
             y: 31
             width: 114
             height: 16
-            value: presenter.xpProgress
+            color: Theme.night
+            borderColor: Theme.line
+            borderWidth: 1
 
             Label { objectName: "xp"; anchors.centerIn: parent; rich: presenter.xpText; size: 10; bold: true }
         }

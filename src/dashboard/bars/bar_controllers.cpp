@@ -40,12 +40,14 @@ void EnergyBarController::OnEnergyChanged(int energy) {
 
 void EnergyBarController::ResetTimer(int seconds) {
     _timer->Release();
-    _secondsLeft = std::max(seconds, 0);
+    _secondsLeft = seconds;
     Every(*_timer, 1s, [this] { CountDown(); });
 }
 
 void EnergyBarController::CountDown() {
-    _model.TimerText.Set(fmt::format("{}:{:02}", _secondsLeft / 60, _secondsLeft % 60));
+    // A duration past its end is written without its sign.
+    const int shown = std::abs(_secondsLeft);
+    _model.TimerText.Set(fmt::format("{}:{:02}", shown / 60, shown % 60));
     if (--_secondsLeft >= 0) return;
     // It starts again whenever the energy is, or falls, short of the capacity.
     _timer->Release();

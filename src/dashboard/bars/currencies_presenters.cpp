@@ -19,6 +19,14 @@ void PlayerCurrenciesBarPresenter::OpenStoreAt(StoreCategory category) {
     Handle([&] { _model->QueuedStoreCategoryScroll.ForceSet(category); });
 }
 
+void OpenStoreButtonPresenter::handleOpenStore() {
+    Handle([this] {
+        _navigation->Navigate.Execute(DashboardNavigationTrigger::OpenStore);
+        if (_coreNavigation->CurrentPath.Value() != CoreNavigationPath::Dashboard)
+            _coreNavigation->Navigate.Execute(CoreNavigationTrigger::ReturnToDashboard);
+    });
+}
+
 void PlayerCurrenciesEmitterPresenter::OnCreate() {
     _messages->Receive<EmitCurrenciesEvent>().Subscribe(*this, [this](const EmitCurrenciesEvent& event) {
         constexpr int maxIcons = 50;

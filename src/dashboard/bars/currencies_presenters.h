@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/navigation/core_navigation_model.h"
 #include "dashboard/bars/currencies_bar_model.h"
+#include "dashboard/navigation/dashboard_navigation_model.h"
 #include "platform/engine/presenter.h"
 #include "platform/runtime/message_broker.h"
 
@@ -25,6 +27,19 @@ private:
     void OpenStoreAt(StoreCategory category);
 
     Inject<PlayerCurrenciesBarModel> _model{this};
+};
+
+/// Opens the store page, and goes back to the dashboard first from anywhere else.
+class OpenStoreButtonPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void handleOpenStore();
+
+private:
+    Inject<DashboardNavigationModel> _navigation{this};
+    Inject<CoreNavigationModel> _coreNavigation{this};
 };
 
 class PlayerCurrenciesEmitterPresenter : public qd::Presenter {

@@ -18,15 +18,22 @@ void EnergyBarPresenter::OnCreate() {
     _model->CurrentEnergy.Skip(1).Subscribe(*this, [this] { Q_EMIT energyChanged(); });
 }
 
+void PlayerLevelBarPresenter::OnCreate() {
+    Bind(_levelText, _model->Level.Select([](int level) { return fmt::format("{}", level); }));
+    _model->CurrentXp.Subscribe(*this, [this](int current) {
+        _currentXpText = fmt::format("{}xp", current);
+        _progress = Fraction(current, _model->MaxXpForLevel.Value());
+    });
+    Bind(_maxXpText, _model->MaxXpForLevel.Select([](int max) { return fmt::format("/{}xp", max); }));
+}
+
 void PlayerInfoBarPresenter::OnCreate() {
-    Bind(_shown, _navigation->IsAt(DashboardNavigationPath::Home));
     Bind(_playerName, _player->DisplayName.Select([this] { return _player->GetPlayerName(); }));
     Bind(_avatarUrl, _player->AvatarUrl);
     Bind(_linked, _player->FacebookLoggedIn);
     Bind(_level, _levelBar->Level);
     CombineLatest(_levelBar->CurrentXp, _levelBar->MaxXpForLevel).Subscribe(*this, [this](int current, int max) {
         _xpText = fmt::format("{}/<size=8>{}XP</size>", current, max);
-        _xpProgress = Fraction(current, max);
     });
 }
 

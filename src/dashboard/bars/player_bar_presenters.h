@@ -2,7 +2,6 @@
 
 #include "backend/auth/login_service.h"
 #include "dashboard/bars/progress_bar_models.h"
-#include "dashboard/navigation/dashboard_navigation_model.h"
 #include "dashboard/settings/settings_dialog_model.h"
 #include "domain/player/player_model.h"
 #include "platform/engine/presenter.h"
@@ -27,16 +26,29 @@ private:
     Inject<EnergyBarModel> _model{this};
 };
 
+/// The level and the experience towards the next one, with its fill.
+class PlayerLevelBarPresenter : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QD_OUTPUT(QString, levelText)
+    QD_OUTPUT(QString, currentXpText)
+    QD_OUTPUT(QString, maxXpText)
+    QD_OUTPUT(qreal, progress)
+
+private:
+    void OnCreate() override;
+
+    Inject<PlayerLevelBarModel> _model{this};
+};
+
 class PlayerInfoBarPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
-    QD_OUTPUT(bool, shown)
     QD_OUTPUT(QString, playerName)
     QD_OUTPUT(QString, avatarUrl)
     QD_OUTPUT(bool, linked)
     QD_OUTPUT(int, level)
     QD_OUTPUT(QString, xpText)
-    QD_OUTPUT(qreal, xpProgress)
 
 public:
     /// Links a guest to the social network; for a linked player, the same as `openSettings`.
@@ -46,7 +58,6 @@ public:
 private:
     void OnCreate() override;
 
-    Inject<DashboardNavigationModel> _navigation{this};
     Inject<PlayerLevelBarModel> _levelBar{this};
     Inject<PlayerModel> _player{this};
     Inject<LoginService> _login{this};

@@ -13,6 +13,7 @@ struct EnergyBarModel {
 };
 
 struct PlayerLevelBarModel {
+    Property<bool> Active;
     Property<int> Level;
     Property<int> MaxXpForLevel;
     /// Within the level.

@@ -18,8 +18,7 @@ void DashboardDebugController::Initialize() {
     AddDashboardOptions();
     AddTutorialOptions();
     AddBackendOptions();
-    AddMatchStartOptions();
-    AddStatistics();
+    AddMatchStartOptionsAndStatistics();
 }
 
 void DashboardDebugController::AddDashboardOptions() {
@@ -44,7 +43,6 @@ void DashboardDebugController::AddTutorialOptions() {
             const auto duel = std::make_shared<TutorialDuel>();
             duel->TutorialMatchId = id;
             _scene.Resolve<MatchStartModel>().Args.Set(duel);
-            _panel.Visible.Set(false);
             _scene.Resolve<CoreNavigationModel>().Navigate.Execute(CoreNavigationTrigger::StartTutorialMatch);
         });
     }
@@ -57,14 +55,9 @@ void DashboardDebugController::AddBackendOptions() {
     _panel.AddAction(*this, "Event", "Start new event", [this] { StartEvent(); });
 }
 
-void DashboardDebugController::AddMatchStartOptions() {
+void DashboardDebugController::AddMatchStartOptionsAndStatistics() {
     auto& configuration = _scene.Resolve<GameStartConfiguration>();
     _panel.AddSwitch(*this, "Match start", "Use networking", configuration.UseNetworking);
-    _panel.AddSwitch(*this, "Match start", "Bots enabled", configuration.BotsEnabled);
-    _panel.AddNumber(*this, "Match start", "Bot difficulty", configuration.BotDifficulty, 5);
-}
-
-void DashboardDebugController::AddStatistics() {
     const auto add = [this](std::string name, const Property<int>& counter) {
         _panel.AddValue(*this, "Player stats:", name, [&counter] { return std::to_string(counter.Value()); });
     };
@@ -72,6 +65,8 @@ void DashboardDebugController::AddStatistics() {
     add("Matches played", statistics.MatchesPlayed);
     add("Sessions started", statistics.SessionsStarted);
     add("Packs opened", statistics.PacksOpened);
+    _panel.AddSwitch(*this, "Match start", "Bots enabled", configuration.BotsEnabled);
+    _panel.AddNumber(*this, "Match start", "Bot difficulty", configuration.BotDifficulty, 5);
 }
 
 Task<> DashboardDebugController::RefreshAfter(Task<std::expected<void, QDError>> grant) {

@@ -20,8 +20,8 @@ private:
     void AddDashboardOptions();
     void AddTutorialOptions();
     void AddBackendOptions();
-    void AddMatchStartOptions();
-    void AddStatistics();
+    /// In the panel's order, the statistics between the networking switch and the bots.
+    void AddMatchStartOptionsAndStatistics();
     Task<> RefreshAfter(Task<std::expected<void, QDError>> grant);
     Task<> StartEvent();
     void ShowNextPopup();

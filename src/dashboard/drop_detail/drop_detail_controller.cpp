@@ -23,7 +23,10 @@ void DropDetailController::Initialize() {
     _model.OpenUnlockedDropContainer.Subscribe(*this, [this](const LockableContainerPtr& container) {
         HideOnceOpened([this, container] { return _opener.OpenUnlocked(container); });
     });
-    _model.RequestDropContainerStateUpdate.Subscribe(*this, [this] { _model.CurrentDropContainer.Notify(); });
+    _model.RequestDropContainerStateUpdate.Subscribe(*this, [this] {
+        if (const LockableContainerPtr shown = _model.CurrentDropContainer.Value())
+            _model.CurrentDropContainerState.Set(shown->DropContainerState());
+    });
     _containers.LockAbleContainers.Present().Subscribe(*this, &DropDetailController::FollowInventory);
     _model.RequestAd.Subscribe(*this, &DropDetailController::RequestAd);
 }
@@ -33,6 +36,7 @@ void DropDetailController::ConfigureAndDisplayDropDetail(const LockableContainer
     _model.AdButtonText.Set(std::string("WATCH AD\n") + QuendrelTextIcons::Ads + " -45 m");
     _model.DropDetailAction.Set(ComputeDropDetailAction(*container));
     _model.CurrentDropContainer.ForceSet(container);
+    _model.CurrentDropContainerState.ForceSet(container->DropContainerState());
     _dynamicPriceSubscription.Release();
     container->CurrentUnlockPrice.Mirror(_dynamicPriceSubscription, _model.InstantUnlockGemPrice);
     _model.Active.Set(true);

@@ -11,6 +11,8 @@ enum class DropDetailAction { StartUnlocking, SpeedUp, InstantUnlock, Open };
 struct DropDetailModel : UIDialogModel {
     /// Published again whenever its state may have changed.
     Property<LockableContainerPtr> CurrentDropContainer;
+    /// Its state when last configured, or when its countdown ended.
+    Property<LockableContainer::State> CurrentDropContainerState{LockableContainer::State::Locked};
     Property<int> InstantUnlockGemPrice;
     Property<qd::DropDetailAction> DropDetailAction;
     Property<qd::AdButtonState> AdButtonState;

@@ -6,6 +6,7 @@ namespace qd {
 
 void DropDetailPresenter::Initialize() {
     _model->CurrentDropContainer.WhereTrue().Subscribe(*this, &DropDetailPresenter::Show);
+    _model->CurrentDropContainerState.Subscribe(*this, &DropDetailPresenter::StartCountdownIfAppropriate);
     Bind(_price, _model->InstantUnlockGemPrice);
     Bind(_gemsPrice, _model->InstantUnlockGemPrice.Select(
                          [](int price) { return QString(QuendrelTextIcons::Gems) + QString::number(price); }));
@@ -22,7 +23,13 @@ void DropDetailPresenter::Show(const LockableContainerPtr& container) {
     _picture = container->UnlockingConfig.BackgroundAssetAddress;
     _content = container->Content;
     _deliverySeconds = state == Unlocked ? 0 : container->SecondsToUnlockFromLockedState();
-    _unlocksAt = state == Unlocking ? QVariant::fromValue(*container->UnlocksAt) : QVariant();
+}
+
+void DropDetailPresenter::StartCountdownIfAppropriate(LockableContainer::State state) {
+    // Once the countdown has ended, its label keeps the last time it showed until the next list of packs.
+    const LockableContainerPtr shown = _model->CurrentDropContainer.Value();
+    const bool counts = shown && state == LockableContainer::State::Unlocking && shown->UnlocksAt;
+    _unlocksAt = counts ? QVariant::fromValue(*shown->UnlocksAt) : QVariant();
 }
 
 void DropDetailPresenter::dismiss() {

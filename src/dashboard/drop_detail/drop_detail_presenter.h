@@ -35,6 +35,7 @@ private:
     UIWidgetModel& Model() override { return *_model; }
     void Initialize() override;
     void Show(const LockableContainerPtr& container);
+    void StartCountdownIfAppropriate(LockableContainer::State state);
     void Request(Command<LockableContainerPtr> DropDetailModel::* command);
 
     Inject<DropDetailModel> _model{this};

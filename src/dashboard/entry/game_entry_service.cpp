@@ -67,8 +67,6 @@ Task<> GameEntryService::CreateEventListConnection() {
 }
 
 void GameEntryService::RequestGameEntrance() {
-    // A second tap before the match scene is up would fire a trigger that the match's state rejects, a crash.
-    if (_matchStart.MatchStartInProgress.Value()) return;
     _matchStart.MatchStartInProgress.Set(true);
     if (HasSufficientEnergy() && HasProperlyConfiguredTeam()) return ProceedToGame();
     _popups.RequestPopup.Execute(HasSufficientEnergy() ? GeneralPopupType::ChooseYourTeam
@@ -77,8 +75,6 @@ void GameEntryService::RequestGameEntrance() {
 }
 
 void GameEntryService::RequestEventEntrance(const std::string& eventId, const std::string& eventType) {
-    // As for a duel: a trigger fired twice would be rejected by the match's state.
-    if (_matchStart.MatchStartInProgress.Value()) return;
     _matchStart.MatchStartInProgress.Set(true);
     const auto event = std::make_shared<MultiplayerEventMatchStartArgs>();
     event->EventId = eventId;

@@ -29,7 +29,6 @@ Item {
 
         readonly property real badgeSize: Math.min(190, height - 50)
 
-        y: DashboardLayout.infoBar
         width: root.width
         height: campaign.y - y
 
@@ -39,7 +38,7 @@ Item {
             id: badge
 
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -18
+            anchors.verticalCenterOffset: -4
             width: hero.badgeSize
             league: standing.league
         }
@@ -54,13 +53,19 @@ Item {
             style: Text.Outline
             styleColor: Theme.night
         }
+        // Between the pack stack and the offer
+        PlayerLevelBar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            width: 170
+        }
     }
 
     Item {
         id: offer
 
         x: root.width - width - Theme.gap
-        y: DashboardLayout.infoBar + 14
+        y: 14
         width: 84
         height: 100
     }

@@ -19,7 +19,8 @@ void HomePageController::Initialize() {
         connection->PlayerState().Subscribe(*this, [this](const std::optional<PlayerStateModel>& state) {
             _model.GameInProgress.Set(state.has_value());
         });
-    _containers.LockAbleContainers.Present().Mirror(*this, _model.DropContainers);
+    _containers.LockAbleContainers.Subscribe(
+        *this, [this](const auto& containers) { _model.DropContainers.ForceSet(containers); });
     RefreshUserInventory();
 }
 

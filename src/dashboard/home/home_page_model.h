@@ -8,7 +8,8 @@ namespace qd {
 struct HomePageModel : PageModel {
     /// A duel of the player's is still running.
     Property<bool> GameInProgress;
-    Property<std::vector<LockableContainerPtr>> DropContainers;
+    /// None until the inventory has been read.
+    Property<std::optional<std::vector<LockableContainerPtr>>> DropContainers;
     Command<DropContainerPtr> OpenUnlockedDropContainer;
     Command<LockableContainerPtr> DropDetailRequested;
     /// A slot's countdown reached zero.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/runtime/frame_loop.h"
 #include "platform/runtime/timers.h"
 
 namespace qd {
@@ -9,7 +10,8 @@ namespace qd {
 void HomePagePresenter::Initialize() {
     Bind(_unclaimedRewards, _rewards->UnclaimedCapaignRewardCount);
     Bind(_gameInProgress, _model->GameInProgress);
-    _model->DropContainers.Subscribe(*this, &HomePagePresenter::ConfigureSlots);
+    _model->DropContainers.Present().Subscribe(*this, &HomePagePresenter::ConfigureSlots);
+    FrameLoop::Current().SetTargetFrameRate(60);
 }
 
 void HomePagePresenter::play() {
@@ -49,11 +51,13 @@ void DropContainerSlotPresenter::Arrive(bool arriving) {
 void DropContainerSlotPresenter::Configure(const QVariant& wrapped) {
     const auto shown = wrapped.value<LockableContainerPtr>();
     if (!shown) {
+        _look.reset();
         _state = QString("Empty");
         _unlocksAt = QVariant();
         return;
     }
     const auto current = shown->DropContainerState();
+    _look = current;
     _tier = shown->Tier;
     _picture = shown->UnlockingConfig.IconAssetAddress;
     _secondsToUnlock = shown->SecondsToUnlockFromLockedState();
@@ -65,8 +69,7 @@ void DropContainerSlotPresenter::tap() {
     Handle([this] {
         const auto shown = container().value<LockableContainerPtr>();
         if (!shown) return;
-        if (shown->DropContainerState() == LockableContainer::State::Unlocked)
-            _model->OpenUnlockedDropContainer.Execute(shown);
+        if (_look == LockableContainer::State::Unlocked) _model->OpenUnlockedDropContainer.Execute(shown);
         else _model->DropDetailRequested.Execute(shown);
     });
 }

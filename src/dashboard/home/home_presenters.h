@@ -68,6 +68,8 @@ private:
     void Arrive(bool arriving);
 
     Inject<HomePageModel> _model{this};
+    /// The look the container was given, which a tap follows until the next list arrives.
+    std::optional<LockableContainer::State> _look;
     bool _arriving = false;
 };
 

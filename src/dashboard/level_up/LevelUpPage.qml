@@ -1,16 +1,13 @@
 import QtQuick
 import Quendrel.Dashboard
 
-// Switch `active` off to keep the page back, and out of the back key's reach, while something else is being shown.
 Loader {
     anchors.fill: parent
     // Over the other pages that fill the screen
     z: 1
+    active: page.active
 
-    sourceComponent: Loader {
-        active: page.active
-        sourceComponent: LevelUpPageView { presenter: page }
+    sourceComponent: LevelUpPageView { presenter: page }
 
-        LevelUpPagePresenter { id: page }
-    }
+    LevelUpPagePresenter { id: page }
 }

@@ -4,7 +4,11 @@
 
 namespace qd {
 
-void LevelUpPagePresenter::Initialize() {
+void LevelUpPagePresenter::OnCreate() {
+    _model->Active.Subscribe(*this, [this](bool active) {
+        _active = active;
+        if (active) _analytics->SendPageOpenEvent("LevelUp");
+    });
     Bind(_newLevel, _model->NextLevel);
     Bind(_coins, _model->SoftCurrencyReward);
     Bind(_energy, _model->EnergyRefill);

@@ -2,13 +2,16 @@
 
 #include "dashboard/level_up/level_up_page_model.h"
 #include "domain/cards/game_card_creator_service.h"
-#include "foundation/presenters/ui_presenters.h"
+#include "foundation/analytics/analytics.h"
+#include "platform/engine/presenter.h"
 
 namespace qd {
 
-class LevelUpPagePresenter : public qd::PagePresenter {
+/// Shown while its model is active; only its own close button ends it, the back key does not.
+class LevelUpPagePresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
+    QD_OUTPUT(bool, active)
     QD_OUTPUT(int, newLevel)
     QD_OUTPUT(int, coins)
     QD_OUTPUT(int, energy)
@@ -16,15 +19,18 @@ class LevelUpPagePresenter : public qd::PagePresenter {
     QD_OUTPUT(QVariant, card)
     QD_OUTPUT(int, cardCount)
 
+public:
+    Q_INVOKABLE void close() {
+        Handle([&] { _model->Active.Set(false); });
+    }
+
 private:
-    PageModel& Model() override { return *_model; }
-    std::string AnalyticsPageName() const override { return "LevelUp"; }
-    void Initialize() override;
-    void Close() override { _model->Active.Set(false); }
+    void OnCreate() override;
     void ShowCardReward(std::optional<int> cardId);
 
     Inject<LevelUpPageModel> _model{this};
     Inject<GameCardCreatorService> _cards{this};
+    Inject<IAnalytics> _analytics{this};
 };
 
 } // namespace qd

@@ -71,8 +71,8 @@ void NotificationService::RescheduleAll() {
     ScheduleNotification("InactiveDay3", now + std::chrono::days(3));
     ScheduleNotification("InactiveDay7", now + std::chrono::days(7));
     for (const LockableContainerPtr& container : _containers.Lockable())
-        if (container->DropContainerState() == LockableContainer::State::Unlocking)
-            ScheduleNotification("PackOpened", ToDeviceTime(*container->UnlocksAt));
+        if (container->DropContainerState() == LockableContainer::State::Unlocking && container->UnlocksAt)
+            ScheduleNotification("PackOpened", *container->UnlocksAt);
     ScheduleLiveEvents();
 }
 

@@ -23,7 +23,7 @@ SceneLayer {
 
         objectName: "packStack"
         x: presenter.shown ? 14 : -110
-        y: DashboardLayout.currenciesBar + DashboardLayout.infoBar + 16
+        y: DashboardLayout.pagesTop + 16
         width: 70
         height: 112
         visible: x > -110

@@ -12,7 +12,7 @@ namespace qd {
 using Packs = std::vector<OpenReadyContainerPtr>;
 
 void OpenReadyStackController::Initialize() {
-    _navigation.CurrentPath.Subscribe(*this, &OpenReadyStackController::UpdateDisplayMode);
+    _navigation.CurrentPath.Subscribe(*this, &OpenReadyStackController::UpdateDisplayModeBasedOnNavigationPath);
     _model.RequestOpenContainer.Subscribe(*this, [this](const OpenReadyContainerPtr& container) {
         _overlay.Active.Set(true);
         _opener.OpenUnlocked(container);
@@ -29,7 +29,7 @@ void OpenReadyStackController::FollowPurchases() {
         .DelayFrames(1)
         .Subscribe(*this, &OpenReadyStackController::FollowInventory);
     _purchases.PurchaseCompleteSceneVisible.WhereTrue().Subscribe(*this, [this] {
-        UpdateDisplayMode();
+        _model.DisplayMode.ForceSet(StackDisplayMode::Phantom);
         ObserveOpenReadyContainers();
     });
     _purchases.RequestDismiss.Subscribe(*this, [this] {
@@ -40,8 +40,10 @@ void OpenReadyStackController::FollowPurchases() {
     _model.RequestObservingRealCountDataIfPossible.Delay(100ms).Subscribe(*this, [this] {
         if (!_purchases.PurchaseCompleteSceneVisible.Value()) ObserveOpenReadyStackCountValue();
     });
-    _model.RequestRecomputingAppropriateStackPosition.Delay(100ms).Subscribe(
-        *this, &OpenReadyStackController::UpdateDisplayMode);
+    _model.RequestRecomputingAppropriateStackPosition.Delay(100ms).Subscribe(*this, [this] {
+        if (_purchases.PurchaseCompleteSceneVisible.Value()) _model.DisplayMode.ForceSet(StackDisplayMode::Phantom);
+        else UpdateDisplayModeBasedOnNavigationPath();
+    });
 }
 
 void OpenReadyStackController::ObserveOpenReadyContainers() {
@@ -68,10 +70,9 @@ void OpenReadyStackController::StopFollowingInventory() {
     _topSubscription.Release();
 }
 
-void OpenReadyStackController::UpdateDisplayMode() {
-    const bool usable = _navigation.CurrentPath.Value() == DashboardNavigationPath::Home &&
-                        !_purchases.PurchaseCompleteSceneVisible.Value();
-    _model.DisplayMode.ForceSet(usable ? StackDisplayMode::Default : StackDisplayMode::Phantom);
+void OpenReadyStackController::UpdateDisplayModeBasedOnNavigationPath() {
+    const bool home = _navigation.CurrentPath.Value() == DashboardNavigationPath::Home;
+    _model.DisplayMode.ForceSet(home ? StackDisplayMode::Default : StackDisplayMode::Phantom);
 }
 
 } // namespace qd

@@ -29,7 +29,7 @@ private:
     void ObserveOpenReadyStackCountValue();
     void FollowInventory();
     void StopFollowingInventory();
-    void UpdateDisplayMode();
+    void UpdateDisplayModeBasedOnNavigationPath();
 
     OpenReadyStackModel& _model;
     DropContainersModel& _containers;

@@ -55,17 +55,33 @@ Item {
                 anchors.bottomMargin: 20
                 width: parent.width
                 height: Math.min(190, root.height * 0.28)
+                readonly property int cellWidth: 340
+                readonly property real step: cellWidth + spacing
+
                 orientation: ListView.Horizontal
                 spacing: Theme.gap
-                snapMode: ListView.SnapOneItem
-                highlightRangeMode: ListView.StrictlyEnforceRange
-                preferredHighlightBegin: Theme.margin
-                preferredHighlightEnd: width - Theme.margin
+                boundsBehavior: Flickable.DragOverBounds
                 model: presenter.events
+                header: Item { width: Theme.margin }
+                footer: Item { width: Theme.margin }
+                // The pointer goes the way the content does.
+                onDragStarted: snap.onBeginDrag(tween.running, Math.round((contentX - originX) / step), -contentX)
+                onDragEnded: {
+                    const target = snap.onEndDrag(-contentX);
+                    if (target < 0) return;
+                    cancelFlick();
+                    tween.to = originX + target * step;
+                    tween.restart();
+                }
 
+                EventScrollerSnap { id: snap; maxDataElements: events.count }
+                NumberAnimation { id: tween; target: events; property: "contentX"; duration: 250; easing.type: Easing.OutCubic }
                 Connections {
                     target: presenter
-                    function onEventsReloaded() { events.positionViewAtBeginning(); }
+                    function onEventsReloaded() {
+                        tween.stop();
+                        events.positionViewAtBeginning();
+                    }
                 }
 
                 delegate: Item {
@@ -73,7 +89,7 @@ Item {
                     required property var item
 
                     objectName: "Cell " + index
-                    width: duel.width
+                    width: events.cellWidth
                     height: events.height
 
                     EventOpenMatchTile {

@@ -10,9 +10,10 @@ namespace qd {
 
 void PlayPagePresenter::Initialize() {
     _placeholderShown = true;
+    // Each kind turns its own mark on; only the end of the start turns them off.
     _matchStart->Args.Skip(1).Subscribe(*this, [this] {
-        _duelLoading = _matchStart->ArgsAs<DuelMatch>() != nullptr;
-        _eventLoading = _matchStart->ArgsAs<MultiplayerEventMatchStartArgs>() != nullptr;
+        if (_matchStart->ArgsAs<DuelMatch>()) _duelLoading = true;
+        if (_matchStart->ArgsAs<MultiplayerEventMatchStartArgs>()) _eventLoading = true;
     });
     _matchStart->MatchStartInProgress.Where(std::logical_not()).Subscribe(*this, [this] {
         _duelLoading = false;
@@ -61,7 +62,9 @@ void EventOpenMatchTilePresenter::InitEvent(const QVariant& game) {
     _event = game.value<EventGame>();
     _reward = QuendrelTextIcons::GlintCoins + NumberFormatter::Format(_event.MaxReward);
     _startsAt = _event.StartsAt;
-    UpdateState();
+    _isOpen = _isStarted = false;
+    _open = false;
+    _started = false;
 
     const EventConfig* const found = _configs->GetConfig(_event.EventType);
     if (!found) Logging::GetLog("EventOpenMatchTile").Error("No config found for event type: " + _event.EventType);
@@ -73,9 +76,12 @@ void EventOpenMatchTilePresenter::InitEvent(const QVariant& game) {
 }
 
 void EventOpenMatchTilePresenter::UpdateState() {
+    // What the tile shows is the state of the frame before, so a change shows from the next frame.
+    _open = _isOpen;
+    _started = _isStarted;
     const DateTime now = _time->UtcNow();
-    _open = _event.OpensAt < now;
-    _started = _open.Value() && _event.StartsAt < now;
+    if (!_isOpen) _isOpen = _event.OpensAt < now;
+    else if (!_isStarted) _isStarted = _event.StartsAt < now;
 }
 
 void EventOpenMatchTilePresenter::select() {

@@ -65,6 +65,8 @@ private:
     Inject<EventConfigsModel> _configs{this};
     Inject<ITimeProvider> _time{this};
     EventGame _event;
+    bool _isOpen = false;
+    bool _isStarted = false;
 };
 
 } // namespace qd

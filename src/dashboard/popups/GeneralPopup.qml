@@ -25,7 +25,6 @@ PopupFrame {
     Component.onCompleted: shown = true
 
     GeneralPopupPresenter { id: presenter; popupName: root.name }
-    BackKeyPresenter { onPressed: root.closeRequested() }
 
     PopupEmblem { id: emblem }
     Paragraph {

@@ -10,7 +10,6 @@ PopupFrame {
     Component.onCompleted: shown = true
 
     GeneralPopupPresenter { id: presenter; popupName: "PlayerAttributesPopup" }
-    BackKeyPresenter { onPressed: presenter.dismiss() }
 
     Repeater {
         model: [

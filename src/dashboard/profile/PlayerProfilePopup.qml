@@ -8,7 +8,7 @@ InputBlocker {
     id: root
 
     // From 0, out of sight, to 1
-    property real raised: presenter.active ? 1 : 0
+    property real raised: presenter.active && !presenter.closing ? 1 : 0
 
     objectName: "playerProfile"
     anchors.fill: parent
@@ -66,7 +66,6 @@ InputBlocker {
                 }
 
                 Row {
-                    objectName: "team" + presenter.cardsState
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.gap
 
@@ -76,20 +75,16 @@ InputBlocker {
                         CardView {
                             required property var item
 
+                            objectName: "card" + uiState
                             width: 80
                             name: item.name
                             avatar: item.portrait
                             background: item.background
-                            uiState: presenter.cardsState === "Idle" && name === "" ? "Empty" : presenter.cardsState
+                            uiState: item.state
                         }
                     }
                 }
 
-                Paragraph {
-                    width: root.width
-                    visible: presenter.cardsState === "Error" || presenter.cardsState === "Empty"
-                    text: Tr.text("profile/noTeam")
-                }
             }
 
             IconButton {

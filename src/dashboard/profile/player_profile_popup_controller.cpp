@@ -12,6 +12,7 @@ namespace qd {
 
 void PlayerProfilePopupController::Initialize() {
     _messages.Receive<OpenProfileRequest>().Subscribe(*this, &PlayerProfilePopupController::OnOpenProfileRequest);
+    _model.CardsState.Set(UIState::Empty);
 }
 
 void PlayerProfilePopupController::OnOpenProfileRequest(const OpenProfileRequest& request) {
@@ -20,13 +21,16 @@ void PlayerProfilePopupController::OnOpenProfileRequest(const OpenProfileRequest
     _model.Active.Set(true);
     _model.PlayerName.Set(request.PlayerName);
     _model.AvatarUrl.Set({});
-    _model.Team.Set(nullptr);
-    _model.CardsState.Set(UIState::Loading);
     LoadPlayerProfile(_request, request.PlayerId);
-    LoadTeam(_request, request.PlayerId);
 }
 
-Task<> PlayerProfilePopupController::LoadPlayerProfile(Owner&, std::string playerId) {
+void PlayerProfilePopupController::LoadPlayerProfile(Owner& request, const std::string& playerId) {
+    ShowProfile(request, playerId);
+    _model.CardsState.Set(UIState::Loading);
+    LoadTeam(request, playerId);
+}
+
+Task<> PlayerProfilePopupController::ShowProfile(Owner&, std::string playerId) {
     const auto profile = co_await _backend.GetPlayerProfile(playerId);
     if (!profile) co_return Fail(profile.error().Report());
     _model.PlayerName.Set(PlayerNameUtils::GetDisplayName(playerId, profile->DisplayName));
@@ -36,19 +40,14 @@ Task<> PlayerProfilePopupController::LoadPlayerProfile(Owner&, std::string playe
 Task<> PlayerProfilePopupController::LoadTeam(Owner&, std::string playerId) {
     const std::string key = PlayerDataCreator::TeamPreferencesKey;
     const auto data = co_await _backend.GetUserData(playerId, std::vector(1, key));
-    if (!data) Fail(data.error().Report());
-    else if (!data->contains(key)) Fail("No team preferences found.");
-    else ShowTeam(data->at(key));
-}
-
-void PlayerProfilePopupController::ShowTeam(const std::string& teamPreferences) {
+    if (!data) co_return Fail(data.error().Report());
+    std::optional<TeamPreferences> preferences;
     try {
-        const std::vector<TeamPtr> teams = FromJsonText<TeamPreferences>(teamPreferences).Teams;
-        _model.Team.Set(teams.empty() ? nullptr : teams.front());
-        _model.CardsState.Set(teams.empty() ? UIState::Empty : UIState::Idle);
-    } catch (const JsonError& error) { // what another player stored must not end the game
-        Fail(std::string("Unreadable team preferences: ") + error.what());
+        if (data->contains(key)) preferences = FromJsonText<TeamPreferences>(data->at(key));
+    } catch (const JsonError&) { // what another player stored must not end the game
     }
+    _model.TeamPreferences.Set(preferences);
+    if (!preferences) Fail("No team preferences found.");
 }
 
 void PlayerProfilePopupController::Fail(const std::string& report) {

@@ -17,9 +17,10 @@ public:
 
 private:
     void OnOpenProfileRequest(const OpenProfileRequest& request);
-    Task<> LoadPlayerProfile(Owner& request, std::string playerId);
+    /// Reads the profile and the team side by side; their answers are applied as they come.
+    void LoadPlayerProfile(Owner& request, const std::string& playerId);
+    Task<> ShowProfile(Owner& request, std::string playerId);
     Task<> LoadTeam(Owner& request, std::string playerId);
-    void ShowTeam(const std::string& teamPreferences);
     void Fail(const std::string& report);
 
     PlayerProfilePopupModel& _model;

@@ -9,9 +9,10 @@ namespace qd {
 struct PlayerProfilePopupModel : UIDialogModel {
     Property<std::string> PlayerName;
     Property<std::string> AvatarUrl;
-    /// Their first saved team; null until it is loaded, and when there is none.
-    Property<TeamPtr> Team;
-    Property<UIState> CardsState{UIState::Empty};
+    /// Their saved teams; none until they are loaded, and when there are none.
+    Property<std::optional<qd::TeamPreferences>> TeamPreferences;
+    /// Given to every card view; a card that is shown is idle from then on.
+    Property<UIState> CardsState;
 };
 
 } // namespace qd

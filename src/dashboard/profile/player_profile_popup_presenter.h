@@ -11,19 +11,22 @@ class PlayerProfilePopupPresenter : public qd::UIPopupPresenter {
     QML_ELEMENT
     QD_OUTPUT(QString, playerName)
     QD_OUTPUT(QString, avatarUrl)
-    QD_OUTPUT(QString, cardsState)
-    /// {name, portrait, background} of the keeper and the three strikers; all empty for a position without a card.
+    /// Sliding down, for the 0.3 s before the popup is no longer active
+    QD_OUTPUT(bool, closing)
+    /// {name, portrait, background, state} of the keeper and the three strikers; all empty for a position without a
+    /// card.
     QD_ROWS(cards)
 
 private:
     UIWidgetModel& Model() override { return *_model; }
     std::string AnalyticsPageName() const override { return "PlayerProfilePopup"; }
     void Initialize() override;
-    void Close() override { _model->Active.Set(false); }
-    void ShowCards(const TeamPtr& team);
+    void Close() override;
+    void ShowCards(const std::optional<TeamPreferences>& preferences);
 
     Inject<PlayerProfilePopupModel> _model{this};
     Inject<CardConfigurations> _catalogue{this};
+    Owner _closeAnimation;
 };
 
 } // namespace qd

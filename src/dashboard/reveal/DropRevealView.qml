@@ -182,14 +182,15 @@ Page {
         onActivated: course.proceedToDropSummary()
     }
 
+    // Closes at any moment: a small close in the corner until the summary, where it is the way on.
     TextButton {
         objectName: "dismissReveal"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height - 84
-        width: 220
-        height: 54
-        visible: root.isSummary
-        text: Tr.text("common/continue")
+        x: root.isSummary ? (root.width - width) / 2 : root.width - width - Theme.margin
+        y: root.isSummary ? root.height - 84 : Theme.margin
+        width: root.isSummary ? 220 : 96
+        height: root.isSummary ? 54 : 36
+        text: Tr.text(root.isSummary ? "common/continue" : "common/close")
+        color: root.isSummary ? Theme.yellow : Theme.raised
         onActivated: root.closeRequested()
     }
 }

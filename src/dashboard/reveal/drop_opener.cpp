@@ -30,7 +30,18 @@ Task<bool> DropOpener::Reveal(ServiceTask<Drop> opening) {
 }
 
 void DropRevealSceneLoader::Initialize() {
-    _reveal.Preload.WhereTrue().First().Subscribe(*this, [this] { _scenes.Load("DropReveal"); });
+    _reveal.Preload.WhereTrue().Subscribe(*this, &DropRevealSceneLoader::LoadSceneIfAppropriate);
+}
+
+bool DropRevealSceneLoader::DropRevealSceneIsLoaded() const {
+    return _scenes.IsLoaded("DropReveal");
+}
+
+Task<> DropRevealSceneLoader::LoadSceneIfAppropriate() {
+    if (_loading || DropRevealSceneIsLoaded()) co_return;
+    _loading = true;
+    co_await _scenes.Load("DropReveal");
+    _loading = false;
 }
 
 } // namespace qd

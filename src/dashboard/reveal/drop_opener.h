@@ -36,10 +36,15 @@ public:
     DropRevealSceneLoader(DropRevealModel& reveal, SceneManager& scenes) : _reveal(reveal), _scenes(scenes) {}
 
     void Initialize();
+    bool DropRevealSceneIsLoaded() const;
 
 private:
+    /// Once at a time; one that did not succeed is tried again at the next pack.
+    Task<> LoadSceneIfAppropriate();
+
     DropRevealModel& _reveal;
     SceneManager& _scenes;
+    bool _loading = false;
 };
 
 } // namespace qd

@@ -15,6 +15,8 @@ struct DropRevealModel {
     Property<std::optional<Drop>> LoadedDrop;
     /// Set before a container is opened, so that the scene loads while the backend answers.
     Property<std::optional<DropRevealType>> Preload;
+    /// Nothing heeds it: the scene, once loaded, stays for every later reveal.
+    Command<> RequestUnloadIfAppropriate;
 };
 
 struct DropRevealPageModel : PageModel {

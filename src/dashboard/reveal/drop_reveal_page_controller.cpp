@@ -24,7 +24,7 @@ void DropRevealPageController::RevealDrop(const std::optional<Drop>& drop) {
     std::vector<GameCardModelPtr> summary;
     for (const DropItem& item : drop->Items) {
         const GameCardPtr card = _creator.CreateUnownedCardByPlayFabId(item.ItemId, item.Count, 0);
-        if (!card) continue;
+        if (!card) continue; // a card that the catalogue does not know would be a null card in the reveal, a crash
         summary.push_back(GameCardModelCreator::CreateRewardCard(*card, card->LastName()));
         stack.push_back(_config.ApplyProgressAnimation ? CreateCountingUpCard(item) : summary.back());
     }

@@ -90,10 +90,7 @@ void DropRevealViewPresenter::tap() {
             _currentPhase.Set(cardsLeft() > 0 ? RevealPhase::PackIsOpen : RevealPhase::Summary);
             CardRevealEffect();
             break;
-        case RevealPhase::PackIsOpen:
-            // An impatient second tap would throw the first card away unseen.
-            if (_firstCardEffectPlayed) RemoveTopCard();
-            break;
+        case RevealPhase::PackIsOpen: RemoveTopCard(); break;
         case RevealPhase::Summary:
             if (tapCloses()) Q_EMIT closeRequested();
             break;
@@ -117,14 +114,15 @@ void DropRevealViewPresenter::RemoveTopCard() {
 }
 
 Task<> DropRevealViewPresenter::CardRevealEffect() {
+    // Each run acts on the card it took at its start, which stays in the deck's rows once tapped away.
     const int index = topCard();
+    if (index >= _stack.rowCount()) co_return;
     if (!_firstCardEffectPlayed) co_await Delay(350ms);
-    if (_currentPhase.Value() != RevealPhase::PackIsOpen) co_return;
     _firstCardEffectPlayed = true;
     Q_EMIT cardRevealed(index);
 
     co_await Delay(200ms);
-    if (_config->ApplyProgressAnimation && index == topCard()) Q_EMIT cardProgressStarted(index);
+    if (_config->ApplyProgressAnimation) Q_EMIT cardProgressStarted(index);
 }
 
 Task<> DropRevealViewPresenter::DisplaySummaryCards() {

@@ -105,12 +105,18 @@ PopupFrame {
                         anchors.centerIn: parent
                         spacing: 6
 
-                        Label { text: Tr.text("settings/playerId", presenter.playerId); size: 12; color: Theme.mutedText }
+                        Label { text: presenter.playerId; size: 12; color: Theme.mutedText }
                         Icon { name: "copy"; size: 15; tint: Theme.mutedText }
                     }
                 }
 
-                AppVersionText { anchors.horizontalCenter: parent.horizontalCenter }
+                Label {
+                    objectName: "appVersion"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: presenter.appVersion
+                    size: 11
+                    color: Theme.mutedText
+                }
             }
         }
     }

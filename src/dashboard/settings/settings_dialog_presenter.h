@@ -12,6 +12,8 @@ class SettingsDialogPresenter : public qd::UIWidgetPresenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(QString, playerId)
+    /// "v" and the application's version
+    QD_OUTPUT(QString, appVersion)
     QD_OUTPUT(QString, language)
     QD_OUTPUT(bool, signedInWithFacebook)
     QD_OUTPUT(bool, signedInWithGoogle)

@@ -5,8 +5,10 @@ import QtQuick
 QtObject {
     // At the top of every page
     readonly property int currenciesBar: 52
-    // Under the currencies, on the home page only
+    // Under the currencies, on every page
     readonly property int infoBar: 68
+    // Where a page begins, under both bars
+    readonly property int pagesTop: currenciesBar + infoBar
     // At the bottom of every page
     readonly property int tabBar: 68
 }

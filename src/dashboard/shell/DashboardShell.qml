@@ -7,7 +7,7 @@ import Quendrel.Platform
 Item {
     id: root
 
-    // Each gets the room between the currencies bar and the tab bar.
+    // Each gets the room between the player's bar and the tab bar.
     property alias pages: pages.data
     // Each gets the whole canvas, over the bars and under the general popups.
     property alias popups: popups.data
@@ -21,7 +21,7 @@ Item {
         id: pages
 
         anchors.fill: parent
-        anchors.topMargin: DashboardLayout.currenciesBar
+        anchors.topMargin: DashboardLayout.pagesTop
         anchors.bottomMargin: DashboardLayout.tabBar
     }
     SceneLayer {

@@ -31,9 +31,18 @@ void DashboardPagesController::Dispose() {
 }
 
 void StoreSceneLoader::Initialize() {
-    _navigation.IsAt(DashboardNavigationPath::Store).WhereTrue().First().Subscribe(*this, [this] {
-        _scenes.Load("Store");
-    });
+    _navigation.CurrentPath.Subscribe(*this, &StoreSceneLoader::HandleNavigationPathChange);
+}
+
+bool StoreSceneLoader::StoreSceneIsLoaded() const {
+    return _scenes.IsLoaded("Store");
+}
+
+Task<> StoreSceneLoader::HandleNavigationPathChange(DashboardNavigationPath path) {
+    if (path != DashboardNavigationPath::Store || _loading || StoreSceneIsLoaded()) co_return;
+    _loading = true;
+    co_await _scenes.Load("Store");
+    _loading = false;
 }
 
 void AppLifeCycleController::Initialize() {

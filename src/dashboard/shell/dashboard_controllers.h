@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/runtime/owner.h"
+#include "dashboard/navigation/dashboard_navigation_model.h"
+#include "platform/runtime/task.h"
 
 namespace qd {
 
@@ -37,17 +38,22 @@ private:
     OverlayLoadingModel& _overlay;
 };
 
-/// Loads the store at the first visit to its page. The scene then stays until the dashboard ends.
+/// Loads the store at a visit to its page while it is not loaded. The scene then stays until the dashboard ends.
 class StoreSceneLoader : public Owner {
 public:
     StoreSceneLoader(DashboardNavigationModel& navigation, SceneManager& scenes)
         : _navigation(navigation), _scenes(scenes) {}
 
     void Initialize();
+    bool StoreSceneIsLoaded() const;
 
 private:
+    /// One load at a time: a second visit while the first still loads starts no second copy.
+    Task<> HandleNavigationPathChange(DashboardNavigationPath path);
+
     DashboardNavigationModel& _navigation;
     SceneManager& _scenes;
+    bool _loading = false;
 };
 
 /// Refreshes what may have changed while a phone had the game in the background.

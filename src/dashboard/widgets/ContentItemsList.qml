@@ -8,8 +8,8 @@ Column {
 
     // A std::vector<ContentItem>
     property alias items: presenter.items
-    // Above 0, the list begins with a tier header
-    property int tier: 0
+    // With a tier, the list begins with a tier header
+    property var tier
     // The term of a header that stands before the item at `headerIndex`, if there is such an item
     property string header
     property int headerIndex: 1
@@ -21,7 +21,7 @@ Column {
 
     Heading {
         width: root.width
-        visible: root.tier > 0
+        visible: root.tier !== undefined
         text: `${Tr.text("TIER")} ${root.tier}`
         size: 20
         color: Theme.lightBlue
@@ -56,11 +56,11 @@ Column {
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
 
-                    GradientStop { position: 0; color: row.item.gradientColor }
-                    GradientStop { position: 0.8; color: Theme.night }
+                    GradientStop { position: 0.2; color: Theme.night }
+                    GradientStop { position: 1; color: row.item.gradientColor }
                 }
 
-                Picture { x: 6; width: height; height: parent.height; address: row.item.icon }
+                Picture { x: 6; width: height; height: parent.height; address: row.item.icon; tint: row.item.iconColor }
 
                 Label {
                     x: 54
@@ -78,7 +78,6 @@ Column {
                     height: parent.height
                     text: row.item.amount
                     size: row.item.isTotal ? 26 : 21
-                    color: row.item.iconColor
                 }
             }
         }

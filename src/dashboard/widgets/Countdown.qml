@@ -1,20 +1,19 @@
 import QtQuick
 import Quendrel.Dashboard
-import Quendrel.Foundation
 import Quendrel.Platform
 
 Heading {
     id: root
 
-    // A DateTime; without one the label shows `staticText`
+    // A DateTime; the label shows `staticText` until a countdown writes over it
     property alias endTime: presenter.endTime
-    property string staticText
-    property string prefix
+    property alias staticText: presenter.staticText
+    property alias prefix: presenter.prefix
 
     signal finished
 
     objectName: "countdown"
-    text: presenter.hasEnd ? `${prefix} ${Display.countdown(presenter.secondsLeft)}`.trim() : staticText
+    text: presenter.text
 
     CountdownPresenter { id: presenter; onFinished: root.finished() }
 }

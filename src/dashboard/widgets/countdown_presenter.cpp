@@ -1,13 +1,18 @@
 #include "dashboard/widgets/countdown_presenter.h"
 
+#include "foundation/text/formatting.h"
 #include "platform/runtime/timers.h"
 
 namespace qd {
 
+void CountdownPresenter::OnCreate() {
+    _staticText.Subscribe(*this, [this](const QString& text) { _text = text; });
+    _endTime.Subscribe(*this, &CountdownPresenter::Restart);
+}
+
 void CountdownPresenter::Restart(const QVariant& endTime) {
     _running.Release();
-    _hasEnd = endTime.metaType() == QMetaType::fromType<DateTime>();
-    if (!hasEnd()) return;
+    if (endTime.metaType() != QMetaType::fromType<DateTime>()) return;
     const auto end = endTime.value<DateTime>();
     ShowTimeLeft(end);
     EveryFrame(_running, [this, end] {
@@ -19,9 +24,10 @@ void CountdownPresenter::Restart(const QVariant& endTime) {
 
 bool CountdownPresenter::ShowTimeLeft(DateTime end) {
     const TimeSpan left = end - _time->UtcNow();
-    // At the end the label keeps the last time it showed.
     if (left <= TimeSpan::zero()) return false;
-    _secondsLeft = std::chrono::floor<std::chrono::seconds>(left).count();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(left);
+    const auto shown = QString::fromStdString(TimeFormatting::CountDownFormat(seconds));
+    _text = prefix().isEmpty() ? shown : prefix() + " " + shown;
     return true;
 }
 

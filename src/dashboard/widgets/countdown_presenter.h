@@ -5,21 +5,23 @@
 
 namespace qd {
 
-/// Counts down to a moment of the trusted clock.
+/// Counts down to a moment of the trusted clock. The label keeps the last text it was given: the static text when
+/// that changes, else the time left, also once the end has come or the end time is cleared.
 class CountdownPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     /// A `DateTime`; anything else stops the countdown.
     QD_INPUT(QVariant, endTime)
-    QD_OUTPUT(bool, hasEnd)
-    QD_OUTPUT(int, secondsLeft)
+    QD_INPUT(QString, staticText)
+    QD_INPUT(QString, prefix)
+    QD_OUTPUT(QString, text)
 
 Q_SIGNALS:
     /// Once for each end time, and never in the frame in which it was set.
     void finished();
 
 private:
-    void OnCreate() override { _endTime.Subscribe(*this, &CountdownPresenter::Restart); }
+    void OnCreate() override;
     void OnDestroy() override { _running.Release(); }
     void Restart(const QVariant& endTime);
     bool ShowTimeLeft(DateTime end);

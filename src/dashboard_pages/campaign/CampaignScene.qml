@@ -80,7 +80,7 @@ Page {
     Rectangle {
         id: header
 
-        y: DashboardLayout.currenciesBar
+        y: DashboardLayout.pagesTop
         width: root.width
         height: 58
         color: Qt.alpha(Theme.night, 0.85)

@@ -20,7 +20,7 @@ Page {
     Item {
         id: header
 
-        y: DashboardLayout.currenciesBar
+        y: DashboardLayout.pagesTop
         width: root.width
         height: 96
 

@@ -71,7 +71,7 @@ PopupFrame {
                 width: parent.width
                 visible: !root.isCurrency
                 items: product.content
-                tier: product.tier
+                tier: root.isPackBundle ? product.tier : undefined
                 header: "Contains:"
                 headerIndex: root.isPackBundle ? 1 : 0
             }

@@ -1,7 +1,6 @@
 import QtQuick
 import Quendrel.Dashboard
 import Quendrel.DashboardPages
-import Quendrel.Foundation
 import Quendrel.Platform
 import Quendrel.Services
 
@@ -40,7 +39,7 @@ Loader {
             objectName: "cooldown"
             interactable: false
             size: root.size - 3
-            text: Display.countdown(recharge.secondsLeft)
+            text: recharge.text
 
             CountdownPresenter { id: recharge; endTime: root.product.rechargedAt; onFinished: root.recharged() }
         }

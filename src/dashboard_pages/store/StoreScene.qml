@@ -30,7 +30,7 @@ Page {
 
         objectName: "storeList"
         anchors.fill: parent
-        anchors.topMargin: DashboardLayout.currenciesBar
+        anchors.topMargin: DashboardLayout.pagesTop
         anchors.bottomMargin: DashboardLayout.tabBar
         emptyText: Tr.text("store/empty")
         rowTops: presenter.rowTops

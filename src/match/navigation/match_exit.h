@@ -3,11 +3,12 @@
 #include "app/navigation/core_navigation_model.h"
 #include "foundation/text/localization.h"
 #include "foundation/toasts/toast_message_service.h"
+#include "platform/runtime/timers.h"
 
 namespace qd {
 
 /// The way out of a match. Its pages stay on screen while the dashboard loads, so asking twice must do no harm.
-class MatchExit {
+class MatchExit : public Owner {
 public:
     MatchExit(CoreNavigationModel& navigation, ToastMessageService& toasts)
         : _navigation(navigation), _toasts(toasts) {}
@@ -15,7 +16,7 @@ public:
     /// False when the match is already being left.
     bool ReturnToDashboard() {
         if (std::exchange(_isLeaving, true)) return false;
-        _navigation.Navigate.Execute(CoreNavigationTrigger::ReturnToDashboard);
+        Leave();
         return true;
     }
 
@@ -26,6 +27,12 @@ public:
     }
 
 private:
+    Task<> Leave() {
+        // The flow drops a trigger while it is still entering the match: asked then, the match would never be left.
+        co_await WaitUntil(*this, [this] { return !_navigation.TransitionInProgress.Value(); });
+        _navigation.Navigate.Execute(CoreNavigationTrigger::ReturnToDashboard);
+    }
+
     CoreNavigationModel& _navigation;
     ToastMessageService& _toasts;
     bool _isLeaving = false;

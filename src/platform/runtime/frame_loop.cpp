@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QTimer>
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
@@ -37,11 +38,16 @@ FrameLoop& FrameLoop::Current() {
     return *currentLoop;
 }
 
-void FrameLoop::Start(std::chrono::milliseconds framePeriod) {
-    auto* const timer = new QTimer(_receiver->Object.get());
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->callOnTimeout([this] { Step(); });
-    timer->start(framePeriod);
+void FrameLoop::Start() {
+    _timer = new QTimer(_receiver->Object.get());
+    _timer->setTimerType(Qt::PreciseTimer);
+    _timer->callOnTimeout([this] { Step(); });
+    _timer->start(std::chrono::milliseconds(1000 / _targetFrameRate));
+}
+
+void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
+    _targetFrameRate = std::max(1, framesPerSecond);
+    if (_timer) _timer->setInterval(std::chrono::milliseconds(1000 / _targetFrameRate));
 }
 
 void FrameLoop::Step() {

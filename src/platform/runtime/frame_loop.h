@@ -7,6 +7,7 @@
 #include "platform/runtime/timers.h"
 
 class QObject;
+class QTimer;
 
 namespace qd {
 
@@ -19,9 +20,12 @@ public:
 
     static FrameLoop& Current();
 
-    /// Lets the thread's Qt event loop step this one from now on.
-    void Start(std::chrono::milliseconds framePeriod = 16ms);
+    /// Lets the thread's Qt event loop step this one from now on, at the target frame rate.
+    void Start();
     void Step();
+    /// At least this many frames a second, while the loop is started.
+    void SetTargetFrameRate(int framesPerSecond);
+    int TargetFrameRate() const { return _targetFrameRate; }
 
     void Schedule(Owner& owner, Seconds delay, Action action);
     void OnUpdate(Owner& owner, Action action);
@@ -50,6 +54,8 @@ private:
     Seconds _delta{};
     std::map<TimerKey, Timer> _timers;
     std::uint64_t _nextTimerId = 0;
+    int _targetFrameRate = 60;
+    QTimer* _timer = nullptr;
     const std::shared_ptr<detail::SignalHub> _update = std::make_shared<detail::SignalHub>();
     const std::shared_ptr<detail::SignalHub> _lateUpdate = std::make_shared<detail::SignalHub>();
     const std::shared_ptr<Receiver> _receiver;
