@@ -25,7 +25,9 @@ struct CardUpgradeScreenTest : testing::Test {
 
     /// Notes each member of the screen's model that tells something new, in the order they tell it.
     void Watch() {
-        const auto note = [this](const char* name) { return [this, name](const auto&...) { Published.push_back(name); }; };
+        const auto note = [this](const char* name) {
+            return [this, name](const auto&...) { Published.push_back(name); };
+        };
         Model.CardRarity.Skip(1).Subscribe(Watcher, note("CardRarity"));
         Model.CardType.Skip(1).Subscribe(Watcher, note("CardType"));
         Model.UpgradeValues.Skip(1).Subscribe(Watcher, note("UpgradeValues"));
@@ -60,8 +62,9 @@ TEST_F(CardUpgradeScreenTest, PublishesTheCardBeforeItsValuesAndShowsItLast) {
     const KeeperCardConfiguration& keeper = ColouredKeeper();
     Watch();
     Model.RequestCardUpgradeAnimation.Execute({keeper.CardId, 2});
-    EXPECT_THAT(Published, ElementsAre("CardRarity", "CardType", "UpgradeValues", "UpgradeHexagons", "LevelBeforeUpgrade",
-                                       "AvatarAssetAddressImage", "AvatarBgAssetAddress", "Active"));
+    EXPECT_THAT(Published,
+                ElementsAre("CardRarity", "CardType", "UpgradeValues", "UpgradeHexagons", "LevelBeforeUpgrade",
+                            "AvatarAssetAddressImage", "AvatarBgAssetAddress", "Active"));
     EXPECT_EQ(Model.CardRarity.Value(), keeper.Rarity);
     EXPECT_EQ(Model.AvatarAssetAddressImage.Value(), keeper.PlayerImageAddress);
 
@@ -81,9 +84,8 @@ TEST_F(CardUpgradeScreenTest, TheFourthValueIsAKeepersDefenceAndAStrikersAccurac
         const auto fourth = [](const CardStats& stats) {
             return stats.CardType == CardType::Keeper ? stats.Defence : stats.Accuracy;
         };
-        EXPECT_EQ(Model.UpgradeValues.Value(),
-                  (UpgradeValues{before.Skill, before.Hype, before.Bonus, fourth(before), after.Skill, after.Hype,
-                                 after.Bonus, fourth(after)}))
+        EXPECT_EQ(Model.UpgradeValues.Value(), (UpgradeValues{before.Skill, before.Hype, before.Bonus, fourth(before),
+                                                              after.Skill, after.Hype, after.Bonus, fourth(after)}))
             << cardId << " from " << level;
         EXPECT_EQ(Model.UpgradeHexagons.Value()->AfterUpgradeReflexes, after.Reflexes);
         EXPECT_EQ(Model.UpgradeHexagons.Value()->BeforeUpgradeRedSegments, before.RedSegments);

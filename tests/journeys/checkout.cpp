@@ -64,7 +64,7 @@ struct Buyer {
             Time.Run(1.5s);
             if (items.empty() && !picture.empty()) Player->Save(picture);
             items.push_back(Player->TextOf("purchaseComplete > amount") + ' ' +
-            Player->WaitFor("purchaseComplete").property("itemType").toString().toStdString());
+                            Player->WaitFor("purchaseComplete").property("itemType").toString().toStdString());
             Player->Press("purchaseComplete > next");
             Time.Run(0.3s);
             EXPECT_TRUE(Time.RunUntil(next));

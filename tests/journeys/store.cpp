@@ -48,7 +48,7 @@ struct Shopper {
         Time.Run(1.5s);
         if (!picture.empty()) Player->Save(picture);
         const std::string item = Player->TextOf("purchaseComplete > amount") + ' ' +
-            Player->WaitFor("purchaseComplete").property("itemType").toString().toStdString();
+                                 Player->WaitFor("purchaseComplete").property("itemType").toString().toStdString();
         Player->Press("purchaseComplete > next");
         Player->WaitUntilGone("purchaseComplete");
         EXPECT_TRUE(Time.RunUntil([&] { return !Player->Scenes().IsLoaded("PurchaseComplete"); }));

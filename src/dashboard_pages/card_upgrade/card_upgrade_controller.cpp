@@ -8,7 +8,8 @@ namespace qd {
 
 void CardUpgradeController::Initialize() {
     CountAsScreenOver(*this, _model.Active, _weeklyGroup);
-    _model.RequestCardUpgradeAnimation.Subscribe(*this, [this](int cardId, int levelBefore) { Show(cardId, levelBefore); });
+    _model.RequestCardUpgradeAnimation.Subscribe(*this,
+                                                 [this](int cardId, int levelBefore) { Show(cardId, levelBefore); });
 }
 
 void CardUpgradeController::Show(int cardId, int levelBefore) {

@@ -46,14 +46,15 @@ void CardUpgradePresenter::DrawValues(const UpgradeValues& values) {
 
 void CardUpgradePresenter::DrawGrids(const UpgradeHexagons& hexagons) {
     const CardType type = _model->CardType.Value();
-    const auto grid = [type](const std::vector<int>& red, const std::vector<int>& green, const std::vector<int>& reflexes) {
+    const auto grid = [type](const std::vector<int>& red, const std::vector<int>& green,
+                             const std::vector<int>& reflexes) {
         return type == CardType::Keeper ? CardStats{.CardType = type, .Reflexes = reflexes}
                                         : CardStats{.CardType = type, .RedSegments = red, .GreenSegments = green};
     };
-    _gridBefore = grid(hexagons.BeforeUpgradeRedSegments, hexagons.BeforeUpgradeGreenSegments,
-                       hexagons.BeforeUpgradeReflexes);
-    _gridAfter = grid(hexagons.AfterUpgradeRedSegments, hexagons.AfterUpgradeGreenSegments,
-                      hexagons.AfterUpgradeReflexes);
+    _gridBefore =
+        grid(hexagons.BeforeUpgradeRedSegments, hexagons.BeforeUpgradeGreenSegments, hexagons.BeforeUpgradeReflexes);
+    _gridAfter =
+        grid(hexagons.AfterUpgradeRedSegments, hexagons.AfterUpgradeGreenSegments, hexagons.AfterUpgradeReflexes);
 }
 
 void CardUpgradePresenter::updateLevelText() {
