@@ -17,11 +17,12 @@ void RewardDialogPresenter::claim() {
     Handle([this] { Model().Redeem.Execute(); });
 }
 
-void RewardDialogPresenter::ShowTicket(int place, std::string score) {
+void RewardDialogPresenter::ShowTicket(int place, int metric, std::string score) {
     _position = place - 1;
     _entry = LeaderboardEntry{.Position = position(),
                               .Name = Model().PlayerDisplayName.Value(),
-                              .AvatarImgUrl = Model().PlayerAvatarUrl.Value()};
+                              .AvatarImgUrl = Model().PlayerAvatarUrl.Value(),
+                              .MetricValue = metric};
     _scoreText = score;
 }
 
@@ -31,7 +32,7 @@ void EventRewardDialogPresenter::Initialize() {
 }
 
 void EventRewardDialogPresenter::OnActiveRewardChanged(const std::optional<EventRewardTicket>& ticket) {
-    ShowTicket(ticket->Position, fmt::format("{}{}", ticket->Points, QuendrelTextIcons::GlintPoints));
+    ShowTicket(ticket->Position, ticket->Points, fmt::format("{}{}", ticket->Points, QuendrelTextIcons::GlintPoints));
     const EventConfig* const config = _events->GetConfig(ticket->EventType);
     if (!config) Log.Error("Event config not found for event type: {}", ticket->EventType);
     _eventIcon = config ? config->IconAssetAddress : std::string();
@@ -43,7 +44,7 @@ void LeaderboardRewardDialogPresenter::Initialize() {
 }
 
 void LeaderboardRewardDialogPresenter::OnActiveRewardChanged(const std::optional<WeeklyGroupRewardTicket>& ticket) {
-    ShowTicket(ticket->Position, QuendrelTextIcons::FormatForCurrency(Currency::Fans, ticket->Fans));
+    ShowTicket(ticket->Position, ticket->Fans, QuendrelTextIcons::FormatForCurrency(Currency::Fans, ticket->Fans));
     _rewardImage = _model->CurrentReward.Value().value_or(LeaderboardRewardViewData()).ImageAddress;
 }
 

@@ -22,7 +22,7 @@ public:
 protected:
     RewardDialogModel& Model() override = 0;
     void Initialize() override;
-    void ShowTicket(int place, std::string score);
+    void ShowTicket(int place, int metric, std::string score);
 };
 
 class EventRewardDialogPresenter : public qd::RewardDialogPresenter {
