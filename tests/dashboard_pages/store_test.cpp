@@ -4,6 +4,7 @@
 #include "dashboard_pages/purchase_complete/purchased_item_art.h"
 #include "dashboard_pages/store/store_page_model.h"
 #include "dashboard_pages/store/store_rows.h"
+#include "foundation/text/text_icons.h"
 #include "support/simulation.h"
 
 namespace qd {
@@ -84,6 +85,24 @@ TEST(ProductDisplay, FollowsThePriceTheCooldownAndTheAds) {
         EXPECT_EQ(PriceButtonFor(product), each.Button);
         EXPECT_EQ(GradientFor(product, each.Ads), each.Ground);
         EXPECT_EQ(IsTappable(product, each.Ads), each.Tappable);
+    }
+}
+
+TEST(ProductDisplay, WritesThePriceOfTheDetailAndOfACell) {
+    const std::string gems = QuendrelTextIcons::Gems;
+    const struct {
+        PurchasePrice Price;
+        std::string Detail;
+        std::string Cell;
+    } cases[]{
+        {VirtualCurrencyPrice{250, Currency::GlintGems, {}}, gems + " 250", gems + " 250 "},
+        {VirtualCurrencyPrice{0, Currency::GlintGems, {}}, "FREE", "FREE"},
+        {RealMoneyPrice{.LocalizedPriceString = "$4.99"}, "$4.99", "$4.99"},
+        {WatchAdPrice(), "", ""},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ProductDisplay::PriceText(each.Price), each.Detail);
+        EXPECT_EQ(ProductDisplay::CellPriceText(each.Price), each.Cell);
     }
 }
 

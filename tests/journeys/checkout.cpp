@@ -63,7 +63,8 @@ struct Buyer {
         while (Player->Shows("purchaseComplete") && items.size() < 10) {
             Time.Run(1.5s);
             if (items.empty() && !picture.empty()) Player->Save(picture);
-            items.push_back(Player->TextOf("purchaseComplete > amount") + ' ' + Player->TextOf("itemName"));
+            items.push_back(Player->TextOf("purchaseComplete > amount") + ' ' +
+                            Player->WaitFor("purchaseComplete").property("itemType").toString().toStdString());
             Player->Press("purchaseComplete > next");
             Time.Run(0.3s);
             EXPECT_TRUE(Time.RunUntil(next));
@@ -139,7 +140,7 @@ void BuyThePrivateOfferThatOpens(Buyer& buyer) {
     EXPECT_EQ(buyer.Checkout("checkout_private_offer"), "Rookie's welcome $2.99");
     player.Press("checkoutBuy");
     EXPECT_THAT(buyer.Collect("checkout_private_offer_bought"),
-                ElementsAre("×2 Premium pack", "×160 Gems", "×1000 Coins", "×60 Energy"));
+                ElementsAre("×2 PremiumPack", "×160 Gems", "×1000 GlintCoins", "×60 Energy"));
     EXPECT_FALSE(player.Shows("productDetail"));
     EXPECT_EQ(buyer.Balance(Currency::GlintCoins), coins + 1000);
     EXPECT_TRUE(buyer.Time.RunUntil([&] { return buyer.OffersHistory()["PurchasedPrivateOffers"].size() == 1; }));
@@ -155,7 +156,7 @@ void BuyTheWelcomeBundleOnSale(Buyer& buyer) {
     player.Press("productWelcomeBundle_1");
     EXPECT_EQ(buyer.Checkout(), "Captain's welcome $9.99");
     player.Press("checkoutBuy");
-    EXPECT_THAT(buyer.Collect(), ElementsAre("×8 Premium pack", "×800 Gems", "×5000 Coins", "×200 Energy"));
+    EXPECT_THAT(buyer.Collect(), ElementsAre("×8 PremiumPack", "×800 Gems", "×5000 GlintCoins", "×200 Energy"));
     EXPECT_EQ(buyer.Balance(Currency::GlintGems), gems + 800);
     EXPECT_EQ(buyer.PremiumPacks(), packs + 8);
     EXPECT_TRUE(buyer.Time.RunUntil([&] { return !player.Shows("productWelcomeBundle_1"); }));

@@ -47,7 +47,8 @@ struct Shopper {
         EXPECT_TRUE(Time.RunUntil([&] { return Player->CanPress("purchaseComplete > next"); }));
         Time.Run(1.5s);
         if (!picture.empty()) Player->Save(picture);
-        const std::string item = Player->TextOf("purchaseComplete > amount") + ' ' + Player->TextOf("itemName");
+        const std::string item = Player->TextOf("purchaseComplete > amount") + ' ' +
+                                 Player->WaitFor("purchaseComplete").property("itemType").toString().toStdString();
         Player->Press("purchaseComplete > next");
         Player->WaitUntilGone("purchaseComplete");
         EXPECT_TRUE(Time.RunUntil([&] { return !Player->Scenes().IsLoaded("PurchaseComplete"); }));
@@ -84,7 +85,7 @@ void BuyAPackAndCoins(Shopper& shopper) {
     shopper.Choose("productT1_Packs_1");
     player.Save("store_pack_detail");
     player.Press("productDetail > buy");
-    EXPECT_THAT(shopper.Collect("purchase_pack"), HasSubstr("×1 Standard"));
+    EXPECT_EQ(shopper.Collect("purchase_pack"), "×1 StandardPack");
     EXPECT_EQ(shopper.Balance(Currency::GlintGems), 110);
 
     player.Press("currenciesBar > coins");
@@ -93,7 +94,7 @@ void BuyAPackAndCoins(Shopper& shopper) {
     player.Press("productCoins_1");
     player.Save("store_coins_detail");
     player.Press("productDetail > buy");
-    EXPECT_THAT(shopper.Collect("purchase_coins"), HasSubstr("×400"));
+    EXPECT_EQ(shopper.Collect("purchase_coins"), "×400 GlintCoins");
     EXPECT_EQ(player.TextOf("currenciesBar > coins"), "500");
     EXPECT_EQ(player.TextOf("currenciesBar > gems"), "90");
     EXPECT_EQ(player.CentreOf(player.WaitFor("productCoins_1")), place);
@@ -138,7 +139,7 @@ void BuyADailyCard(Shopper& shopper) {
     const StoreCardPtr card = shopper.DailyCard(false);
     shopper.Choose(CellOf(card));
     player.Press("cardDetail > buyCopies");
-    EXPECT_EQ(shopper.Collect("purchase_card"), "×1 " + card->GameCard->FullName());
+    EXPECT_EQ(shopper.Collect("purchase_card"), "×1 GameCard");
     EXPECT_EQ(player.Get<InventoryModel>().GetGameCard(card->GameCard->CardId())->Quantity(), 1);
     EXPECT_EQ(player.TextOf(CellOf(card) + " > copiesLeft"), fmt::format("×{} left", card->AvailableQuantity - 1));
 }
@@ -231,7 +232,7 @@ TEST(Store, APurchaseThatFailsLeavesTheGamePlayable) {
 
     shopper.Time.StartBackend();
     shopper.Player->Press("productDetail > buy");
-    EXPECT_THAT(shopper.Collect(), HasSubstr("×1500"));
+    EXPECT_EQ(shopper.Collect(), "×1500 GlintCoins");
 }
 
 TEST(Store, NoFailedWayOfBuyingLeavesTheOverlayUp) {
@@ -381,7 +382,7 @@ TEST(Store, ShowsAllItsSectionsInSpanishOnASmallScreen) {
     shopper.Choose("productT1_Packs_2");
     player.Save("store_es_pack_detail");
     player.Press("productDetail > buy");
-    EXPECT_THAT(shopper.Collect("purchase_es_pack"), HasSubstr("Sobre"));
+    EXPECT_EQ(shopper.Collect("purchase_es_pack"), "×1 PremiumPack");
 }
 
 } // namespace

@@ -18,6 +18,8 @@ Loader {
         // Counts the four values as they are revealed, and then the goal
         property real revealed: 0
         property bool finished: false
+        readonly property color rarityColor: Display.rarityColor(presenter.rarity)
+        readonly property color glow: Qt.lighter(rarityColor, 1 / Math.max(0.1, rarityColor.hsvValue))
 
         objectName: "cardUpgrade"
         clip: true
@@ -27,22 +29,32 @@ Loader {
         SoundFeedback { id: upgradeSound; sound: "upgrade" }
 
         LightRays {
-            anchors.centerIn: tile
+            anchors.centerIn: portrait
             width: 560
-            color: tile.glow
+            color: page.glow
         }
-        CardRevealEffect { id: burst; anchors.centerIn: tile }
-        GameCardTile {
-            id: tile
+        CardRevealEffect { id: burst; anchors.centerIn: portrait }
+        // The footballer on the background of the card or of its rarity
+        Item {
+            id: portrait
 
+            objectName: "upgradedPortrait"
             anchors.horizontalCenter: parent.horizontalCenter
             y: (page.height - height - 380) / 2 + 8
-            width: Math.round(page.height * 0.27)
-            enabled: false
-            card: presenter.card
+            width: Math.round(page.height * 0.21)
+            height: Math.round(width * 1.3)
+
+            Picture { anchors.fill: parent; address: presenter.background }
+            Picture {
+                x: parent.width * 0.055
+                y: parent.width * 0.07
+                width: parent.width * 0.89
+                height: width
+                address: presenter.portrait
+            }
         }
         Column {
-            anchors.top: tile.bottom
+            anchors.top: portrait.bottom
             anchors.topMargin: 6
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 5
@@ -72,6 +84,7 @@ Loader {
                 CardUpgradeValue {
                     required property int index
 
+                    stat: ["skill", "hype", "bonus", presenter.keeper ? "defence" : "accuracy"][index]
                     revealed: page.revealed > index
                 }
             }
@@ -82,7 +95,7 @@ Loader {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 220
                 reachOnly: true
-                stats: page.revealed >= 4 ? presenter.statsAfter : presenter.statsBefore
+                stats: page.revealed >= 4 ? presenter.gridAfter : presenter.gridBefore
             }
         }
         UIButton {
@@ -105,17 +118,17 @@ Loader {
         SequentialAnimation {
             running: true
 
-            NumberAnimation { target: tile; property: "scale"; from: 0.5; to: 1; duration: 350; easing.type: Easing.OutBack }
-            NumberAnimation { target: tile; property: "scale"; to: 0.86; duration: 450; easing.type: Easing.InQuad }
+            NumberAnimation { target: portrait; property: "scale"; from: 0.5; to: 1; duration: 350; easing.type: Easing.OutBack }
+            NumberAnimation { target: portrait; property: "scale"; to: 0.86; duration: 450; easing.type: Easing.InQuad }
             ScriptAction {
                 script: {
                     presenter.updateLevelText();
                     level.color = Theme.yellow;
-                    burst.playInColor(tile.glow);
+                    burst.playInColor(page.glow);
                     upgradeSound.play();
                 }
             }
-            NumberAnimation { targets: [tile, level]; property: "scale"; from: 1.3; to: 1; duration: 450; easing.type: Easing.OutBack }
+            NumberAnimation { targets: [portrait, level]; property: "scale"; from: 1.3; to: 1; duration: 450; easing.type: Easing.OutBack }
             NumberAnimation { target: page; property: "revealed"; to: 4; duration: 1500 }
             NumberAnimation { target: goal; property: "scale"; from: 1.15; to: 1; duration: 350; easing.type: Easing.OutBack }
             PropertyAction { target: page; property: "finished"; value: true }

@@ -8,6 +8,7 @@ SlantPanel {
     id: root
 
     required property var item
+    required property string stat
     property bool revealed
     property int shown: revealed ? item.after : item.before
 
@@ -15,7 +16,7 @@ SlantPanel {
         return value === 0 ? "-" : value;
     }
 
-    objectName: item.name
+    objectName: stat
     width: 300
     height: 40
     color: Theme.panel
@@ -38,7 +39,7 @@ SlantPanel {
         x: 16
         width: 158
         height: 30
-        stat: root.item.name
+        stat: root.stat
         value: root.format(root.item.before)
         valueColor: Theme.mutedText
     }

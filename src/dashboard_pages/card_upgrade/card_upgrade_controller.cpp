@@ -8,18 +8,27 @@ namespace qd {
 
 void CardUpgradeController::Initialize() {
     CountAsScreenOver(*this, _model.Active, _weeklyGroup);
-    _model.RequestCardUpgradeAnimation.Subscribe(*this, [this](int cardId, int levelBefore) {
-        _model.UpgradeValues.Set(CardUpgradeValues{At(cardId, levelBefore), At(cardId, levelBefore + 1)});
-        _model.Active.Set(true);
-    });
+    _model.RequestCardUpgradeAnimation.Subscribe(*this,
+                                                 [this](int cardId, int levelBefore) { Show(cardId, levelBefore); });
 }
 
-CardAtLevel CardUpgradeController::At(int cardId, int level) const {
+void CardUpgradeController::Show(int cardId, int levelBefore) {
     const GameCardPtr card = _cards.GetGameCard(cardId);
-    const GameCardModelPtr tile = GameCardModelCreator::CreateRewardCard(*card, card->LastName());
-    tile->Level = level;
-    tile->DisplayBlackOverlayOverCardImage = level == 0;
-    return {tile, _stats.GetAbsoluteStatsForLevel(cardId, level)};
+    const CardStats before = _stats.GetAbsoluteStatsForLevel(cardId, levelBefore);
+    const CardStats after = _stats.GetAbsoluteStatsForLevel(cardId, levelBefore + 1);
+    const auto fourth = [keeper = card->CardType() == CardType::Keeper](const CardStats& stats) {
+        return keeper ? stats.Defence : stats.Accuracy;
+    };
+    _model.CardRarity.Set(card->Rarity());
+    _model.CardType.Set(card->CardType());
+    _model.UpgradeValues.Set(UpgradeValues{before.Skill, before.Hype, before.Bonus, fourth(before), after.Skill,
+                                           after.Hype, after.Bonus, fourth(after)});
+    _model.UpgradeHexagons.Set(UpgradeHexagons{before.RedSegments, before.GreenSegments, before.Reflexes,
+                                               after.RedSegments, after.GreenSegments, after.Reflexes});
+    _model.LevelBeforeUpgrade.ForceSet(levelBefore);
+    _model.AvatarAssetAddressImage.Set(card->PlayerImageAddress());
+    _model.AvatarBgAssetAddress.Set(card->BackgroundAssetAddress());
+    _model.Active.Set(true);
 }
 
 } // namespace qd

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/cards/card_stats.h"
-#include "domain/cards/game_card_model.h"
+#include "foundation/records/enums.h"
 #include "platform/runtime/property.h"
 
 namespace qd {
@@ -10,21 +10,41 @@ class CardStatsCreatorService;
 class GameCardGetterService;
 struct LeaderboardGroupDialogModel;
 
-/// A card on one side of an upgrade.
-struct CardAtLevel {
-    GameCardModelPtr Tile;
-    /// All zeros at level 0.
-    CardStats Stats;
+/// Value 1 is the skill, 2 the hype, 3 the bonus, 4 the defence of a keeper or the accuracy of a striker.
+struct UpgradeValues {
+    int BeforeUpgradeValue1 = 0;
+    int BeforeUpgradeValue2 = 0;
+    int BeforeUpgradeValue3 = 0;
+    int BeforeUpgradeValue4 = 0;
+    int AfterUpgradeValue1 = 0;
+    int AfterUpgradeValue2 = 0;
+    int AfterUpgradeValue3 = 0;
+    int AfterUpgradeValue4 = 0;
+
+    bool operator==(const UpgradeValues&) const = default;
 };
 
-struct CardUpgradeValues {
-    CardAtLevel Before;
-    CardAtLevel After;
+/// Goal cells and reflexes, as the card's stats hold them.
+struct UpgradeHexagons {
+    std::vector<int> BeforeUpgradeRedSegments;
+    std::vector<int> BeforeUpgradeGreenSegments;
+    std::vector<int> BeforeUpgradeReflexes;
+    std::vector<int> AfterUpgradeRedSegments;
+    std::vector<int> AfterUpgradeGreenSegments;
+    std::vector<int> AfterUpgradeReflexes;
+
+    bool operator==(const UpgradeHexagons&) const = default;
 };
 
 struct CardUpgradeModel {
     Property<bool> Active;
-    Property<std::optional<CardUpgradeValues>> UpgradeValues;
+    Property<std::optional<qd::UpgradeValues>> UpgradeValues;
+    Property<std::optional<qd::UpgradeHexagons>> UpgradeHexagons;
+    Property<std::optional<std::string>> AvatarAssetAddressImage;
+    Property<std::optional<std::string>> AvatarBgAssetAddress;
+    Property<int> LevelBeforeUpgrade{0};
+    Property<qd::CardType> CardType{CardType::Striker};
+    Property<qd::CardRarity> CardRarity{CardRarity::Brown};
     /// Carries the card id and the level before the upgrade.
     Command<std::pair<int, int>> RequestCardUpgradeAnimation;
 };
@@ -38,7 +58,7 @@ public:
     void Initialize();
 
 private:
-    CardAtLevel At(int cardId, int level) const;
+    void Show(int cardId, int levelBefore);
 
     CardUpgradeModel& _model;
     const GameCardGetterService& _cards;

@@ -13,13 +13,18 @@ class CardUpgradePresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(bool, active)
-    /// These two show the card before the upgrade until `updateLevelText`.
-    QD_OUTPUT(QVariant, card)
+    QD_OUTPUT(QString, portrait)
+    QD_OUTPUT(QString, background)
+    QD_OUTPUT(QString, rarity)
+    /// A keeper's fourth value is its defence, a striker's its accuracy.
+    QD_OUTPUT(bool, keeper)
+    /// The level before the upgrade until `updateLevelText`.
     QD_OUTPUT(QString, levelText)
-    QD_OUTPUT(QVariant, statsBefore)
-    QD_OUTPUT(QVariant, statsAfter)
-    /// Four, each with `name`, `before`, `after`, and the `pivot` that the after value grows from.
+    /// Four, each with `before`, `after`, and the `pivot` that the after value grows from.
     QD_ROWS(values)
+    /// Stats that hold only the goal cells or the reflexes of each side.
+    QD_OUTPUT(QVariant, gridBefore)
+    QD_OUTPUT(QVariant, gridAfter)
 
 public:
     Q_INVOKABLE void updateLevelText();
@@ -27,8 +32,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Draw(const CardUpgradeValues& values);
-    void ShowCard(const CardAtLevel& card);
+    void DrawValues(const UpgradeValues& values);
+    void DrawGrids(const UpgradeHexagons& hexagons);
 
     Inject<CardUpgradeModel> _model{this};
 };

@@ -13,7 +13,6 @@ PopupFrame {
 
     objectName: "productDetail"
     shown: presenter.active
-    title: product.title
     accent: isWelcomeBundle ? Theme.red : Theme.blue
     onCloseRequested: presenter.close()
 
@@ -55,17 +54,6 @@ PopupFrame {
                 height: 150
                 visible: root.isWelcomeBundle
                 bundle: product
-
-                Heading {
-                    x: 12
-                    width: parent.width * 0.31
-                    height: parent.height
-                    wrapMode: Text.WordWrap
-                    text: Tr.text("store/justForYou")
-                    size: 30
-                    lineHeight: 0.85
-                    color: Theme.yellow
-                }
             }
             ContentItemsList {
                 width: parent.width

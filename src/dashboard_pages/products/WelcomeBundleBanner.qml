@@ -23,7 +23,6 @@ Picture {
         borderColor: Theme.text
         borderWidth: 2
 
-        Heading { objectName: "multiplier"; anchors.horizontalCenter: parent.horizontalCenter; y: 8; text: root.bundle.valueMultiplier; size: 30 }
-        Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 38; text: Tr.text("store/value"); size: 13 }
+        Heading { objectName: "multiplier"; anchors.centerIn: parent; text: root.bundle.valueMultiplier; size: 30 }
     }
 }

@@ -20,8 +20,7 @@ void GenericStoreProductDetailController::Initialize() {
 }
 
 void GenericStoreProductDetailController::ConfigureAndDisplayDetail(const GenericStoreProductPtr& product) {
-    // Forced, since a product's recharge state changes in place.
-    _model.CurrentProduct.ForceSet(product);
+    _model.CurrentProduct.Set(product);
     _model.ExpirationDate.ForceSet(product->ExpirationDateTime);
     _model.PurchaseButtonText.Set(ProductDisplay::PriceText(product->PurchasePrice));
     _model.ProductIsFree.Set(ProductDisplay::IsFree(product->PurchasePrice));

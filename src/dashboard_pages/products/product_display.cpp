@@ -63,7 +63,11 @@ std::string PriceText(const PurchasePrice& price) {
     if (const auto* const money = std::get_if<RealMoneyPrice>(&price)) return money->LocalizedPriceString;
     const auto* const gems = std::get_if<VirtualCurrencyPrice>(&price);
     if (!gems) return {};
-    return gems->Price == 0 ? "FREE" : std::string(QuendrelTextIcons::Gems) + ' ' + gems->FormattedPrice() + ' ';
+    return gems->Price == 0 ? "FREE" : std::string(QuendrelTextIcons::Gems) + ' ' + gems->FormattedPrice();
+}
+
+std::string CellPriceText(const PurchasePrice& price) {
+    return PriceText(price) + (std::holds_alternative<VirtualCurrencyPrice>(price) && !IsFree(price) ? " " : "");
 }
 
 int CountPacks(const std::vector<ContentItem>& content) {

@@ -20,8 +20,10 @@ bool ShowsExpiry(const GenericStoreProduct& product, DateTime now);
 std::optional<DateTime> RechargedAt(const GenericStoreProduct& product);
 
 bool IsFree(const PurchasePrice& price);
-/// Rich text; empty for a video.
+/// The detail popup's buy button, in rich text; empty for a video.
 std::string PriceText(const PurchasePrice& price);
+/// A cell's paying button: the same, with a closing blank after a price in gems.
+std::string CellPriceText(const PurchasePrice& price);
 
 /// Standard and premium ones together; a range counts as none.
 int CountPacks(const std::vector<ContentItem>& content);

@@ -64,7 +64,7 @@ void StoreProductPresenter::Configure(const QVariant& value) {
     _kind = ProductDisplay::TemplateFor(*product);
     _gradient = ProductDisplay::GradientFor(*product, model->AdButtonState);
     _priceButton = ProductDisplay::PriceButtonFor(*product);
-    _priceText = ProductDisplay::PriceText(product->PurchasePrice);
+    _priceText = ProductDisplay::CellPriceText(product->PurchasePrice);
     _adState = model->AdButtonState;
     _tappable = ProductDisplay::IsTappable(*product, model->AdButtonState);
     _title = TitleOf(*product);

@@ -8,15 +8,17 @@ Page {
     id: root
 
     readonly property var looks: ({
-        GlintCoins: { color: Theme.gold, name: "content/glint_coins", sound: "coins" },
-        Gems: { color: Theme.lightBlue, name: "content/gems", sound: "gems" },
-        Energy: { color: Theme.green, name: "content/energy", sound: "summary_item" },
-        StandardPack: { color: Theme.blue, name: "content/standard_pack", sound: "pack_open" },
-        PremiumPack: { color: Theme.orange, name: "content/premium_pack", sound: "pack_open" },
+        GlintCoins: { color: Theme.gold, sound: "coins" },
+        Gems: { color: Theme.lightBlue, sound: "gems" },
+        Energy: { color: Theme.green, sound: "summary_item" },
+        StandardPack: { color: Theme.blue, sound: "pack_open" },
+        PremiumPack: { color: Theme.orange, sound: "pack_open" },
         GameCard: { color: Theme.blue, sound: "card_reveal" }
     })
     readonly property var look: looks[presenter.itemType] ?? { color: Theme.text, sound: "summary_item" }
     readonly property bool showsCard: presenter.itemType === "GameCard"
+    /// The kind of the item on show.
+    readonly property string itemType: presenter.itemType
 
     objectName: "purchaseComplete"
     opacity: 0
@@ -86,14 +88,6 @@ Page {
             RevealedCard { id: card; anchors.centerIn: parent; width: 150; visible: root.showsCard; card: presenter.card; countShown: false }
         }
     }
-    Heading {
-        x: 60
-        y: Math.max(20, stage.y - 300)
-        width: parent.width - 2 * x
-        horizontalAlignment: Text.AlignHCenter
-        text: Tr.text("purchase/title")
-        size: 46
-    }
     Column {
         id: texts
 
@@ -109,24 +103,6 @@ Page {
             text: presenter.valueText
             size: 62
             color: root.look.color
-        }
-        Heading {
-            objectName: "itemName"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: root.look.name ? Tr.text(root.look.name) : presenter.cardName
-            size: 28
-        }
-    }
-    Label {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 48
-        text: Tr.text("purchase/continue")
-        color: Theme.mutedText
-        opacity: presenter.canProceed ? 1 : 0
-
-        Behavior on opacity {
-            NumberAnimation { duration: Theme.normal }
         }
     }
     IconButton {

@@ -78,7 +78,6 @@ void PurchaseCompletePresenter::AnimateNextPurchaseItem() {
 void PurchaseCompletePresenter::ShowCard(const PurchasedItem& item) {
     const GameCardPtr card = _cards->GetGameCard(item.GameCardId);
     if (!card) return;
-    _cardName = card->FullName();
     if (!_progressAnimation->ApplyProgressAnimation) {
         _card = GameCardModelCreator::CreatePurchasedItemGameCardModel(*card);
         return;

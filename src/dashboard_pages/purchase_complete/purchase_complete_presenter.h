@@ -22,7 +22,6 @@ class PurchaseCompletePresenter : public qd::Presenter {
     QD_OUTPUT(QString, picture)
     QD_OUTPUT(QString, valueText)
     QD_OUTPUT(QVariant, card)
-    QD_OUTPUT(QString, cardName)
     QD_OUTPUT(bool, canProceed)
     QD_OUTPUT(bool, proceedToDismiss)
     /// Asked to go; the scene is on its way out.

@@ -10,7 +10,6 @@ PopupFrame {
 
     required property RewardDialogPresenter ticket
     property alias emblem: emblem.data
-    property alias text: text.text
     property alias reward: row.reward
 
     closable: false
@@ -26,7 +25,6 @@ PopupFrame {
         LightRays { anchors.centerIn: parent; width: 250; color: Theme.gold; opacity: 0.7 }
         Item { id: emblem; anchors.fill: parent }
     }
-    Paragraph { id: text; width: parent.width }
     LeaderboardRow {
         id: row
 
@@ -36,23 +34,6 @@ PopupFrame {
         entry: root.ticket.entry
         listIndex: root.ticket.position
         scoreText: root.ticket.scoreText
-    }
-    Row {
-        objectName: "prizes"
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 24
-
-        Repeater {
-            model: root.ticket.prizes
-
-            Heading {
-                required property string modelData
-
-                rich: modelData
-                size: 30
-                color: Theme.yellow
-            }
-        }
     }
     TextButton {
         objectName: "claim"

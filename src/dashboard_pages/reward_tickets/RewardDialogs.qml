@@ -21,8 +21,6 @@ Item {
                 objectName: "weeklyRewardDialog"
                 shown: weekly.active && (!liveEvent.active || weekly.redeeming)
                 ticket: weekly
-                title: Tr.text("rewards/weeklyTitle")
-                text: Tr.text("rewards/weeklyText", weekly.position + 1)
                 reward: weekly.rewardImage
                 emblem: LeagueIcon { anchors.centerIn: parent; width: 104; league: standing.league; tier: standing.tier; showTier: true }
             }
@@ -30,8 +28,6 @@ Item {
                 objectName: "eventRewardDialog"
                 shown: liveEvent.active && !weekly.redeeming
                 ticket: liveEvent
-                title: Tr.text("rewards/eventTitle")
-                text: Tr.text("rewards/eventText", liveEvent.position + 1)
                 emblem: Hexagon {
                     anchors.centerIn: parent
                     width: 106

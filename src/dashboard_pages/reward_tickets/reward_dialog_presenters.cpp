@@ -1,7 +1,6 @@
 #include "dashboard_pages/reward_tickets/reward_dialog_presenters.h"
 
 #include "domain/leaderboard/leaderboard_entry.h"
-#include "domain/player/currency_codes.h"
 #include "foundation/logging/logger.h"
 #include "foundation/text/text_icons.h"
 
@@ -18,18 +17,13 @@ void RewardDialogPresenter::claim() {
     Handle([this] { Model().Redeem.Execute(); });
 }
 
-void RewardDialogPresenter::ShowTicket(int place, std::string score, const std::vector<CurrencyReward>& rewards) {
+void RewardDialogPresenter::ShowTicket(int place, int metric, std::string score) {
     _position = place - 1;
     _entry = LeaderboardEntry{.Position = position(),
                               .Name = Model().PlayerDisplayName.Value(),
-                              .AvatarImgUrl = Model().PlayerAvatarUrl.Value()};
+                              .AvatarImgUrl = Model().PlayerAvatarUrl.Value(),
+                              .MetricValue = metric};
     _scoreText = score;
-
-    QStringList amounts;
-    for (const CurrencyReward& reward : rewards)
-        if (const auto currency = ParseCurrencyCode(reward.CurrencyId); currency && currency != Currency::RealMoney)
-            amounts.append(QString::fromStdString(QuendrelTextIcons::FormatForCurrency(*currency, reward.Amount)));
-    _prizes = amounts;
 }
 
 void EventRewardDialogPresenter::Initialize() {
@@ -38,8 +32,7 @@ void EventRewardDialogPresenter::Initialize() {
 }
 
 void EventRewardDialogPresenter::OnActiveRewardChanged(const std::optional<EventRewardTicket>& ticket) {
-    ShowTicket(ticket->Position, fmt::format("{}{}", ticket->Points, QuendrelTextIcons::GlintPoints),
-               ticket->CurrencyRewards);
+    ShowTicket(ticket->Position, ticket->Points, fmt::format("{}{}", ticket->Points, QuendrelTextIcons::GlintPoints));
     const EventConfig* const config = _events->GetConfig(ticket->EventType);
     if (!config) Log.Error("Event config not found for event type: {}", ticket->EventType);
     _eventIcon = config ? config->IconAssetAddress : std::string();
@@ -51,8 +44,7 @@ void LeaderboardRewardDialogPresenter::Initialize() {
 }
 
 void LeaderboardRewardDialogPresenter::OnActiveRewardChanged(const std::optional<WeeklyGroupRewardTicket>& ticket) {
-    ShowTicket(ticket->Position, QuendrelTextIcons::FormatForCurrency(Currency::Fans, ticket->Fans),
-               ticket->CurrencyRewards);
+    ShowTicket(ticket->Position, ticket->Fans, QuendrelTextIcons::FormatForCurrency(Currency::Fans, ticket->Fans));
     _rewardImage = _model->CurrentReward.Value().value_or(LeaderboardRewardViewData()).ImageAddress;
 }
 

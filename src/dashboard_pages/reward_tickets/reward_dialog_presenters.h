@@ -14,8 +14,6 @@ class RewardDialogPresenter : public qd::UIWidgetPresenter {
     QD_OUTPUT(QVariant, entry)
     QD_OUTPUT(int, position)
     QD_OUTPUT(QString, scoreText)
-    /// The ticket's currencies, as rich text.
-    QD_OUTPUT(QStringList, prizes)
     QD_OUTPUT(bool, redeeming)
 
 public:
@@ -24,7 +22,7 @@ public:
 protected:
     RewardDialogModel& Model() override = 0;
     void Initialize() override;
-    void ShowTicket(int place, std::string score, const std::vector<CurrencyReward>& rewards);
+    void ShowTicket(int place, int metric, std::string score);
 };
 
 class EventRewardDialogPresenter : public qd::RewardDialogPresenter {

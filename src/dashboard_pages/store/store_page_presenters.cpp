@@ -107,7 +107,7 @@ void StoreCardCellPresenter::Configure(const QVariant& value) {
     _card = GameCardModelCreator::CreateFromGameCard(gameCard, gameCard.LastName(), offer->TierIsLocked, true, true);
     _copiesLeft = std::max(offer->AvailableQuantity, 0);
     _locked = offer->TierIsLocked;
-    _priceText = ProductDisplay::PriceText(offer->PurchasePrice);
+    _priceText = ProductDisplay::CellPriceText(offer->PurchasePrice);
 }
 
 void PopupTextPresenter::OnCreate() {

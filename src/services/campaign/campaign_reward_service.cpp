@@ -2,7 +2,6 @@
 
 #include "domain/player/currency_codes.h"
 #include "domain/player/player_model.h"
-#include "foundation/text/localization.h"
 #include "foundation/toasts/toast_message_service.h"
 #include "services/player/player_rewards_model.h"
 #include "services/player/player_rewards_service.h"
@@ -30,11 +29,11 @@ struct ErrorResponse {
     void MapJson(JsonMap& map) { map.Required("Error", Error); }
 };
 
-std::string RefusalText(const std::string& functionResult) {
+std::optional<std::string> RefusalText(const std::string& functionResult) {
     try {
         return FromJsonText<ErrorResponse>(functionResult).Error;
     } catch (const JsonError&) {
-        return LocalizedTerms::Something_went_wrong();
+        return std::nullopt;
     }
 }
 
@@ -50,7 +49,7 @@ Task<bool> CampaignRewardService::ClaimCampaignReward(CampaignRewardConfig rewar
     const auto answer =
         co_await _backend.ExecuteCloudFunction("ClaimCampaignReward", ToJsonText(ClaimParameters{reward}));
     if (answer && !answer->FunctionResult.empty()) {
-        _toasts.ShowNew(RefusalText(answer->FunctionResult));
+        if (const auto refusal = RefusalText(answer->FunctionResult)) _toasts.ShowNew(*refusal);
         co_return false;
     }
     _model.ClaimingInProgress.Set(false);
