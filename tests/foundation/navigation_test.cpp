@@ -10,9 +10,11 @@ enum class Room { Hall, Shop, Cellar, Attic };
 enum class Go { Shop, Back, Down, Up };
 
 struct House : NavigationController<Room, Go> {
-    explicit House(NavigationModel<Room, Go>& model, WhileTransitioning overlap)
-        : NavigationController("House", model, Room::Hall, overlap) {
+    explicit House(NavigationModel<Room, Go>& model, WhileTransitioning overlap,
+                   TransitionOverlayModel* overlay = nullptr)
+        : NavigationController("House", model, Room::Hall, overlap, overlay) {
         AddEdge(Room::Hall, Go::Shop, Room::Shop, [] { return Delay(1s); });
+        AddEdge(Room::Shop, Go::Down, Room::Cellar, [] { return Delay(1s); });
         AddEdge(Room::Shop, Go::Back, Room::Hall, CompletedTask);
         AddEdge(Room::Hall, Go::Down, Room::Cellar, [] -> Task<> { throw std::runtime_error("No stairs"); });
         Machine.Permit(Room::Cellar, Go::Up, Room::Attic);
@@ -59,6 +61,27 @@ TEST_F(Navigation, AFailedOrMissingEdgeIsReportedAndLowersTheGuard) {
         EXPECT_EQ(simulation.CountMessages(error), 1);
         EXPECT_FALSE(model.TransitionInProgress.Value());
     }
+}
+
+TEST_F(Navigation, ByDefaultTheEdgeOutOfTheInitialPathIsUnguardedAndLiftsTheOverlayOnTheSecondLateFrame) {
+    TransitionOverlayModel overlay;
+    int finished = 0;
+    Owner owner;
+    overlay.FinishTransition.Subscribe(owner, [&] { ++finished; });
+    House house(model, WhileTransitioning::Default, &overlay);
+
+    model.Navigate.Execute(Go::Shop);
+    model.Navigate.Execute(Go::Down);
+    EXPECT_EQ(model.CurrentPath.Value(), Room::Cellar);
+    model.Navigate.Execute(Go::Up);
+    EXPECT_EQ(simulation.CountMessages("trigger Up while transitioning, ignoring (current state Cellar)"), 1);
+
+    ASSERT_TRUE(simulation.RunUntil([&] { return !model.TransitionInProgress.Value(); }, 2s));
+    EXPECT_EQ(finished, 0);
+    simulation.Step();
+    EXPECT_EQ(finished, 1);
+    simulation.Step(5);
+    EXPECT_EQ(finished, 1);
 }
 
 } // namespace
