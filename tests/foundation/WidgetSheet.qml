@@ -87,7 +87,7 @@ Page {
         }
         SegmentedCountdown { id: countdown; objectName: "countdown" }
         SoundControls { width: parent.width }
-        AppVersionText {}
+        AppVersionText { environmentPurpose: "Staging" }
     }
     SoundFeedback { sound: "menu_music"; playOnEnable: true; stopOnDisable: true }
     SoundFeedback { sound: "whistle"; playOnEnable: true; loopOnFinish: true; enabled: root.whistling }

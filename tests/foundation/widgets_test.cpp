@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <ranges>
 
+#include "foundation/build_info/build_meta_data.h"
 #include "foundation/foundation_installer.h"
 #include "foundation/guide/guide_target_manager.h"
 #include "foundation/images/image_cache_service.h"
@@ -111,6 +112,11 @@ TEST_F(Widgets, APlayerPanelShowsItsFixedLinesAndAnAvatarOnlyWhenGivenOne) {
                                            std::views::keys(images.Downloads).end());
     EXPECT_EQ(fetched, std::vector<std::string>{"https://host/panel"}) << "Art in place of an address fetches nothing";
     EXPECT_TRUE(screen.Shows("spritePanel > avatar"));
+}
+
+TEST_F(Widgets, AVersionLabelNamesThePurposeChosenForItNotTheRunningOne) {
+    ASSERT_EQ(Get<EnvironmentPurpose>(), EnvironmentPurpose::Local);
+    EXPECT_EQ(screen.TextOf("appVersion"), BuildMetaData::Instance().FullVersionText() + " (Staging)");
 }
 
 TEST_F(Widgets, TheLoadingOverlayGoesIdle800MillisecondsAfterAPurchaseAnimation) {

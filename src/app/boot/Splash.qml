@@ -23,6 +23,7 @@ StadiumBackdrop {
     }
     AppVersionText {
         anchors.horizontalCenter: parent.horizontalCenter
+        environmentPurpose: "Production"
         y: parent.height - 32
     }
     Column {

@@ -27,7 +27,8 @@ void SegmentedCountdownPresenter::Refresh() {
 }
 
 void AppVersionPresenter::OnCreate() {
-    _text = fmt::format("{} ({})", BuildMetaData::Instance().FullVersionText(), *_purpose);
+    _text = fmt::format("{} ({})", BuildMetaData::Instance().FullVersionText(),
+                        ParseEnum<EnvironmentPurpose>(_environmentPurpose.Value().toStdString()).value());
 }
 
 } // namespace qd

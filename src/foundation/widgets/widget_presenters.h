@@ -41,12 +41,12 @@ private:
 class AppVersionPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
+    /// The name of the `EnvironmentPurpose` that the label shows.
+    QD_INPUT(QString, environmentPurpose)
     QD_OUTPUT(QString, text)
 
 private:
     void OnCreate() override;
-
-    Inject<EnvironmentPurpose> _purpose{this};
 };
 
 } // namespace qd
