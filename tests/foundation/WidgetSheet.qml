@@ -14,8 +14,11 @@ Page {
     property int pressDowns: 0
     property bool guidedInteractable: true
     property bool whistling: true
+    property bool silentTabShown: false
 
     function playUnnamed() { unnamed.play() }
+    function playChord() { chord.play() }
+    function stopChord() { chord.stop() }
     function hideBackdropPlaceholder() { backdrop.hidePlaceHolder(0.5) }
 
     objectName: "sheet"
@@ -92,6 +95,8 @@ Page {
     SoundFeedback { sound: "menu_music"; playOnEnable: true; stopOnDisable: true }
     SoundFeedback { sound: "whistle"; playOnEnable: true; loopOnFinish: true; enabled: root.whistling }
     SoundFeedback { id: unnamed; sound: [""] }
+    UISoundPlayer { objectName: "silentTab"; enabled: root.silentTabShown }
+    SoundFeedback { id: chord; sound: "kick"; playSounds: [{ sounds: ["whistle"], delay: 2 }] }
 
     OverlayLoading {}
 }

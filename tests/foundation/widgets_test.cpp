@@ -199,6 +199,33 @@ TEST_F(Widgets, AFeedbackWithoutASoundWarnsAndPlaysNothing) {
     EXPECT_EQ(simulation.CountMessages("There is no sound named"), 0);
 }
 
+TEST_F(Widgets, EachEntryOfAFeedbackPlaysAfterItsOwnDelayAndStopEndsThemAll) {
+    auto& sounds = Get<SoundSystem>();
+    const Seconds kick(AudioClip::Load(Assets::Path("sounds/kick.wav")).Length());
+    const Seconds whistle(AudioClip::Load(Assets::Path("sounds/whistle.wav")).Length());
+    Sheet().setProperty("whistling", false);
+    sounds.StopAllSoundsOfType("whistle");
+    simulation.Run(whistle + 0.2s);
+    ASSERT_FALSE(sounds.IsPlaying("whistle"));
+
+    QMetaObject::invokeMethod(&Sheet(), "playChord");
+    EXPECT_TRUE(sounds.IsPlaying("kick"));
+    EXPECT_TRUE(sounds.IsPlaying("whistle"));
+    simulation.Run(std::max(kick, whistle) + 0.3s);
+    EXPECT_FALSE(sounds.IsPlaying("kick"));
+    EXPECT_TRUE(sounds.IsPlaying("whistle")) << "Two seconds later than the first";
+
+    QMetaObject::invokeMethod(&Sheet(), "stopChord");
+    EXPECT_FALSE(sounds.IsPlaying("whistle"));
+}
+
+TEST_F(Widgets, AnInterfaceSoundWithoutAClipIsWarnedOfWhenEnabled) {
+    Sheet();
+    EXPECT_EQ(simulation.CountMessages("No audio clip set for"), 0) << "The volume rows' speakers have theirs";
+    Sheet().setProperty("silentTabShown", true);
+    EXPECT_EQ(simulation.CountMessages("No audio clip set for silentTab"), 1);
+}
+
 TEST_F(Widgets, GuideTargetsAreRegisteredWhileTheirViewExists) {
     auto& targets = Get<GuideTargetManager>();
     const auto card = targets.Find("Card"), button = targets.Find("Guided");

@@ -26,7 +26,6 @@ Page {
         effect.play(rarity);
         card.turnOver(effect.color);
         cardSound.play();
-        raritySound.play();
         haptics.perform();
         whiteOut.restart();
     }
@@ -43,8 +42,12 @@ Page {
 
     SoundFeedback { sound: ["reveal_music"]; pauses: ["menu_music"]; playOnEnable: true; stopOnDisable: true }
     SoundFeedback { id: packSound; sound: ["pack_open"] }
-    SoundFeedback { id: cardSound; sound: ["card_reveal"] }
-    SoundFeedback { id: raritySound; sound: ["reveal_" + (root.rarity || "Brown").toLowerCase()] }
+    SoundFeedback {
+        id: cardSound
+
+        sound: ["card_reveal"]
+        playSounds: [{ sounds: ["reveal_" + (root.rarity || "Brown").toLowerCase()], delay: 0 }]
+    }
     HapticFeedback { id: haptics }
 
     Picture { anchors.fill: parent; address: "stadium"; fillMode: Image.PreserveAspectCrop; opacity: 0.22 }

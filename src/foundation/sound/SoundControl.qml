@@ -24,6 +24,8 @@ Item {
         icon: "speaker"
         tint: root.muted ? Theme.red : Theme.text
         onActivated: presenter.toggle()
+
+        UISoundPlayer { soundEffect: "button" }
     }
     Heading {
         id: title

@@ -6,10 +6,11 @@ namespace qd {
 
 void SoundFeedback::play(float offset, float extraDelay) {
     Handle([&] {
-        if (const QStringList names = _sound.Value().toStringList(); !names.empty()) {
+        for (const auto& [names, delay] : Entries()) {
+            if (names.empty()) continue;
             const QString& name = names.size() == 1 ? names.front() : _random->Pick(names);
             if (name.isEmpty()) Console::Write(LogType::Warning, "SoundFeedback.Play: Sound config is null");
-            else _currentPlayedSound = _sounds->PlaySound(name.toStdString(), _delay.Value() + extraDelay, offset);
+            else _currentPlayedSound = _sounds->PlaySound(name.toStdString(), delay + extraDelay, offset);
         }
         for (const QString& name : _pauses.Value()) _sounds->PauseAllSoundsOfType(name.toStdString());
     });
@@ -34,8 +35,23 @@ void SoundFeedback::OnDisable() {
 
 void SoundFeedback::Stop() {
     _currentPlayedSound.reset();
-    for (const QString& name : _sound.Value().toStringList()) _sounds->StopAllSoundsOfType(name.toStdString());
+    for (const Entry& entry : Entries())
+        for (const QString& name : entry.Sounds) _sounds->StopAllSoundsOfType(name.toStdString());
     for (const QString& name : _pauses.Value()) _sounds->ResumeAllSoundsOfType(name.toStdString());
+}
+
+std::vector<SoundFeedback::Entry> SoundFeedback::Entries() const {
+    std::vector<Entry> entries{{_sound.Value().toStringList(), _delay.Value()}};
+    for (const QVariant& entry : _playSounds.Value()) {
+        const QVariantMap fields = entry.toMap();
+        entries.push_back({fields.value("sounds").toStringList(), fields.value("delay").toFloat()});
+    }
+    return entries;
+}
+
+void UISoundPlayer::OnEnable() {
+    if (_soundEffect.Value().isEmpty())
+        Console::Write(LogType::Warning, "No audio clip set for " + objectName().toStdString());
 }
 
 void HapticFeedback::perform() {

@@ -5,7 +5,8 @@
 
 namespace qd {
 
-/// A sound that a view plays.
+/// The sounds that a view plays. Each play goes through its entries in order: `sound` after `delay`, then each
+/// of `playSounds`, and each entry picks one of its sounds.
 class SoundFeedback : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
@@ -13,6 +14,8 @@ class SoundFeedback : public qd::Presenter {
     QD_INPUT(QVariant, sound)
     /// In seconds.
     QD_INPUT(float, delay)
+    /// More entries, each `{sounds: a name or several, delay: seconds}`.
+    QD_INPUT(QVariantList, playSounds)
     /// The sounds that are paused from `play` to `stop`.
     QD_INPUT(QStringList, pauses)
     QD_INPUT(bool, playOnEnable)
@@ -25,13 +28,36 @@ public:
     Q_INVOKABLE void stop();
 
 private:
+    struct Entry {
+        QStringList Sounds;
+        float Delay = 0;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void Stop();
+    std::vector<Entry> Entries() const;
 
     Inject<SoundSystem> _sounds{this};
     Inject<Random> _random{this};
     std::optional<SoundSystem::PlayedSoundReference> _currentPlayedSound;
+};
+
+/// The sound of an interface element's pointer event. Its pointer events play nothing; one placed without a sound
+/// says so when it is enabled.
+class UISoundPlayer : public qd::Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    /// A name from data/sounds.json.
+    QD_INPUT(QString, soundEffect)
+    /// The pointer event it answers.
+    QD_INPUT(QString, eventTriggerType)
+
+public:
+    UISoundPlayer() { _eventTriggerType.Set(QStringLiteral("PointerClick")); }
+
+private:
+    void OnEnable() override;
 };
 
 class HapticFeedback : public qd::Presenter {
