@@ -54,6 +54,67 @@ TEST(TriSlice, TheMiddleKeepsItsWidthAndTheSidesFillTheRest) {
     EXPECT_EQ(wide[2].Source, QRectF(0.7, 0, 0.3, 1));
 }
 
+TEST(TriSlice, PaddingIsLeftOutOfTheSides) {
+    const auto slices = HorizontalTriSlices({300, 20}, {100, 20}, {.Left = 30, .Right = 30}, 1, true, false,
+                                            {.Left = 10, .Right = 5});
+    EXPECT_THAT(Areas(slices), testing::ElementsAre(QRectF(10, 0, 120, 20), QRectF(130, 0, 40, 20),
+                                                    QRectF(170, 0, 125, 20)));
+    EXPECT_DOUBLE_EQ(slices[0].Source.left(), 0.1);
+    EXPECT_DOUBLE_EQ(slices[2].Source.right(), 0.95);
+    EXPECT_THAT(Areas(HorizontalTriSlices({300, 20}, {100, 20}, {.Left = 30, .Right = 30}, 2, true, false,
+                                          {.Left = 10, .Right = 10})),
+                testing::ElementsAre(QRectF(5, 0, 105, 20), QRectF(110, 0, 80, 20), QRectF(190, 0, 105, 20)))
+        << "in units, as the borders are";
+}
+
+TEST(TriSlice, AnOverrideSpriteIsDrawnInPlaceOfTheSpriteAndGivesTheNativeSize) {
+    const QVariantMap crown{{"address", "crown"}, {"width", 90}, {"height", 18}, {"borderLeft", 30}, {"borderRight", 30}};
+    const QVariantMap star{{"address", "star"}, {"width", 40}, {"height", 12}, {"borderLeft", 8}, {"borderRight", 8}};
+    HorizontalTriSliceImage image;
+    image.setNativeSize();
+    EXPECT_EQ(image.size(), QSizeF(0, 0)) << "no sprite, no size";
+    image.SetSprite(crown);
+    image.SetOverrideSprite(star);
+    EXPECT_EQ(image.sprite(), crown);
+    EXPECT_EQ(QSizeF(image.implicitWidth(), image.implicitHeight()), QSizeF(16, 0)) << "the star's edges";
+    image.setNativeSize();
+    EXPECT_EQ(image.size(), QSizeF(40, 12));
+    image.SetOverrideSprite({});
+    EXPECT_EQ(image.implicitWidth(), 60);
+    image.setNativeSize();
+    EXPECT_EQ(image.size(), QSizeF(90, 18));
+}
+
+TEST(TriSlice, APressCountsWhereTheSpriteIsOpaqueEnough) {
+    // Clear on the left, opaque on the right, stretched over 100 x 10.
+    QImage picture(2, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(255, 255, 255, 0));
+    picture.setPixel(1, 0, qRgba(255, 255, 255, 255));
+    struct Case {
+        qreal X, Threshold;
+        bool Opaque;
+    };
+    for (const auto& [x, threshold, opaque] : std::vector<Case>{{10, 0.5, false},
+                                                                 {50, 0.5, true},
+                                                                 {50, 0.6, false},
+                                                                 {60, 0.65, true},
+                                                                 {90, 1, true},
+                                                                 {-20, 0.1, false},
+                                                                 {130, 1, true}})
+        EXPECT_EQ(IsOpaqueEnough(picture, {100, 10}, {x, 5}, threshold), opaque) << x << " at " << threshold;
+
+    HorizontalTriSliceImage image;
+    image.setSize({100, 10});
+    image.setProperty("alphaHitTestMinimumThreshold", 0.25);
+    EXPECT_EQ(image.eventAlphaThreshold(), 0.75);
+    EXPECT_TRUE(image.contains({1, 1})) << "without a sprite";
+    image.SetEventAlphaThreshold(-0.5);
+    EXPECT_FALSE(image.contains({1, 1})) << "above 1 nothing counts";
+    image.SetEventAlphaThreshold(1);
+    image.SetSprite({{"address", "avatars/avatar_00"}, {"width", 100}, {"height", 10}, {"borderLeft", 10}, {"borderRight", 10}});
+    EXPECT_TRUE(image.contains({1, 1})) << "a threshold of 0 takes every press";
+}
+
 TEST(TriSlice, TopAndBottomBordersLeaveOnlyTheBandBetweenThem) {
     const auto slices =
         HorizontalTriSlices({300, 20}, {100, 20}, {.Left = 30, .Bottom = 5, .Right = 30, .Top = 4}, 1, true, false);

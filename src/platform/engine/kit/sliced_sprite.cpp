@@ -51,7 +51,7 @@ private:
 } // namespace
 
 std::vector<SpriteSlice> HorizontalTriSlices(QSizeF rect, QSizeF sprite, SpriteBorder border, qreal multiplier,
-                                             bool fillCenter, bool preserveAspect) {
+                                             bool fillCenter, bool preserveAspect, SpriteBorder padding) {
     const qreal width = rect.width(), height = rect.height();
     // The top and bottom borders, in units, shrunk together when the rectangle is lower than both.
     qreal top = border.Top / multiplier, bottom = border.Bottom / multiplier;
@@ -59,8 +59,10 @@ std::vector<SpriteSlice> HorizontalTriSlices(QSizeF rect, QSizeF sprite, SpriteB
 
     qreal middle = (sprite.width() - border.Left - border.Right) * multiplier;
     if (preserveAspect) middle *= height / sprite.height();
-    const std::array<qreal, 4> xs{0, width / 2 - middle / 2, width / 2 + middle / 2, width};
-    const std::array<qreal, 4> us{0, border.Left / sprite.width(), 1 - border.Right / sprite.width(), 1};
+    const std::array<qreal, 4> xs{padding.Left / multiplier, width / 2 - middle / 2, width / 2 + middle / 2,
+                                  width - padding.Right / multiplier};
+    const std::array<qreal, 4> us{padding.Left / sprite.width(), border.Left / sprite.width(),
+                                  1 - border.Right / sprite.width(), 1 - padding.Right / sprite.width()};
     const qreal vTop = border.Top / sprite.height(), vBottom = 1 - border.Bottom / sprite.height();
 
     std::vector<SpriteSlice> slices;
@@ -72,6 +74,19 @@ std::vector<SpriteSlice> HorizontalTriSlices(QSizeF rect, QSizeF sprite, SpriteB
     if (fillCenter) add(1);
     if (middle < width) add(2);
     return slices;
+}
+
+bool IsOpaqueEnough(const QImage& picture, QSizeF rect, QPointF point, qreal threshold) {
+    // Pixel centres sit at half pixels; outside the picture its edge pixels stand.
+    const qreal x = std::clamp(point.x() * picture.width() / rect.width() - 0.5, 0.0, picture.width() - 1.0);
+    const qreal y = std::clamp(point.y() * picture.height() / rect.height() - 0.5, 0.0, picture.height() - 1.0);
+    const int x0 = int(x), y0 = int(y);
+    const int x1 = std::min(x0 + 1, picture.width() - 1), y1 = std::min(y0 + 1, picture.height() - 1);
+    const auto alpha = [&](int px, int py) { return qAlpha(picture.pixel(px, py)) / 255.0; };
+    const qreal fx = x - x0, fy = y - y0;
+    const qreal top = alpha(x0, y0) * (1 - fx) + alpha(x1, y0) * fx;
+    const qreal bottom = alpha(x0, y1) * (1 - fx) + alpha(x1, y1) * fx;
+    return top * (1 - fy) + bottom * fy >= threshold;
 }
 
 SlicedSprite::SlicedSprite() {
@@ -152,6 +167,49 @@ QSGNode* SlicedSprite::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         slices->SetSlices(_border.IsZero() ? std::vector<SpriteSlice>{}
                                            : Slices(size(), _spriteSize, _border, _multiplier));
     return root;
+}
+
+void HorizontalTriSliceImage::SetOverrideSprite(const QVariantMap& sprite) {
+    if (sprite == _overrideSprite) return;
+    _overrideSprite = sprite;
+    UseActiveSprite();
+}
+
+QVariantMap HorizontalTriSliceImage::ActiveSprite() const {
+    return _overrideSprite.value("address").toString().isEmpty() ? sprite() : _overrideSprite;
+}
+
+void HorizontalTriSliceImage::SetEventAlphaThreshold(qreal threshold) {
+    _alphaHitTestMinimumThreshold = 1 - threshold;
+    Q_EMIT changed();
+}
+
+void HorizontalTriSliceImage::setNativeSize() {
+    const QVariantMap sprite = ActiveSprite();
+    if (sprite.value("address").toString().isEmpty()) return;
+    setSize({sprite.value("width").toReal(), sprite.value("height").toReal()});
+}
+
+bool HorizontalTriSliceImage::contains(const QPointF& point) const {
+    if (_alphaHitTestMinimumThreshold <= 0) return true;
+    if (_alphaHitTestMinimumThreshold > 1) return false;
+    if (ActiveSprite().value("address").toString().isEmpty()) return true;
+    if (width() <= 0 || height() <= 0) return false;
+    if (Picture().isNull()) {
+        Console::Write(LogType::Error, "Using alphaHitTestMinimumThreshold greater than 0 on Image whose sprite texture "
+                                       "cannot be read. Its picture is missing. Also make sure to disable sprite "
+                                       "packing for this sprite.");
+        return true;
+    }
+    return IsOpaqueEnough(Picture(), size(), point, _alphaHitTestMinimumThreshold);
+}
+
+std::vector<SpriteSlice> HorizontalTriSliceImage::Slices(QSizeF rect, QSizeF sprite, SpriteBorder border,
+                                                         qreal multiplier) const {
+    const QVariantMap active = ActiveSprite();
+    const SpriteBorder padding{.Left = active.value("paddingLeft").toReal(),
+                               .Right = active.value("paddingRight").toReal()};
+    return HorizontalTriSlices(rect, sprite, border, multiplier, FillCenter(), _preserveAspect, padding);
 }
 
 } // namespace qd

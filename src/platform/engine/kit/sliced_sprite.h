@@ -26,8 +26,13 @@ struct SpriteSlice {
 
 /// The pieces of a sprite whose middle keeps its width while its sides stretch to fill the rest. Only the band
 /// between the top and bottom borders is drawn; a middle wider than the rectangle is drawn alone, overhanging it.
+/// The left and right padding, the sprite's empty margins, are left out of the sides.
 std::vector<SpriteSlice> HorizontalTriSlices(QSizeF rect, QSizeF sprite, SpriteBorder border, qreal multiplier,
-                                             bool fillCenter, bool preserveAspect);
+                                             bool fillCenter, bool preserveAspect, SpriteBorder padding = {});
+
+/// Whether the sprite's picture is at least `threshold` opaque at `point` of a rectangle of `rect`'s size, the
+/// picture stretched over the whole rectangle and sampled between its pixels.
+bool IsOpaqueEnough(const QImage& picture, QSizeF rect, QPointF point, qreal threshold);
 
 /// Shipped art cut into pieces. The sprite is {address, width, height, borderLeft, borderBottom, borderRight,
 /// borderTop}: the picture, the size in pixels that it is drawn for, and its fixed edges in those pixels. Without
@@ -59,6 +64,8 @@ protected:
     virtual QVariantMap ActiveSprite() const { return _sprite; }
     /// Takes up the active sprite anew, once it has changed.
     void UseActiveSprite();
+    /// The active sprite drawn at the size it is drawn for, as `contains` samples it.
+    const QImage& Picture() const { return _image; }
     virtual std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border,
                                             qreal multiplier) const = 0;
     bool FillCenter() const { return _fillCenter; }
@@ -79,19 +86,35 @@ private:
 };
 
 /// Keeps the middle of its sprite at its own width and stretches the two sides to fill the rest, as the crowns
-/// over the name badges do. Its sprites have left and right borders only.
+/// over the name badges do. Its sprites have left and right borders only, and may carry `paddingLeft` and
+/// `paddingRight`. As a `containmentMask` it lets a press through where its sprite is too clear.
 class HorizontalTriSliceImage : public qd::SlicedSprite {
     Q_OBJECT
     QML_ELEMENT
     /// Widens the middle with the rectangle's height.
     Q_PROPERTY(bool preserveAspect MEMBER _preserveAspect NOTIFY changed)
+    /// Drawn in place of `sprite` while it has an address.
+    Q_PROPERTY(QVariantMap overrideSprite READ overrideSprite WRITE SetOverrideSprite NOTIFY changed)
+    /// A press counts only where the sprite is at least this opaque; 0 takes every press.
+    Q_PROPERTY(qreal alphaHitTestMinimumThreshold MEMBER _alphaHitTestMinimumThreshold NOTIFY changed)
+    Q_PROPERTY(qreal eventAlphaThreshold READ eventAlphaThreshold WRITE SetEventAlphaThreshold NOTIFY changed)
+
+public:
+    QVariantMap overrideSprite() const { return _overrideSprite; }
+    void SetOverrideSprite(const QVariantMap& sprite);
+    qreal eventAlphaThreshold() const { return 1 - _alphaHitTestMinimumThreshold; }
+    void SetEventAlphaThreshold(qreal threshold);
+    /// Sizes it to the active sprite's own size; a sprite's pixel is one unit.
+    Q_INVOKABLE void setNativeSize();
+    bool contains(const QPointF& point) const override;
 
 private:
-    std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border, qreal multiplier) const override {
-        return HorizontalTriSlices(rect, sprite, border, multiplier, FillCenter(), _preserveAspect);
-    }
+    QVariantMap ActiveSprite() const override;
+    std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border, qreal multiplier) const override;
 
     bool _preserveAspect = false;
+    QVariantMap _overrideSprite;
+    qreal _alphaHitTestMinimumThreshold = 0;
 };
 
 } // namespace qd
