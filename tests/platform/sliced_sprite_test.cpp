@@ -55,10 +55,10 @@ TEST(TriSlice, TheMiddleKeepsItsWidthAndTheSidesFillTheRest) {
 }
 
 TEST(TriSlice, PaddingIsLeftOutOfTheSides) {
-    const auto slices = HorizontalTriSlices({300, 20}, {100, 20}, {.Left = 30, .Right = 30}, 1, true, false,
-                                            {.Left = 10, .Right = 5});
-    EXPECT_THAT(Areas(slices), testing::ElementsAre(QRectF(10, 0, 120, 20), QRectF(130, 0, 40, 20),
-                                                    QRectF(170, 0, 125, 20)));
+    const auto slices =
+        HorizontalTriSlices({300, 20}, {100, 20}, {.Left = 30, .Right = 30}, 1, true, false, {.Left = 10, .Right = 5});
+    EXPECT_THAT(Areas(slices),
+                testing::ElementsAre(QRectF(10, 0, 120, 20), QRectF(130, 0, 40, 20), QRectF(170, 0, 125, 20)));
     EXPECT_DOUBLE_EQ(slices[0].Source.left(), 0.1);
     EXPECT_DOUBLE_EQ(slices[2].Source.right(), 0.95);
     EXPECT_THAT(Areas(HorizontalTriSlices({300, 20}, {100, 20}, {.Left = 30, .Right = 30}, 2, true, false,
@@ -68,7 +68,8 @@ TEST(TriSlice, PaddingIsLeftOutOfTheSides) {
 }
 
 TEST(TriSlice, AnOverrideSpriteIsDrawnInPlaceOfTheSpriteAndGivesTheNativeSize) {
-    const QVariantMap crown{{"address", "crown"}, {"width", 90}, {"height", 18}, {"borderLeft", 30}, {"borderRight", 30}};
+    const QVariantMap crown{
+        {"address", "crown"}, {"width", 90}, {"height", 18}, {"borderLeft", 30}, {"borderRight", 30}};
     const QVariantMap star{{"address", "star"}, {"width", 40}, {"height", 12}, {"borderLeft", 8}, {"borderRight", 8}};
     HorizontalTriSliceImage image;
     image.setNativeSize();
@@ -95,12 +96,12 @@ TEST(TriSlice, APressCountsWhereTheSpriteIsOpaqueEnough) {
         bool Opaque;
     };
     for (const auto& [x, threshold, opaque] : std::vector<Case>{{10, 0.5, false},
-                                                                 {50, 0.5, true},
-                                                                 {50, 0.6, false},
-                                                                 {60, 0.65, true},
-                                                                 {90, 1, true},
-                                                                 {-20, 0.1, false},
-                                                                 {130, 1, true}})
+                                                                {50, 0.5, true},
+                                                                {50, 0.6, false},
+                                                                {60, 0.65, true},
+                                                                {90, 1, true},
+                                                                {-20, 0.1, false},
+                                                                {130, 1, true}})
         EXPECT_EQ(IsOpaqueEnough(picture, {100, 10}, {x, 5}, threshold), opaque) << x << " at " << threshold;
 
     HorizontalTriSliceImage image;
@@ -111,7 +112,8 @@ TEST(TriSlice, APressCountsWhereTheSpriteIsOpaqueEnough) {
     image.SetEventAlphaThreshold(-0.5);
     EXPECT_FALSE(image.contains({1, 1})) << "above 1 nothing counts";
     image.SetEventAlphaThreshold(1);
-    image.SetSprite({{"address", "avatars/avatar_00"}, {"width", 100}, {"height", 10}, {"borderLeft", 10}, {"borderRight", 10}});
+    image.SetSprite(
+        {{"address", "avatars/avatar_00"}, {"width", 100}, {"height", 10}, {"borderLeft", 10}, {"borderRight", 10}});
     EXPECT_TRUE(image.contains({1, 1})) << "a threshold of 0 takes every press";
 }
 

@@ -61,7 +61,8 @@ private:
         const auto [source, destination, trigger] = transition;
         Log.Debug("OnNavigationStateMachineTransitionCompleted: {} → {} caused by {}", source, destination, trigger);
         const bool fromInitialPath = _overlap == WhileTransitioning::Default && source == _initialPath;
-        _isTransitioning = _overlap == WhileTransitioning::Drop || (_overlap == WhileTransitioning::Default && !fromInitialPath);
+        _isTransitioning =
+            _overlap == WhileTransitioning::Drop || (_overlap == WhileTransitioning::Default && !fromInitialPath);
         std::exception_ptr failure;
         try {
             _model.PreviousPath.Set(_model.CurrentPath.Value());

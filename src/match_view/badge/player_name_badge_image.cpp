@@ -41,16 +41,6 @@ std::vector<SpriteSlice> BadgeBackgroundSlices(QSizeF rect, QSizeF sprite, Sprit
     return slices;
 }
 
-void PlayerNameBadgeImage::SetOverrideSprite(const QVariantMap& sprite) {
-    if (sprite == _overrideSprite) return;
-    _overrideSprite = sprite;
-    UseActiveSprite();
-}
-
-QVariantMap PlayerNameBadgeImage::ActiveSprite() const {
-    return _overrideSprite.value("address").toString().isEmpty() ? sprite() : _overrideSprite;
-}
-
 void PlayerNameBadgeImage::setNativeSize() {
     const QVariantMap sprite = ActiveSprite();
     setSize(QSizeF(sprite.value("width").toReal(), sprite.value("height").toReal()) / pixelsPerUnitMultiplier());

@@ -14,25 +14,19 @@ class PlayerNameBadgeImage : public qd::SlicedSprite {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool fillTop MEMBER _fillTop NOTIFY changed)
-    /// Drawn in place of `sprite` while it has an address.
-    Q_PROPERTY(QVariantMap overrideSprite READ overrideSprite WRITE SetOverrideSprite NOTIFY changed)
     Q_PROPERTY(bool preserveAspect MEMBER _preserveAspect NOTIFY changed)
     Q_PROPERTY(bool useSpriteMesh MEMBER _useSpriteMesh NOTIFY changed)
 
 public:
-    QVariantMap overrideSprite() const { return _overrideSprite; }
-    void SetOverrideSprite(const QVariantMap& sprite);
     /// Sizes it to the drawn sprite's own size in units.
     Q_INVOKABLE void setNativeSize();
 
 private:
-    QVariantMap ActiveSprite() const override;
     std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border, qreal multiplier) const override {
         return BadgeBackgroundSlices(rect, sprite, border, multiplier, FillCenter(), _fillTop);
     }
 
     bool _fillTop = true;
-    QVariantMap _overrideSprite;
     bool _preserveAspect = false;
     bool _useSpriteMesh = false;
 };

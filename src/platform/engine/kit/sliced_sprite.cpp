@@ -119,6 +119,16 @@ void SlicedSprite::SetSprite(const QVariantMap& sprite) {
     Q_EMIT spriteChanged();
 }
 
+void SlicedSprite::SetOverrideSprite(const QVariantMap& sprite) {
+    if (sprite == _overrideSprite) return;
+    _overrideSprite = sprite;
+    UseActiveSprite();
+}
+
+QVariantMap SlicedSprite::ActiveSprite() const {
+    return _overrideSprite.value("address").toString().isEmpty() ? _sprite : _overrideSprite;
+}
+
 void SlicedSprite::UseActiveSprite() {
     const QVariantMap sprite = ActiveSprite();
     _address = sprite.value("address").toString();
@@ -169,16 +179,6 @@ QSGNode* SlicedSprite::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     return root;
 }
 
-void HorizontalTriSliceImage::SetOverrideSprite(const QVariantMap& sprite) {
-    if (sprite == _overrideSprite) return;
-    _overrideSprite = sprite;
-    UseActiveSprite();
-}
-
-QVariantMap HorizontalTriSliceImage::ActiveSprite() const {
-    return _overrideSprite.value("address").toString().isEmpty() ? sprite() : _overrideSprite;
-}
-
 void HorizontalTriSliceImage::SetEventAlphaThreshold(qreal threshold) {
     _alphaHitTestMinimumThreshold = 1 - threshold;
     Q_EMIT changed();
@@ -196,9 +196,10 @@ bool HorizontalTriSliceImage::contains(const QPointF& point) const {
     if (ActiveSprite().value("address").toString().isEmpty()) return true;
     if (width() <= 0 || height() <= 0) return false;
     if (Picture().isNull()) {
-        Console::Write(LogType::Error, "Using alphaHitTestMinimumThreshold greater than 0 on Image whose sprite texture "
-                                       "cannot be read. Its picture is missing. Also make sure to disable sprite "
-                                       "packing for this sprite.");
+        Console::Write(LogType::Error,
+                       "Using alphaHitTestMinimumThreshold greater than 0 on Image whose sprite texture "
+                       "cannot be read. Its picture is missing. Also make sure to disable sprite "
+                       "packing for this sprite.");
         return true;
     }
     return IsOpaqueEnough(Picture(), size(), point, _alphaHitTestMinimumThreshold);

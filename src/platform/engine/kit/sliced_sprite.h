@@ -41,6 +41,8 @@ class SlicedSprite : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QVariantMap sprite READ sprite WRITE SetSprite NOTIFY spriteChanged)
+    /// Drawn in place of `sprite` while it has an address.
+    Q_PROPERTY(QVariantMap overrideSprite READ overrideSprite WRITE SetOverrideSprite NOTIFY changed)
     Q_PROPERTY(QColor color MEMBER _color NOTIFY changed)
     Q_PROPERTY(bool fillCenter MEMBER _fillCenter NOTIFY changed)
     /// More than 1 makes the edges thinner. Never below 0.01.
@@ -52,6 +54,8 @@ public:
 
     QVariantMap sprite() const { return _sprite; }
     void SetSprite(const QVariantMap& sprite);
+    QVariantMap overrideSprite() const { return _overrideSprite; }
+    void SetOverrideSprite(const QVariantMap& sprite);
     qreal pixelsPerUnitMultiplier() const { return _multiplier; }
     void SetPixelsPerUnitMultiplier(qreal multiplier);
 
@@ -60,10 +64,8 @@ Q_SIGNALS:
     void changed();
 
 protected:
-    /// The sprite that is drawn: `sprite`, unless a kind of sprite puts another in its place.
-    virtual QVariantMap ActiveSprite() const { return _sprite; }
-    /// Takes up the active sprite anew, once it has changed.
-    void UseActiveSprite();
+    /// The sprite that is drawn: the override sprite while it has an address, else `sprite`.
+    QVariantMap ActiveSprite() const;
     /// The active sprite drawn at the size it is drawn for, as `contains` samples it.
     const QImage& Picture() const { return _image; }
     virtual std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border,
@@ -72,7 +74,10 @@ protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
 private:
+    void UseActiveSprite();
+
     QVariantMap _sprite;
+    QVariantMap _overrideSprite;
     QString _address;
     QSizeF _spriteSize;
     SpriteBorder _border;
@@ -93,15 +98,11 @@ class HorizontalTriSliceImage : public qd::SlicedSprite {
     QML_ELEMENT
     /// Widens the middle with the rectangle's height.
     Q_PROPERTY(bool preserveAspect MEMBER _preserveAspect NOTIFY changed)
-    /// Drawn in place of `sprite` while it has an address.
-    Q_PROPERTY(QVariantMap overrideSprite READ overrideSprite WRITE SetOverrideSprite NOTIFY changed)
     /// A press counts only where the sprite is at least this opaque; 0 takes every press.
     Q_PROPERTY(qreal alphaHitTestMinimumThreshold MEMBER _alphaHitTestMinimumThreshold NOTIFY changed)
     Q_PROPERTY(qreal eventAlphaThreshold READ eventAlphaThreshold WRITE SetEventAlphaThreshold NOTIFY changed)
 
 public:
-    QVariantMap overrideSprite() const { return _overrideSprite; }
-    void SetOverrideSprite(const QVariantMap& sprite);
     qreal eventAlphaThreshold() const { return 1 - _alphaHitTestMinimumThreshold; }
     void SetEventAlphaThreshold(qreal threshold);
     /// Sizes it to the active sprite's own size; a sprite's pixel is one unit.
@@ -109,11 +110,9 @@ public:
     bool contains(const QPointF& point) const override;
 
 private:
-    QVariantMap ActiveSprite() const override;
     std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border, qreal multiplier) const override;
 
     bool _preserveAspect = false;
-    QVariantMap _overrideSprite;
     qreal _alphaHitTestMinimumThreshold = 0;
 };
 
