@@ -79,6 +79,7 @@ TEST(Journey, BugReport) {
     EXPECT_THAT(ReadFile(folder / "Log.html.zip"), testing::AllOf(testing::StartsWith("PK"), HasSubstr("Log.html")));
     EXPECT_FALSE(fs::exists(folder / "Exception.txt"));
     EXPECT_FALSE(IsQuitting(client));
+    EXPECT_EQ(world.CountMessages("Starting submitting report, isSilent: False, isCrashing: False"), 1);
 
     client.WaitUntilGone("reportForm");
     PressHotkey(client);
@@ -113,6 +114,7 @@ TEST(Journey, CrashReport) {
     client.Press("submit");
     ASSERT_TRUE(world.RunUntil([&] { return IsQuitting(client); }, 1s));
     EXPECT_THAT(ReadFile(OnlyReport(world) / "Exception.txt"), testing::StartsWith("This is a fake test exception #"));
+    EXPECT_EQ(world.CountMessages("Starting submitting report, isSilent: False, isCrashing: True"), 1);
     EXPECT_THAT(ReadFile(world.Folder("player") / "Log.html"),
                 testing::ContainsRegex("<div>Fatal</div>.*UserReportingScript.*This is a fake test exception #"));
 }

@@ -66,7 +66,7 @@ void ChatService::FollowClient() {
         });
     });
     _client.Errors().Subscribe(*this,
-                               [this](const std::string& error) { AtServiceStep([this, error] { Log.Warn(error); }); });
+                               [this](const std::string& error) { AtServiceStep([this, error] { Log.Error(error); }); });
 }
 
 void ChatService::OnStateChanged(ChatState state) {

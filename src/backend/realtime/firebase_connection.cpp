@@ -30,7 +30,7 @@ BackendTask<> FirebaseConnection::Connect() {
 BackendTask<> FirebaseConnection::Login(std::string signInToken) {
     const auto result = co_await _database.SignIn(std::move(signInToken));
     if (result) co_return {};
-    Log.Warn("Error during FirebaseAuth.SignInWithCustomTokenAsync: {}", result.error().Message);
+    Log.Warn("Error during FirebaseAuth.SignInWithCustomTokenAsync\n{}", result.error().Message);
     co_return std::unexpected(ToBackendError(result.error()));
 }
 
