@@ -277,6 +277,12 @@ void Sheets::ShowGrids() {
     EXPECT_FALSE(screen.Shows("onlyActive > lock"));
     EXPECT_EQ(screen.TextOf("onlyActive"), "40%");
 
+    // A chosen cell that is locked shows its lock beside the ball.
+    Grid("aiming").SetLockedSegments({0, 9, 12});
+    EXPECT_TRUE(screen.Shows("aiming > cell9 > lock"));
+    EXPECT_TRUE(screen.Shows("aiming > cell9 > ball"));
+    Grid("aiming").SetLockedSegments({0, 12});
+
     Grid("aiming").SetAccuracy(70);
     simulation.Run(0.25s);
     EXPECT_THAT(screen.TextOf("aiming > percent"), testing::MatchesRegex("[56].%"));
