@@ -58,7 +58,8 @@ TEST(Environment, TheFirstOfTheDefaultPurposeIsTakenAndNoneIsRefused) {
     const auto container = [](const std::string& environments) {
         return R"({"defaultEnvironmentPurpose": "staging", "environments": [)" + environments + "]}";
     };
-    const std::string staging = R"({"purpose": "staging", "websiteUrl": "a"}, {"purpose": "staging", "websiteUrl": "b"})";
+    const std::string staging =
+        R"({"purpose": "staging", "websiteUrl": "a"}, {"purpose": "staging", "websiteUrl": "b"})";
     EXPECT_EQ(DefaultEnvironmentOf(container(staging)).WebsiteUrl, "a");
     EXPECT_THROW(DefaultEnvironmentOf(container(R"({"purpose": "local"})")), std::runtime_error);
 }

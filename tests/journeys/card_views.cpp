@@ -141,7 +141,8 @@ void Sheets::ShowTiles() {
 void Sheets::CountCopiesUp() {
     int finished = 0;
     const auto prepare = [&](int level, int before) {
-        const auto model = CreateGameCardReadyForProgressAnimation(*Card(104, level, 13), before, 13 - before, "Veldkamp");
+        const auto model =
+            CreateGameCardReadyForProgressAnimation(*Card(104, level, 13), before, 13 - before, "Veldkamp");
         model->ProgressAnimation->AnimationFinished = [&] { ++finished; };
         Give("tile0", "card", model);
     };
@@ -228,8 +229,10 @@ void Sheets::ShowRows() {
     EXPECT_EQ(screen.TextOf("row3 > place"), "-");
     EXPECT_EQ(screen.TextOf("row1 > name"), "<b>The Unbeatable Wandere");
     // Only the first three places have a ribbon and a border, in their medal's colour.
-    for (const auto& [row, medal] : std::map<int, std::string>{{0, "#f3c501"}, {1, "#cdcdcd"}, {2, "#edac6e"}, {3, ""}}) {
-        const auto border = screen.WaitFor(fmt::format("row{} > background", row)).property("borderColor").value<QColor>();
+    for (const auto& [row, medal] :
+         std::map<int, std::string>{{0, "#f3c501"}, {1, "#cdcdcd"}, {2, "#edac6e"}, {3, ""}}) {
+        const auto border =
+            screen.WaitFor(fmt::format("row{} > background", row)).property("borderColor").value<QColor>();
         EXPECT_EQ(border.alpha() == 0 ? "" : border.name().toStdString(), medal) << row;
         EXPECT_EQ(screen.Shows(fmt::format("row{} > ribbon", row)), !medal.empty()) << row;
     }

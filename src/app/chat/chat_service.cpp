@@ -65,8 +65,8 @@ void ChatService::FollowClient() {
                       presence.Channel);
         });
     });
-    _client.Errors().Subscribe(*this,
-                               [this](const std::string& error) { AtServiceStep([this, error] { Log.Error(error); }); });
+    _client.Errors().Subscribe(
+        *this, [this](const std::string& error) { AtServiceStep([this, error] { Log.Error(error); }); });
 }
 
 void ChatService::OnStateChanged(ChatState state) {

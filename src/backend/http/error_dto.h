@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-
 namespace qd {
 
 /// The error body of the game's backend.

@@ -68,11 +68,13 @@ const GameCardConfiguration* CardConfigurations::GameCardConfigurationByCardId(i
     return nullptr;
 }
 
-const StrikerCardConfiguration* CardConfigurations::StrikerCardConfigurationByPlayFabId(std::string_view playFabId) const {
+const StrikerCardConfiguration*
+CardConfigurations::StrikerCardConfigurationByPlayFabId(std::string_view playFabId) const {
     return dynamic_cast<const StrikerCardConfiguration*>(GameCardConfigurationByPlayFabId(playFabId));
 }
 
-const KeeperCardConfiguration* CardConfigurations::KeeperCardConfigurationByPlayFabId(std::string_view playFabId) const {
+const KeeperCardConfiguration*
+CardConfigurations::KeeperCardConfigurationByPlayFabId(std::string_view playFabId) const {
     return dynamic_cast<const KeeperCardConfiguration*>(GameCardConfigurationByPlayFabId(playFabId));
 }
 
