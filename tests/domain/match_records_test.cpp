@@ -3,6 +3,7 @@
 
 #include "domain/grid/hexagon_grid_presenter.h"
 #include "domain/match/event_state_models.h"
+#include "domain/match/game_state_model.h"
 #include "domain/video/video_model.h"
 #include "platform/runtime/random.h"
 
@@ -10,6 +11,25 @@ namespace qd {
 namespace {
 
 using namespace HexagonGridUtils;
+
+TEST(StateRecords, PrintTheirFieldsInOrderWithNestedRecordsInTheirOwnForm) {
+    EXPECT_EQ((PlayerStateModel{"g1", PlayerStateInput{ActionSegment::Left, std::nullopt}}.ToString()),
+              "PlayerStateModel { GameId = g1, Input = PlayerStateInput { ActionSegment = Left, "
+              "ActionSegmentAllowed =  } }");
+    GameStateModel duel{.Part = 2, .LockedSectorIds = {3}};
+    duel.Player.PlayerId = "a";
+    duel.Player.BasePowerUsed = true;
+    const std::string text = duel.ToString();
+    EXPECT_TRUE(text.starts_with("GameStateModel { Part = 2, Round = 0, ShotIndex = 0, WaitingVideoIndex = , "))
+        << text;
+    EXPECT_TRUE(text.contains("LockedSectorIds = List, Player = GameStatePlayerModel { PlayerId = a, PlayerName = , "
+                              "AvatarUrl = , Power = 0, BasePowerUsed = True, "))
+        << text;
+    EXPECT_TRUE(text.contains("KeeperCard = KeeperCardAttributes, Role = Striker")) << text;
+    EXPECT_EQ((EventPlayerBadgesModel{{{"p", "Pia", 4}}}.ToString()), "EventPlayerBadgesModel { Badges = List }");
+    EXPECT_EQ((EventPlayerBadge{"p", "Pia", 4}.ToString()),
+              "EventPlayerBadge { PlayerId = p, DisplayName = Pia, SectorId = 4 }");
+}
 
 TEST(HexagonGrid, IdsPositionsAndCoordinatesAgree) {
     for (int id = 0; id < CellCount; ++id) EXPECT_EQ(GetIdFromPosition(GetPositionFromId(id)), id);

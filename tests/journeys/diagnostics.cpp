@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/debug/debug_panel.h"
+#include "app/reports/user_reporter.h"
 #include "foundation/build_info/build_meta_data.h"
 #include "journeys/support/client.h"
 
@@ -64,6 +65,8 @@ TEST(Journey, BugReport) {
     client.Type("Odd net");
     client.Press("Performance");
     client.Save("bug_report");
+    int submitting = 0;
+    client.Get<UserReporter>().UserReportSubmitting.Subscribe(world, [&] { ++submitting; });
     client.Press("submit");
     ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("Successfully sent user report") == 1; }));
 
@@ -80,6 +83,7 @@ TEST(Journey, BugReport) {
     EXPECT_FALSE(fs::exists(folder / "Exception.txt"));
     EXPECT_FALSE(IsQuitting(client));
     EXPECT_EQ(world.CountMessages("Starting submitting report, isSilent: False, isCrashing: False"), 1);
+    EXPECT_EQ(submitting, 1);
 
     client.WaitUntilGone("reportForm");
     PressHotkey(client);

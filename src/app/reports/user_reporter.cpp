@@ -118,6 +118,7 @@ void UserReporter::SubmitUserReport(const UserReportForm& form) {
     _report.Fields = {{"Category", form.Category}, {"Description", form.Description}};
     ShowProgress(0);
     State.Set(SubmittingForm);
+    UserReportSubmitting.Execute();
     Send(*_work);
 }
 
