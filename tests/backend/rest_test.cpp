@@ -235,6 +235,16 @@ TEST_F(Rest, TheRealtimeSignInReportsItsFailureAndMayBeRepeated) {
     EXPECT_EQ(state.Value(), ConnectionState::Connected);
     _database.IsConnected.Set(false);
     EXPECT_EQ(state.Value(), ConnectionState::Disconnected);
+
+    // Taken offline, it connects again only when asked to.
+    _database.IsConnected.Set(true);
+    auto& connection = _container.Resolve<IPersistentBackendConnection>();
+    EXPECT_TRUE(_simulation.Await(connection.Disconnect()));
+    EXPECT_EQ(state.Value(), ConnectionState::Disconnected);
+    EXPECT_FALSE(_database.IsConnected.Value());
+    _database.IsConnected.Set(true);
+    EXPECT_TRUE(_simulation.Await(connection.Connect()));
+    EXPECT_EQ(state.Value(), ConnectionState::Connected);
 }
 
 } // namespace
