@@ -236,14 +236,13 @@ TEST_F(Rest, TheRealtimeSignInReportsItsFailureAndMayBeRepeated) {
     _database.IsConnected.Set(false);
     EXPECT_EQ(state.Value(), ConnectionState::Disconnected);
 
-    // Taken offline, it connects again only when asked to.
+    // Taken offline, it is done once the database says so, and still follows the database after.
     _database.IsConnected.Set(true);
     auto& connection = _container.Resolve<IPersistentBackendConnection>();
     EXPECT_TRUE(_simulation.Await(connection.Disconnect()));
     EXPECT_EQ(state.Value(), ConnectionState::Disconnected);
     EXPECT_FALSE(_database.IsConnected.Value());
     _database.IsConnected.Set(true);
-    EXPECT_TRUE(_simulation.Await(connection.Connect()));
     EXPECT_EQ(state.Value(), ConnectionState::Connected);
 }
 
