@@ -5,6 +5,7 @@
 #include "app/analytics/game_analytics.h"
 #include "app/debug/circle_gesture_detector.h"
 #include "app/debug/debug_panel.h"
+#include "app/environment/environment_setup_data.h"
 #include "app/languages/languages_controller.h"
 #include "domain/player/player_model.h"
 #include "foundation/preferences/game_preferences_repository.h"
@@ -40,6 +41,27 @@ TEST(Languages, TheSavedOneIsAppliedAndRequestsStepThroughAll) {
         EXPECT_EQ(preferences.LanguageCode.Value(), nextCode);
         EXPECT_EQ(Translations::Language().Value(), nextCode);
     }
+
+    // The start-up language is the one saved at start, also when a change comes before it is applied.
+    preferences.LanguageCode.Set("es");
+    LanguagesModel model;
+    LanguagesController controller(preferences, model);
+    controller.Initialize();
+    time.Step(5);
+    model.RequestLanguageChange.Execute();
+    EXPECT_EQ(preferences.LanguageCode.Value(), "en");
+    time.Step(5);
+    EXPECT_EQ(model.CurrentAppLanguage.Value(), "Español");
+}
+
+TEST(Environment, TheFirstOfTheDefaultPurposeIsTakenAndNoneIsRefused) {
+    const auto container = [](const std::string& environments) {
+        return R"({"defaultEnvironmentPurpose": "staging", "environments": [)" + environments + "]}";
+    };
+    const std::string staging =
+        R"({"purpose": "staging", "websiteUrl": "a"}, {"purpose": "staging", "websiteUrl": "b"})";
+    EXPECT_EQ(DefaultEnvironmentOf(container(staging)).WebsiteUrl, "a");
+    EXPECT_THROW(DefaultEnvironmentOf(container(R"({"purpose": "local"})")), std::runtime_error);
 }
 
 TEST(Analytics, EventsReachTheFileWhenFocusIsLost) {

@@ -16,6 +16,7 @@ struct FakeRealtimeDatabase final : IRealtimeDatabase {
 
     const Property<bool>& Connected() const override { return IsConnected; }
     Task<bool> GoOnline() override { return Posted(IsConnected.Value()); }
+    void GoOffline() override { IsConnected.Set(false); }
     Task<RealtimeResult> SignIn(std::string) override { return Answer<RealtimeResult>(); }
 
     Task<std::expected<std::string, RealtimeError>> Get(std::string) override {

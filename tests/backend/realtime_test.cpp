@@ -104,11 +104,13 @@ TEST_F(Connections, TheDuelsStateIsAPlainConsoleLineAndAnEventsADebugLine) {
     ASSERT_TRUE(_simulation.Await(event.Start()));
     _database.Nodes["games/g"].Execute(Duel);
     _database.Nodes["events/e/data"].Execute(Json::parse(R"({"round": 4, "hostPlayer": {"keeperCard": {"id": 1}}})"));
-    ASSERT_EQ(lines.size(), 2u);
+    _database.Nodes["games/g"].Execute(Json());
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].first, LogType::Log);
     EXPECT_EQ(lines[0].second, "=== Game state: " + Duel.dump());
     EXPECT_THAT(lines[1].second,
                 testing::MatchesRegex(R"(\[FirebaseEventGameStateConnection.*=== Event game state: \{"round":4.*)"));
+    EXPECT_EQ(lines[2].second, "=== Game state: ") << "a node that is gone has no text";
 }
 
 TEST_F(Connections, AStartThatFailsOrIsOvertakenLeavesItStopped) {

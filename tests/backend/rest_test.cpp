@@ -6,6 +6,7 @@
 #include "backend/auth/user_authentication_state_service.h"
 #include "backend/backend_installers.h"
 #include "backend/http/backend_error_factory.h"
+#include "backend/http/error_dto.h"
 #include "domain/backend/backend_clients.h"
 #include "fake_realtime_database.h"
 #include "foundation/images/image_backend_client.h"
@@ -31,6 +32,8 @@ TEST(BackendErrorFactory, TheBodyWinsOverTheStatus) {
         {Status(401, R"({"message": "Odd", "type": null})"), "Odd"},
         {Status(403, R"({"message": null, "type": "E_CONFLICT"})"), "Conflict: 403 Forbidden"},
         {Status(403, "null"), "Forbidden: null"},
+        {Status(400, R"({"message": 5, "type": "E_X"})"), "E_X: 5"},
+        {Status(400, R"({"message": {}, "type": "E_X"})"), R"({"message": {}, "type": "E_X"})"},
         {NoAnswer, "Unknown network error occured"},
     };
     for (const auto& [response, printed] : cases) {
@@ -38,6 +41,20 @@ TEST(BackendErrorFactory, TheBodyWinsOverTheStatus) {
         EXPECT_EQ(error.ToString(), printed);
         EXPECT_EQ(error.IsIOError, response.StatusCode == 0) << printed;
     }
+    EXPECT_THROW(BackendErrorFactory::Create(Ok("{}")), std::out_of_range);
+    EXPECT_THROW(JsonPost("/v1/x", "{}", {{"Content-Type", "text/plain"}}), std::invalid_argument);
+}
+
+TEST(ErrorDto, IsAValueWithItsOwnPrintedForms) {
+    const auto body = ErrorDto::Read(R"({"message": "Gone", "type": null, "data": [1]})");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->ToString(), "class ErrorDto {\n  Message: Gone\n  Type: \n  Data: [1]\n}\n");
+    EXPECT_EQ(body->ToJson(), R"({"message":"Gone","type":null,"data":[1]})");
+    const auto same = ErrorDto::Read(body->ToJson());
+    EXPECT_EQ(same, body);
+    EXPECT_EQ(same->Hash(), body->Hash());
+    EXPECT_NE(ErrorDto::Read(R"({"message": "Gone", "type": "E_X"})"), body);
+    EXPECT_FALSE(ErrorDto::Read(R"({"message": "Gone"})"));
 }
 
 /// The backend's clients as the game composes them, over a scripted network, before they start.
@@ -218,6 +235,15 @@ TEST_F(Rest, TheRealtimeSignInReportsItsFailureAndMayBeRepeated) {
     EXPECT_EQ(state.Value(), ConnectionState::Connected);
     _database.IsConnected.Set(false);
     EXPECT_EQ(state.Value(), ConnectionState::Disconnected);
+
+    // Taken offline, it is done once the database says so, and still follows the database after.
+    _database.IsConnected.Set(true);
+    auto& connection = _container.Resolve<IPersistentBackendConnection>();
+    EXPECT_TRUE(_simulation.Await(connection.Disconnect()));
+    EXPECT_EQ(state.Value(), ConnectionState::Disconnected);
+    EXPECT_FALSE(_database.IsConnected.Value());
+    _database.IsConnected.Set(true);
+    EXPECT_EQ(state.Value(), ConnectionState::Connected);
 }
 
 } // namespace

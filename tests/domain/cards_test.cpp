@@ -64,6 +64,9 @@ TEST_F(Cards, AttributesExistFromLevelZeroToFive) {
 TEST_F(Cards, OnlyAnUnknownIdOrCountryIsLogged) {
     EXPECT_EQ(cards.KeeperCardConfigurationByCardId(KeeperId), &cards.Keepers[0]);
     EXPECT_FALSE(cards.KeeperCardConfigurationByCardId(StrikerId));
+    EXPECT_EQ(cards.StrikerCardConfigurationByPlayFabId(cards.Strikers[0].PlayfabId), &cards.Strikers[0]);
+    EXPECT_FALSE(cards.StrikerCardConfigurationByPlayFabId(cards.Keepers[0].PlayfabId));
+    EXPECT_EQ(cards.KeeperCardConfigurationByPlayFabId(cards.Keepers[0].PlayfabId), &cards.Keepers[0]);
 
     simulation.AllowError("Unable to find");
     simulation.AllowError("Invalid country code");
@@ -89,6 +92,7 @@ TEST_F(Cards, AnUpgradedCardIsOneOfItsOwnCopies) {
         SCOPED_TRACE(fmt::format("level {} with {} copies", row.Level, row.Copies));
         const auto card = Owned(row.Level, row.Copies);
         EXPECT_EQ(card->Quantity(), row.Quantity);
+        EXPECT_EQ(card->CardQuantityOnPlayFab(), row.Copies);
         EXPECT_EQ(card->RequiredCardsForUpgrade(), row.RequiredCards);
         EXPECT_EQ(card->RequiredCoinsForUpgrade(), row.RequiredCoins);
         EXPECT_EQ(card->HasCardsForUpgrade(), row.Upgradable);
@@ -116,13 +120,25 @@ TEST_F(Cards, TheGetterPrefersOwnedToLentToUnowned) {
     EXPECT_EQ(getter.GetGameCard("Keeper_0", {.Level = 2})->Defence(), 2);
     EXPECT_EQ(inventory.GetCardLevel(KeeperId), 1);
 
-    onLoan.OnBoardingCards.Set({creator.CreateOnboardingCardByCardId(KeeperId)});
+    onLoan.OnBoardingCards.Set({creator.CreateOnboardingCardByCardId2(KeeperId)});
     EXPECT_EQ(getter.GetGameCard(KeeperId)->CardOwnership(), CardOwnership::OnLoan);
     EXPECT_EQ(stats.GetAbsoluteStats(KeeperId).Defence, 5);
 
     inventory.GameCards.Set({creator.CreateOwnedCardLocally(KeeperId, 3)});
     EXPECT_EQ(getter.GetGameCard(KeeperId), inventory.GameCards.Value()[0]);
     EXPECT_EQ(inventory.GetCardLevel(KeeperId), 0);
+}
+
+TEST_F(Cards, ACardForTheFirstMatchesIsLentOrHeldAtTheHighestLevel) {
+    const auto lent = creator.CreateOnboardingCardByCardId2(StrikerId);
+    const auto held = std::dynamic_pointer_cast<StrikerCard>(creator.CreateOnboardingCardByCardId(StrikerId));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(std::tuple(lent->CardOwnership(), lent->InstanceId(), lent->Level(), lent->Quantity()),
+              std::tuple(CardOwnership::OnLoan, std::string(), 5, 1));
+    EXPECT_EQ(std::tuple(held->CardOwnership(), held->InstanceId(), held->Level(), held->Quantity(),
+                         held->CardQuantityOnPlayFab(), held->RequiredCardsForUpgrade(), held->XpForUpgrade()),
+              std::tuple(CardOwnership::Owned, "OnBoarding" + std::to_string(StrikerId), 5, 1, 1, 0, 0));
+    EXPECT_EQ(&held->CurrentLevelStats(), &held->StrikerCardConfiguration().LevelStats.at(4));
 }
 
 TEST_F(Cards, StatsAreListedFromLevelOne) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "domain/containers/catalog_model.h"
 #include "domain/containers/drop_containers_model.h"
 #include "domain/containers/unlocking_configs_model.h"
 #include "domain/content/content_item_creator_service.h"
@@ -89,6 +90,13 @@ TEST_F(Containers, CodesAndNamesMatchExactly) {
     EXPECT_EQ(items[0].Amount.Formatted("x"), "1 - 12 000");
     EXPECT_EQ(items[1].Amount.Formatted("x"), "x3");
     EXPECT_EQ(items[1].Type, ContentItemType::GoldCardsOrBetter);
+}
+
+TEST_F(Containers, TheCatalogIsInitialisedOnceItHoldsAnItem) {
+    CatalogModel catalog;
+    EXPECT_FALSE(catalog.IsProperlyInitialised());
+    catalog.CatalogItems.push_back({.ItemId = "Talent_T1_Match_R1_DropContainer"});
+    EXPECT_TRUE(catalog.IsProperlyInitialised());
 }
 
 TEST_F(Containers, TicketsAreReadFromTexts) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <numeric>
 
+#include "domain/grid/hexagon_grid_presenter.h"
 #include "domain/match/event_state_models.h"
+#include "domain/match/game_state_model.h"
 #include "domain/video/video_model.h"
 #include "platform/runtime/random.h"
 
@@ -9,6 +11,25 @@ namespace qd {
 namespace {
 
 using namespace HexagonGridUtils;
+
+TEST(StateRecords, PrintTheirFieldsInOrderWithNestedRecordsInTheirOwnForm) {
+    EXPECT_EQ((PlayerStateModel{"g1", PlayerStateInput{ActionSegment::Left, std::nullopt}}.ToString()),
+              "PlayerStateModel { GameId = g1, Input = PlayerStateInput { ActionSegment = Left, "
+              "ActionSegmentAllowed =  } }");
+    GameStateModel duel{.Part = 2, .LockedSectorIds = {3}};
+    duel.Player.PlayerId = "a";
+    duel.Player.BasePowerUsed = true;
+    const std::string text = duel.ToString();
+    EXPECT_TRUE(text.starts_with("GameStateModel { Part = 2, Round = 0, ShotIndex = 0, WaitingVideoIndex = , "))
+        << text;
+    EXPECT_TRUE(text.contains("LockedSectorIds = List, Player = GameStatePlayerModel { PlayerId = a, PlayerName = , "
+                              "AvatarUrl = , Power = 0, BasePowerUsed = True, "))
+        << text;
+    EXPECT_TRUE(text.contains("KeeperCard = KeeperCardAttributes, Role = Striker")) << text;
+    EXPECT_EQ((EventPlayerBadgesModel{{{"p", "Pia", 4}}}.ToString()), "EventPlayerBadgesModel { Badges = List }");
+    EXPECT_EQ((EventPlayerBadge{"p", "Pia", 4}.ToString()),
+              "EventPlayerBadge { PlayerId = p, DisplayName = Pia, SectorId = 4 }");
+}
 
 TEST(HexagonGrid, IdsPositionsAndCoordinatesAgree) {
     for (int id = 0; id < CellCount; ++id) EXPECT_EQ(GetIdFromPosition(GetPositionFromId(id)), id);
@@ -35,6 +56,55 @@ TEST(HexagonGrid, ARandomCellIsAnyOfTheThreeLowerRows) {
     std::set<int> picked;
     for (int draw = 0; draw < 300; ++draw) picked.insert(GetIdFromPosition(GetRandomPosition(random)));
     EXPECT_EQ(picked, (std::set{7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+}
+
+TEST(HexagonGrid, CellsAreLaidOutOnTheLatticeWithTheirTextsTowardsTheGoal) {
+    const HexagonGridPresenter grid;
+    ASSERT_EQ(grid.Hexagons().size(), std::size_t(CellCount));
+    const auto cell = [&](int id) { return grid.GetHexagonAt(GetPositionFromId(id)); };
+    const auto near = [](QRectF a, QRectF b) {
+        return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y()) + std::abs(a.width() - b.width()) +
+                   std::abs(a.height() - b.height()) <
+               1e-6;
+    };
+    // The centre cell sits in the middle of the frame; a top cell shows its lower half inside it, a bottom one its
+    // upper half, and a side one four fifths of its width.
+    EXPECT_TRUE(near(cell(8)->visiblePart(), {0.4, 0.25, 0.2, 0.5}));
+    EXPECT_TRUE(near(cell(1)->visiblePart(), {0.4, 0, 0.2, 0.25}));
+    EXPECT_TRUE(near(cell(15)->visiblePart(), {0.4, 0.75, 0.2, 0.25}));
+    EXPECT_TRUE(near(cell(3)->visiblePart(), {0, 0, 0.16, 0.5}));
+    struct Case {
+        int Id;
+        QString Alignment;
+        QPointF Pivot, Anchors;
+    };
+    for (const auto& [id, alignment, pivot, anchors] :
+         {Case{0, "Bottom", {0.5, 0.2}, {0, 1}}, Case{16, "Top", {0.5, 0.8}, {0, 1}}, Case{3, "", {0.5, 0.5}, {0.3, 1}},
+          Case{13, "", {0.5, 0.5}, {0, 0.7}}, Case{8, "", {0.5, 0.5}, {0, 1}}}) {
+        EXPECT_EQ(cell(id)->PercentAlignment(), alignment) << id;
+        EXPECT_EQ(cell(id)->LockPivot(), pivot) << id;
+        EXPECT_EQ(cell(id)->PercentAnchors(), anchors) << id;
+    }
+}
+
+TEST(HexagonGrid, ARebuildKeepsTheGridsSettingsAndDropsThoseOfItsCells) {
+    HexagonGridPresenter grid;
+    grid.SetTooltipsEnabled(true);
+    grid.SetRole(PlayerRole::Keeper);
+    grid.SetLockedSegments({8});
+    grid.CreateGrid();
+    auto& centre = *grid.GetHexagonAt(GetPositionFromId(CentreCellId));
+    EXPECT_FALSE(centre.locked());
+    EXPECT_EQ(centre.role(), "Keeper");
+    centre.SetState(HexagonState::Active);
+    EXPECT_TRUE(centre.tooltip());
+
+    grid.SetTooltipsEnabled(false);
+    grid.CreateGrid();
+    auto& rebuilt = *grid.GetHexagonAt(GetPositionFromId(CentreCellId));
+    rebuilt.SetState(HexagonState::Active);
+    EXPECT_FALSE(rebuilt.tooltip());
+    EXPECT_FALSE(rebuilt.percentShown()) << "a keeper's cell shows no chance";
 }
 
 TEST(HexagonGrid, ReflexesStopAtTheFrame) {

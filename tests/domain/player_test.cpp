@@ -25,6 +25,15 @@ TEST(Teams, CardZeroIsACardAndAnEmptyPositionIsNull) {
     EXPECT_TRUE(FromJsonText<TeamPreferences>(R"({"Teams": [null]})").Teams.empty());
 }
 
+TEST(Teams, APositionOutsideTheLineUpChangesNothing) {
+    Team team{.TeamKey = "Career", .KeeperId = 0};
+    const auto outside = static_cast<TeamPosition>(4);
+    team.Assign(outside, 130);
+    team.Remove(outside);
+    EXPECT_EQ(team.AllPlayers(), (std::vector{0}));
+    EXPECT_THROW(team.CardFor(outside), std::out_of_range);
+}
+
 TEST(Teams, ACardsPlaceIsInTheFirstTeamThatHoldsIt) {
     TeamsModel teams;
     const PlayerModel player;

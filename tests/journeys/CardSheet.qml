@@ -68,13 +68,14 @@ Rectangle {
 
     Column {
         visible: root.sheet === "grids"
-        x: 15
-        y: 40
-        spacing: 50
+        x: 37
+        y: 30
+        // The cells at the edges reach half a cell past each grid's frame.
+        spacing: 56
 
-        HexagonGrid { objectName: "aiming"; width: 345 }
-        HexagonGrid { objectName: "keeping"; width: 345 }
-        HexagonGrid { objectName: "shot"; width: 345 }
-        HexagonGrid { objectName: "onlyActive"; width: 345 }
+        HexagonGrid { objectName: "aiming"; width: 300 }
+        HexagonGrid { objectName: "keeping"; width: 300 }
+        HexagonGrid { objectName: "shot"; width: 300 }
+        HexagonGrid { objectName: "onlyActive"; width: 300 }
     }
 }

@@ -121,10 +121,10 @@ void Sheets::ShowTiles() {
     for (std::size_t index = 0; index < tiles.size(); ++index) Give(fmt::format("tile{}", index), "card", tiles[index]);
     screen.Save("card_tiles");
 
-    EXPECT_EQ(screen.TextOf("tile0"), "40 T1 Okonwe LVL 2 1/3");
+    EXPECT_EQ(screen.TextOf("tile0"), "1 Okonwe 2 1/3");
     EXPECT_TRUE(screen.Shows("tile0 > flag"));
     EXPECT_EQ(screen.TextOf("tile1 > progress"), "MAX");
-    EXPECT_EQ(screen.TextOf("tile4 > level"), "LVL -");
+    EXPECT_EQ(screen.TextOf("tile4 > level"), "-");
     EXPECT_TRUE(screen.Shows("tile5 > unowned"));
     EXPECT_FALSE(screen.Shows("tile7 > progress"));
     for (const auto& [tile, callsForUpgrade] :
@@ -140,16 +140,29 @@ void Sheets::ShowTiles() {
 
 void Sheets::CountCopiesUp() {
     int finished = 0;
-    const auto play = [&](int level) {
-        const auto model = CreateGameCardReadyForProgressAnimation(*Card(104, level, 13), 8, 5, "Veldkamp");
+    const auto prepare = [&](int level, int before) {
+        const auto model =
+            CreateGameCardReadyForProgressAnimation(*Card(104, level, 13), before, 13 - before, "Veldkamp");
         model->ProgressAnimation->AnimationFinished = [&] { ++finished; };
         Give("tile0", "card", model);
+    };
+    const auto play = [&](int level, int before) {
+        prepare(level, before);
         QMetaObject::invokeMethod(&screen.WaitFor("tile0"), "playProgressAnimation");
     };
+    const auto fill = [&] { return screen.WaitFor("tile0 > progress").property("value").toDouble(); };
 
-    play(3);
+    // Enough copies before the count-up do not call for the upgrade until it counts them.
+    prepare(3, 11);
+    simulation.Step(2);
+    EXPECT_FALSE(screen.Shows("tile0 > upgradeArrow"));
+    EXPECT_DOUBLE_EQ(fill(), 1);
+
+    // Each step shows its count while the bar runs on from it to the next copy.
+    play(3, 8);
     for (int copies = 8; copies <= 13; ++copies) {
         screen.WaitFor(fmt::format("tile0 > {}/10", copies), 0.2s);
+        EXPECT_NEAR(fill(), std::min(copies / 10.0, 1.0), 0.04) << copies;
         simulation.Step(2); // the arrow fades in
         EXPECT_EQ(screen.Shows("tile0 > upgradeArrow"), copies >= 10) << copies;
         EXPECT_EQ(finished, 0);
@@ -157,14 +170,16 @@ void Sheets::CountCopiesUp() {
     simulation.Run(1s);
     EXPECT_EQ(finished, 1);
 
-    // The first of these is replaced while it counts, and never finishes.
-    play(3);
-    play(5);
+    // The first of these is replaced while it counts, and never finishes. The highest level needs no copies,
+    // so every count reaches its target.
+    play(3, 8);
+    play(5, 8);
+    simulation.Step(2);
+    EXPECT_TRUE(screen.Shows("tile0 > upgradeArrow"));
     simulation.Run(2s);
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(screen.TextOf("tile0 > progress"), "13/0");
     screen.Save("card_tile_highest_counted_up");
-    EXPECT_FALSE(screen.Shows("tile0 > upgradeArrow")) << "The highest level has no upgrade to call for";
 
     simulation.AllowError("without progress animation data");
     QMetaObject::invokeMethod(&screen.WaitFor("tile1"), "playProgressAnimation");
@@ -213,8 +228,14 @@ void Sheets::ShowRows() {
     EXPECT_EQ(screen.TextOf("row0 > place"), "1");
     EXPECT_EQ(screen.TextOf("row3 > place"), "-");
     EXPECT_EQ(screen.TextOf("row1 > name"), "<b>The Unbeatable Wandere");
-    EXPECT_TRUE(screen.Shows("row2 > ribbon"));
-    EXPECT_FALSE(screen.Shows("row3 > ribbon"));
+    // Only the first three places have a ribbon and a border, in their medal's colour.
+    for (const auto& [row, medal] :
+         std::map<int, std::string>{{0, "#f3c501"}, {1, "#cdcdcd"}, {2, "#edac6e"}, {3, ""}}) {
+        const auto border =
+            screen.WaitFor(fmt::format("row{} > background", row)).property("borderColor").value<QColor>();
+        EXPECT_EQ(border.alpha() == 0 ? "" : border.name().toStdString(), medal) << row;
+        EXPECT_EQ(screen.Shows(fmt::format("row{} > ribbon", row)), !medal.empty()) << row;
+    }
 
     OpenProfileRequest request;
     Get<MessageBroker>().Receive<OpenProfileRequest>().Subscribe(*this, [&](const auto& sent) { request = sent; });
@@ -258,6 +279,12 @@ void Sheets::ShowGrids() {
     EXPECT_EQ(Cells("onlyActive", "state", "Hidden").size(), 11u);
     EXPECT_FALSE(screen.Shows("onlyActive > lock"));
     EXPECT_EQ(screen.TextOf("onlyActive"), "40%");
+
+    // A chosen cell that is locked shows its lock beside the ball.
+    Grid("aiming").SetLockedSegments({0, 9, 12});
+    EXPECT_TRUE(screen.Shows("aiming > cell9 > lock"));
+    EXPECT_TRUE(screen.Shows("aiming > cell9 > ball"));
+    Grid("aiming").SetLockedSegments({0, 12});
 
     Grid("aiming").SetAccuracy(70);
     simulation.Run(0.25s);

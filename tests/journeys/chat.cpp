@@ -37,6 +37,8 @@ TEST(Journey, Chat) {
     const ChatMessage hello{bo.PlayerId(), "duel", "hello"};
     EXPECT_THAT(anaChat.OtherMessages.Items(), ElementsAre(hello));
     EXPECT_THAT(boChat.PlayerMessages.Items(), ElementsAre(hello));
+    // Once for each of the two, when the chat has joined them.
+    EXPECT_EQ(world.CountMessages("Subscribed to: duel"), 2);
 
     // Another account on the same device speaks as itself.
     bo.Get<LoginService>().LogOut();

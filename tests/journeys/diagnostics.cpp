@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/debug/debug_panel.h"
+#include "app/reports/user_reporter.h"
 #include "foundation/build_info/build_meta_data.h"
 #include "journeys/support/client.h"
 
@@ -64,6 +65,8 @@ TEST(Journey, BugReport) {
     client.Type("Odd net");
     client.Press("Performance");
     client.Save("bug_report");
+    int submitting = 0;
+    client.Get<UserReporter>().UserReportSubmitting.Subscribe(world, [&] { ++submitting; });
     client.Press("submit");
     ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("Successfully sent user report") == 1; }));
 
@@ -79,6 +82,8 @@ TEST(Journey, BugReport) {
     EXPECT_THAT(ReadFile(folder / "Log.html.zip"), testing::AllOf(testing::StartsWith("PK"), HasSubstr("Log.html")));
     EXPECT_FALSE(fs::exists(folder / "Exception.txt"));
     EXPECT_FALSE(IsQuitting(client));
+    EXPECT_EQ(world.CountMessages("Starting submitting report, isSilent: False, isCrashing: False"), 1);
+    EXPECT_EQ(submitting, 1);
 
     client.WaitUntilGone("reportForm");
     PressHotkey(client);
@@ -113,6 +118,7 @@ TEST(Journey, CrashReport) {
     client.Press("submit");
     ASSERT_TRUE(world.RunUntil([&] { return IsQuitting(client); }, 1s));
     EXPECT_THAT(ReadFile(OnlyReport(world) / "Exception.txt"), testing::StartsWith("This is a fake test exception #"));
+    EXPECT_EQ(world.CountMessages("Starting submitting report, isSilent: False, isCrashing: True"), 1);
     EXPECT_THAT(ReadFile(world.Folder("player") / "Log.html"),
                 testing::ContainsRegex("<div>Fatal</div>.*UserReportingScript.*This is a fake test exception #"));
 }

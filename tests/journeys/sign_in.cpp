@@ -75,7 +75,6 @@ TEST(Journey, SignIn) {
         client.WaitFor("termsOfUse");
         client.Save("sign_in_terms", 1s);
         EXPECT_FALSE(client.CanPress("guest"));
-        client.PressBack();
         client.Press("readTerms");
         EXPECT_THAT(world.OpenedUrls(), testing::ElementsAre(testing::EndsWith("/terms-and-conditions")));
         EXPECT_FALSE(client.Get<Application>().IsQuitting());
@@ -131,6 +130,14 @@ TEST(Journey, SignIn) {
         client.Save("sign_in_required_update", 2s);
         EXPECT_FALSE(client.Scenes().IsLoaded("Boot"));
     }
+}
+
+TEST(Journey, SignInPageQuitsOnTheBackKeyAlsoUnderItsTerms) {
+    World world;
+    Client client(world);
+    client.WaitFor("termsOfUse");
+    client.PressBack();
+    EXPECT_TRUE(client.Get<Application>().IsQuitting());
 }
 
 TEST(Journey, SignInFailuresFreeTheLoginPage) {

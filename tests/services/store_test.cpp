@@ -298,7 +298,7 @@ TEST_F(DailyCardsTest, FollowTheDateAlone) {
 
 TEST_F(DailyCardsTest, ARuleThatCannotBeMetGivesARandomCard) {
     Cards.Strikers.at(0).PlayfabId = "first";
-    OnLoan.OnBoardingCards.EditSilently().push_back(Creator.CreateOnboardingCardByCardId(Cards.Strikers.at(0).CardId));
+    OnLoan.OnBoardingCards.EditSilently().push_back(Creator.CreateOnboardingCardByCardId2(Cards.Strikers.at(0).CardId));
     Config.StoreCardCalculationConfigs = {
         {{}, "", "", "Striker_105"}, {{}, "", "", "Striker_105"},     {{}, "", "", "first"},
         {{}, "", "", "unknown"},     {TierRange{90, 99}, "", "", ""}, {TierRange{1, 10}, "Keeper", "", ""},

@@ -65,6 +65,12 @@ void ChatService::FollowClient() {
                       presence.Channel);
         });
     });
+    _client.Subscribed().Subscribe(*this, [this](const std::string& channel) {
+        AtServiceStep([this, channel] { Log.Debug("Subscribed to: {}", channel); });
+    });
+    _client.Unsubscribed().Subscribe(*this, [this](const std::string& channel) {
+        AtServiceStep([this, channel] { Log.Debug("Unsubscribed from: {}", channel); });
+    });
     _client.Errors().Subscribe(*this,
                                [this](const std::string& error) { AtServiceStep([this, error] { Log.Warn(error); }); });
 }
@@ -79,17 +85,10 @@ void ChatService::OnStateChanged(ChatState state) {
 
 void ChatService::FollowCommands() {
     const auto isNamed = [](const std::string& channel) { return !channel.empty(); };
-    _model.SubscribeToChannel.Where(isNamed).Subscribe(*this, [this](const std::string& channel) {
-        OnceConnected([this, channel] {
-            _client.Subscribe(channel);
-            Log.Debug("Subscribed to: {}", channel);
-        });
-    });
+    _model.SubscribeToChannel.Where(isNamed).Subscribe(
+        *this, [this](const std::string& channel) { OnceConnected([this, channel] { _client.Subscribe(channel); }); });
     _model.UnSubscribeFromChannel.Where(isNamed).Subscribe(*this, [this](const std::string& channel) {
-        OnceConnected([this, channel] {
-            _client.Unsubscribe(channel);
-            Log.Debug("Unsubscribed from: {}", channel);
-        });
+        OnceConnected([this, channel] { _client.Unsubscribe(channel); });
     });
     _model.SendMessage.Subscribe(*this, [this](const ChatMessageRequest& request) {
         OnceConnected([this, request] { _client.Publish(request.Channel, request.Message); });

@@ -27,15 +27,19 @@ void EnvironmentSetupData::MapJson(JsonMap& map) {
     map("adsAppKey", AdsAppKey);
 }
 
+EnvironmentSetupData DefaultEnvironmentOf(const std::string& container) {
+    const auto [environments, purpose] = FromJsonText<EnvironmentSetupDataContainer>(container);
+    const auto found = std::ranges::find(environments, purpose, &EnvironmentSetupData::Purpose);
+    // Bound as none, the environment would be read through a null reference by the first service that asks for it.
+    if (found == environments.end()) throw std::runtime_error(fmt::format("There is no {} environment", purpose));
+    return *found;
+}
+
 EnvironmentSetupData LoadDefaultEnvironment() {
     constexpr std::string_view file = "data/environments.json";
     if (!Assets::Find(file))
         throw std::runtime_error("Create a 'EnvironmentSetupDataContainer' environment container under Resources!");
-    const auto [environments, purpose] = FromJsonText<EnvironmentSetupDataContainer>(Assets::ReadText(file));
-    const auto found = std::ranges::find(environments, purpose, &EnvironmentSetupData::Purpose);
-    // Bound as none, the missing environment would only fail later, far from its cause.
-    if (found == environments.end()) throw std::runtime_error(fmt::format("{} has no {} environment", file, purpose));
-    return *found;
+    return DefaultEnvironmentOf(Assets::ReadText(file));
 }
 
 } // namespace qd

@@ -25,7 +25,9 @@ struct EnvironmentSetupData {
     void MapJson(JsonMap& map);
 };
 
-/// The first record of the default purpose in data/environments.json. Throws when there is none.
+/// The first record of the container's default purpose. Throws when there is none.
+EnvironmentSetupData DefaultEnvironmentOf(const std::string& container);
+/// The default environment of data/environments.json.
 EnvironmentSetupData LoadDefaultEnvironment();
 
 } // namespace qd

@@ -47,7 +47,8 @@ void LanguagesController::Initialize() {
 
 void LanguagesController::SetupDefaultAppLanguage() {
     if (_preferences.LanguageCode.Value().empty()) _preferences.LanguageCode.Set(Translations::Language().Value());
-    AfterFrames(*this, 10, [this] { Apply(LanguageOf(_preferences.LanguageCode.Value()), _model); });
+    const Language& language = LanguageOf(_preferences.LanguageCode.Value());
+    AfterFrames(*this, 10, [this, &language] { Apply(language, _model); });
 }
 
 void LanguagesController::SetNextLanguage() {

@@ -12,10 +12,12 @@ ApplicationUnloadController::ApplicationUnloadController(Application& applicatio
 
 void ApplicationUnloadController::Initialize() {
     Log.Debug("Register");
-    _application.Paused.Skip(1).Subscribe(
-        *this, [this](bool paused) { Log.Debug("OnApplicationPauseStatusChanged(paused: {})", paused); });
-    _application.Focused.Skip(1).Subscribe(
-        *this, [this](bool focused) { Log.Debug("OnApplicationFocusChanged(focused: {})", focused); });
+    _application.Paused.Skip(1).Subscribe(*this, [this](bool paused) {
+        Log.Debug("OnApplicationPauseStatusChanged(paused: {})", paused ? "True" : "False");
+    });
+    _application.Focused.Skip(1).Subscribe(*this, [this](bool focused) {
+        Log.Debug("OnApplicationFocusChanged(focused: {})", focused ? "True" : "False");
+    });
     _application.Quitting.Subscribe(*this, [this] { ReleaseScriptResources("OnApplicationQuitting"); });
     Unload.Subscribe(*this, [this] { ReleaseScriptResources("OnApplicationUnloading"); });
 }

@@ -57,7 +57,7 @@ void UserReporter::CreateUserReport() {
 void UserReporter::Start() {
     // A crash takes the place of a bug report that is under way.
     _work->Release();
-    Log.Info("Starting submitting report, isSilent: false, isCrashing: {}", IsCrashing());
+    Log.Info("Starting submitting report, isSilent: False, isCrashing: {}", IsCrashing() ? "True" : "False");
     State.Set(CreatingUserReport);
     BuildReport(*_work);
 }
@@ -118,6 +118,7 @@ void UserReporter::SubmitUserReport(const UserReportForm& form) {
     _report.Fields = {{"Category", form.Category}, {"Description", form.Description}};
     ShowProgress(0);
     State.Set(SubmittingForm);
+    UserReportSubmitting.Execute();
     Send(*_work);
 }
 
@@ -142,6 +143,7 @@ void UserReporter::ShowProgress(float progress) {
 }
 
 void UserReporter::CancelUserReport() {
+    // A cancelled crash form would leave the stopped game on an empty screen that never quits.
     if (IsCrashing() || State.Value() != ShowingForm) return;
     _report = {};
     State.Set(Idle);

@@ -43,6 +43,8 @@ public:
     Property<UserReportingState> State;
     Property<bool> IsShowingError;
     Property<std::string> ProgressText;
+    /// Just before a report is sent.
+    Command<> UserReportSubmitting;
 
 private:
     void OnException(const std::string& text);

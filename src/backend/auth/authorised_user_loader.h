@@ -10,6 +10,8 @@ public:
     explicit AuthorisedUserLoader(SceneManager& scenes) : _scenes(scenes) {}
 
     Task<bool> Load() { return _scenes.Load("AuthorisedUser"); }
+    /// Nothing when the scene is not loaded.
+    Task<> Unload() { return _scenes.Unload("AuthorisedUser"); }
 
 private:
     SceneManager& _scenes;

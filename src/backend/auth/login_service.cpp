@@ -63,9 +63,14 @@ Task<bool> LoginService::LogInAsGuest() {
         co_return false;
     }
     const auto login = co_await _backend.Login({DeviceKind, _device.Id()}, true, AccountInformation);
-    if (login) co_return co_await StartSession(*login);
-    ShowLoginFailure(login.error());
-    co_return false;
+    if (!login) {
+        ShowLoginFailure(login.error());
+        co_return false;
+    }
+    if (!co_await StartSession(*login)) co_return false;
+    if (const auto account = _providers.Session(); account && account->Provider == SignInProvider::Google)
+        co_await _profiles.UpdateUserInfo(*account);
+    co_return true;
 }
 
 Task<bool> LoginService::LogInWith(SignInProvider provider) {
@@ -192,6 +197,7 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
         co_return;
     }
     _providers.SetSession(account);
+    // Left false until the next sign-in, the settings would offer to link the account that was just linked.
     (provider == SignInProvider::Apple ? _player.AppleLoggedIn : _player.FacebookLoggedIn).Set(true);
     // First, because those who hear of the link load the profile again.
     co_await _profiles.UpdateUserInfo(*account);

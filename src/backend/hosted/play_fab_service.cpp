@@ -4,11 +4,12 @@
 
 namespace qd {
 namespace {
-const Logger Log = Logging::GetLog("PlayFabService");
+const Logger Log = Logging::GetLog("qd::PlayFabService");
 } // namespace
 
 Task<> PlayFabService::PayGameStartEnergy() {
     const auto result = co_await _backend.ExecuteCloudFunction("PayStartGameEnergyFee");
+    // A function that refused the fee charged nothing: taken here, the energy shown would fall below the server's.
     if (result && !result->Error) _player.Energy.Set(_player.Energy.Value() - GameStartEnergyFee);
     else
         Log.Error("Failed to execute PayStartGameEnergyFee cloudscript {}",

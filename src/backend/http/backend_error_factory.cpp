@@ -1,8 +1,8 @@
 #include "backend/http/backend_error_factory.h"
 
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
-#include "platform/runtime/json.h"
+#include "backend/http/error_dto.h"
 
 namespace qd {
 namespace {
@@ -19,36 +19,27 @@ BackendError ErrorOfStatus(const HttpResponse& failure) {
     }
 }
 
-bool IsErrorRecord(const Json& body) {
-    const auto hasText = [&](const char* name) {
-        return body.contains(name) && (body[name].is_string() || body[name].is_null());
-    };
-    return hasText("message") && hasText("type");
-}
-
-std::optional<BackendError::Type> TypeOf(const Json& type) {
-    if (type.is_null()) return std::nullopt;
-    const auto text = type.get<std::string>();
-    if (const auto known = ParseBackendErrorType(text)) return *known;
-    return text;
+std::optional<BackendError::Type> TypeOf(const std::string& type) {
+    if (const auto known = ParseBackendErrorType(type)) return *known;
+    return type;
 }
 
 } // namespace
 
 BackendError BackendErrorFactory::Create(const HttpResponse& failure) {
+    if (failure.Succeeded()) throw std::out_of_range("Request not in errored state");
     BackendError error = ErrorOfStatus(failure);
     if (failure.HasBlankBody()) return error;
 
-    const Json body = Json::parse(failure.Response, nullptr, false);
-    if (!IsErrorRecord(body)) {
+    const auto body = ErrorDto::Read(failure.Response);
+    if (!body) {
         error.Message = failure.Response;
         return error;
     }
-    error.ErrorType = TypeOf(body["type"]);
-    if (!body["message"].is_null()) error.Message = body["message"];
+    error.ErrorType = body->Type ? TypeOf(*body->Type) : std::nullopt;
+    if (body->Message) error.Message = *body->Message;
     return error;
 }
-
 BackendError BackendErrorFactory::CreateAndLog(const Logger& log, const HttpResponse& failure,
                                                const std::string& operationName) {
     BackendError error = Create(failure);

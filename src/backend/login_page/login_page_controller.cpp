@@ -12,14 +12,17 @@ void LoginPageController::Initialize() {
     offer(_model.SignInWithApple, _model.AppleLoginInProgress, SignInProvider::Apple);
     offer(_model.SignInWithGoogle, _model.GoogleLoginInProgress, SignInProvider::Google);
     _auth.AppleLoginSupported.Subscribe(*this, [this](bool supported) { _model.AppleLoginSupported.Set(supported); });
-    Tick();
+    _auth.GoogleLoginSupported.Subscribe(
+        *this, [this](bool supported) { _model.GoogleLoginSupported.Set(supported && _config.GoogleLoginEnabled); });
 
     _terms.Active.Set(true);
     _model.Active.Set(true);
 }
 
 void LoginPageController::Tick() {
-    _model.GoogleLoginSupported.Set(_config.GoogleLoginEnabled && _auth.GoogleLoginSupported.Value());
+    // The remote configuration may arrive after the page was set up.
+    if (_config.GoogleLoginEnabled && !_model.GoogleLoginSupported.Value() && _auth.GoogleLoginSupported.Value())
+        _model.GoogleLoginSupported.Set(true);
 }
 
 Task<> LoginPageController::SignIn(Property<bool>& inProgress, std::optional<SignInProvider> provider) {

@@ -31,8 +31,7 @@ void LoginPagePresenter::Initialize() {
 }
 
 void LoginPagePresenter::Close() {
-    // The two open together, so either of them may be the last in the close chain.
-    if (!_terms->Active.Value()) _application->Quit();
+    _application->Quit();
 }
 
 void LoginPagePresenter::continueAsGuest() {

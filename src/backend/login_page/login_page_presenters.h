@@ -32,7 +32,6 @@ private:
     void Close() override;
 
     Inject<LoginPageModel> _model{this};
-    Inject<TermsOfUseDialogModel> _terms{this};
     Inject<Application> _application{this};
 };
 

@@ -11,7 +11,7 @@ FirebaseTessalinPlayerStateConnection::FirebaseTessalinPlayerStateConnection(IRe
 FirebaseGameStateConnection::FirebaseGameStateConnection(IRealtimeDatabase& database, const std::string& playerId,
                                                          const std::string& gameId)
     : _playerPath("players/" + playerId),
-      _node(database, {"games/" + gameId, "FirebaseGameStateConnection", "=== Game state: ", true}, _state,
+      _node(database, {"games/" + gameId, "FirebaseGameStateConnection", "=== Game state: ", true, true}, _state,
             [playerId](const Json& node) { return NodeRecords::ReadGameState(node, playerId); }) {}
 
 BackendTask<> FirebaseGameStateConnection::SetActionSector(int sectorId) {

@@ -27,10 +27,18 @@ BackendTask<> FirebaseConnection::Connect() {
     co_return {};
 }
 
+BackendTask<> FirebaseConnection::Disconnect() {
+    _state.Set(ConnectionState::Disconnecting);
+    _database.GoOffline();
+    co_await _database.Connected().Where([](bool connected) { return !connected; }).Wait(*this);
+    _state.Set(ConnectionState::Disconnected);
+    co_return {};
+}
+
 BackendTask<> FirebaseConnection::Login(std::string signInToken) {
     const auto result = co_await _database.SignIn(std::move(signInToken));
     if (result) co_return {};
-    Log.Warn("Error during FirebaseAuth.SignInWithCustomTokenAsync: {}", result.error().Message);
+    Log.Warn("Error during FirebaseAuth.SignInWithCustomTokenAsync\n{}", result.error().Message);
     co_return std::unexpected(ToBackendError(result.error()));
 }
 

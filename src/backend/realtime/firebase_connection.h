@@ -14,6 +14,8 @@ public:
 
     const Property<qd::ConnectionState>& ConnectionState() const override { return _state; }
     BackendTask<> Connect() override;
+    /// Done once the database says that it is no longer connected.
+    BackendTask<> Disconnect() override;
     BackendTask<> Login(std::string signInToken);
 
 private:

@@ -11,7 +11,7 @@ BackendTask<> NodeConnection::Start() {
     _listener.Release();
     _isWanted = true;
     if (const auto read = co_await _database.Get(_node.Path); !read) {
-        _log.Warn("Error during Start: {}", read.error().Message);
+        _log.Warn("Error during Start\n{}", read.error().Message);
         co_return std::unexpected(ToBackendError(read.error()));
     }
     // It may have been stopped during the read.
@@ -33,13 +33,16 @@ void NodeConnection::Listen() {
 BackendTask<> NodeConnection::WriteCell(std::string path, std::string childPath, int sectorId) {
     const auto written = co_await _database.UpdateChild(std::move(path), std::move(childPath), sectorId);
     if (written) co_return {};
-    _log.Warn("Error during AddActionInput {}", written.error().Message);
+    _log.Warn(std::string(_node.FailureBelow ? "Error during AddActionInput\n" : "Error during AddActionInput ") +
+              written.error().Message);
     co_return std::unexpected(ToBackendError(written.error()));
 }
 
 void NodeConnection::Receive(const Json& value) {
-    if (_node.LogsToConsole) Console::Write(LogType::Log, _node.LogPrefix + value.dump());
-    else if (!_node.LogPrefix.empty()) _log.Debug(_node.LogPrefix + value.dump());
+    // A node that is gone has no text.
+    const std::string text = value.is_null() ? "" : value.dump();
+    if (_node.LogsToConsole) Console::Write(LogType::Log, _node.LogPrefix + text);
+    else if (!_node.LogPrefix.empty()) _log.Debug(_node.LogPrefix + text);
     _publish(value.is_null() ? nullptr : &value);
 }
 

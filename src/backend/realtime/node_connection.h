@@ -16,6 +16,8 @@ public:
         std::string LogPrefix;
         /// The value goes to the console, as a plain line, rather than to the logger at Debug.
         bool LogsToConsole = false;
+        /// A failed write gives its error on a line of its own, rather than after the words.
+        bool FailureBelow = false;
     };
 
     /// Keeps `record` equal to what `read` makes of the node, and empty while there is no node.

@@ -74,6 +74,7 @@ public:
     virtual ~IPersistentBackendConnection() = default;
     virtual const Property<qd::ConnectionState>& ConnectionState() const = 0;
     virtual BackendTask<> Connect() = 0;
+    virtual BackendTask<> Disconnect() = 0;
 };
 
 using GameStateConnectionPtr = std::shared_ptr<IGameStateConnection>;

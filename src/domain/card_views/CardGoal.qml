@@ -14,6 +14,8 @@ Item {
     readonly property real post: Math.max(1.2, width / 70)
 
     implicitHeight: grid.height + post
+    // The frame hides what the edge cells reach past it.
+    clip: true
 
     CardGoalPresenter {
         id: presenter

@@ -9,7 +9,6 @@ UIButton {
 
     // A GameCardModelPtr
     property alias card: presenter.card
-    property bool showPower: true
     property bool showProgressBar: presenter.showProgressBar
     // Draws the art on Qt's loading thread: for a card made ready out of sight
     property bool asynchronous
@@ -78,7 +77,7 @@ UIButton {
             objectName: presenter.callingForUpgrade ? "upgradeArrow" : "typeIcon"
             unit: root.unit
             asynchronous: root.asynchronous
-            place: Qt.rect(20, root.showPower ? 66 : 20, 30, 30)
+            place: Qt.rect(20, 20, 30, 30)
             address: presenter.callingForUpgrade ? "cards/upgrade" : presenter.cardType === "Keeper" ? "icons/glove" : "icons/boot"
             tint: texts.ink
 
@@ -121,23 +120,12 @@ UIButton {
             transformOrigin: Item.TopLeft
 
             Heading {
-                objectName: "power"
-                visible: root.showPower
-                x: 13; y: 16; width: 46; height: 52
-                horizontalAlignment: Text.AlignHCenter
-                size: 50
-                font.letterSpacing: 0
-                color: texts.ink
-                text: presenter.power
-            }
-
-            Heading {
                 objectName: "tier"
                 x: 145; y: 51; width: 41; height: 30
                 horizontalAlignment: Text.AlignHCenter
                 size: 27
                 color: texts.ink
-                text: Tr.text("cards/tier", presenter.tier)
+                text: presenter.tier
             }
 
             Heading {
@@ -155,7 +143,7 @@ UIButton {
                 horizontalAlignment: Text.AlignHCenter
                 size: 24
                 color: texts.ink
-                text: Tr.text("cards/level", presenter.levelText)
+                text: presenter.levelText
             }
 
             CardProgressBar {

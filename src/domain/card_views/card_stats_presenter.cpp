@@ -70,10 +70,9 @@ void CardGoalPresenter::Draw() {
     const bool keeper = stats.CardType == CardType::Keeper;
     HexagonGridPresenter& goal = *grid();
     goal.SetGridRenderMode(keeper && reachOnly() ? GridRenderMode::RenderOnlyActive : GridRenderMode::RenderAll);
-    goal.ResetAllHexagons();
+    goal.CreateGrid();
     goal.SetRole(keeper ? PlayerRole::Keeper : PlayerRole::Striker);
-    goal.SetStrikerGrid(stats.RedSegments, stats.GreenSegments);
-    if (!keeper) return;
+    if (!keeper) return goal.SetStrikerGrid(stats.RedSegments, stats.GreenSegments);
 
     HexagonPresenter& centre = *goal.GetHexagonAt(HexagonGridUtils::GetPositionFromId(HexagonGridUtils::CentreCellId));
     centre.SetContext(HexagonContext::Player);

@@ -30,8 +30,6 @@ void GameCardPresenter::Configure(GameCardModelPtr model) {
     _cardType = _model->CardType;
     _rarity = _model->CardRarity;
     _tier = _model->Tier;
-    // A card that is not unlocked yet shows what unlocking it gives.
-    _power = _stats->GetAbsoluteStatsForLevel(_model->CardId, std::max(1, _model->Level)).Skill;
     _levelText = _model->Level == 0 ? "-" : std::to_string(_model->Level);
     _countryCode = _model->CountryCode;
     _unowned = _model->DisplayAsUnowned;
@@ -41,16 +39,14 @@ void GameCardPresenter::Configure(GameCardModelPtr model) {
     _frame = CardArt::Frame(_model->CardRarity);
     _showProgressBar = _model->ShowProgressBar;
     _onMaxLevel = _model->IsOnMaxLevel;
-    ShowQuantity(_model->CurrentCardQuantity);
+    _callingForUpgrade = _model->CallingForUpgrade;
+    _progress = Fraction(_model->CurrentCardQuantity);
+    _progressText = fmt::format("{}/{}", _model->CurrentCardQuantity, _model->RequiredCardsForNextUpgrade);
 }
 
-void GameCardPresenter::ShowQuantity(int quantity) {
+qreal GameCardPresenter::Fraction(int quantity) const {
     const int required = _model->RequiredCardsForNextUpgrade;
-    _progress = required > 0 ? std::clamp(qreal(quantity) / required, 0.0, 1.0) : 0;
-    _progressText = fmt::format("{}/{}", quantity, required);
-    _callingForUpgrade = _model->ProgressAnimation
-                             ? GameCard::CallsForUpgrade(_model->Owned, _model->Level, quantity, required)
-                             : _model->CallingForUpgrade;
+    return required > 0 ? std::clamp(qreal(quantity) / required, 0.0, 1.0) : 0;
 }
 
 void GameCardPresenter::requestDetail() {
@@ -78,8 +74,13 @@ void GameCardPresenter::CountUp(int step) {
         return;
     }
     const auto stepTime = StepTime(animation.IncreaseInQuantity);
+    const int count = model->CurrentCardQuantity + step;
+    const int target = model->RequiredCardsForNextUpgrade;
     _stepMilliseconds = stepTime.count();
-    ShowQuantity(model->CurrentCardQuantity + step);
+    _progressText = fmt::format("{}/{}", count, target);
+    // The view runs the fill over one step from where the last step left it.
+    _progress = Fraction(count + 1);
+    _callingForUpgrade = count >= target;
     _sounds->PlaySound("progress");
     Q_EMIT counted();
     After(*_countUp, stepTime, [this, step] { CountUp(step + 1); });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "domain/cards/card_stats_creator_service.h"
 #include "domain/cards/game_card_model.h"
 #include "foundation/sound/sound_system.h"
 #include "platform/engine/presenter.h"
@@ -19,7 +18,6 @@ class GameCardPresenter : public qd::Presenter {
     QD_OUTPUT(QString, cardType)
     QD_OUTPUT(QString, rarity)
     QD_OUTPUT(int, tier)
-    QD_OUTPUT(int, power)
     QD_OUTPUT(QString, levelText)
     QD_OUTPUT(QString, countryCode)
     QD_OUTPUT(QString, portrait)
@@ -46,10 +44,10 @@ Q_SIGNALS:
 private:
     void OnCreate() override;
     void Configure(GameCardModelPtr model);
-    void ShowQuantity(int quantity);
+    /// Of the bar that these copies fill.
+    qreal Fraction(int quantity) const;
     void CountUp(int step);
 
-    Inject<CardStatsCreatorService> _stats{this};
     Inject<SoundSystem> _sounds{this};
     GameCardModelPtr _model;
     std::shared_ptr<Owner> _countUp = NewScope();

@@ -68,6 +68,16 @@ const GameCardConfiguration* CardConfigurations::GameCardConfigurationByCardId(i
     return nullptr;
 }
 
+const StrikerCardConfiguration*
+CardConfigurations::StrikerCardConfigurationByPlayFabId(std::string_view playFabId) const {
+    return dynamic_cast<const StrikerCardConfiguration*>(GameCardConfigurationByPlayFabId(playFabId));
+}
+
+const KeeperCardConfiguration*
+CardConfigurations::KeeperCardConfigurationByPlayFabId(std::string_view playFabId) const {
+    return dynamic_cast<const KeeperCardConfiguration*>(GameCardConfigurationByPlayFabId(playFabId));
+}
+
 const StrikerCardConfiguration* CardConfigurations::StrikerCardConfigurationByCardId(int cardId) const {
     return dynamic_cast<const StrikerCardConfiguration*>(GameCardConfigurationByCardId(cardId));
 }

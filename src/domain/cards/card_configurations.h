@@ -36,7 +36,9 @@ struct CardConfigurations {
 
     const GameCardConfiguration* GameCardConfigurationByPlayFabId(std::string_view playFabId) const;
     const GameCardConfiguration* GameCardConfigurationByCardId(int cardId) const;
+    const StrikerCardConfiguration* StrikerCardConfigurationByPlayFabId(std::string_view playFabId) const;
     const StrikerCardConfiguration* StrikerCardConfigurationByCardId(int cardId) const;
+    const KeeperCardConfiguration* KeeperCardConfigurationByPlayFabId(std::string_view playFabId) const;
     const KeeperCardConfiguration* KeeperCardConfigurationByCardId(int cardId) const;
 
     /// Logs each card whose country is not in the table.

@@ -17,6 +17,8 @@ struct CardHolding {
     std::string InstanceId;
     /// Spare copies, to spend on upgrades.
     int Quantity = 0;
+    /// The copies as the backend counts them: from level 1 on, one of them is the card itself.
+    int CardQuantityOnPlayFab = 0;
     /// 0 until the first upgrade.
     int Level = 0;
     /// All zeros at the highest level.
@@ -52,6 +54,7 @@ public:
     bool Owned() const { return _holding.Ownership == CardOwnership::Owned; }
     const std::string& InstanceId() const { return _holding.InstanceId; }
     int Quantity() const { return _holding.Quantity; }
+    int CardQuantityOnPlayFab() const { return _holding.CardQuantityOnPlayFab; }
     void IncreaseQuantity(int quantity) { _holding.Quantity += quantity; }
 
     int Level() const { return _holding.Level; }
@@ -75,6 +78,8 @@ protected:
     GameCard(const GameCardConfiguration& configuration, CardHolding holding)
         : _configuration(configuration), _holding(std::move(holding)) {}
 
+    const GameCardConfiguration& Configuration() const { return _configuration; }
+
 private:
     const GameCardConfiguration& _configuration;
     CardHolding _holding;
@@ -87,7 +92,11 @@ public:
     static constexpr std::string_view ItemClass = "StrikerCard";
 
     /// Throws when the configuration has no stats for the level.
-    StrikerCard(const StrikerCardConfiguration& configuration, const CardHolding& holding);
+    StrikerCard(const qd::StrikerCardConfiguration& configuration, const CardHolding& holding);
+
+    const qd::StrikerCardConfiguration& StrikerCardConfiguration() const;
+    /// The catalogue's own record of the card's level.
+    const StrikerLevelStats& CurrentLevelStats() const { return *StrikerCardConfiguration().GetLevelStats(Level()); }
 
     int Skill() const override { return _attributes.Power; }
     int Hype() const override { return _attributes.Hype; }
@@ -105,7 +114,11 @@ public:
     static constexpr std::string_view ItemClass = "KeeperCard";
 
     /// Throws when the configuration has no stats for the level.
-    KeeperCard(const KeeperCardConfiguration& configuration, const CardHolding& holding);
+    KeeperCard(const qd::KeeperCardConfiguration& configuration, const CardHolding& holding);
+
+    const qd::KeeperCardConfiguration& KeeperCardConfiguration() const;
+    /// The catalogue's own record of the card's level.
+    const KeeperLevelStats& CurrentLevelStats() const { return *KeeperCardConfiguration().GetLevelStats(Level()); }
 
     int Skill() const override { return _attributes.Power; }
     int Hype() const override { return _attributes.Hype; }

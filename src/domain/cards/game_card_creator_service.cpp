@@ -40,11 +40,12 @@ GameCardPtr GameCardCreatorService::CreateOwnedCard(const ItemInstance& item, Ca
     }
 
     // From level 1 on, one of the backend's copies is the card itself.
-    const int quantity = item.RemainingUses.value_or(1) - (*level > 0 ? 1 : 0);
+    const int quantityOnPlayFab = item.RemainingUses.value_or(1);
     try {
         return Create(configuration, {.Ownership = CardOwnership::Owned,
                                       .InstanceId = item.ItemInstanceId,
-                                      .Quantity = quantity,
+                                      .Quantity = quantityOnPlayFab - (*level > 0 ? 1 : 0),
+                                      .CardQuantityOnPlayFab = quantityOnPlayFab,
                                       .Level = *level});
     } catch (const ServiceException& error) {
         Log.Error("Failed to create GoalkeeperCard for {}. {}. {}", item.ItemId, error.Description(),
@@ -70,14 +71,23 @@ GameCardPtr GameCardCreatorService::CreateUnownedCardByPlayFabId(std::string_vie
     return Create(_cards.GameCardConfigurationByPlayFabId(playFabId), {.Quantity = quantity, .Level = currentLevel});
 }
 
-GameCardPtr GameCardCreatorService::CreateOnboardingCardByCardId(int cardId) const {
+GameCardPtr GameCardCreatorService::CreateOnboardingCardByCardId2(int cardId) const {
     return Create(_cards.GameCardConfigurationByCardId(cardId),
                   {.Ownership = CardOwnership::OnLoan, .Quantity = 1, .Level = GameCard::MaxLevel});
 }
 
+GameCardPtr GameCardCreatorService::CreateOnboardingCardByCardId(int cardId) const {
+    return Create(_cards.GameCardConfigurationByCardId(cardId), {.Ownership = CardOwnership::Owned,
+                                                                 .InstanceId = fmt::format("OnBoarding{}", cardId),
+                                                                 .Quantity = 1,
+                                                                 .CardQuantityOnPlayFab = 1,
+                                                                 .Level = GameCard::MaxLevel});
+}
+
 GameCardPtr GameCardCreatorService::CreateLocally(const GameCardConfiguration* configuration, int quantity) const {
     try {
-        return Create(configuration, {.Ownership = CardOwnership::Owned, .Quantity = quantity});
+        return Create(configuration,
+                      {.Ownership = CardOwnership::Owned, .Quantity = quantity, .CardQuantityOnPlayFab = quantity});
     } catch (const ServiceException& error) {
         Log.Error("Failed to locally create GoalkeeperCard for {}. {}", configuration->PlayfabId, error.what());
         throw;

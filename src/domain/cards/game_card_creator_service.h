@@ -23,6 +23,8 @@ public:
     GameCardPtr CreateUnownedCardByPlayFabId(std::string_view playFabId, int quantity, int currentLevel) const;
 
     /// A card on loan, at the highest level.
+    GameCardPtr CreateOnboardingCardByCardId2(int cardId) const;
+    /// The same card in the form of an owned one, with nothing to pay for its next level.
     GameCardPtr CreateOnboardingCardByCardId(int cardId) const;
 
 private:

@@ -6,27 +6,24 @@ Item {
     id: root
 
     required property HexagonPresenter cell
-    property real goalWidth
-    property real goalHeight
+    property real scaleFactor
 
     // A whole cell is 69 units wide in the match
-    readonly property real unit: goalWidth / 345
+    readonly property real unit: width / 69
     readonly property bool active: cell.state === "Active"
     readonly property bool highlighted: cell.state === "Highlighted"
     readonly property bool hidden: cell.state === "Hidden"
     readonly property color segmentColor: cell.segment === "Green" ? Theme.green : cell.segment === "Red" ? Theme.weakCell : Theme.plainCell
     readonly property color sideColor: cell.context === "Player" ? Theme.player : cell.context === "Opponent" ? Theme.opponent : "white"
     readonly property color paint: active || highlighted ? sideColor : segmentColor
-    readonly property var outline: cell.outline
-    readonly property var corners: outline.map(corner => Qt.point(corner.x * width, corner.y * height))
     property real fill: active ? 1 : highlighted ? 0.5 : hidden ? 0 : cell.segment === "Default" ? 0.07 : 0.45
 
     objectName: "cell" + cell.gridId
-    x: cell.visiblePart.x * goalWidth + unit
-    y: cell.visiblePart.y * goalHeight + unit
-    z: cell.activeShot ? 2 : active ? 1 : 0
-    width: cell.visiblePart.width * goalWidth - 2 * unit
-    height: cell.visiblePart.height * goalHeight - 2 * unit
+    x: cell.place.x * scaleFactor
+    y: cell.place.y * scaleFactor
+    z: cell.activeBorder ? 2 : active ? 1 : 0
+    width: cell.place.width * scaleFactor
+    height: cell.place.height * scaleFactor
 
     Behavior on fill {
         id: fade
@@ -38,23 +35,25 @@ Item {
     }
 
     Polygon {
-        // The striker's cell stays translucent, so that the ball shows through it.
+        // The striker's cell stays translucent, so that the ball shows through it; a keeper's is solid.
         readonly property real strength: root.fill * (root.active && root.cell.role === "Striker" ? 0.75 : 1)
+        readonly property real gap: root.unit
 
         anchors.fill: parent
-        points: root.corners
+        points: [Qt.point(width * 0.25 + gap / 2, gap), Qt.point(width * 0.75 - gap / 2, gap), Qt.point(width - gap, height / 2),
+                 Qt.point(width * 0.75 - gap / 2, height - gap), Qt.point(width * 0.25 + gap / 2, height - gap), Qt.point(gap, height / 2)]
         color: Qt.alpha(Qt.lighter(root.paint, 1.2), strength)
         bottomColor: Qt.alpha(root.paint, strength)
         borderColor: root.hidden ? "transparent"
-            : root.cell.activeShot ? "white"
+            : root.cell.activeBorder ? "white"
             : root.active || root.highlighted ? Qt.lighter(root.paint, 1.45)
             : Qt.alpha(root.paint, root.cell.segment === "Default" ? 0.62 : 0.9)
-        borderWidth: Math.max(0.5, root.unit * (root.active || root.cell.activeShot ? 2.6 : root.highlighted ? 1.8 : 1.1))
+        borderWidth: Math.max(0.5, root.unit * (root.active || root.cell.activeBorder ? 2.6 : root.highlighted ? 1.8 : 1.1))
     }
 
     Loader {
         anchors.fill: parent
-        active: root.active || root.cell.activeShot || root.cell.locked && !root.hidden
+        active: root.active || root.cell.percentShown || root.cell.locked && !root.hidden
 
         sourceComponent: HexagonSymbols {
             cell: root.cell

@@ -12,10 +12,6 @@ Item {
 
     readonly property bool active: cell.state === "Active"
     readonly property bool striker: cell.role === "Striker"
-    readonly property bool showPercent: active && striker || cell.activeShot
-    // Half cells have room for the symbol or the figure, not both.
-    readonly property bool low: height < 40 * unit
-    readonly property bool showSymbol: (active || cell.locked) && !(low && showPercent)
     property real percent: cell.percent
 
     Behavior on percent {
@@ -24,30 +20,43 @@ Item {
         NumberAnimation { duration: 500 }
     }
 
-    Column {
+    Icon {
+        objectName: root.striker ? "ball" : "glove"
         anchors.centerIn: parent
-        width: parent.width
+        anchors.verticalCenterOffset: root.cell.percentShown ? -10 * root.unit : 0
+        visible: root.active
+        name: root.striker ? "ball" : "glove"
+        size: root.unit * (root.cell.percentShown ? 22 : 36)
 
         NumberAnimation on opacity { running: root.animated; from: 0; to: 1; duration: 300 }
         NumberAnimation on scale { running: root.animated; from: 0.6; to: 1; duration: 300; easing.type: Easing.OutBack }
+    }
 
-        Icon {
-            objectName: name
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.showSymbol
-            name: !root.active ? "lock" : root.striker ? "ball" : "glove"
-            size: root.unit * (root.showPercent || root.low || !root.active ? 22 : 36)
-        }
+    Icon {
+        readonly property real side: root.unit * 22
 
-        Heading {
-            objectName: "percent"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.max(20, root.width - 12 * root.unit)
-            horizontalAlignment: Text.AlignHCenter
-            visible: root.showPercent
-            size: Math.max(1, root.unit * 22)
-            text: Math.round(root.percent) + "%"
-        }
+        objectName: "lock"
+        // Its pivot stays on the cell's centre.
+        x: root.width / 2 - root.cell.lockPivot.x * side
+        y: root.height / 2 - (1 - root.cell.lockPivot.y) * side
+        visible: root.cell.locked && root.cell.state !== "Hidden"
+        name: "lock"
+        size: side
+    }
+
+    Heading {
+        objectName: "percent"
+        x: root.cell.percentAnchors.x * root.width
+        width: (root.cell.percentAnchors.y - root.cell.percentAnchors.x) * root.width
+        height: root.height
+        topPadding: root.cell.percentAlignment === "Top" ? 6 * root.unit : root.cell.percentAlignment === "" ? 24 * root.unit : 0
+        bottomPadding: root.cell.percentAlignment === "Bottom" ? 6 * root.unit : 0
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: root.cell.percentAlignment === "Top" ? Text.AlignTop : root.cell.percentAlignment === "Bottom" ? Text.AlignBottom : Text.AlignVCenter
+        fontSizeMode: Text.FixedSize
+        visible: root.cell.percentShown
+        size: Math.max(1, root.unit * 22)
+        text: Math.round(root.percent) + "%"
     }
 
     SlantPanel {
@@ -55,8 +64,8 @@ Item {
         visible: root.cell.tooltip
         // Over the cell, reaching away from the goal's middle, where the keeper stands, and never past a post
         readonly property real middle: root.cell.visiblePart.x + root.cell.visiblePart.width / 2
-        readonly property real goalWidth: 345 * root.unit
-        readonly property real cellX: root.cell.visiblePart.x * goalWidth + root.unit
+        readonly property real goalWidth: 5 * 69 * root.unit
+        readonly property real cellX: root.cell.place.x / 400 * goalWidth
 
         x: Math.max(-cellX, Math.min(goalWidth - cellX - width,
                                      (root.width - width) * (Math.abs(middle - 0.5) < 0.05 ? 0.5 : middle > 0.5 ? 0 : 1)))

@@ -3,7 +3,12 @@
 namespace qd {
 namespace {
 
-constexpr int Columns = 7;
+// How the cells of the template are set out.
+constexpr QSize GridSize(7, 3);
+constexpr QPointF OffsetMultipliers(11.0 / 15, 1);
+constexpr QPointF OddHexagonsOffset(1, 1);
+constexpr bool AlignText = true;
+constexpr HexagonContext GridContext = HexagonContext::Player;
 
 bool Lists(const std::vector<int>& gridIds, const HexagonPresenter& cell) {
     return std::ranges::find(gridIds, cell.GridId()) != gridIds.end();
@@ -12,16 +17,42 @@ bool Lists(const std::vector<int>& gridIds, const HexagonPresenter& cell) {
 } // namespace
 
 HexagonGridPresenter::HexagonGridPresenter() {
-    for (int row = 2; row >= 0; --row) {
-        for (int column = 0; column < Columns; ++column) {
-            const GridPosition position{float(column), float(row) + (column % 2 == 1 ? 0.5f : 0)};
-            if (position.Y > 0) _hexagons.push_back(new HexagonPresenter(position, this));
+    CreateGrid();
+}
+
+void HexagonGridPresenter::CreateGrid() {
+    using HexagonTemplate::Height, HexagonTemplate::Width;
+    const auto built = std::exchange(_hexagons, {});
+    for (int row = GridSize.height(); row >= 0; --row) {
+        for (int column = 0; column < GridSize.width(); ++column) {
+            const bool odd = column % 2 == 1;
+            const GridPosition position{float(column), float(row) + (odd ? 0.5f : 0)};
+            if (position.Y == 0 || position.Y > 2.6f) continue;
+            const QPointF anchored =
+                odd ? QPointF(0.3 * Width + column * Width * OffsetMultipliers.x() * OddHexagonsOffset.x(),
+                              row * OffsetMultipliers.y() * OddHexagonsOffset.y() * Height)
+                    : QPointF(0.3 * Width + column * Width * OffsetMultipliers.x(),
+                              (row * OffsetMultipliers.y() - 0.5) * Height);
+            auto* const cell = new HexagonPresenter(this);
+            cell->Initialize(HexagonGridUtils::GetIdFromPosition(position), position, anchored, AlignText);
+            cell->SetContext(GridContext);
+            cell->SetRole(_role);
+            cell->ToggleTooltip(_tooltipsEnabled);
+            _hexagons.push_back(cell);
         }
     }
+    ResetAllHexagons();
+    Q_EMIT cellsChanged();
+    // The views of the old cells go with the signal; they may still read them until then.
+    for (auto* const cell : built) cell->deleteLater();
 }
 
 HexagonPresenter* HexagonGridPresenter::GetHexagonAt(GridPosition position) const {
-    const auto found = std::ranges::find(_hexagons, position, &HexagonPresenter::GridPosition);
+    const auto found = std::ranges::find_if(_hexagons, [position](const HexagonPresenter* cell) {
+        const float x = cell->GridPosition().X - position.X;
+        const float y = cell->GridPosition().Y - position.Y;
+        return x * x + y * y < 1e-10f;
+    });
     return found == _hexagons.end() ? nullptr : *found;
 }
 
@@ -52,6 +83,7 @@ void HexagonGridPresenter::SetLockedSegments(const std::vector<int>& gridIds) {
 }
 
 void HexagonGridPresenter::SetTooltipsEnabled(bool enabled) {
+    _tooltipsEnabled = enabled;
     for (auto* const cell : _hexagons) cell->ToggleTooltip(enabled);
 }
 
@@ -66,7 +98,11 @@ void HexagonGridPresenter::HighlightReflexes(GridPosition centre, const std::vec
 
 void HexagonGridPresenter::ResetAllHexagons() {
     const auto state = _renderMode == GridRenderMode::RenderOnlyActive ? HexagonState::Hidden : HexagonState::Default;
-    for (auto* const cell : _hexagons) cell->ResetHexagon(state);
+    for (auto* const cell : _hexagons) {
+        cell->SetState(state);
+        cell->ResetHexagon();
+        cell->SetActiveBorder(false);
+    }
 }
 
 QVariantList HexagonGridPresenter::Cells() const {

@@ -1,58 +1,57 @@
 #include "domain/grid/hexagon_presenter.h"
 
-#include <QPolygonF>
-
 namespace qd {
-namespace {
 
-/// The goal is five cells wide and two high; the outer columns and rows reach past its frame.
-QPolygonF CornersInsideGoal(GridPosition position) {
-    constexpr QSizeF Goal(5, 2);
-    const QPointF centre(0.25 + 0.75 * position.X, 2.5 - position.Y);
-    QPolygonF corners;
-    for (const QPointF offset : {QPointF(-0.25, -0.5), {0.25, -0.5}, {0.5, 0}, {0.25, 0.5}, {-0.25, 0.5}, {-0.5, 0}}) {
-        const QPointF corner = centre + offset;
-        if (QRectF({}, Goal).contains(corner))
-            corners << QPointF(corner.x() / Goal.width(), corner.y() / Goal.height());
+HexagonPresenter::HexagonPresenter(QObject* parent) : QObject(parent) {
+    _state = _hexagonState;
+    _segment = SegmentType::Default;
+}
+
+void HexagonPresenter::Initialize(int gridId, qd::GridPosition position, QPointF anchoredPosition, bool alignText) {
+    _gridId = gridId;
+    _position = position;
+    _anchoredPosition = anchoredPosition;
+    if (!alignText) return;
+    if (position.Y > 2) {
+        _percentAlignment = "Bottom";
+        _lockPivot = {0.5, 0.2};
+    } else if (position.Y < 1) {
+        _percentAlignment = "Top";
+        _lockPivot = {0.5, 0.8};
     }
-    return corners;
+    if (position.X == 0) _percentAnchors = {0.3, 1};
+    else if (std::abs(position.X - 6) < 0.1f) _percentAnchors = {0, 0.7};
 }
 
-} // namespace
-
-HexagonPresenter::HexagonPresenter(qd::GridPosition position, QObject* parent) : QObject(parent), _position(position) {
-    SetRole(PlayerRole::Striker);
-    SetSegmentType(SegmentType::Default);
-    SetContext(HexagonContext::Player);
-    SetState(HexagonState::Default);
-}
-
-int HexagonPresenter::GridId() const {
-    return HexagonGridUtils::GetIdFromPosition(_position);
+QRectF HexagonPresenter::Place() const {
+    using namespace HexagonTemplate;
+    const QPointF centre(_anchoredPosition.x(), Frame.height() - _anchoredPosition.y());
+    return {centre - QPointF(Width / 2, Height / 2), QSizeF(Width, Height)};
 }
 
 QRectF HexagonPresenter::visiblePart() const {
-    return CornersInsideGoal(_position).boundingRect();
+    const QRectF inside = Place() & QRectF({}, HexagonTemplate::Frame);
+    const QSizeF frame = HexagonTemplate::Frame;
+    return {inside.x() / frame.width(), inside.y() / frame.height(), inside.width() / frame.width(),
+            inside.height() / frame.height()};
 }
 
-QVariantList HexagonPresenter::Outline() const {
-    const QRectF bounds = visiblePart();
-    QVariantList outline;
-    for (const QPointF corner : CornersInsideGoal(_position))
-        outline << QPointF((corner.x() - bounds.x()) / bounds.width(), (corner.y() - bounds.y()) / bounds.height());
-    return outline;
+void HexagonPresenter::SetRole(PlayerRole role) {
+    _playerRole = role;
+    _role = role;
+    _percentShown = role == PlayerRole::Striker && _hexagonState == HexagonState::Active;
 }
 
 void HexagonPresenter::SetContext(HexagonContext context) {
     _context = context;
     if (context != HexagonContext::Default) _isLocalPlayer = context == HexagonContext::Player;
-    UpdateTooltip();
+    UpdateFill(_hexagonState);
 }
 
 void HexagonPresenter::SetState(HexagonState state) {
+    UpdateFill(state);
+    _hexagonState = state;
     _state = state;
-    _isActive = state == HexagonState::Active;
-    UpdateTooltip();
 }
 
 void HexagonPresenter::SetPercents(int percent) {
@@ -60,18 +59,23 @@ void HexagonPresenter::SetPercents(int percent) {
     _countsPercent = true;
 }
 
+void HexagonPresenter::SetActiveShot() {
+    _activeBorder = true;
+    _percentShown = true;
+}
+
 void HexagonPresenter::ToggleTooltip(bool enabled) {
     _tooltipEnabled = enabled;
-    UpdateTooltip();
+    UpdateFill(_hexagonState);
 }
 
-void HexagonPresenter::ResetHexagon(HexagonState state) {
-    SetState(state);
-    _activeShot = false;
+void HexagonPresenter::ResetHexagon() {
+    _percentShown = false;
 }
 
-void HexagonPresenter::UpdateTooltip() {
-    _tooltip = _isActive && _tooltipEnabled && _isLocalPlayer;
+void HexagonPresenter::UpdateFill(HexagonState state) {
+    _percentShown = state == HexagonState::Active && _playerRole == PlayerRole::Striker;
+    _tooltip = state == HexagonState::Active && _tooltipEnabled && _isLocalPlayer;
 }
 
 } // namespace qd

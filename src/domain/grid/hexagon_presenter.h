@@ -15,10 +15,16 @@ class HexagonPresenter : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Cells belong to a grid")
     Q_PROPERTY(int gridId READ GridId CONSTANT)
-    /// What the goal's frame leaves of the cell, in fractions of the goal's size.
+    /// The whole cell, in the units of the cell template, from the grid's top left.
+    Q_PROPERTY(QRectF place READ Place CONSTANT)
+    /// What of the cell lies inside the grid's frame, in fractions of the frame's size.
     Q_PROPERTY(QRectF visiblePart READ visiblePart CONSTANT)
-    /// The corners of that part, clockwise, in fractions of its size.
-    Q_PROPERTY(QVariantList outline READ Outline CONSTANT)
+    /// "Top", "Bottom", or empty where the cell template's alignment stands.
+    Q_PROPERTY(QString percentAlignment READ PercentAlignment CONSTANT)
+    /// The left and right anchors of the percent text, in fractions of the cell's width.
+    Q_PROPERTY(QPointF percentAnchors READ PercentAnchors CONSTANT)
+    /// The point of the lock symbol that stays on the cell's centre, in fractions of the symbol, from its bottom left.
+    Q_PROPERTY(QPointF lockPivot READ LockPivot CONSTANT)
     QD_OUTPUT(QString, state)
     QD_OUTPUT(QString, role)
     QD_OUTPUT(QString, segment)
@@ -26,36 +32,58 @@ class HexagonPresenter : public QObject {
     QD_OUTPUT(int, percent)
     /// False until there is a percentage to count from.
     QD_OUTPUT(bool, countsPercent)
+    QD_OUTPUT(bool, percentShown)
     QD_OUTPUT(bool, locked)
-    QD_OUTPUT(bool, activeShot)
+    QD_OUTPUT(bool, activeBorder)
     QD_OUTPUT(bool, tooltip)
 
 public:
-    HexagonPresenter(qd::GridPosition position, QObject* parent);
+    explicit HexagonPresenter(QObject* parent);
 
-    int GridId() const;
+    /// `anchoredPosition` is the cell's centre in the units of the cell template, from the grid's bottom left.
+    void Initialize(int gridId, qd::GridPosition position, QPointF anchoredPosition, bool alignText);
+
+    int GridId() const { return _gridId; }
     qd::GridPosition GridPosition() const { return _position; }
+    QRectF Place() const;
     QRectF visiblePart() const;
-    QVariantList Outline() const;
+    QString PercentAlignment() const { return _percentAlignment; }
+    QPointF PercentAnchors() const { return _percentAnchors; }
+    QPointF LockPivot() const { return _lockPivot; }
 
-    void SetRole(PlayerRole role) { _role = role; }
+    void SetRole(PlayerRole role);
     void SetContext(HexagonContext context);
     void SetState(HexagonState state);
     void SetSegmentType(SegmentType type) { _segment = type; }
     void SetPercents(int percent);
     void SetLock(bool locked) { _locked = locked; }
     /// Marks the cell that is shot at, with its border and percentage, whatever else stands on it.
-    void SetActiveShot() { _activeShot = true; }
+    void SetActiveShot();
+    void SetActiveBorder(bool shown) { _activeBorder = shown; }
     void ToggleTooltip(bool enabled);
-    void ResetHexagon(HexagonState state);
+    void ResetHexagon();
 
 private:
-    void UpdateTooltip();
+    void UpdateFill(HexagonState state);
 
-    const qd::GridPosition _position;
-    bool _isActive = false;
+    int _gridId = -1;
+    qd::GridPosition _position;
+    QPointF _anchoredPosition;
+    QString _percentAlignment;
+    QPointF _percentAnchors{0, 1};
+    QPointF _lockPivot{0.5, 0.5};
+    HexagonState _hexagonState = HexagonState::Default;
+    PlayerRole _playerRole = PlayerRole::Striker;
     bool _isLocalPlayer = false;
     bool _tooltipEnabled = false;
 };
+
+/// The cell template's size, in its own units: a regular hexagon with its points to the sides.
+namespace HexagonTemplate {
+constexpr qreal Width = 80;
+constexpr qreal Height = 69.282;
+/// The grid's frame holds five cells side by side and two above each other.
+constexpr QSizeF Frame(5 * Width, 2 * Height);
+} // namespace HexagonTemplate
 
 } // namespace qd

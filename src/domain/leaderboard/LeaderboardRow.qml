@@ -34,12 +34,13 @@ UIButton {
     }
 
     Panel {
+        objectName: "background"
         anchors.fill: parent
         anchors.topMargin: 2
         anchors.bottomMargin: 2
         cut: 9
         color: root.own ? "#0f62b8" : root.listIndex % 2 === 1 ? "black" : Theme.panel
-        borderColor: root.podium ? root.medal : root.own ? Theme.lightBlue : Qt.alpha(Theme.line, 0.6)
+        borderColor: root.medal
     }
 
     Polygon {

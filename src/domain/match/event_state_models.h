@@ -22,6 +22,9 @@ struct HostPlayerModel {
         map.Required("keeperCard", KeeperCard);
         map("sectorId", SectorId);
     }
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 /// The shots of all players in one round.
@@ -35,6 +38,9 @@ struct RoundStatistics {
         map("misses", Misses);
         map("saves", Saves);
     }
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 /// The coins that a number of points earns.
@@ -46,6 +52,9 @@ struct EventReward {
         map("points", Points);
         map("coins", Reward);
     }
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 struct EventGameStateModel {
@@ -61,6 +70,9 @@ struct EventGameStateModel {
     HostPlayerModel HostPlayer;
     /// One for each finished round.
     std::vector<RoundStatistics> RoundStats;
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 struct EventPlayerStateModel {
@@ -86,6 +98,9 @@ struct EventPlayerStateModel {
         if (shot == ScoreHistory.end()) return ShotResultType::None;
         return shot->second ? ShotResultType::Goal : ShotResultType::Save;
     }
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 /// Another player's mark on the goal.
@@ -99,10 +114,16 @@ struct EventPlayerBadge {
         map("displayName", DisplayName);
         map("sectorId", SectorId);
     }
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 struct EventPlayerBadgesModel {
     std::vector<EventPlayerBadge> Badges;
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 struct EventListItem {
@@ -120,10 +141,16 @@ struct EventListItem {
         map("opensAt", OpensAt);
         map("startsAt", StartsAt);
     }
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 struct EventListModel {
     std::vector<EventListItem> Events;
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 using EventGameStateModelPtr = std::shared_ptr<const EventGameStateModel>;

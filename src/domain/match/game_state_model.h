@@ -23,6 +23,9 @@ struct GameStatePlayerModel {
     /// For each shot that the side took, whether it scored.
     std::vector<bool> ScoreHistory;
     std::vector<StrikerCardAttributes> StrikerCards;
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 /// An online duel as the signed-in player sees it. It travels by pointer, so that every update is published.
@@ -42,6 +45,9 @@ struct GameStateModel {
     std::vector<int> LockedSectorIds;
     GameStatePlayerModel Player;
     GameStatePlayerModel Opponent;
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 using GameStateModelPtr = std::shared_ptr<const GameStateModel>;
@@ -51,6 +57,9 @@ struct PlayerStateInput {
     std::optional<bool> ActionSegmentAllowed;
 
     bool operator==(const PlayerStateInput&) const = default;
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 /// The signed-in player's own node. It travels by value, so that an update that changes nothing is dropped.
@@ -60,6 +69,9 @@ struct PlayerStateModel {
     std::optional<PlayerStateInput> Input;
 
     bool operator==(const PlayerStateModel&) const = default;
+
+    /// For logs.
+    std::string ToString() const;
 };
 
 } // namespace qd

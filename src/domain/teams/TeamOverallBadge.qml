@@ -15,8 +15,7 @@ Hexagon {
         Pro: {ink: "#00aac8", border: "#00aac8", top: "#016f83", bottom: "#012a31", stars: 2}
     })
     readonly property var look: looks[badgeState || "Empty"]
-    // Leagues without colours of their own use the empty look, whose ink would hide the number.
-    readonly property color ink: look.stars === 0 && overall > 0 ? "#c8c8c8" : look.ink
+    readonly property color ink: look.ink
 
     objectName: "teamOverall"
     implicitWidth: 64

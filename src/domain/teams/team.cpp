@@ -12,6 +12,10 @@ auto SlotOf(TeamPosition position) {
     return slots.at(std::to_underlying(position));
 }
 
+bool IsPosition(TeamPosition position) {
+    return position >= FirstStriker && position <= Keeper;
+}
+
 } // namespace
 
 std::optional<TeamPosition> Team::PositionFor(int cardId) const {
@@ -25,11 +29,11 @@ std::optional<int> Team::CardFor(TeamPosition position) const {
 }
 
 void Team::Assign(TeamPosition position, int cardId) {
-    this->*SlotOf(position) = cardId;
+    if (IsPosition(position)) this->*SlotOf(position) = cardId;
 }
 
 void Team::Remove(TeamPosition position) {
-    this->*SlotOf(position) = std::nullopt;
+    if (IsPosition(position)) this->*SlotOf(position) = std::nullopt;
 }
 
 std::vector<int> Team::AllPlayers() const {

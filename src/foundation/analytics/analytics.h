@@ -10,6 +10,7 @@
 namespace qd {
 
 enum class AnalyticsResourceFlowType { Source = 1, Sink = 2 };
+enum class AnalyticsProgressionStatus { Started = 1, Finished = 2 };
 
 /// What changed hands in a transaction.
 struct AnalyticsProducts {

@@ -122,7 +122,6 @@ Item {
         front: GameCardTile {
             width: card.width
             card: presenter.card
-            showPower: false
             showProgressBar: false
         }
         // Built while the card is turned, not each time that a card is dealt
@@ -152,7 +151,6 @@ Item {
         enabled: false
         asynchronous: true
         card: presenter.nextCard
-        showPower: false
         showProgressBar: false
     }
     UIButton {

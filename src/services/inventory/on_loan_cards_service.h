@@ -12,7 +12,7 @@ public:
 
     void Initialize() {
         for (const int cardId : OnLoanCardsModel::OnBoardingTeam)
-            _model.OnBoardingCards.EditSilently().push_back(_cards.CreateOnboardingCardByCardId(cardId));
+            _model.OnBoardingCards.EditSilently().push_back(_cards.CreateOnboardingCardByCardId2(cardId));
     }
 
 private:

@@ -38,6 +38,9 @@ public:
     virtual Observable<ChannelMessage> Messages() const = 0;
     /// Other users joining and leaving.
     virtual Observable<ChannelPresence> Presence() const = 0;
+    /// Each channel that the server has joined this client to, or taken it out of.
+    virtual Observable<std::string> Subscribed() const = 0;
+    virtual Observable<std::string> Unsubscribed() const = 0;
     /// Why a request was refused or lost.
     virtual Observable<std::string> Errors() const = 0;
 };

@@ -19,12 +19,11 @@ void SocketChatClient::Connect(std::string username, std::string token) {
 }
 
 void SocketChatClient::Subscribe(const std::string& channel) {
-    if (_channels.insert(channel).second && _state.Value() == ChatState::Connected)
-        Send({{"op", "subscribe"}, {"channel", channel}});
+    if (_channels.insert(channel).second && _state.Value() == ChatState::Connected) Join(channel);
 }
 
 void SocketChatClient::Unsubscribe(const std::string& channel) {
-    if (_channels.erase(channel) > 0 && _socket.IsOpen().Value()) Send({{"op", "unsubscribe"}, {"channel", channel}});
+    if (_channels.erase(channel) > 0 && _socket.IsOpen().Value()) Leave(channel);
 }
 
 void SocketChatClient::Publish(const std::string& channel, const std::string& text) {
@@ -36,7 +35,7 @@ Task<> SocketChatClient::Authenticate() {
         _state.Set(ChatState::Disconnected);
         co_return;
     }
-    for (const std::string& channel : _channels) Send({{"op", "subscribe"}, {"channel", channel}});
+    for (const std::string& channel : _channels) Join(channel);
     _state.Set(ChatState::Connected);
 }
 
@@ -44,6 +43,14 @@ Task<bool> SocketChatClient::Send(Json request) {
     const auto reply = co_await _socket.Request(request);
     if (!reply) _errors.Execute("Chat " + request.value("op", "") + " failed: " + reply.error().Message);
     co_return reply.has_value();
+}
+
+Task<> SocketChatClient::Join(std::string channel) {
+    if (co_await Send({{"op", "subscribe"}, {"channel", channel}})) _subscribed.Execute(channel);
+}
+
+Task<> SocketChatClient::Leave(std::string channel) {
+    if (co_await Send({{"op", "unsubscribe"}, {"channel", channel}})) _unsubscribed.Execute(channel);
 }
 
 void SocketChatClient::Receive(const Json& message) {

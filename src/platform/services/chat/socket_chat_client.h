@@ -21,10 +21,14 @@ public:
     Observable<ChannelMessage> Messages() const override { return _messages; }
     Observable<ChannelPresence> Presence() const override { return _presence; }
     Observable<std::string> Errors() const override { return _errors; }
+    Observable<std::string> Subscribed() const override { return _subscribed; }
+    Observable<std::string> Unsubscribed() const override { return _unsubscribed; }
 
 private:
     Task<> Authenticate();
     Task<bool> Send(Json request);
+    Task<> Join(std::string channel);
+    Task<> Leave(std::string channel);
     void Receive(const Json& message);
 
     RequestSocket _socket;
@@ -35,6 +39,8 @@ private:
     Command<ChannelMessage> _messages;
     Command<ChannelPresence> _presence;
     Command<std::string> _errors;
+    Command<std::string> _subscribed;
+    Command<std::string> _unsubscribed;
 };
 
 } // namespace qd

@@ -27,6 +27,8 @@ public:
     virtual const Property<bool>& Connected() const = 0;
     /// Whether the database could be reached.
     virtual Task<bool> GoOnline() = 0;
+    /// Until the next `GoOnline`.
+    virtual void GoOffline() = 0;
     /// Goes online first.
     virtual Task<RealtimeResult> SignIn(std::string token) = 0;
 

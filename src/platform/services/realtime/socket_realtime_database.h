@@ -11,6 +11,7 @@ public:
 
     const Property<bool>& Connected() const override { return _socket.IsOpen(); }
     Task<bool> GoOnline() override { return _socket.Open(); }
+    void GoOffline() override { _socket.Close(); }
     Task<RealtimeResult> SignIn(std::string token) override;
 
     Task<std::expected<std::string, RealtimeError>> Get(std::string path) override;

@@ -28,6 +28,11 @@ Task<bool> RequestSocket::Open() {
     return _attempt->Result.GetTask();
 }
 
+void RequestSocket::Close() {
+    if (_socket) Drop();
+    _redial.Release();
+}
+
 Task<RequestSocket::Reply> RequestSocket::Request(Json request) {
     if (!_isOpen.Value()) return Posted(NoConnection());
     request["id"] = ++_lastRequestId;

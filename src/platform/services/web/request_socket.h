@@ -41,6 +41,8 @@ public:
 
     /// Whether the current attempt succeeds.
     Task<bool> Open();
+    /// Ends the connection, and any redialling, until the next `Open`.
+    void Close();
     /// Gives the reply's value. Fails while the socket is not open.
     Task<Reply> Request(Json request);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "platform/runtime/task.h"
@@ -16,8 +17,10 @@ struct HttpRequest {
     HttpHeaders Headers{};
 };
 
+/// Throws for headers that name their own content type.
 inline HttpRequest JsonPost(std::string url, std::string body, HttpHeaders headers = {}) {
-    headers.emplace("Content-Type", "application/json");
+    if (!headers.emplace("Content-Type", "application/json").second)
+        throw std::invalid_argument("An item with the same key has already been added. Key: Content-Type");
     return {std::move(url), "POST", std::move(body), std::move(headers)};
 }
 
