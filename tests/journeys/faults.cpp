@@ -309,7 +309,13 @@ const std::vector<Step> Steps{
      [](Tour& tour) {
          DuelPlayer duel(tour.Time, *tour.Player);
          duel.Start();
-         duel.PlayToResult([&] { return duel.CellThat(true); });
+         try {
+             duel.PlayToResult([&] { return duel.CellThat(true); });
+         } catch (const std::exception&) {
+             // A report of the finished duel that failed shows nothing: the page waits for a reward that never
+             // comes, and continue returns all the same.
+             if (tour.Injector->Armed() != "/v1/games/finish" || !tour.Player->Shows("resultPage")) throw;
+         }
          duel.Leave();
      }},
     {"unlock",

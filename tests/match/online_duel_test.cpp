@@ -127,7 +127,7 @@ struct LeaderboardBackend final : IPlayerBackendClient, Owner {
     BackendTask<> DeleteAccount() override { co_return {}; }
 };
 
-TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportIsLoggedByTheLoop) {
+TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportPublishesNone) {
     struct Case {
         std::string ReportedBefore;
         BackendResult<GameFinishedReward> Answer;
@@ -139,7 +139,7 @@ TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportI
         {"", FullReward, {"reward 20", "coins 20", "fans 3", "card card", "pack pack"}, 1, 1},
         {"",
          std::unexpected(BackendError("offline")),
-         {"OnlineDuelLoopController: Failed to notify game finished", "reward 0"},
+         {"OnlineDuelLoopController: Failed to notify game finished"},
          1,
          0},
         {"game", FullReward, {"reward 0"}, 0, 0},
@@ -157,7 +157,8 @@ TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportI
         GamePreferencesRepository preferences(stored);
         preferences.LastGameId.Set(test.ReportedBefore);
         CoreNavigationModel navigation;
-        MatchExit exit(navigation, reporting.toasts);
+        ToastMessageService toasts;
+        MatchExit exit(navigation, toasts);
         OnlineDuelLoopController loop(duel, connections, reporter, leaderboardBackend, leaderboards, preferences, exit,
                                       reporting.player);
         loop.Initialize();
@@ -174,8 +175,10 @@ TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportI
         state.Player.ScoreHistory = {true, true, true};
         connection->Send(state);
         connection->Send(state);
-        ASSERT_TRUE(simulation.RunUntil([&] { return duel.GameFinishedReward.Value().has_value(); }));
+        ASSERT_TRUE(simulation.RunUntil([&] { return duel.MatchState.Value() == MatchState::Finished; }));
         simulation.Step(3);
+        EXPECT_EQ(duel.GameFinishedReward.Value().has_value(), test.Answer.has_value() || test.Reports == 0)
+            << "a failed report publishes no reward";
         EXPECT_EQ(seen, test.Seen) << test.ReportedBefore;
         EXPECT_EQ(reporting.backend.Reports, test.Reports) << "a game is reported once, even when finished twice";
         EXPECT_EQ(leaderboardBackend.Joins, test.Joins) << "a won game that was rewarded joins the leaderboard";

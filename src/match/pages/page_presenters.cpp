@@ -23,7 +23,6 @@ QVariantMap SideOf(const PlayerMatchmakingData& side) {
 QVariantMap ResultOf(const std::optional<PlayerResultData>& result) {
     const PlayerResultData data = result.value_or(PlayerResultData());
     QVariantMap side = SideOf(data);
-    side["score"] = data.Score;
     side["isWinner"] = data.IsWinner;
     return side;
 }
@@ -43,6 +42,7 @@ void DuelMatchmakingPagePresenter::Initialize() {
     _model->OpponentData.Subscribe(*this, [this](const std::optional<PlayerMatchmakingData>& opponent) {
         _opponent = SideOf(opponent.value_or(PlayerMatchmakingData()));
         _opponentFound = opponent.has_value();
+        if (opponent) Q_EMIT opponentArrived();
     });
     Bind(_opponentOverall, _model->OpponentTeamOverall);
     Bind(_opponentBadge, _model->OpponentTeamOverall.Select(BadgeOf));
@@ -98,8 +98,14 @@ void MatchSettingsPresenter::open() {
 
 void MatchResultPagePresenter::Initialize() {
     Bind(_player, _model->PlayerData.Select(ResultOf));
+    _model->PlayerData.Subscribe(*this, [this](const std::optional<PlayerResultData>& player) {
+        if (player) Q_EMIT finished(player->IsWinner);
+    });
     Bind(_opponent, _model->OpponentData.Select(ResultOf));
     Bind(_loading, _model->MatchResultLoading);
+    _model->MatchResultLoading.Subscribe(*this, [this](bool loading) {
+        if (!loading) _leaving = false;
+    });
     Bind(_experience, _model->XpReward);
     Bind(_coins, _model->SoftCurrencyReward);
     Bind(_fans, _model->FansReward);
