@@ -77,10 +77,16 @@ TEST_F(OnlineDuel, TheShotsClipIsItsIndexDividedBy4096) {
     }
 }
 
-TEST_F(OnlineDuel, HypeIsShownFromAnticipationOnlyWhileTheCountsFollowEveryState) {
+TEST_F(OnlineDuel, HypeIsShownFromAnticipationOnlyWhileTheCountsFollowEveryStateWithABonusForEachStepGained) {
     OnlineDuelHypeController hype(session, connections);
     hype.Initialize();
+    Owner listening;
+    int playerBonuses = 0;
+    int opponentBonuses = 0;
+    session.PlayerModel.OnBonusClaimed.Subscribe(listening, [&] { ++playerBonuses; });
+    session.OpponentModel.OnBonusClaimed.Subscribe(listening, [&] { ++opponentBonuses; });
     const auto send = [&](RoundState roundState, int hypeCount, int hypePoints) {
+        playerBonuses = opponentBonuses = 0;
         GameStateModel state;
         state.State = roundState;
         state.Player.HypeCount = hypeCount;
@@ -88,13 +94,15 @@ TEST_F(OnlineDuel, HypeIsShownFromAnticipationOnlyWhileTheCountsFollowEveryState
         state.Opponent.HypeCount = hypeCount + 1;
         state.Opponent.Hype = hypePoints + 1;
         connection->Send(state);
-        return std::vector{session.PlayerModel.HypeCount.Value(), session.PlayerModel.Hype.Value(),
-                           session.OpponentModel.HypeCount.Value(), session.OpponentModel.Hype.Value()};
+        return std::vector{session.PlayerModel.HypeCount.Value(), session.PlayerModel.Hype.Value(), playerBonuses,
+                           session.OpponentModel.HypeCount.Value(), session.OpponentModel.Hype.Value(),
+                           opponentBonuses};
     };
 
-    EXPECT_EQ(send(RoundState::Anticipation, 1, 10), (std::vector{1, 10, 2, 11}));
-    EXPECT_EQ(send(RoundState::Shooting, 3, 30), (std::vector{3, 10, 4, 11}));
-    EXPECT_EQ(send(RoundState::Anticipation, 2, 20), (std::vector{2, 20, 3, 21}));
+    EXPECT_EQ(send(RoundState::Anticipation, 1, 10), (std::vector{1, 10, 1, 2, 11, 2}));
+    EXPECT_EQ(send(RoundState::Shooting, 3, 30), (std::vector{3, 10, 2, 4, 11, 2}));
+    EXPECT_EQ(send(RoundState::Preparation, 3, 30), (std::vector{3, 10, 0, 4, 11, 0}));
+    EXPECT_EQ(send(RoundState::Anticipation, 2, 20), (std::vector{2, 20, 0, 3, 21, 0})) << "a fall gives no signal";
 }
 
 struct DevicePreferences final : IPreferencesRepository {
