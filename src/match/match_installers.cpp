@@ -6,6 +6,7 @@
 #include "match/event_hud/event_widget_models.h"
 #include "match/event_standings/event_standings_models.h"
 #include "match/ghosts/ghost_players.h"
+#include "match/ghosts/test_game.h"
 #include "match/hud/widget_models.h"
 #include "match/local_duel/local_duel_controllers.h"
 #include "match/local_duel/local_duel_matchmaking_service.h"
@@ -84,6 +85,7 @@ void InstallOnlineDuelScene(Container& scene) {
 }
 
 void InstallMatch(Container& scene) {
+    InstallTestGame(scene);
     scene.Bind<GameNavigationModel>();
     scene.Bind<GameNavigationController>();
     scene.Bind<MatchExit>();
