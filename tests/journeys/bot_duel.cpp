@@ -2,6 +2,7 @@
 
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
+#include "match/pages/page_models.h"
 #include "local_backend/services.h"
 #include "platform/engine/screen_sleep.h"
 #include "platform/engine/translations.h"
@@ -77,7 +78,7 @@ TEST(Journey, BotDuel) {
 
     duel.PlayToResult([&] { return duel.CellThat(true); });
     player.Save("duel_14_victory", 1s);
-    EXPECT_EQ(player.TextOf("outcome"), "Victory");
+    EXPECT_TRUE(player.Get<MatchResultPageModel>("MatchUI").PlayerData.Value().value().IsWinner);
     EXPECT_TRUE(player.Shows("rewards > pack"));
     EXPECT_GT(game.Balance(Currency::Fans), 0);
     EXPECT_EQ(player.TextOf("rewards > fans"), fmt::format("+{}", game.Balance(Currency::Fans)));
@@ -106,7 +107,8 @@ TEST(Journey, BotDuelGoesToSuddenDeath) {
         return duel.CellThat(!session.PlayerModel.IsStriker() && !isLastShot);
     });
     EXPECT_THAT(duel.Session().OpponentModel.ScoreHistory.Value(), ElementsAre(false, false, false, true));
-    EXPECT_EQ(game.Player->TextOf("finalScore"), "0 - 1");
+    EXPECT_EQ(duel.Session().PlayerModel.Score.Value(), 0);
+    EXPECT_EQ(duel.Session().OpponentModel.Score.Value(), 1);
     game.Player->Save("duel_small_defeat", 1s);
     Translations::SetLanguage("en");
 }

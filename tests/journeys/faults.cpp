@@ -312,9 +312,9 @@ const std::vector<Step> Steps{
          try {
              duel.PlayToResult([&] { return duel.CellThat(true); });
          } catch (const std::exception&) {
-             // A report of the finished duel that failed shows nothing: the page waits for a reward that never
-             // comes, and continue returns all the same.
-             if (tour.Injector->Armed() != "/v1/games/finish" || !tour.Player->Shows("resultPage")) throw;
+             // A report of the finished duel that failed, as when the fee before it did, shows nothing: the page
+             // waits for a reward that never comes, and continue returns all the same.
+             if (!tour.Player->Shows("resultPage")) throw;
          }
          duel.Leave();
      }},

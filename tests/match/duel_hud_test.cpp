@@ -125,8 +125,8 @@ TEST_F(DuelHud, HypeFliesOnceAShotTowardsTheSideItFavoured) {
     controller.Initialize();
     std::vector<std::string> emitted;
     Owner listener;
-    emitter.Player.EmitHype.Subscribe(listener, [&](int hype) { emitted.push_back("player " + std::to_string(hype)); });
-    emitter.Opponent.EmitHype.Subscribe(listener,
+    emitter.EmitPlayerHype.Subscribe(listener, [&](int hype) { emitted.push_back("player " + std::to_string(hype)); });
+    emitter.EmitOpponentHype.Subscribe(listener,
                                         [&](int hype) { emitted.push_back("opponent " + std::to_string(hype)); });
     const auto shoot = [&](PlayerRole role, ShotResultType result) {
         emitted.clear();

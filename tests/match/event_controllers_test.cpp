@@ -273,10 +273,18 @@ TEST_F(EventControllers, TheTimerStaysAtItsEndUntilTheRoundMovesOn) {
     EventTimerController controller(_session, timer, time, _leaderboards, _rewards);
     controller.Initialize();
     EveryFrame(controller, [&] { controller.Tick(); });
+    // The ticking sound starts as the timer is shown, at an offset read from the time left and the state's length.
+    std::vector<std::pair<float, float>> timingWhenShown;
+    timer.Active.WhereTrue().Subscribe(controller, [&] {
+        timingWhenShown.emplace_back(timer.CurrentTime, timer.TimerDuration);
+    });
     _session.StateEndsAt = Time::UtcNow() + 7500ms;
     _session.StateDuration = 15000;
     _session.RoundState.Set(RoundState::Preparation);
     EXPECT_TRUE(timer.Active.Value());
+    ASSERT_EQ(timingWhenShown.size(), 1u);
+    EXPECT_NEAR(timingWhenShown[0].first, 7.5, 0.01) << "the time is that of the state now shown";
+    EXPECT_FLOAT_EQ(timingWhenShown[0].second, 15);
     EXPECT_NEAR(timer.CurrentTime, 7.5, 0.01);
     EXPECT_FLOAT_EQ(timer.TimerDuration, 15);
 

@@ -161,8 +161,8 @@ void EventShotResultTextController::ShowResult() {
 void EventHypeEmitterController::Initialize() {
     _session.RoundState.Subscribe(*this, [this](RoundState state) {
         if (!_session.IsInitialized.Value()) return;
-        _emitter.Player.Card.Set(_session.Striker());
-        if (state != RoundState::Shooting) _emitter.Player.Hype.Set(_session.PlayerModel.Hype.Value());
+        _emitter.PlayerCard.Set(_session.Striker());
+        if (state != RoundState::Shooting) _emitter.PlayerHype.Set(_session.PlayerModel.Hype.Value());
         else if (!std::exchange(_isEmitPending, true))
             After(*this, MatchConstants::ShotResultDelay, [this] { EmitHype(); });
     });
@@ -171,7 +171,7 @@ void EventHypeEmitterController::Initialize() {
 void EventHypeEmitterController::EmitHype() {
     _isEmitPending = false;
     if (_session.PlayerModel.ShotResult.Value() == ShotResultType::Goal)
-        _emitter.Player.EmitHype.Execute(_session.Striker().Hype);
+        _emitter.EmitPlayerHype.Execute(_session.Striker().Hype);
 }
 
 void EventHypeIndicatorsController::Initialize() {

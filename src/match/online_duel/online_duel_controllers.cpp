@@ -33,8 +33,8 @@ void OnlineActionSegmentProcessor::SetActionSegment(PlayerGameModel&, int segmen
 
 void GameStateFollower::Initialize() {
     _connections.GameConnection.Subscribe(*this, [this](const GameStateConnectionPtr& connection) {
-        _stateListener.Release();
         if (!connection) return;
+        _stateListener.Release();
         connection->GameState().Subscribe(_stateListener, [this](const GameStateModelPtr& state) {
             if (state && state->State != RoundState::Failed) OnGameStateChanged(*state);
             else if (_session.IsInitialized.Value()) OnGameLost();
