@@ -40,9 +40,9 @@ TEST(Journey, BotDuel) {
     player.Save("duel_02_opponent_found");
     EXPECT_TRUE(player.CanPress("cancelSearch")) << "no game is being joined: the search may still be called off";
 
-    EXPECT_TRUE(player.Get<ScreenSleep>().IsKeptAwake()) << "from the duel's start, while its opponent is found";
+    EXPECT_FALSE(player.Get<ScreenSleep>().IsKeptAwake()) << "the match page, not yet shown, hands the sleep back";
     duel.WaitForState(RoundState::Anticipation);
-    EXPECT_TRUE(player.Get<ScreenSleep>().IsKeptAwake());
+    EXPECT_TRUE(player.Get<ScreenSleep>().IsKeptAwake()) << "while the match page is shown";
     EXPECT_EQ(game.Balance(Currency::Energy), 88);
     player.Save("duel_03_anticipation", 0.8s);
     duel.WaitForState(RoundState::Preparation);

@@ -309,15 +309,12 @@ const std::vector<Step> Steps{
      [](Tour& tour) {
          DuelPlayer duel(tour.Time, *tour.Player);
          duel.Start();
-         try {
-             duel.PlayToResult([&] { return duel.CellThat(true); });
-         } catch (const std::exception&) {
-             // A report of the finished duel that failed, as when the fee before it did, shows nothing: the page
-             // waits for a reward that never comes, and continue returns all the same.
-             if (!tour.Player->Shows("resultPage")) throw;
-         }
+         duel.PlayToResult([&] { return duel.CellThat(true); });
          duel.Leave();
-     }},
+     },
+     // A report of the finished duel that failed, as when the fee before it did, shows nothing: the result page
+     // waits for a reward that never comes, and continue returns all the same.
+     2, true},
     {"unlock",
      [](Tour& tour) {
          tour.Player->Press("slotLocked");

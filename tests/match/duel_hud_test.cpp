@@ -177,6 +177,25 @@ TEST_F(DuelHud, APlayerWithoutACellAtBoostingGetsAnOpenOneAndTheGridFollowsTheRo
     EXPECT_EQ(selector.PlayerRole.Value(), PlayerRole::Keeper);
 }
 
+TEST_F(DuelHud, AChoiceThatTheBackendHasNotEchoedYetIsSentAgainAtBoostingRatherThanARandomOne) {
+    ZoneSelectorModel selector;
+    RecordingProcessor processor;
+    HexagonGridModel grid;
+    Random random(7);
+    DuelZoneSelectorController controller(selector, processor, session, grid, random);
+    controller.Initialize();
+    session.MatchState.Set(MatchState::InProgress);
+    session.RoundState.Set(RoundState::Preparation);
+    constexpr int chosen = 4;
+    selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(chosen));
+    // The next game state, sent before the choice reached the backend, has no cell for the player.
+    session.PlayerModel.SelectedZone.Set(std::nullopt);
+
+    session.RoundState.Set(RoundState::Boosting);
+    EXPECT_EQ(processor.Cells, (std::vector{chosen, chosen}));
+    EXPECT_EQ(session.PlayerModel.SelectedZone.Value(), HexagonGridUtils::GetPositionFromId(chosen));
+}
+
 TEST(MatchWidgets, EveryWidgetModelIsThereWhateverTheKindOfMatch) {
     Container scene{"MatchUI"};
     InstallWidgetModels(scene);

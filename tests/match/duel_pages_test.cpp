@@ -74,6 +74,30 @@ TEST_F(DuelPages, TheMatchStartsWhenItsPageOpensSignedInAndOnEachSignInThatItWai
     EXPECT_EQ(startsWhen(false), (std::vector{0, 1, 1, 2}));
 }
 
+TEST_F(DuelPages, AMatchIsLeftOnceHoweverOftenItsPagesAskWhileTheDashboardLoads) {
+    Owner listening;
+    std::vector<CoreNavigationTrigger> asked;
+    _core.Navigate.Subscribe(listening, [&](CoreNavigationTrigger trigger) { asked.push_back(trigger); });
+    EXPECT_TRUE(_exit.ReturnToDashboard());
+    EXPECT_FALSE(_exit.ReturnToDashboard()) << "the top-level flow takes no second return from the dashboard";
+    _exit.AbandonLostMatch();
+    EXPECT_EQ(asked, std::vector{CoreNavigationTrigger::ReturnToDashboard});
+    EXPECT_TRUE(_toasts.Toasts().Items().empty()) << "a match already being left is not also lost";
+}
+
+TEST_F(DuelPages, AGameFoundOnTheResultPageIsIgnoredAsTheStateMachineWouldOtherwiseThrow) {
+    GameNavigationModel navigation;
+    GameNavigationController controller(navigation);
+    controller.Initialize();
+    std::vector<GameNavigationPath> paths;
+    for (const GameNavigationTrigger trigger : {GameNavigationTrigger::GameFinished, GameNavigationTrigger::GameFound}) {
+        EXPECT_NO_THROW(navigation.Navigate.Execute(trigger));
+        paths.push_back(navigation.CurrentPath.Value());
+    }
+    EXPECT_EQ(paths, (std::vector{GameNavigationPath::MatchResults, GameNavigationPath::MatchResults}));
+    EXPECT_FALSE(navigation.TransitionInProgress.Value());
+}
+
 TEST_F(DuelPages, TheMatchPageFollowsTheDuelOrElseTheLiveEvent) {
     _session.RoundState.Set(RoundState::Shooting);
     _session.CurrentRound.Set(2);

@@ -7,6 +7,7 @@
 #include "match/event/event_action_segment_processor.h"
 #include "match/event_hud/event_round_controllers.h"
 #include "match/event_hud/event_shot_controllers.h"
+#include "match/event_hud/event_widget_models.h"
 #include "match/event_standings/event_standings_controllers.h"
 #include "match/session/match_kind.h"
 #include "support/device_time.h"
@@ -301,6 +302,22 @@ TEST_F(EventControllers, TheTimerStaysAtItsEndUntilTheRoundMovesOn) {
     _simulation.Run(MatchConstants::ShootingPhaseDuration + 0.1s);
     EXPECT_TRUE(timer.Active.Value());
     EXPECT_EQ(timer.TimerLabel.Value(), "Wait for next round to start");
+}
+
+TEST_F(EventControllers, TheRewardPanelShowsThePlayersStandingWhileTheMatchIsInProgress) {
+    EventRewardPanelModel panel;
+    EventRewardPanelController controller(panel, _session);
+    controller.Initialize();
+    std::vector<bool> shown;
+    for (const MatchState state : {MatchState::Start, MatchState::InProgress, MatchState::Finished}) {
+        _session.MatchState.Set(state);
+        shown.push_back(panel.Active.Value());
+    }
+    EXPECT_EQ(shown, (std::vector{false, true, false}));
+    _session.PlayerModel.Points.Set(120);
+    _session.PlayerModel.CurrentPosition.Set(4);
+    EXPECT_EQ(panel.Points.Value(), 120);
+    EXPECT_EQ(panel.Poisition.Value(), 4);
 }
 
 TEST_F(EventControllers, TheRewardsButtonShowsTheTierOnlyAfterTheShot) {

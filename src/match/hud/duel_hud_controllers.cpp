@@ -117,7 +117,7 @@ void DuelZoneSelectorController::OnRoundStateChanged(RoundState state) {
     if (_session.MatchState.Value() != MatchState::InProgress) return;
     _selector.SelectionEnabled.Set(state == RoundState::Preparation);
     if (state == RoundState::Boosting && !_session.PlayerModel.SelectedZone.Value()) {
-        // Online, a choice of the last moment may not have come back yet.
+        // Online, a choice of the last moment may not have come back yet, and a random cell would replace it.
         _selector.PlayerPosition.ForceSet(_selector.PlayerPosition.Value().value_or(RandomOpenPosition()));
     } else if (state == RoundState::Anticipation) {
         _selector.PlayerPosition.Set(std::nullopt);

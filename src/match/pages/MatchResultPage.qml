@@ -98,7 +98,7 @@ MatchBackdrop {
                     spacing: 28
 
                     GameCardTile { width: 92; card: presenter.card; visible: presenter.card !== undefined; enabled: false }
-                    Picture { objectName: "pack"; width: 84; height: 120; address: presenter.packAddress; visible: address !== "" }
+                    Picture { objectName: "pack"; width: 84; height: 120; address: presenter.packAddress; visible: presenter.packShown }
                 }
             }
         }

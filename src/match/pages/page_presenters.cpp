@@ -60,11 +60,8 @@ void MatchPagePresenter::leaveMatch() {
 }
 
 void MatchPagePresenter::Initialize() {
-    // A match has long stretches without a touch, such as its videos; the screen must not sleep through them. Only a
-    // page that was shown hands the sleep back, as a duel on the device keeps the screen awake from its start.
-    _model->Active.Subscribe(*this, [this, isFirst = true](bool active) mutable {
-        if (!std::exchange(isFirst, false) || active) _screenSleep->KeepAwake(active);
-    });
+    // A match has long stretches without a touch, such as its videos; the screen must not sleep through them.
+    _model->Active.Subscribe(*this, [this](bool active) { _screenSleep->KeepAwake(active); });
     OnRelease([this] { _screenSleep->KeepAwake(false); });
     Bind(_roundState, _model->RoundState);
     _model->RoundState.WhereEquals(RoundState::Anticipation).Subscribe(*this, [this] { Q_EMIT roundStarted(); });
@@ -110,7 +107,10 @@ void MatchResultPagePresenter::Initialize() {
     Bind(_coins, _model->SoftCurrencyReward);
     Bind(_fans, _model->FansReward);
     Bind(_card, _model->CardRewardId.Select([this](const std::string& id) { return CardTileOf(id); }));
-    Bind(_packAddress, _model->ContainerRewardId.Select([this](const std::string& id) { return PackAddressOf(id); }));
+    _model->ContainerRewardId.Subscribe(*this, [this](const std::string& id) {
+        _packShown = !id.empty();
+        if (const auto address = PackAddressOf(id)) _packAddress = *address;
+    });
 }
 
 void MatchResultPagePresenter::Close() {
@@ -127,18 +127,15 @@ QVariant MatchResultPagePresenter::CardTileOf(const std::string& itemId) const {
         GameCardModelCreator::CreateFromGameCard(*card, configuration->LastName, false, true, true));
 }
 
-std::string MatchResultPagePresenter::PackAddressOf(const std::string& itemId) const {
-    if (itemId.empty()) return {};
-    // A pack whose look is unknown was won all the same.
-    const std::string& plainPack = StandardMatchPackPicture;
-    const CatalogItem* const item = _catalog->FindByPlayFabId(itemId);
-    if (!item) return plainPack;
+std::optional<std::string> MatchResultPagePresenter::PackAddressOf(const std::string& itemId) const {
+    const CatalogItem* const item = itemId.empty() ? nullptr : _catalog->FindByPlayFabId(itemId);
+    if (!item) return std::nullopt;
     try {
         const auto config = _unlockingConfigs->GetUnlockingConfig(
             FromJsonText<ContainerCustomData>(item->CustomData).UnlockingConfigId);
-        return config ? config->IconAssetAddress : plainPack;
+        return config.transform([](const auto& found) { return found.IconAssetAddress; });
     } catch (const JsonError&) {
-        return plainPack;
+        return std::nullopt;
     }
 }
 

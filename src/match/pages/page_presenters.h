@@ -104,6 +104,8 @@ class MatchResultPagePresenter : public qd::PagePresenter {
     QD_OUTPUT(int, coins)
     QD_OUTPUT(int, fans)
     QD_OUTPUT(QVariant, card)
+    QD_OUTPUT(bool, packShown)
+    /// Kept when the pack's look cannot be found.
     QD_OUTPUT(QString, packAddress)
 
 Q_SIGNALS:
@@ -116,7 +118,7 @@ private:
     void Initialize() override;
     void Close() override;
     QVariant CardTileOf(const std::string& itemId) const;
-    std::string PackAddressOf(const std::string& itemId) const;
+    std::optional<std::string> PackAddressOf(const std::string& itemId) const;
 
     Inject<MatchResultPageModel> _model{this};
     Inject<GameCardCreatorService> _cardCreator{this};
