@@ -2,8 +2,8 @@
 
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
-#include "match/pages/page_models.h"
 #include "local_backend/services.h"
+#include "match/pages/page_models.h"
 #include "platform/engine/screen_sleep.h"
 #include "platform/engine/translations.h"
 

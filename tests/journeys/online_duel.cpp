@@ -3,9 +3,9 @@
 #include "domain/backend/connections.h"
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
-#include "match/pages/page_models.h"
 #include "local_backend/services.h"
 #include "match/hud/widget_models.h"
+#include "match/pages/page_models.h"
 
 namespace qd {
 namespace {

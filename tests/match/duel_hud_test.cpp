@@ -127,7 +127,7 @@ TEST_F(DuelHud, HypeFliesOnceAShotTowardsTheSideItFavoured) {
     Owner listener;
     emitter.EmitPlayerHype.Subscribe(listener, [&](int hype) { emitted.push_back("player " + std::to_string(hype)); });
     emitter.EmitOpponentHype.Subscribe(listener,
-                                        [&](int hype) { emitted.push_back("opponent " + std::to_string(hype)); });
+                                       [&](int hype) { emitted.push_back("opponent " + std::to_string(hype)); });
     const auto shoot = [&](PlayerRole role, ShotResultType result) {
         emitted.clear();
         session.AssignRoles(role);

@@ -90,7 +90,8 @@ TEST_F(DuelPages, AGameFoundOnTheResultPageIsIgnoredAsTheStateMachineWouldOtherw
     GameNavigationController controller(navigation);
     controller.Initialize();
     std::vector<GameNavigationPath> paths;
-    for (const GameNavigationTrigger trigger : {GameNavigationTrigger::GameFinished, GameNavigationTrigger::GameFound}) {
+    for (const GameNavigationTrigger trigger :
+         {GameNavigationTrigger::GameFinished, GameNavigationTrigger::GameFound}) {
         EXPECT_NO_THROW(navigation.Navigate.Execute(trigger));
         paths.push_back(navigation.CurrentPath.Value());
     }

@@ -276,9 +276,8 @@ TEST_F(EventControllers, TheTimerStaysAtItsEndUntilTheRoundMovesOn) {
     EveryFrame(controller, [&] { controller.Tick(); });
     // The ticking sound starts as the timer is shown, at an offset read from the time left and the state's length.
     std::vector<std::pair<float, float>> timingWhenShown;
-    timer.Active.WhereTrue().Subscribe(controller, [&] {
-        timingWhenShown.emplace_back(timer.CurrentTime, timer.TimerDuration);
-    });
+    timer.Active.WhereTrue().Subscribe(controller,
+                                       [&] { timingWhenShown.emplace_back(timer.CurrentTime, timer.TimerDuration); });
     _session.StateEndsAt = Time::UtcNow() + 7500ms;
     _session.StateDuration = 15000;
     _session.RoundState.Set(RoundState::Preparation);

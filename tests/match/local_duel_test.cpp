@@ -76,7 +76,10 @@ TEST_F(LocalDuel, TheRewardIsPublishedBeforeItsEventsAndAFailedReportPublishesNo
     };
     const std::vector<Case> cases{
         {FullReward, {"reward 20", "coins 20", "fans 3", "card card", "pack pack"}, false, 1},
-        {std::unexpected(BackendError("offline")), {"LocalDuelGameLoopController: Failed to notify game finished"}, true, 0},
+        {std::unexpected(BackendError("offline")),
+         {"LocalDuelGameLoopController: Failed to notify game finished"},
+         true,
+         0},
     };
     simulation.AllowError("Failed to notify game finished");
     for (const Case& test : cases) {

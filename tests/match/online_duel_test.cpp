@@ -94,9 +94,9 @@ TEST_F(OnlineDuel, HypeIsShownFromAnticipationOnlyWhileTheCountsFollowEveryState
         state.Opponent.HypeCount = hypeCount + 1;
         state.Opponent.Hype = hypePoints + 1;
         connection->Send(state);
-        return std::vector{session.PlayerModel.HypeCount.Value(), session.PlayerModel.Hype.Value(), playerBonuses,
-                           session.OpponentModel.HypeCount.Value(), session.OpponentModel.Hype.Value(),
-                           opponentBonuses};
+        return std::vector{
+            session.PlayerModel.HypeCount.Value(),   session.PlayerModel.Hype.Value(),   playerBonuses,
+            session.OpponentModel.HypeCount.Value(), session.OpponentModel.Hype.Value(), opponentBonuses};
     };
 
     EXPECT_EQ(send(RoundState::Anticipation, 1, 10), (std::vector{1, 10, 1, 2, 11, 2}));

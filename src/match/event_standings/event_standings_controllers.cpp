@@ -71,7 +71,8 @@ void EventLeaderboardPositionButtonController::Initialize() {
 }
 
 void EventRewardPanelController::Initialize() {
-    _session.MatchState.Subscribe(*this, [this](MatchState state) { _panel.Active.Set(state == MatchState::InProgress); });
+    _session.MatchState.Subscribe(*this,
+                                  [this](MatchState state) { _panel.Active.Set(state == MatchState::InProgress); });
     _session.PlayerModel.Points.Mirror(*this, _panel.Points);
     _session.PlayerModel.CurrentPosition.Mirror(*this, _panel.Poisition);
 }

@@ -1,11 +1,11 @@
 #include "match/ghosts/ghost_players.h"
-#include "match/ghosts/test_game.h"
 
 #include <fmt/ranges.h>
 
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/game_card.h"
 #include "domain/duel/duel_rules.h"
+#include "match/ghosts/test_game.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/random.h"

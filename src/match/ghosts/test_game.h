@@ -20,7 +20,8 @@ struct TestGameArgs {
 /// Gives the match about to start the test player's keeper and strikers.
 class TestMatchInitializer {
 public:
-    TestMatchInitializer(MatchStartModel& matchStart, const TestGameArgs& args) : _matchStart(matchStart), _args(args) {}
+    TestMatchInitializer(MatchStartModel& matchStart, const TestGameArgs& args)
+        : _matchStart(matchStart), _args(args) {}
 
     void Initialize();
 
