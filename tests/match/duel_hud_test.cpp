@@ -150,13 +150,22 @@ TEST_F(DuelHud, HypeFliesOnceAShotTowardsTheSideItFavoured) {
     EXPECT_EQ(shoot(PlayerRole::Striker, ShotResultType::Miss), Emitted{});
 }
 
-TEST_F(DuelHud, APlayerWithoutACellAtBoostingGetsAnOpenOneAndTheGridFollowsTheRole) {
+/// The zone selector of a duel, and the cells it hands on.
+struct ZoneSelection {
+    explicit ZoneSelection(DuelSessionModel& session) : controller(selector, processor, session, grid, random) {
+        controller.Initialize();
+    }
+
     ZoneSelectorModel selector;
     RecordingProcessor processor;
     HexagonGridModel grid;
-    Random random(7);
-    DuelZoneSelectorController controller(selector, processor, session, grid, random);
-    controller.Initialize();
+    Random random{7};
+    DuelZoneSelectorController controller;
+};
+
+TEST_F(DuelHud, APlayerWithoutACellAtBoostingGetsAnOpenOneAndTheGridFollowsTheRole) {
+    ZoneSelection zone(session);
+    auto& [selector, processor, grid, random, controller] = zone;
     constexpr int openCell = 12;
     std::vector<int> locked;
     for (int cell = 0; cell < HexagonGridUtils::CellCount; ++cell)
@@ -178,12 +187,8 @@ TEST_F(DuelHud, APlayerWithoutACellAtBoostingGetsAnOpenOneAndTheGridFollowsTheRo
 }
 
 TEST_F(DuelHud, AChoiceThatTheBackendHasNotEchoedYetIsSentAgainAtBoostingRatherThanARandomOne) {
-    ZoneSelectorModel selector;
-    RecordingProcessor processor;
-    HexagonGridModel grid;
-    Random random(7);
-    DuelZoneSelectorController controller(selector, processor, session, grid, random);
-    controller.Initialize();
+    ZoneSelection zone(session);
+    auto& [selector, processor, grid, random, controller] = zone;
     session.MatchState.Set(MatchState::InProgress);
     session.RoundState.Set(RoundState::Preparation);
     constexpr int chosen = 4;
