@@ -83,9 +83,9 @@ TEST_F(CardsPanel, EachHypeBarFollowsItsOwnSidesCard) {
     auto& emitter = Get<HypeEmitterModel>();
     Get<CardsPanelModel>().PlayerStats.Card.Set(Card(CardType::Striker, 0));
     Get<CardsPanelModel>().OpponentStats.Card.Set(Card(CardType::Keeper, 3));
-    emitter.Player.Card.Set(Card(CardType::Striker, 0));
-    emitter.Opponent.Card.Set(Card(CardType::Keeper, 3));
-    emitter.Opponent.Hype.Set(2);
+    emitter.PlayerCard.Set(Card(CardType::Striker, 0));
+    emitter.OpponentCard.Set(Card(CardType::Keeper, 3));
+    emitter.OpponentHype.Set(2);
     simulation.Step();
     EXPECT_TRUE(screen.Shows("opponentHype")) << "though the player's card gathers no hype";
     EXPECT_TRUE(screen.Shows("playerHype"));
@@ -93,10 +93,10 @@ TEST_F(CardsPanel, EachHypeBarFollowsItsOwnSidesCard) {
     EXPECT_EQ(Bar("playerHype"), std::pair(0, 0));
 
     // The same card with another reach redraws the bar; a side without a card keeps what it shows.
-    emitter.Opponent.Card.Set(Card(CardType::Keeper, 6));
+    emitter.OpponentCard.Set(Card(CardType::Keeper, 6));
     EXPECT_EQ(Bar("opponentHype"), std::pair(2, 8));
-    emitter.Opponent.Card.Set(std::nullopt);
-    emitter.Opponent.Hype.Set(4);
+    emitter.OpponentCard.Set(std::nullopt);
+    emitter.OpponentHype.Set(4);
     EXPECT_EQ(Bar("opponentHype"), std::pair(2, 8));
 }
 
