@@ -103,24 +103,24 @@ TEST_F(CardsPanel, EachHypeBarFollowsItsOwnSidesCard) {
 TEST_F(CardsPanel, EmittedHypeFliesIntoTheNodesLeftOneAfterAnotherAndTheModelHasTheLastWord) {
     auto& emitter = Get<HypeEmitterModel>();
     const auto icons = [&] { return screen.FindAll("playerHype > hypeIcon").size(); };
-    emitter.Player.Card.Set(Card(CardType::Striker, 5));
-    emitter.Player.Hype.Set(8);
+    emitter.PlayerCard.Set(Card(CardType::Striker, 5));
+    emitter.PlayerHype.Set(8);
     simulation.Step();
     EXPECT_EQ(icons(), 8);
-    emitter.Player.EmitHype.Execute(3);
+    emitter.EmitPlayerHype.Execute(3);
     simulation.Step();
     EXPECT_EQ(icons(), 9);
     simulation.Run(0.3s);
     EXPECT_EQ(icons(), 10) << "the third icon has no node";
     simulation.Run(2s);
     EXPECT_EQ(icons(), 10) << "a flight that ended leaves its icon";
-    emitter.Player.Hype.Set(7);
+    emitter.PlayerHype.Set(7);
     EXPECT_EQ(icons(), 7);
 
     // A flight under way goes on; the model decides whether its icon shows.
-    emitter.Player.EmitHype.Execute(1);
+    emitter.EmitPlayerHype.Execute(1);
     simulation.Run(0.5s);
-    emitter.Player.Hype.Set(8);
+    emitter.PlayerHype.Set(8);
     simulation.Step();
     const QQuickItem* flyer = screen.FindAll("playerHype > hypeIcon").back();
     const auto fromHome = [&] {
