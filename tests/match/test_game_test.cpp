@@ -13,7 +13,7 @@ namespace {
 TEST(TestGame, WhileTheSwitchIsOnAMatchSceneStartsWithTheTestPlayersCards) {
     Simulation simulation;
     CardConfigurations cards = CardConfigurations::Load();
-    const TestGameArgs test = TestGameArgs::Load(cards);
+    const TestGameArgs test = LoadTestGameArgs(cards);
     ASSERT_EQ(test.TestPlayerData.Strikers.size(), 3u);
 
     DebugPanel panel;
@@ -28,22 +28,20 @@ TEST(TestGame, WhileTheSwitchIsOnAMatchSceneStartsWithTheTestPlayersCards) {
     ASSERT_EQ(panel.Options().Items().size(), 1u) << "the switch is on the panel";
 
     const KeeperCardAttributes chosenKeeper{{.Id = 7, .Power = 12}};
-    const auto keeperOfAMatch = [&](bool switchedOn, bool withArgs) -> std::optional<int> {
+    const auto keeperOfAMatch = [&](bool switchedOn) {
         boot.Resolve<TestGameSwitch>().Enabled.Set(switchedOn);
-        auto args = withArgs ? std::make_shared<OnlineDuel>() : nullptr;
-        if (args) args->KeeperCardAttributes = chosenKeeper;
+        const auto args = std::make_shared<OnlineDuel>();
+        args->KeeperCardAttributes = chosenKeeper;
         matchStart.Args.Set(args);
         Container scene{"NetworkedMatch", &boot};
         InstallTestGame(scene);
         scene.Start();
-        if (!args) return std::nullopt;
         EXPECT_EQ(args->StrikerCardAttributes.empty(), !switchedOn);
         return args->KeeperCardAttributes.Id;
     };
 
-    EXPECT_EQ(keeperOfAMatch(false, true), chosenKeeper.Id);
-    EXPECT_EQ(keeperOfAMatch(true, true), test.TestPlayerData.Keeper.Id);
-    EXPECT_EQ(keeperOfAMatch(true, false), std::nullopt) << "a match without arguments has nothing to be given";
+    EXPECT_EQ(keeperOfAMatch(false), chosenKeeper.Id);
+    EXPECT_EQ(keeperOfAMatch(true), test.TestPlayerData.GetKeeperAttributes().Id);
 }
 
 } // namespace

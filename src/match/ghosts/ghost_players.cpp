@@ -129,7 +129,7 @@ GhostPlayersModel GhostPlayersModel::FromText(std::string_view text, const CardC
             ToGhosts(asset.ManualGhostPlayers, cards), asset.NumberOfPlayersToGenerate, asset.MaxTeamOverall};
 }
 
-TestGameArgs TestGameArgs::Load(const CardConfigurations& cards) {
+TestGameArgs LoadTestGameArgs(const CardConfigurations& cards) {
     const auto asset = FromJsonText<TestGameArgsAsset>(Assets::ReadText("data/test_game_args.json"));
     return {ToGhosts({asset.TestPlayerData}, cards).front()};
 }

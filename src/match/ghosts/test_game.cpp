@@ -2,17 +2,9 @@
 
 #include "app/debug/debug_panel.h"
 #include "domain/cards/card_configurations.h"
-#include "domain/match/match_start_model.h"
 #include "platform/runtime/container.h"
 
 namespace qd {
-
-void TestMatchInitializer::Initialize() {
-    const std::shared_ptr<MatchStartArgs> args = _matchStart.Args.Value();
-    if (!args) return;
-    args->KeeperCardAttributes = _args.TestPlayerData.Keeper;
-    args->StrikerCardAttributes = _args.TestPlayerData.Strikers;
-}
 
 void TestGameSwitchController::Initialize() {
     _panel.AddSwitch(*this, "Match", "Test player's cards", _testGame.Enabled);
@@ -25,7 +17,7 @@ void InstallTestGameSwitch(Container& boot) {
 
 void InstallTestGame(Container& scene) {
     if (!scene.Resolve<TestGameSwitch>().Enabled.Value()) return;
-    scene.BindValue(TestGameArgs::Load(scene.Resolve<CardConfigurations>()));
+    scene.BindValue(LoadTestGameArgs(scene.Resolve<CardConfigurations>()));
     scene.Bind<TestMatchInitializer>();
 }
 
