@@ -1,6 +1,7 @@
 #include "backend/backend_installers.h"
 
 #include "backend/auth/user_authentication_state_service.h"
+#include "backend/auth/user_service.h"
 #include "backend/hosted/play_fab_service.h"
 #include "backend/http/image_backend_client.h"
 #include "backend/http/interceptors.h"
@@ -59,6 +60,7 @@ void InstallAuthData(Container& container) {
     container.Bind<UserAuthenticationStateService, ITessalinUserAuthenticationStateService>();
     container.Bind<GameConnectionModel>();
     container.Bind<PlayFabService>();
+    container.Bind<UserService>();
 }
 
 void InstallCatalogService(Container& container) {

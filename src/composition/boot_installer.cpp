@@ -9,6 +9,7 @@
 #include "domain/session/user_session_model.h"
 #include "foundation/foundation_installer.h"
 #include "foundation/time/accurate_time_provider.h"
+#include "match/ghosts/test_game.h"
 #include "match_view/storybooklet/storybooklet_installers.h"
 #include "platform/runtime/container.h"
 #include "platform/services/outside_services_installer.h"
@@ -58,6 +59,7 @@ void InstallBoot(Container& boot) {
     InstallChat(boot);
     InstallNotifications(boot);
     InstallStorybookletLauncher(boot);
+    InstallTestGameSwitch(boot);
 }
 
 } // namespace qd

@@ -5,7 +5,6 @@
 #include "match/event/event_loop_controller.h"
 #include "match/event/event_matchmaking_service.h"
 #include "match/event/event_session_model.h"
-#include "match/event_pages/event_page_controllers.h"
 #include "match/match_installers.h"
 #include "match/navigation/match_ui_loader.h"
 #include "platform/runtime/container.h"
@@ -34,16 +33,12 @@ private:
 
 void InstallEventMatchScene(Container& scene) {
     InstallMatch(scene);
-    scene.Bind<EventSessionModel>();
-    scene.Bind<EventConnectingPageModel>();
-    scene.Bind<EventResultPageModel>();
     scene.BindValue(MatchConfig{.CancelMatchmakingEnabled = true, .ChatEnabled = true, .MatchmakingPageEnabled = true});
     scene.Bind<EventMatchmakingService, IMatchmakingService>();
     scene.Bind<EventActionSegmentProcessor, IActionSegmentProcessor>();
     scene.Bind<EventLoopController>();
     scene.Bind<EventMatchDebugController>();
-    scene.Bind<EventMatchPageController>();
-    scene.Bind<EventConnectingPageController>();
+    InstallMatchPages(scene);
     scene.Bind<MatchUILoader>();
 }
 

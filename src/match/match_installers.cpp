@@ -3,9 +3,12 @@
 #include "app/debug/debug_panel.h"
 #include "domain/cards/card_configurations.h"
 #include "foundation/config/remote_configuration_fetcher.h"
+#include "match/event/event_session_model.h"
 #include "match/event_hud/event_widget_models.h"
+#include "match/event_pages/event_page_controllers.h"
 #include "match/event_standings/event_standings_models.h"
 #include "match/ghosts/ghost_players.h"
+#include "match/ghosts/test_game.h"
 #include "match/hud/widget_models.h"
 #include "match/local_duel/local_duel_controllers.h"
 #include "match/local_duel/local_duel_matchmaking_service.h"
@@ -62,7 +65,7 @@ void InstallLocalDuelScene(Container& scene) {
     scene.Bind<LocalDuelRoundAdapter, IRoundAdapter>();
     scene.Bind<BotActionHexagonController>();
     scene.Bind<DuelHexagonGridController>();
-    InstallDuelPages(scene);
+    InstallMatchPages(scene);
     scene.Bind<MatchUILoader>();
 }
 
@@ -79,33 +82,38 @@ void InstallOnlineDuelScene(Container& scene) {
     scene.Bind<OnlineDuelShotController>();
     scene.Bind<OnlineDuelTimerController>();
     scene.Bind<DuelHexagonGridController>();
-    InstallDuelPages(scene);
+    InstallMatchPages(scene);
     scene.Bind<MatchUILoader>();
 }
 
 void InstallMatch(Container& scene) {
+    InstallTestGame(scene);
+    scene.Bind<DuelSessionModel>();
+    scene.Bind<EventSessionModel>();
     scene.Bind<GameNavigationModel>();
     scene.Bind<GameNavigationController>();
     scene.Bind<MatchExit>();
-    scene.Bind<MatchPageModel>();
     scene.Bind<MatchSettingsModel>();
     scene.Bind<HexagonGridModel>();
     BindRemoteConfiguration<MatchPageConfig>(scene, "matchPageConfig");
 }
 
 void InstallDuelSession(Container& scene) {
-    scene.Bind<DuelSessionModel>();
     scene.Bind<DuelReporter>();
     scene.BindValue(GhostPlayersModel::Load(scene.Resolve<CardConfigurations>()));
     scene.Bind<GhostPlayersService>();
-    scene.Bind<DuelMatchmakingPageModel>();
-    scene.Bind<MatchResultPageModel>();
 }
 
-void InstallDuelPages(Container& scene) {
+void InstallMatchPages(Container& scene) {
+    scene.Bind<MatchPageModel>();
     scene.Bind<MatchPageController>();
+    scene.Bind<DuelMatchmakingPageModel>();
     scene.Bind<DuelMatchmakingPageController>();
+    scene.Bind<MatchResultPageModel>();
     scene.Bind<MatchResultPageController>();
+    scene.Bind<EventConnectingPageModel>();
+    scene.Bind<EventConnectingPageController>();
+    scene.Bind<EventResultPageModel>();
     scene.Bind<MatchDebugController>();
 }
 

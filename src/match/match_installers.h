@@ -11,12 +11,12 @@ void InstallOnlineDuelScene(Container& scene);
 // The pieces of a match scene, in the order in which it binds them around its own kind's session.
 // `MatchUILoader` comes last.
 
-/// What every match has: its navigation, its page, the grid and the page configuration.
+/// What every match has: both sessions, its navigation, the grid and the page configuration.
 void InstallMatch(Container& scene);
-/// The session, the ghosts and the pages' models.
+/// What a duel's session needs: its reporter and the ghosts.
 void InstallDuelSession(Container& scene);
-/// The controllers of the three pages of a duel.
-void InstallDuelPages(Container& scene);
+/// The pages of every kind of match, and the debug options.
+void InstallMatchPages(Container& scene);
 
 /// For the "MatchUI" scene: the models of the widgets of every kind of match, whatever the kind of this one.
 void InstallWidgetModels(Container& scene);

@@ -3,6 +3,7 @@
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
+#include "match/pages/page_models.h"
 #include "platform/engine/screen_sleep.h"
 #include "platform/engine/translations.h"
 
@@ -39,9 +40,9 @@ TEST(Journey, BotDuel) {
     player.Save("duel_02_opponent_found");
     EXPECT_TRUE(player.CanPress("cancelSearch")) << "no game is being joined: the search may still be called off";
 
-    EXPECT_TRUE(player.Get<ScreenSleep>().IsKeptAwake()) << "from the duel's start, while its opponent is found";
+    EXPECT_FALSE(player.Get<ScreenSleep>().IsKeptAwake()) << "the match page, not yet shown, hands the sleep back";
     duel.WaitForState(RoundState::Anticipation);
-    EXPECT_TRUE(player.Get<ScreenSleep>().IsKeptAwake());
+    EXPECT_TRUE(player.Get<ScreenSleep>().IsKeptAwake()) << "while the match page is shown";
     EXPECT_EQ(game.Balance(Currency::Energy), 88);
     player.Save("duel_03_anticipation", 0.8s);
     duel.WaitForState(RoundState::Preparation);
@@ -77,7 +78,7 @@ TEST(Journey, BotDuel) {
 
     duel.PlayToResult([&] { return duel.CellThat(true); });
     player.Save("duel_14_victory", 1s);
-    EXPECT_EQ(player.TextOf("outcome"), "Victory");
+    EXPECT_TRUE(player.Get<MatchResultPageModel>("MatchUI").PlayerData.Value().value().IsWinner);
     EXPECT_TRUE(player.Shows("rewards > pack"));
     EXPECT_GT(game.Balance(Currency::Fans), 0);
     EXPECT_EQ(player.TextOf("rewards > fans"), fmt::format("+{}", game.Balance(Currency::Fans)));
@@ -106,7 +107,8 @@ TEST(Journey, BotDuelGoesToSuddenDeath) {
         return duel.CellThat(!session.PlayerModel.IsStriker() && !isLastShot);
     });
     EXPECT_THAT(duel.Session().OpponentModel.ScoreHistory.Value(), ElementsAre(false, false, false, true));
-    EXPECT_EQ(game.Player->TextOf("finalScore"), "0 - 1");
+    EXPECT_EQ(duel.Session().PlayerModel.Score.Value(), 0);
+    EXPECT_EQ(duel.Session().OpponentModel.Score.Value(), 1);
     game.Player->Save("duel_small_defeat", 1s);
     Translations::SetLanguage("en");
 }

@@ -311,7 +311,10 @@ const std::vector<Step> Steps{
          duel.Start();
          duel.PlayToResult([&] { return duel.CellThat(true); });
          duel.Leave();
-     }},
+     },
+     // A report of the finished duel that failed, as when the fee before it did, shows nothing: the result page
+     // waits for a reward that never comes, and continue returns all the same.
+     2, true},
     {"unlock",
      [](Tour& tour) {
          tour.Player->Press("slotLocked");

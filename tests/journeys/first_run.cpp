@@ -121,9 +121,11 @@ void PlayFirstMatch(World& world, Client& player, const std::string& album) {
     Pupil pupil(world, player, album);
     pupil.PlayToResult();
     EXPECT_GT(pupil.LabelsBesidePercents(), 0) << "the keeper's last step shows both";
-    EXPECT_EQ(player.TextOf("finalScore"), "2 - 0");
+    DuelPlayer duel(world, player);
+    EXPECT_EQ(duel.Session().PlayerModel.Score.Value(), 2);
+    EXPECT_EQ(duel.Session().OpponentModel.Score.Value(), 0);
     EXPECT_TRUE(player.Shows("rewards > pack"));
-    DuelPlayer(world, player).Leave();
+    duel.Leave();
 }
 
 void PlaySecondMatch(World& world, Client& player, const std::string& album) {
@@ -137,7 +139,8 @@ void PlaySecondMatch(World& world, Client& player, const std::string& album) {
     duel.Start();
     Pupil(world, player, album).PlayToResult();
     EXPECT_EQ(cardTaps, 1) << "the script has the player tap their card once";
-    EXPECT_EQ(player.TextOf("finalScore"), "3 - 1");
+    EXPECT_EQ(duel.Session().PlayerModel.Score.Value(), 3);
+    EXPECT_EQ(duel.Session().OpponentModel.Score.Value(), 1);
     const PlayerDuelModel& side = duel.Session().PlayerModel;
     EXPECT_EQ(side.Power.Value(), side.GetStriker(3).Power + side.GetStriker(3).HypeBonus) << "one star, counted once";
     duel.Leave();

@@ -9,6 +9,7 @@
 #include "journeys/support/client.h"
 #include "local_backend/services.h"
 #include "match/event/event_session_model.h"
+#include "match/event_standings/event_standings_models.h"
 #include "match/hud/widget_models.h"
 #include "match_view/video/custom_playlist_media_player.h"
 
@@ -182,7 +183,9 @@ TEST(Journey, LiveEvent) {
     player.Save("event_result");
     EXPECT_EQ(player.Session().PlayerModel.ScoreHistory.Value().at(3), ShotResultType::None);
     const int position = player.Session().PlayerModel.CurrentPosition.Value();
-    const int coins = std::stoi(player.TextOf("prize"));
+    const std::optional<EventReward> reached =
+        player.Get<EventRewardsDialogModel>("MatchUI").HighestRewardReached.Value();
+    const int coins = reached ? reached->Reward : 0;
     player.Press("continue");
     player.WaitForScene("Dashboard");
 

@@ -5,6 +5,7 @@
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
 #include "match/hud/widget_models.h"
+#include "match/pages/page_models.h"
 
 namespace qd {
 namespace {
@@ -73,7 +74,10 @@ TEST(Journey, OnlineDuel) {
 
     EXPECT_EQ(first.Session().PlayerModel.ScoreHistory.Value(), second.Session().OpponentModel.ScoreHistory.Value());
     EXPECT_EQ(first.Session().OpponentModel.ScoreHistory.Value(), second.Session().PlayerModel.ScoreHistory.Value());
-    EXPECT_NE(ada.TextOf("outcome"), ben.TextOf("outcome"));
+    const auto won = [](Client& client) {
+        return client.Get<MatchResultPageModel>("MatchUI").PlayerData.Value().value().IsWinner;
+    };
+    EXPECT_NE(won(ada), won(ben));
     EXPECT_GT(first.Session().MatchEnd, first.Session().MatchStart);
     EXPECT_GT(first.Session().MatchStart, DateTime());
     EXPECT_EQ(EnergyOf(world, ada), 88);

@@ -125,9 +125,9 @@ TEST_F(DuelHud, HypeFliesOnceAShotTowardsTheSideItFavoured) {
     controller.Initialize();
     std::vector<std::string> emitted;
     Owner listener;
-    emitter.Player.EmitHype.Subscribe(listener, [&](int hype) { emitted.push_back("player " + std::to_string(hype)); });
-    emitter.Opponent.EmitHype.Subscribe(listener,
-                                        [&](int hype) { emitted.push_back("opponent " + std::to_string(hype)); });
+    emitter.EmitPlayerHype.Subscribe(listener, [&](int hype) { emitted.push_back("player " + std::to_string(hype)); });
+    emitter.EmitOpponentHype.Subscribe(listener,
+                                       [&](int hype) { emitted.push_back("opponent " + std::to_string(hype)); });
     const auto shoot = [&](PlayerRole role, ShotResultType result) {
         emitted.clear();
         session.AssignRoles(role);
@@ -150,13 +150,22 @@ TEST_F(DuelHud, HypeFliesOnceAShotTowardsTheSideItFavoured) {
     EXPECT_EQ(shoot(PlayerRole::Striker, ShotResultType::Miss), Emitted{});
 }
 
-TEST_F(DuelHud, APlayerWithoutACellAtBoostingGetsAnOpenOneAndTheGridFollowsTheRole) {
+/// The zone selector of a duel, and the cells it hands on.
+struct ZoneSelection {
+    explicit ZoneSelection(DuelSessionModel& session) : controller(selector, processor, session, grid, random) {
+        controller.Initialize();
+    }
+
     ZoneSelectorModel selector;
     RecordingProcessor processor;
     HexagonGridModel grid;
-    Random random(7);
-    DuelZoneSelectorController controller(selector, processor, session, grid, random);
-    controller.Initialize();
+    Random random{7};
+    DuelZoneSelectorController controller;
+};
+
+TEST_F(DuelHud, APlayerWithoutACellAtBoostingGetsAnOpenOneAndTheGridFollowsTheRole) {
+    ZoneSelection zone(session);
+    auto& [selector, processor, grid, random, controller] = zone;
     constexpr int openCell = 12;
     std::vector<int> locked;
     for (int cell = 0; cell < HexagonGridUtils::CellCount; ++cell)
@@ -175,6 +184,21 @@ TEST_F(DuelHud, APlayerWithoutACellAtBoostingGetsAnOpenOneAndTheGridFollowsTheRo
     session.AssignRoles(PlayerRole::Keeper);
     EXPECT_EQ(grid.PlayerRole.Value(), PlayerRole::Keeper);
     EXPECT_EQ(selector.PlayerRole.Value(), PlayerRole::Keeper);
+}
+
+TEST_F(DuelHud, AChoiceThatTheBackendHasNotEchoedYetIsSentAgainAtBoostingRatherThanARandomOne) {
+    ZoneSelection zone(session);
+    auto& [selector, processor, grid, random, controller] = zone;
+    session.MatchState.Set(MatchState::InProgress);
+    session.RoundState.Set(RoundState::Preparation);
+    constexpr int chosen = 4;
+    selector.PlayerPosition.Set(HexagonGridUtils::GetPositionFromId(chosen));
+    // The next game state, sent before the choice reached the backend, has no cell for the player.
+    session.PlayerModel.SelectedZone.Set(std::nullopt);
+
+    session.RoundState.Set(RoundState::Boosting);
+    EXPECT_EQ(processor.Cells, (std::vector{chosen, chosen}));
+    EXPECT_EQ(session.PlayerModel.SelectedZone.Value(), HexagonGridUtils::GetPositionFromId(chosen));
 }
 
 TEST(MatchWidgets, EveryWidgetModelIsThereWhateverTheKindOfMatch) {

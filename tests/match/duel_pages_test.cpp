@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "domain/grid/hexagon_grid_model.h"
+#include "domain/match/match_start_model.h"
 #include "domain/player/game_events.h"
 #include "domain/player/player_model.h"
 #include "domain/player/player_statistics.h"
 #include "domain/session/user_session_model.h"
+#include "match/event/event_session_model.h"
 #include "match/navigation/game_navigation.h"
 #include "match/navigation/match_exit.h"
 #include "match/pages/page_controllers.h"
@@ -18,8 +20,12 @@ namespace {
 
 class DuelPages : public testing::Test {
 protected:
+    DuelPages() { _matchStart.Args.Set(std::make_shared<LocalDuel>()); }
+
     Simulation _simulation;
     DuelSessionModel _session;
+    EventSessionModel _event;
+    MatchStartModel _matchStart;
     CoreNavigationModel _core;
     ToastMessageService _toasts;
     MatchExit _exit{_core, _toasts};
@@ -53,7 +59,7 @@ TEST_F(DuelPages, TheMatchStartsWhenItsPageOpensSignedInAndOnEachSignInThatItWai
         MatchPageModel page;
         UserDataModel user;
         user.LoggedIn.Set(signedIn);
-        MatchPageController controller(page, _session, user, _exit);
+        MatchPageController controller(page, _session, user, _exit, _matchStart, _event);
         controller.Initialize();
         page.Active.Set(true);
         std::vector<int> seen{starts};
@@ -66,6 +72,58 @@ TEST_F(DuelPages, TheMatchStartsWhenItsPageOpensSignedInAndOnEachSignInThatItWai
 
     EXPECT_EQ(startsWhen(true), (std::vector{1, 1, 1, 1}));
     EXPECT_EQ(startsWhen(false), (std::vector{0, 1, 1, 2}));
+}
+
+TEST_F(DuelPages, AMatchIsLeftOnceHoweverOftenItsPagesAskWhileTheDashboardLoads) {
+    Owner listening;
+    std::vector<CoreNavigationTrigger> asked;
+    _core.Navigate.Subscribe(listening, [&](CoreNavigationTrigger trigger) { asked.push_back(trigger); });
+    EXPECT_TRUE(_exit.ReturnToDashboard());
+    EXPECT_FALSE(_exit.ReturnToDashboard()) << "the top-level flow takes no second return from the dashboard";
+    _exit.AbandonLostMatch();
+    EXPECT_EQ(asked, std::vector{CoreNavigationTrigger::ReturnToDashboard});
+    EXPECT_TRUE(_toasts.Toasts().Items().empty()) << "a match already being left is not also lost";
+}
+
+TEST_F(DuelPages, AGameFoundOnTheResultPageIsIgnoredAsTheStateMachineWouldOtherwiseThrow) {
+    GameNavigationModel navigation;
+    GameNavigationController controller(navigation);
+    controller.Initialize();
+    std::vector<GameNavigationPath> paths;
+    for (const GameNavigationTrigger trigger :
+         {GameNavigationTrigger::GameFinished, GameNavigationTrigger::GameFound}) {
+        EXPECT_NO_THROW(navigation.Navigate.Execute(trigger));
+        paths.push_back(navigation.CurrentPath.Value());
+    }
+    EXPECT_EQ(paths, (std::vector{GameNavigationPath::MatchResults, GameNavigationPath::MatchResults}));
+    EXPECT_FALSE(navigation.TransitionInProgress.Value());
+}
+
+TEST_F(DuelPages, TheMatchPageFollowsTheDuelOrElseTheLiveEvent) {
+    _session.RoundState.Set(RoundState::Shooting);
+    _session.CurrentRound.Set(2);
+    _session.ShotResult.Set(ShotResultType::Goal);
+    _event.RoundState.Set(RoundState::Preparation);
+    _event.CurrentRound.Set(5);
+    _event.PlayerModel.ShotResult.Set(std::nullopt);
+    struct Case {
+        MatchStartArgsPtr Args;
+        RoundState State;
+        int Round;
+        std::optional<ShotResultType> Shot;
+    };
+    for (const Case& test : {Case{std::make_shared<OnlineDuel>(), RoundState::Shooting, 2, ShotResultType::Goal},
+                             {std::make_shared<MultiplayerEventMatchStartArgs>(), RoundState::Preparation, 5, {}},
+                             {nullptr, RoundState::Preparation, 5, {}}}) {
+        _matchStart.Args.Set(test.Args);
+        MatchPageModel page;
+        UserDataModel user;
+        MatchPageController controller(page, _session, user, _exit, _matchStart, _event);
+        controller.Initialize();
+        EXPECT_EQ(page.RoundState.Value(), test.State);
+        EXPECT_EQ(page.CurrentRound.Value(), test.Round);
+        EXPECT_EQ(page.ShotResult.Value(), test.Shot);
+    }
 }
 
 TEST_F(DuelPages, TheResultNamesThePlayerAsTheDuelDoesOrElseAsSignedIn) {

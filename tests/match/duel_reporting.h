@@ -5,7 +5,6 @@
 #include "domain/match/match_start_model.h"
 #include "domain/player/player_model.h"
 #include "foundation/logging/log_events.h"
-#include "foundation/toasts/toast_message_service.h"
 #include "match/session/duel_reporter.h"
 #include "match/session/duel_session_model.h"
 #include "platform/runtime/timers.h"
@@ -66,7 +65,7 @@ struct DuelReporting {
     void Forget() { testing::Mock::VerifyAndClear(&analytics); }
 
     DuelReporter ReporterOf(DuelSessionModel& session) {
-        return {session, matchStart, player, backend, playFab, analytics, toasts};
+        return {session, matchStart, player, backend, playFab, analytics};
     }
 
     /// Gives both sides a keeper and a striker.
@@ -83,7 +82,6 @@ struct DuelReporting {
     testing::NiceMock<MockHostedBackend> hosted;
     PlayFabService playFab{hosted, player};
     testing::NiceMock<MockAnalytics> analytics;
-    ToastMessageService toasts;
 };
 
 inline const GameFinishedReward FullReward{

@@ -7,6 +7,7 @@
 #include "match/event/event_action_segment_processor.h"
 #include "match/event_hud/event_round_controllers.h"
 #include "match/event_hud/event_shot_controllers.h"
+#include "match/event_hud/event_widget_models.h"
 #include "match/event_standings/event_standings_controllers.h"
 #include "match/session/match_kind.h"
 #include "support/device_time.h"
@@ -137,7 +138,7 @@ TEST_F(EventControllers, TheComboBarAnnouncesTheRoundAfterTheOneOnRecordAtEachUp
     EXPECT_EQ(bar.PointsPerGoal.Value(), EventRules::GetRoundPoints(4));
 }
 
-TEST_F(EventControllers, TheChanceShownDependsOnTheHostsReach) {
+TEST_F(EventControllers, TheChanceAndPowersShownDependOnTheHostsReach) {
     StrikerCardAttributes striker;
     striker.Power = 75;
     striker.Accuracy = 80;
@@ -145,21 +146,41 @@ TEST_F(EventControllers, TheChanceShownDependsOnTheHostsReach) {
     keeper.Power = 25;
     keeper.Reflexes = {0};
     _session.PlayerModel.Strikers.Set({striker});
-    _session.Host.Keeper.Set(keeper);
+    _session.HostPlayerModel.Keeper.Set(keeper);
     _session.IsInitialized.Set(true);
     HexagonGridModel grid;
     EventHexagonGridController controller(grid, _session);
     controller.Initialize();
 
     constexpr int hostCell = HexagonGridUtils::CentreCellId;
-    for (const auto& [cell, chance] : {std::pair{1, 60}, {16, 80}, {hostCell, 0}}) {
+    struct Case {
+        int Cell;
+        int Chance;
+        int PlayerPower;
+        int HostPower;
+    };
+    for (const Case& test : {Case{1, 60, 75, 25}, {16, 80, 75, 0}, {hostCell, 0, 0, 25}}) {
+        _session.HostPlayerModel.Power.Set(-1);
         _session.RoundState.Set(RoundState::Anticipation);
-        _session.Host.SectorId.Set(std::nullopt);
-        _session.PlayerModel.SectorId.Set(cell);
+        EXPECT_EQ(_session.HostPlayerModel.Power.Value(), 25) << "the keeper card's, as the round starts";
+        _session.HostPlayerModel.SectorId.Set(std::nullopt);
+        _session.PlayerModel.SectorId.Set(test.Cell);
         _session.RoundState.Set(RoundState::ShotStats);
-        _session.Host.SectorId.Set(hostCell);
-        EXPECT_EQ(grid.ShotAccuracy.Value(), chance) << cell;
+        _session.HostPlayerModel.SectorId.Set(hostCell);
+        EXPECT_EQ(grid.ShotAccuracy.Value(), test.Chance) << test.Cell;
+        EXPECT_EQ(_session.PlayerModel.Power.Value(), test.PlayerPower) << test.Cell;
+        EXPECT_EQ(_session.HostPlayerModel.Power.Value(), test.HostPower) << test.Cell;
     }
+
+    // A round whose host cell never came: the next round's cell is not taken for its shot.
+    _session.HostPlayerModel.SectorId.Set(std::nullopt);
+    _session.RoundState.Set(RoundState::ShotStats);
+    _session.RoundState.Set(RoundState::Anticipation);
+    grid.ShotAccuracy.Set(-1);
+    _session.PlayerModel.SectorId.Set(16);
+    _session.HostPlayerModel.SectorId.Set(hostCell);
+    EXPECT_EQ(grid.ShotAccuracy.Value(), -1) << "the wait for the pair ends with its round";
+    _session.RoundState.Set(RoundState::Preparation);
 
     _session.LockedSegments.Set({2});
     _session.PlayerModel.LockedSegments.Set({5});
@@ -168,11 +189,11 @@ TEST_F(EventControllers, TheChanceShownDependsOnTheHostsReach) {
     EXPECT_EQ(grid.LockedSegments.Value(), (std::vector{2, 5}));
 
     const GridPosition hostPosition = HexagonGridUtils::GetPositionFromId(3);
-    _session.Host.SectorId.Set(3);
+    _session.HostPlayerModel.SectorId.Set(3);
     EXPECT_FALSE(grid.KeeperPosition.Value()) << "not shown before a record has made the host the keeper";
-    _session.Host.PlayerRole.Set(PlayerRole::Keeper);
-    _session.Host.SectorId.Set(std::nullopt);
-    _session.Host.SectorId.Set(3);
+    _session.HostPlayerModel.PlayerRole.Set(PlayerRole::Keeper);
+    _session.HostPlayerModel.SectorId.Set(std::nullopt);
+    _session.HostPlayerModel.SectorId.Set(3);
     EXPECT_EQ(grid.KeeperPosition.Value(), hostPosition);
 }
 
@@ -186,7 +207,7 @@ TEST_F(EventControllers, TheStrikersHypeAccuracyAndGoalReachTheWidgets) {
     striker.Accuracy = 70;
     _session.PlayerModel.Strikers.Set({striker});
     _session.PlayerModel.PlayerRole.Set(PlayerRole::Striker);
-    _session.Host.Keeper.Set(KeeperCardAttributes{});
+    _session.HostPlayerModel.Keeper.Set(KeeperCardAttributes{});
     CardsPanelModel panel;
     EventCardsPanelController cards(panel, _session);
     ShotResultTextModel text;
@@ -253,10 +274,17 @@ TEST_F(EventControllers, TheTimerStaysAtItsEndUntilTheRoundMovesOn) {
     EventTimerController controller(_session, timer, time, _leaderboards, _rewards);
     controller.Initialize();
     EveryFrame(controller, [&] { controller.Tick(); });
+    // The ticking sound starts as the timer is shown, at an offset read from the time left and the state's length.
+    std::vector<std::pair<float, float>> timingWhenShown;
+    timer.Active.WhereTrue().Subscribe(controller,
+                                       [&] { timingWhenShown.emplace_back(timer.CurrentTime, timer.TimerDuration); });
     _session.StateEndsAt = Time::UtcNow() + 7500ms;
     _session.StateDuration = 15000;
     _session.RoundState.Set(RoundState::Preparation);
     EXPECT_TRUE(timer.Active.Value());
+    ASSERT_EQ(timingWhenShown.size(), 1u);
+    EXPECT_NEAR(timingWhenShown[0].first, 7.5, 0.01) << "the time is that of the state now shown";
+    EXPECT_FLOAT_EQ(timingWhenShown[0].second, 15);
     EXPECT_NEAR(timer.CurrentTime, 7.5, 0.01);
     EXPECT_FLOAT_EQ(timer.TimerDuration, 15);
 
@@ -273,6 +301,22 @@ TEST_F(EventControllers, TheTimerStaysAtItsEndUntilTheRoundMovesOn) {
     _simulation.Run(MatchConstants::ShootingPhaseDuration + 0.1s);
     EXPECT_TRUE(timer.Active.Value());
     EXPECT_EQ(timer.TimerLabel.Value(), "Wait for next round to start");
+}
+
+TEST_F(EventControllers, TheRewardPanelShowsThePlayersStandingWhileTheMatchIsInProgress) {
+    EventRewardPanelModel panel;
+    EventRewardPanelController controller(panel, _session);
+    controller.Initialize();
+    std::vector<bool> shown;
+    for (const MatchState state : {MatchState::Start, MatchState::InProgress, MatchState::Finished}) {
+        _session.MatchState.Set(state);
+        shown.push_back(panel.Active.Value());
+    }
+    EXPECT_EQ(shown, (std::vector{false, true, false}));
+    _session.PlayerModel.Points.Set(120);
+    _session.PlayerModel.CurrentPosition.Set(4);
+    EXPECT_EQ(panel.Points.Value(), 120);
+    EXPECT_EQ(panel.Poisition.Value(), 4);
 }
 
 TEST_F(EventControllers, TheRewardsButtonShowsTheTierOnlyAfterTheShot) {

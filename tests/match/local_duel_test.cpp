@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "domain/player/game_events.h"
+#include "domain/player/player_statistics.h"
 #include "foundation/time/time_provider.h"
 #include "match/duel_reporting.h"
 #include "match/local_duel/local_duel_controllers.h"
 #include "match/local_duel/local_duel_round_adapter.h"
+#include "match/navigation/game_navigation.h"
+#include "match/navigation/match_exit.h"
+#include "match/pages/page_controllers.h"
 #include "platform/engine/screen_sleep.h"
 #include "platform/runtime/random.h"
 #include "support/device_time.h"
@@ -62,14 +67,22 @@ TEST_F(LocalDuel, TheFirstWaitingLoopIsDrawnAsTheMatchStartsAndTheScreenIsKeptAw
     EXPECT_FALSE(screenSleep.IsKeptAwake()) << "the screen may sleep again once the scene has ended";
 }
 
-TEST_F(LocalDuel, TheRewardIsPublishedBeforeItsEventsAndAFailedReportIsLoggedByTheLoop) {
-    const std::vector<std::pair<BackendResult<GameFinishedReward>, std::vector<std::string>>> cases{
-        {FullReward, {"reward 20", "coins 20", "fans 3", "card card", "pack pack"}},
+TEST_F(LocalDuel, TheRewardIsPublishedBeforeItsEventsAndAFailedReportPublishesNoneSoNoMatchIsCounted) {
+    struct Case {
+        BackendResult<GameFinishedReward> Answer;
+        std::vector<std::string> Seen;
+        bool Loading;
+        int MatchesPlayed;
+    };
+    const std::vector<Case> cases{
+        {FullReward, {"reward 20", "coins 20", "fans 3", "card card", "pack pack"}, false, 1},
         {std::unexpected(BackendError("offline")),
-         {"LocalDuelGameLoopController: Failed to notify game finished", "reward 0"}},
+         {"LocalDuelGameLoopController: Failed to notify game finished"},
+         true,
+         0},
     };
     simulation.AllowError("Failed to notify game finished");
-    for (const auto& [answer, expected] : cases) {
+    for (const Case& test : cases) {
         Owner listening;
         DuelSessionModel duel;
         DuelReporting::SeatTeams(duel);
@@ -80,17 +93,34 @@ TEST_F(LocalDuel, TheRewardIsPublishedBeforeItsEventsAndAFailedReportIsLoggedByT
         ScriptedRounds rounds(duel);
         LocalDuelGameLoopController loop(duel, rounds, reporter, random, screenSleep);
         loop.Initialize();
-        reporting.backend.Answer = answer;
+        MatchResultPageModel page;
+        CoreNavigationModel core;
+        ToastMessageService toasts;
+        MatchExit exit(core, toasts);
+        GameNavigationModel navigation;
+        PlayerStatistics statistics;
+        QDEventsModel events;
+        MatchResultPageController result(page, exit, duel, navigation, statistics, reporting.player, events);
+        result.Initialize();
+        int returns = 0;
+        core.Navigate.Subscribe(listening, [&](CoreNavigationTrigger) { ++returns; });
+        reporting.backend.Answer = test.Answer;
+        const int reportsBefore = reporting.backend.Reports;
         std::vector<std::string> seen;
         reporting.Record(listening, duel, seen);
 
         duel.PlayAgain.Execute();
-        ASSERT_TRUE(simulation.RunUntil([&] { return duel.GameFinishedReward.Value().has_value(); }, 60s));
+        ASSERT_TRUE(simulation.RunUntil([&] { return reporting.backend.Reports > reportsBefore; }, 60s));
+        simulation.Step(3);
         EXPECT_EQ(duel.PlayerModel.Score.Value(), 2) << "the lead of two after the second round ends the match";
-        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(seen, test.Seen);
+        EXPECT_EQ(duel.GameFinishedReward.Value().has_value(), !test.Loading);
+        EXPECT_EQ(page.MatchResultLoading.Value(), test.Loading) << "the page waits for a reward that never came";
+        EXPECT_EQ(statistics.MatchesPlayed.Value(), test.MatchesPlayed);
+        page.Continue.Execute();
+        EXPECT_EQ(returns, 1) << "continue returns all the same";
         reporting.Forget();
     }
-    EXPECT_THAT(reporting.toasts.Toasts().Items(), testing::SizeIs(1)) << "the failed report is told";
 }
 
 } // namespace

@@ -77,10 +77,16 @@ TEST_F(OnlineDuel, TheShotsClipIsItsIndexDividedBy4096) {
     }
 }
 
-TEST_F(OnlineDuel, HypeIsShownFromAnticipationOnlyWhileTheCountsFollowEveryState) {
+TEST_F(OnlineDuel, HypeIsShownFromAnticipationOnlyWhileTheCountsFollowEveryStateWithABonusForEachStepGained) {
     OnlineDuelHypeController hype(session, connections);
     hype.Initialize();
+    Owner listening;
+    int playerBonuses = 0;
+    int opponentBonuses = 0;
+    session.PlayerModel.OnBonusClaimed.Subscribe(listening, [&] { ++playerBonuses; });
+    session.OpponentModel.OnBonusClaimed.Subscribe(listening, [&] { ++opponentBonuses; });
     const auto send = [&](RoundState roundState, int hypeCount, int hypePoints) {
+        playerBonuses = opponentBonuses = 0;
         GameStateModel state;
         state.State = roundState;
         state.Player.HypeCount = hypeCount;
@@ -88,13 +94,15 @@ TEST_F(OnlineDuel, HypeIsShownFromAnticipationOnlyWhileTheCountsFollowEveryState
         state.Opponent.HypeCount = hypeCount + 1;
         state.Opponent.Hype = hypePoints + 1;
         connection->Send(state);
-        return std::vector{session.PlayerModel.HypeCount.Value(), session.PlayerModel.Hype.Value(),
-                           session.OpponentModel.HypeCount.Value(), session.OpponentModel.Hype.Value()};
+        return std::vector{
+            session.PlayerModel.HypeCount.Value(),   session.PlayerModel.Hype.Value(),   playerBonuses,
+            session.OpponentModel.HypeCount.Value(), session.OpponentModel.Hype.Value(), opponentBonuses};
     };
 
-    EXPECT_EQ(send(RoundState::Anticipation, 1, 10), (std::vector{1, 10, 2, 11}));
-    EXPECT_EQ(send(RoundState::Shooting, 3, 30), (std::vector{3, 10, 4, 11}));
-    EXPECT_EQ(send(RoundState::Anticipation, 2, 20), (std::vector{2, 20, 3, 21}));
+    EXPECT_EQ(send(RoundState::Anticipation, 1, 10), (std::vector{1, 10, 1, 2, 11, 2}));
+    EXPECT_EQ(send(RoundState::Shooting, 3, 30), (std::vector{3, 10, 2, 4, 11, 2}));
+    EXPECT_EQ(send(RoundState::Preparation, 3, 30), (std::vector{3, 10, 0, 4, 11, 0}));
+    EXPECT_EQ(send(RoundState::Anticipation, 2, 20), (std::vector{2, 20, 0, 3, 21, 0})) << "a fall gives no signal";
 }
 
 struct DevicePreferences final : IPreferencesRepository {
@@ -127,7 +135,7 @@ struct LeaderboardBackend final : IPlayerBackendClient, Owner {
     BackendTask<> DeleteAccount() override { co_return {}; }
 };
 
-TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportIsLoggedByTheLoop) {
+TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportPublishesNone) {
     struct Case {
         std::string ReportedBefore;
         BackendResult<GameFinishedReward> Answer;
@@ -139,7 +147,7 @@ TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportI
         {"", FullReward, {"reward 20", "coins 20", "fans 3", "card card", "pack pack"}, 1, 1},
         {"",
          std::unexpected(BackendError("offline")),
-         {"OnlineDuelLoopController: Failed to notify game finished", "reward 0"},
+         {"OnlineDuelLoopController: Failed to notify game finished"},
          1,
          0},
         {"game", FullReward, {"reward 0"}, 0, 0},
@@ -157,7 +165,8 @@ TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportI
         GamePreferencesRepository preferences(stored);
         preferences.LastGameId.Set(test.ReportedBefore);
         CoreNavigationModel navigation;
-        MatchExit exit(navigation, reporting.toasts);
+        ToastMessageService toasts;
+        MatchExit exit(navigation, toasts);
         OnlineDuelLoopController loop(duel, connections, reporter, leaderboardBackend, leaderboards, preferences, exit,
                                       reporting.player);
         loop.Initialize();
@@ -174,8 +183,10 @@ TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportI
         state.Player.ScoreHistory = {true, true, true};
         connection->Send(state);
         connection->Send(state);
-        ASSERT_TRUE(simulation.RunUntil([&] { return duel.GameFinishedReward.Value().has_value(); }));
+        ASSERT_TRUE(simulation.RunUntil([&] { return duel.MatchState.Value() == MatchState::Finished; }));
         simulation.Step(3);
+        EXPECT_EQ(duel.GameFinishedReward.Value().has_value(), test.Answer.has_value() || test.Reports == 0)
+            << "a failed report publishes no reward";
         EXPECT_EQ(seen, test.Seen) << test.ReportedBefore;
         EXPECT_EQ(reporting.backend.Reports, test.Reports) << "a game is reported once, even when finished twice";
         EXPECT_EQ(leaderboardBackend.Joins, test.Joins) << "a won game that was rewarded joins the leaderboard";

@@ -83,9 +83,9 @@ TEST_F(CardsPanel, EachHypeBarFollowsItsOwnSidesCard) {
     auto& emitter = Get<HypeEmitterModel>();
     Get<CardsPanelModel>().PlayerStats.Card.Set(Card(CardType::Striker, 0));
     Get<CardsPanelModel>().OpponentStats.Card.Set(Card(CardType::Keeper, 3));
-    emitter.Player.Card.Set(Card(CardType::Striker, 0));
-    emitter.Opponent.Card.Set(Card(CardType::Keeper, 3));
-    emitter.Opponent.Hype.Set(2);
+    emitter.PlayerCard.Set(Card(CardType::Striker, 0));
+    emitter.OpponentCard.Set(Card(CardType::Keeper, 3));
+    emitter.OpponentHype.Set(2);
     simulation.Step();
     EXPECT_TRUE(screen.Shows("opponentHype")) << "though the player's card gathers no hype";
     EXPECT_TRUE(screen.Shows("playerHype"));
@@ -93,34 +93,34 @@ TEST_F(CardsPanel, EachHypeBarFollowsItsOwnSidesCard) {
     EXPECT_EQ(Bar("playerHype"), std::pair(0, 0));
 
     // The same card with another reach redraws the bar; a side without a card keeps what it shows.
-    emitter.Opponent.Card.Set(Card(CardType::Keeper, 6));
+    emitter.OpponentCard.Set(Card(CardType::Keeper, 6));
     EXPECT_EQ(Bar("opponentHype"), std::pair(2, 8));
-    emitter.Opponent.Card.Set(std::nullopt);
-    emitter.Opponent.Hype.Set(4);
+    emitter.OpponentCard.Set(std::nullopt);
+    emitter.OpponentHype.Set(4);
     EXPECT_EQ(Bar("opponentHype"), std::pair(2, 8));
 }
 
 TEST_F(CardsPanel, EmittedHypeFliesIntoTheNodesLeftOneAfterAnotherAndTheModelHasTheLastWord) {
     auto& emitter = Get<HypeEmitterModel>();
     const auto icons = [&] { return screen.FindAll("playerHype > hypeIcon").size(); };
-    emitter.Player.Card.Set(Card(CardType::Striker, 5));
-    emitter.Player.Hype.Set(8);
+    emitter.PlayerCard.Set(Card(CardType::Striker, 5));
+    emitter.PlayerHype.Set(8);
     simulation.Step();
     EXPECT_EQ(icons(), 8);
-    emitter.Player.EmitHype.Execute(3);
+    emitter.EmitPlayerHype.Execute(3);
     simulation.Step();
     EXPECT_EQ(icons(), 9);
     simulation.Run(0.3s);
     EXPECT_EQ(icons(), 10) << "the third icon has no node";
     simulation.Run(2s);
     EXPECT_EQ(icons(), 10) << "a flight that ended leaves its icon";
-    emitter.Player.Hype.Set(7);
+    emitter.PlayerHype.Set(7);
     EXPECT_EQ(icons(), 7);
 
     // A flight under way goes on; the model decides whether its icon shows.
-    emitter.Player.EmitHype.Execute(1);
+    emitter.EmitPlayerHype.Execute(1);
     simulation.Run(0.5s);
-    emitter.Player.Hype.Set(8);
+    emitter.PlayerHype.Set(8);
     simulation.Step();
     const QQuickItem* flyer = screen.FindAll("playerHype > hypeIcon").back();
     const auto fromHome = [&] {

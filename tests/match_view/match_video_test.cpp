@@ -115,7 +115,7 @@ TEST_F(VideoMatch, AnEventPlaysOnWithoutClipsItCouldNotDownloadButNotWithAnUnrea
         director.Initialize();
         KeeperCardAttributes keeper;
         keeper.Id = cards.Keepers[0].CardId;
-        session.Host.Keeper.Set(keeper);
+        session.HostPlayerModel.Keeper.Set(keeper);
         session.IsInitialized.Set(true);
         simulation.Run(1s);
         return playlist.MatchVideosFetched.Value();
@@ -136,7 +136,7 @@ protected:
         session.RoundState.Set(state);
         KeeperCardAttributes keeper;
         keeper.Id = cards.Keepers[0].CardId;
-        session.Host.Keeper.Set(keeper);
+        session.HostPlayerModel.Keeper.Set(keeper);
         session.IsInitialized.Set(true);
         simulation.Run(1s);
         ASSERT_TRUE(playlist.MatchVideosFetched.Value());

@@ -44,12 +44,6 @@ Track Upgrade() {
         .Reverb(1.2, 0.35);
 }
 
-Track Searching() {
-    Track pulse;
-    for (int beat = 0; beat < 8; ++beat) pulse.Add(beat * 0.25, Bass(45, 0.16), beat % 2 ? 0.25 : 0.45);
-    return pulse.Add(0, Bell(81, 0.9), 0.5).Add(1, Bell(76, 0.9), 0.35).Reverb(1.2, 0.4).Wrap(2);
-}
-
 } // namespace
 
 void AddMenuSounds(Library& library) {
@@ -74,7 +68,6 @@ void AddMenuSounds(Library& library) {
     library["reward_claimed"] =
         Notes(Pluck, {60, 64, 67, 72}, 0.06, 0.5).Add(0.2, Sparkle(0.5, 7), 0.4).Reverb(0.9, 0.35);
 
-    library["matchmaking"] = Searching();
     library["opponent_found"] = Notes(Brass, {45, 57, 64}, 0, 0.16)
                                     .Add(0.18, Notes(Brass, {48, 60, 67, 72}, 0, 0.7))
                                     .Add(0.18, Impact(), 0.8)

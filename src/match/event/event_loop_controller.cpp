@@ -61,10 +61,10 @@ void EventLoopController::OnEventState(const EventGameStateModelPtr& state) {
     _session.LockedSegments.Set(state->LockedSectorIds);
     _session.EventLeaderboard.Set(state->EventLeaderboard);
     _session.EventRewards.Set(state->EventTierRewards);
-    _session.Host.PlayerName.Set(state->HostPlayer.DisplayName);
-    _session.Host.Keeper.Set(state->HostPlayer.KeeperCard);
-    _session.Host.PlayerRole.Set(PlayerRole::Keeper);
-    _session.Host.SectorId.Set(state->HostPlayer.SectorId);
+    _session.HostPlayerModel.PlayerName.Set(state->HostPlayer.DisplayName);
+    _session.HostPlayerModel.Keeper.Set(state->HostPlayer.KeeperCard);
+    _session.HostPlayerModel.PlayerRole.Set(PlayerRole::Keeper);
+    _session.HostPlayerModel.SectorId.Set(state->HostPlayer.SectorId);
     MirrorRoundResults(*state);
     _session.MatchState.Set(MatchStateOf(state->State));
 }

@@ -72,10 +72,11 @@ void EventMatchmakingService::InitializeMatch(const EventGameStateModel& state) 
     _session.LockedSegments.Set(state.LockedSectorIds);
     _session.PlayerModel.Strikers.Set(_args->StrikerCardAttributes);
     _session.PlayerModel.PlayerRole.Set(PlayerRole::Striker);
-    _session.Host.PlayerRole.Set(PlayerRole::Keeper);
-    _session.Host.Keeper.Set(state.HostPlayer.KeeperCard);
-    _session.Host.PlayerName.Set(state.HostPlayer.DisplayName);
-    _session.Host.PlayerAvatar.Set(state.HostPlayer.AvatarUrl);
+    _session.HostPlayerModel.PlayerRole.Set(PlayerRole::Keeper);
+    _session.HostPlayerModel.Strikers.Set({});
+    _session.HostPlayerModel.Keeper.Set(state.HostPlayer.KeeperCard);
+    _session.HostPlayerModel.PlayerName.Set(state.HostPlayer.DisplayName);
+    _session.HostPlayerModel.PlayerAvatar.Set(state.HostPlayer.AvatarUrl);
     _session.IsInitialized.Set(true);
     if (state.State == RoundState::WaitingForStart) _page.MatchStartTime.Set(state.StateEndsAt);
 }

@@ -12,6 +12,8 @@ struct PlayerEventModel : PlayerGameModel {
     Property<int> CurrentCombo;
     /// From 1; 0 before the first round has been ranked.
     Property<int> CurrentPosition;
+    /// The striker's power in the shot, once the host's cell is known.
+    Property<int> Power;
     Property<int> Hype;
     Property<int> HypeCount;
     /// One result a round so far; `None` where the player did not shoot.
@@ -28,10 +30,14 @@ struct EventSessionModel {
     struct HostPlayerModel {
         Property<std::string> PlayerName;
         Property<std::string> PlayerAvatar;
-        Property<std::optional<int>> SectorId;
-        Property<std::optional<KeeperCardAttributes>> Keeper;
         /// The keeper from the first record of the event on.
         Property<qd::PlayerRole> PlayerRole;
+        Property<std::optional<int>> SectorId;
+        /// The keeper card's at the round's start, then the keeper's in the shot.
+        Property<int> Power;
+        Property<std::optional<KeeperCardAttributes>> Keeper;
+        /// Emptied as the event begins, and never filled.
+        Property<std::vector<StrikerCardAttributes>> Strikers;
 
         bool IsStriker() const { return PlayerRole.Value() == qd::PlayerRole::Striker; }
     };
@@ -40,7 +46,7 @@ struct EventSessionModel {
     Property<int> PlayerCount;
     Property<qd::MatchState> MatchState;
     Property<qd::RoundState> RoundState;
-    HostPlayerModel Host;
+    struct HostPlayerModel HostPlayerModel;
     PlayerEventModel PlayerModel;
     /// Locked for everyone.
     Property<std::vector<int>> LockedSegments;
@@ -58,7 +64,7 @@ struct EventSessionModel {
 
     // These two throw before `IsInitialized`.
     const StrikerCardAttributes& Striker() const { return PlayerModel.GetStriker(CurrentRound.Value()); }
-    const KeeperCardAttributes& Keeper() const { return Host.Keeper.Value().value(); }
+    const KeeperCardAttributes& Keeper() const { return HostPlayerModel.Keeper.Value().value(); }
 
     /// The round states from `IsInitialized` on, the one at that moment included.
     Observable<qd::RoundState> InitializedRoundState() const {

@@ -42,8 +42,7 @@ void EventComboBarController::Initialize() {
     _bar.Active.Set(true);
     FollowScore(*this, _updateTimer, _session, [this](int round) {
         _bar.PointsPerGoal.Set(EventRules::GetRoundPoints(round));
-        // The player's record may still be on its way to one who has only just joined.
-        _bar.Combo.Set(std::max(1, _session.PlayerModel.CurrentCombo.Value()));
+        _bar.Combo.Set(_session.PlayerModel.CurrentCombo.Value());
     });
 }
 

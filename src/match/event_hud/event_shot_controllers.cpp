@@ -7,7 +7,6 @@
 namespace qd {
 
 void EventCardsPanelController::Initialize() {
-    _panel.OpponentStats.PlayerRole.Set(PlayerRole::Keeper);
     _session.InitializedRoundState().Subscribe(*this, &EventCardsPanelController::OnRoundStateChanged);
     _session.CurrentRound.Subscribe(*this, &EventCardsPanelController::UpdatePlayerCard);
     _session.MatchState.Mirror(*this, _panel.MatchState);
@@ -17,7 +16,7 @@ void EventCardsPanelController::Initialize() {
     });
     _session.PlayerModel.Hype.Mirror(*this, _panel.PlayerStats.Hype);
     _session.PlayerModel.HypeCount.Mirror(*this, _panel.PlayerStats.HypeCount);
-    _session.Host.Keeper.Subscribe(*this, [this](const std::optional<KeeperCardAttributes>& keeper) {
+    _session.HostPlayerModel.Keeper.Subscribe(*this, [this](const std::optional<KeeperCardAttributes>& keeper) {
         _panel.OpponentStats.Card.Set(keeper.transform([](const auto& card) { return CardAttributes(card); }));
     });
 }
@@ -63,7 +62,7 @@ void EventZoneSelectorController::ClearChoices() {
     _session.PlayerModel.SelectedZone.Set(std::nullopt);
     _session.PlayerModel.SectorId.Set(std::nullopt);
     _session.PlayerModel.ShotResult.Set(std::nullopt);
-    _session.Host.SectorId.Set(std::nullopt);
+    _session.HostPlayerModel.SectorId.Set(std::nullopt);
     _grid.KeeperPosition.Set(std::nullopt);
     _grid.StrikerPosition.Set(std::nullopt);
 }
@@ -88,8 +87,8 @@ void EventHexagonGridController::Initialize() {
         _grid.StrikerPosition.Set(zone);
         if (zone) _grid.ShotAccuracy.Set(HexagonGridUtils::GetShotAccuracy(*zone, _session.Striker()));
     });
-    _session.Host.SectorId.WhereTrue().Subscribe(*this, [this](std::optional<int> cell) {
-        if (!_session.Host.IsStriker()) _grid.KeeperPosition.Set(HexagonGridUtils::GetPositionFromId(*cell));
+    _session.HostPlayerModel.SectorId.WhereTrue().Subscribe(*this, [this](std::optional<int> cell) {
+        if (!_session.HostPlayerModel.IsStriker()) _grid.KeeperPosition.Set(HexagonGridUtils::GetPositionFromId(*cell));
     });
     CombineLatest(_session.LockedSegments, _session.PlayerModel.LockedSegments, _session.RoundState)
         .Subscribe(*this, &EventHexagonGridController::ShowLocks);
@@ -102,8 +101,9 @@ void EventHexagonGridController::OnRoundStateChanged(RoundState state) {
         _pendingContest.Release();
         _grid.StrikerAttributes.Set(_session.Striker());
         _grid.KeeperAttributes.Set(_session.Keeper());
+        _session.HostPlayerModel.Power.Set(_session.Keeper().Power);
     } else if (state == RoundState::ShotStats) {
-        CombineLatest(_session.PlayerModel.SectorId, _session.Host.SectorId)
+        CombineLatest(_session.PlayerModel.SectorId, _session.HostPlayerModel.SectorId)
             .Where([](auto striker, auto keeper) { return striker && keeper; })
             .First()
             .Subscribe(_pendingContest,
@@ -123,6 +123,8 @@ void EventHexagonGridController::ShowChanceAgainstHost(int strikerCell, int keep
     const DuelRules::ShotPowers powers =
         DuelRules::ResolveContest({_session.Striker().Power, _session.Keeper().Power}, target,
                                   HexagonGridUtils::GetPositionFromId(keeperCell), _session.Keeper().Reflexes);
+    _session.PlayerModel.Power.Set(powers.Striker);
+    _session.HostPlayerModel.Power.Set(powers.Keeper);
     if (powers.Striker + powers.Keeper == 0) {
         Logging::GetLog("EventHexagonGridController")
             .Error("Power max is 0! This should not happen! Player: {} Host: {}", powers.Striker, powers.Keeper);
@@ -133,10 +135,7 @@ void EventHexagonGridController::ShowChanceAgainstHost(int strikerCell, int keep
 
 void EventShotResultTextController::OnRoundStateChanged(RoundState state) {
     const bool showing = state == RoundState::Shooting || state == RoundState::ShotReplay;
-    if (!showing) {
-        _timers.Release();
-        _text.Visible.Set(false);
-    }
+    if (!showing) _text.Visible.Set(false);
     _text.Active.Set(showing && _session.PlayerModel.ShotResult.Value());
     if (!_text.Active.Value() || _text.Visible.Value()) return;
     After(_timers, MatchConstants::ShotResultDelay, [this] { ShowResult(); });
@@ -160,9 +159,10 @@ void EventShotResultTextController::ShowResult() {
 }
 
 void EventHypeEmitterController::Initialize() {
-    _session.InitializedRoundState().Subscribe(*this, [this](RoundState state) {
-        _emitter.Player.Card.Set(_session.Striker());
-        if (state != RoundState::Shooting) _emitter.Player.Hype.Set(_session.PlayerModel.Hype.Value());
+    _session.RoundState.Subscribe(*this, [this](RoundState state) {
+        if (!_session.IsInitialized.Value()) return;
+        _emitter.PlayerCard.Set(_session.Striker());
+        if (state != RoundState::Shooting) _emitter.PlayerHype.Set(_session.PlayerModel.Hype.Value());
         else if (!std::exchange(_isEmitPending, true))
             After(*this, MatchConstants::ShotResultDelay, [this] { EmitHype(); });
     });
@@ -171,7 +171,7 @@ void EventHypeEmitterController::Initialize() {
 void EventHypeEmitterController::EmitHype() {
     _isEmitPending = false;
     if (_session.PlayerModel.ShotResult.Value() == ShotResultType::Goal)
-        _emitter.Player.EmitHype.Execute(_session.Striker().Hype);
+        _emitter.EmitPlayerHype.Execute(_session.Striker().Hype);
 }
 
 void EventHypeIndicatorsController::Initialize() {

@@ -33,7 +33,7 @@ struct PlayerTargetBadgesModel : UIWidgetModel {
     Collection<EventPlayerBadge> Badges;
 };
 
-/// Points and position on a panel of their own. No controller of a live event writes it, so the panel stays hidden.
+/// Points and position on a panel of their own. No live event binds its controller, so the panel stays hidden.
 struct EventRewardPanelModel : UIWidgetModel {
     Property<int> Points;
     /// The leaderboard position; the name is the one the panel has always read.

@@ -1,12 +1,12 @@
 #include "match/event_pages/event_page_controllers.h"
 
+#include "domain/backend/connections.h"
 #include "domain/match/match_start_model.h"
 #include "foundation/analytics/analytics.h"
 #include "match/event/event_session_model.h"
 #include "match/event_standings/event_standings_models.h"
 #include "match/navigation/game_navigation.h"
 #include "match/navigation/match_exit.h"
-#include "match/pages/page_controllers.h"
 #include "match/session/match_kind.h"
 
 namespace qd {
@@ -36,14 +36,13 @@ void EventConnectingPageController::Initialize() {
         _analytics.SendMatchStartEvent(MatchCategory, _page.PlayerTeamOverall.Value());
         _navigation.Navigate.Execute(GameNavigationTrigger::GameFound);
     });
-    const MatchStartArgs& team = *_start.Args.Value();
-    if (!team.StrikerCardAttributes.empty())
-        _page.PlayerTeamOverall.Set(DuelRules::TeamOverall(team.KeeperCardAttributes, team.StrikerCardAttributes));
+    const MatchStartArgsPtr& team = _start.Args.Value();
+    if (team && !team->StrikerCardAttributes.empty())
+        _page.PlayerTeamOverall.Set(DuelRules::TeamOverall(team->KeeperCardAttributes, team->StrikerCardAttributes));
 }
 
-void EventMatchPageController::Initialize() {
-    _session.PlayerModel.ShotResult.Mirror(*this, _page.ShotResult);
-    FollowMatchRounds(*this, _page, _exit, _session.RoundState, _session.CurrentRound);
+void EventConnectingPageController::Dispose() {
+    if (const GameStateConnectionPtr& connection = _connections.GameConnection.Value()) connection->Stop();
 }
 
 void EventResultPageController::Initialize() {

@@ -9,6 +9,7 @@ class IMatchmakingService;
 class MatchExit;
 struct EventLeaderboardsDialogModel;
 struct EventSessionModel;
+struct GameConnectionModel;
 struct GameNavigationModel;
 struct MatchPageModel;
 struct MatchStartModel;
@@ -29,14 +30,18 @@ private:
     GameNavigationModel& _navigation;
 };
 
+/// In every match; in a duel its page stays closed.
 class EventConnectingPageController : public Owner {
 public:
     EventConnectingPageController(EventConnectingPageModel& page, GameNavigationModel& navigation, MatchExit& exit,
-                                  IMatchmakingService& matchmaking, MatchStartModel& start, IAnalytics& analytics)
+                                  IMatchmakingService& matchmaking, MatchStartModel& start, IAnalytics& analytics,
+                                  GameConnectionModel& connections)
         : _page(page), _navigation(navigation), _exit(exit), _matchmaking(matchmaking), _start(start),
-          _analytics(analytics) {}
+          _analytics(analytics), _connections(connections) {}
 
     void Initialize();
+    /// Stops the duel's game connection, which outlives the match.
+    void Dispose();
 
 private:
     EventConnectingPageModel& _page;
@@ -45,20 +50,7 @@ private:
     IMatchmakingService& _matchmaking;
     MatchStartModel& _start;
     IAnalytics& _analytics;
-};
-
-/// Mirrors the event into the match page.
-class EventMatchPageController : public Owner {
-public:
-    EventMatchPageController(MatchPageModel& page, EventSessionModel& session, MatchExit& exit)
-        : _page(page), _session(session), _exit(exit) {}
-
-    void Initialize();
-
-private:
-    MatchPageModel& _page;
-    EventSessionModel& _session;
-    MatchExit& _exit;
+    GameConnectionModel& _connections;
 };
 
 class EventResultPageController : public Owner {

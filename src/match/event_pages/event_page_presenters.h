@@ -2,7 +2,6 @@
 
 #include "domain/player/player_model.h"
 #include "foundation/presenters/ui_presenters.h"
-#include "match/event/event_session_model.h"
 #include "match/event_pages/event_page_models.h"
 
 namespace qd {
@@ -15,25 +14,24 @@ class EventConnectingPagePresenter : public qd::PagePresenter {
     QD_OUTPUT(int, fans)
     QD_OUTPUT(int, overall)
     QD_OUTPUT(QString, overallBadge)
-    /// Empty until the event's state is known.
-    QD_OUTPUT(QString, hostName)
-    QD_OUTPUT(QString, hostAvatarUrl)
-    QD_OUTPUT(int, playerCount)
-    /// A term.
-    QD_OUTPUT(QString, status)
-    /// Empty unless the start is being waited for.
-    QD_OUTPUT(QString, countdown)
+    QD_OUTPUT(bool, canLeave)
+    /// The countdown's label, a term, and its time, a text; each shown apart.
+    QD_OUTPUT(bool, labelShown)
+    QD_OUTPUT(QString, label)
+    QD_OUTPUT(bool, timeShown)
+    QD_OUTPUT(QString, time)
 
 private:
     PageModel& Model() override { return *_model; }
     std::string AnalyticsPageName() const override { return "EventConnectingPage"; }
     void Initialize() override;
     void Close() override { _model->LeaveEvent.Execute(); }
-    void UpdateStatus();
+    void OnMatchStartTime(const std::optional<DateTime>& start);
+    void UpdateCountdown();
 
     Inject<EventConnectingPageModel> _model{this};
     Inject<PlayerModel> _playerModel{this};
-    Inject<EventSessionModel> _session{this};
+    bool _timerInitialized = false;
 };
 
 class EventResultPagePresenter : public qd::PagePresenter {

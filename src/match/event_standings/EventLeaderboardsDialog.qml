@@ -20,7 +20,7 @@ EventDialog {
         interactable: false
         maxNameLength: 20
         entry: item.entry
-        listIndex: item.position ?? -1
+        listIndex: item.index ?? -1
         scoreText: item.score ?? ""
         own: item.own ?? false
     }

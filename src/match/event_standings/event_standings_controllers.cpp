@@ -1,6 +1,7 @@
 #include "match/event_standings/event_standings_controllers.h"
 
 #include "domain/player/player_model.h"
+#include "match/event_hud/event_widget_models.h"
 #include "match/hud/widget_models.h"
 #include "match/session/match_kind.h"
 
@@ -67,6 +68,13 @@ void EventLeaderboardPositionButtonController::Initialize() {
     CombineLatest(_session.PlayerModel.CurrentPosition, _session.PlayerModel.Points)
         .Subscribe(*this, [this](int position, int points) { _button.CurrentPosition.Set(points > 0 ? position : 0); });
     _button.OpenLeaderboard.Subscribe(*this, [this] { Toggle(_leaderboards, _rewards); });
+}
+
+void EventRewardPanelController::Initialize() {
+    _session.MatchState.Subscribe(*this,
+                                  [this](MatchState state) { _panel.Active.Set(state == MatchState::InProgress); });
+    _session.PlayerModel.Points.Mirror(*this, _panel.Points);
+    _session.PlayerModel.CurrentPosition.Mirror(*this, _panel.Poisition);
 }
 
 void EventRewardsDialogController::Initialize() {

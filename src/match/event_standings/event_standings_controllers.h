@@ -5,6 +5,7 @@
 
 namespace qd {
 
+struct EventRewardPanelModel;
 struct PlayerModel;
 struct ZoneSelectorModel;
 
@@ -44,6 +45,19 @@ private:
     EventLeaderboardButtonModel& _button;
     EventRewardsDialogModel& _rewards;
     EventLeaderboardsDialogModel& _leaderboards;
+};
+
+/// Mirrors the player's standing into the reward panel. No live event binds it, so that panel stays hidden.
+class EventRewardPanelController : public Owner {
+public:
+    EventRewardPanelController(EventRewardPanelModel& panel, EventSessionModel& session)
+        : _panel(panel), _session(session) {}
+
+    void Initialize();
+
+private:
+    EventRewardPanelModel& _panel;
+    EventSessionModel& _session;
 };
 
 class EventRewardsDialogController : public Owner {

@@ -33,7 +33,7 @@ void EventLeaderboardButtonPresenter::openLeaderboard() {
 void EventRewardsDialogPresenter::Initialize() {
     CombineLatest(_model->PlayerPoints, _model->NextRewardPoints).Subscribe(*this, [this](int points, int next) {
         _progress = fmt::format("{}/{}", points, next);
-        _fill = FillOf(points, next);
+        if (next > 0) _fill = qreal(points) / next;
     });
     CombineLatest(_model->EventRewards, _model->HighestRewardReached)
         .Subscribe(*this, &EventRewardsDialogPresenter::UpdateRewards);
@@ -56,7 +56,7 @@ void EventLeaderboardsDialogPresenter::Initialize() {
         .Debounce(50ms)
         .Subscribe(*this, [this](int position, const std::string& avatar, int points, const std::string& name) {
             // Position 0, not ranked yet, makes the row's place -1, which it shows as "-".
-            if (!name.empty()) _player = OwnRowOf({{}, position - 1, name, avatar, points});
+            if (!name.empty()) _player = OwnRowOf({{}, position - 1, name, avatar, points}, position - 1);
         });
     CombineLatest(_model->Active, _model->Leaderboard).Subscribe(*this, [this](bool open, const auto& entries) {
         if (open) LoadData(entries);
@@ -67,21 +67,21 @@ void EventLeaderboardsDialogPresenter::LoadData(const std::vector<LeaderboardEnt
     // Once the dialog has been laid out, five frames on.
     AfterFrames(*this, 5, [this, entries] {
         std::vector<Row> rows;
-        for (const LeaderboardEntry& entry : entries) rows.push_back({RowOf(entry)});
+        for (int index = 0; index < std::ssize(entries); ++index) rows.push_back({RowOf(entries[index], index)});
         _leaders.Set(std::move(rows));
         Q_EMIT reloaded();
     });
 }
 
-QVariantMap EventLeaderboardsDialogPresenter::RowOf(const LeaderboardEntry& entry) const {
-    QVariantMap row = OwnRowOf(entry);
+QVariantMap EventLeaderboardsDialogPresenter::RowOf(const LeaderboardEntry& entry, int index) const {
+    QVariantMap row = OwnRowOf(entry, index);
     row["own"] = entry.Id == _model->PlayerId.Value();
     return row;
 }
 
-QVariantMap EventLeaderboardsDialogPresenter::OwnRowOf(const LeaderboardEntry& entry) {
+QVariantMap EventLeaderboardsDialogPresenter::OwnRowOf(const LeaderboardEntry& entry, int index) {
     return {{"entry", QVariant::fromValue(entry)},
-            {"position", entry.Position},
+            {"index", index},
             {"score", FormatScore(entry.MetricValue)},
             {"own", true}};
 }

@@ -70,8 +70,8 @@ private:
     UIWidgetModel& Model() override { return *_model; }
     void Initialize() override;
     void LoadData(const std::vector<LeaderboardEntry>& entries);
-    QVariantMap RowOf(const LeaderboardEntry& entry) const;
-    static QVariantMap OwnRowOf(const LeaderboardEntry& entry);
+    QVariantMap RowOf(const LeaderboardEntry& entry, int index) const;
+    static QVariantMap OwnRowOf(const LeaderboardEntry& entry, int index);
 
     Inject<EventLeaderboardsDialogModel> _model{this};
 };

@@ -5,6 +5,7 @@
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/game_card.h"
 #include "domain/duel/duel_rules.h"
+#include "match/ghosts/test_game.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/random.h"
@@ -75,6 +76,12 @@ std::vector<PlayerGhostData> ToGhosts(const std::vector<GhostRecord>& records, c
     return ghosts;
 }
 
+struct TestGameArgsAsset {
+    GhostRecord TestPlayerData;
+
+    void MapJson(JsonMap& map) { map.Required("testPlayerData", TestPlayerData); }
+};
+
 std::vector<GhostRecord> ToRecords(const std::vector<PlayerGhostData>& ghosts) {
     std::vector<GhostRecord> records;
     for (const PlayerGhostData& ghost : ghosts) {
@@ -120,6 +127,11 @@ GhostPlayersModel GhostPlayersModel::FromText(std::string_view text, const CardC
     const auto asset = FromJsonText<GhostPlayersAsset>(text);
     return {ToGhosts(asset.TutorialPlayers, cards), ToGhosts(asset.GhostPlayers, cards),
             ToGhosts(asset.ManualGhostPlayers, cards), asset.NumberOfPlayersToGenerate, asset.MaxTeamOverall};
+}
+
+TestGameArgs LoadTestGameArgs(const CardConfigurations& cards) {
+    const auto asset = FromJsonText<TestGameArgsAsset>(Assets::ReadText("data/test_game_args.json"));
+    return {ToGhosts({asset.TestPlayerData}, cards).front()};
 }
 
 std::string GhostPlayersModel::ToText() const {

@@ -52,14 +52,14 @@ void DuelHypeBonusIndicatorController::Initialize() {
 
 void DuelHypeEmitterController::OnRoundStateChanged(RoundState state) {
     if (!_session.IsInitialized.Value()) return;
-    _emitter.Player.Card.Set(_session.CardOf(_session.PlayerModel));
-    _emitter.Opponent.Card.Set(_session.CardOf(_session.OpponentModel));
+    _emitter.PlayerCard.Set(_session.CardOf(_session.PlayerModel));
+    _emitter.OpponentCard.Set(_session.CardOf(_session.OpponentModel));
     if (state == RoundState::Shooting) {
         if (!std::exchange(_isEmitPending, true)) After(*this, MatchConstants::ShotResultDelay, [this] { EmitHype(); });
         return;
     }
-    _emitter.Player.Hype.Set(_session.PlayerModel.Hype.Value());
-    _emitter.Opponent.Hype.Set(_session.OpponentModel.Hype.Value());
+    _emitter.PlayerHype.Set(_session.PlayerModel.Hype.Value());
+    _emitter.OpponentHype.Set(_session.OpponentModel.Hype.Value());
 }
 
 void DuelHypeEmitterController::EmitHype() {
@@ -67,8 +67,8 @@ void DuelHypeEmitterController::EmitHype() {
     const ShotResultType result = _session.ShotResult.Value();
     if (result != ShotResultType::Goal && result != ShotResultType::Save) return;
     const bool favoursPlayer = (result == ShotResultType::Goal) == _session.PlayerModel.IsStriker();
-    HypeEmitterModel::Side& side = favoursPlayer ? _emitter.Player : _emitter.Opponent;
-    side.EmitHype.Execute(side.Card.Value()->Hype);
+    if (favoursPlayer) _emitter.EmitPlayerHype.Execute(_emitter.PlayerCard.Value()->Hype);
+    else _emitter.EmitOpponentHype.Execute(_emitter.OpponentCard.Value()->Hype);
 }
 
 void DuelScorePanelController::Initialize() {
@@ -117,7 +117,7 @@ void DuelZoneSelectorController::OnRoundStateChanged(RoundState state) {
     if (_session.MatchState.Value() != MatchState::InProgress) return;
     _selector.SelectionEnabled.Set(state == RoundState::Preparation);
     if (state == RoundState::Boosting && !_session.PlayerModel.SelectedZone.Value()) {
-        // Online, a choice of the last moment may not have come back yet.
+        // Online, a choice of the last moment may not have come back yet, and a random cell would replace it.
         _selector.PlayerPosition.ForceSet(_selector.PlayerPosition.Value().value_or(RandomOpenPosition()));
     } else if (state == RoundState::Anticipation) {
         _selector.PlayerPosition.Set(std::nullopt);

@@ -18,7 +18,10 @@ public:
         : _session(session), _timer(timer), _time(time) {}
 
     void Initialize();
-    void Tick() { _timer.CountDown(Time::Delta()); }
+    void Tick() {
+        if (_timer.CurrentTime > 0) _timer.CurrentTime -= Time::Delta();
+        else _timer.Active.Set(false);
+    }
 
 private:
     DuelSessionModel& _session;

@@ -19,11 +19,6 @@ struct ActionTimerModel : UIWidgetModel {
     Property<bool> SoundEnabled;
     Property<ActionTimerPosition> TimerPosition;
     Property<std::string> TimerLabel;
-
-    void CountDown(float seconds) {
-        if (CurrentTime > 0) CurrentTime -= seconds;
-        else Active.Set(false);
-    }
 };
 
 /// One slot of the cards panel.
@@ -58,16 +53,14 @@ struct HypeBonusIndicatorsModel {
 };
 
 struct HypeEmitterModel {
-    struct Side {
-        Property<int> Hype;
-        /// Sends that many hype icons flying into the bar.
-        Command<int> EmitHype;
-        /// Its hype is what the next success would add.
-        Property<std::optional<CardAttributes>> Card;
-    };
-
-    Side Player;
-    Side Opponent;
+    Property<int> PlayerHype;
+    /// Sends that many hype icons flying into the player's bar.
+    Command<int> EmitPlayerHype;
+    /// Its hype is what the next success would add.
+    Property<std::optional<CardAttributes>> PlayerCard;
+    Property<int> OpponentHype;
+    Command<int> EmitOpponentHype;
+    Property<std::optional<CardAttributes>> OpponentCard;
 };
 
 struct ShotResultTextModel {

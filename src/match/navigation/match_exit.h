@@ -7,7 +7,8 @@
 
 namespace qd {
 
-/// The way out of a match. Its pages stay on screen while the dashboard loads, so asking twice must do no harm.
+/// The way out of a match. Its pages stay on screen while the dashboard loads, and a second return, from the
+/// dashboard, is a trigger that the top-level flow does not permit: it would throw.
 class MatchExit : public Owner {
 public:
     MatchExit(CoreNavigationModel& navigation, ToastMessageService& toasts)

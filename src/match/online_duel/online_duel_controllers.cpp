@@ -19,9 +19,9 @@ int ToVideoIndex(std::int64_t scaled) {
     return static_cast<int>(scaled / DuelRules::VideoIndexScale);
 }
 
-void MirrorHype(PlayerDuelModel& side, const GameStatePlayerModel& state, RoundState roundState) {
+void MirrorHypeCount(PlayerDuelModel& side, const GameStatePlayerModel& state) {
+    for (int count = side.HypeCount.Value(); count < state.HypeCount; ++count) side.OnBonusClaimed.Execute();
     side.HypeCount.Set(state.HypeCount);
-    if (roundState == RoundState::Anticipation) side.Hype.Set(state.Hype);
 }
 
 } // namespace
@@ -33,8 +33,8 @@ void OnlineActionSegmentProcessor::SetActionSegment(PlayerGameModel&, int segmen
 
 void GameStateFollower::Initialize() {
     _connections.GameConnection.Subscribe(*this, [this](const GameStateConnectionPtr& connection) {
-        _stateListener.Release();
         if (!connection) return;
+        _stateListener.Release();
         connection->GameState().Subscribe(_stateListener, [this](const GameStateModelPtr& state) {
             if (state && state->State != RoundState::Failed) OnGameStateChanged(*state);
             else if (_session.IsInitialized.Value()) OnGameLost();
@@ -43,8 +43,11 @@ void GameStateFollower::Initialize() {
 }
 
 void OnlineDuelHypeController::OnGameStateChanged(const GameStateModel& state) {
-    MirrorHype(_session.PlayerModel, state.Player, state.State);
-    MirrorHype(_session.OpponentModel, state.Opponent, state.State);
+    MirrorHypeCount(_session.PlayerModel, state.Player);
+    MirrorHypeCount(_session.OpponentModel, state.Opponent);
+    if (state.State != RoundState::Anticipation) return;
+    _session.PlayerModel.Hype.Set(state.Player.Hype);
+    _session.OpponentModel.Hype.Set(state.Opponent.Hype);
 }
 
 void OnlineDuelLoopController::Initialize() {
@@ -113,7 +116,7 @@ void OnlineDuelLoopController::MirrorRound(const GameStateModel& state) {
 
 void OnlineDuelLoopController::MirrorScore(PlayerDuelModel& side, const GameStatePlayerModel& state) {
     side.Score.Set(state.Score);
-    if (side.ScoreHistory.Value() != state.ScoreHistory) side.ScoreHistory.Set(state.ScoreHistory);
+    side.ScoreHistory.Set(state.ScoreHistory);
 }
 
 Task<> OnlineDuelLoopController::OnGameFinished() {

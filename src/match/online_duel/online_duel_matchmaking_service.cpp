@@ -30,12 +30,6 @@ void OnlineDuelMatchmakingService::Initialize() {
     });
 }
 
-void OnlineDuelMatchmakingService::Dispose() {
-    // A search left running would seat the player who has gone in a game, which the next duel would then resume.
-    StopMatchmaking();
-    Disconnect();
-}
-
 void OnlineDuelMatchmakingService::StartMatchmaking() {
     if (const std::string gameId = _connections.CurrentDuelId(); !gameId.empty()) ConnectToGame(gameId);
     else RequestNewGame();
@@ -44,7 +38,11 @@ void OnlineDuelMatchmakingService::StartMatchmaking() {
 void OnlineDuelMatchmakingService::StopMatchmaking() {
     if (!_page.InMatchmaking.Value()) return;
     _page.InMatchmaking.Set(false);
-    _backend.CancelMatchmaking();
+    CancelMatchmaking();
+}
+
+Task<> OnlineDuelMatchmakingService::CancelMatchmaking() {
+    co_await _backend.CancelMatchmaking();
 }
 
 void OnlineDuelMatchmakingService::OnPlayerStateChanged(const std::optional<PlayerStateModel>& state) {
@@ -85,24 +83,15 @@ Task<> OnlineDuelMatchmakingService::ConnectToGame(std::string gameId) {
         .WhereTrue()
         .First()
         .Subscribe(_gameChangedListener, [this](const GameStateModelPtr& state) { OnGameChanged(*state); });
-    StartConnection(*connection);
+    (*connection)->Start();
     _connections.GameId.Set(gameId);
     _page.IsConnecting.Set(false);
     _page.InMatchmaking.Set(false);
 }
 
-Task<> OnlineDuelMatchmakingService::StartConnection(GameStateConnectionPtr connection) {
-    if (const auto started = co_await connection->Start(); !started) Log.Error(started.error().ToString());
-}
-
 void OnlineDuelMatchmakingService::OnGameChanged(const GameStateModel& state) {
     if (state.State == RoundState::Finished) {
-        // Not from inside the connection's own notification. The finished game's connection is stopped, or it would
-        // go on listening beside the next game's.
-        AfterFrames(*this, 1, [this] {
-            Disconnect();
-            RequestNewGame();
-        });
+        RequestNewGame();
         return;
     }
     _page.OpponentData.Set(PlayerMatchmakingData{state.Opponent.PlayerName, state.Opponent.AvatarUrl});
@@ -120,13 +109,6 @@ void OnlineDuelMatchmakingService::OnGameChanged(const GameStateModel& state) {
     }
     _session.IsInitialized.Set(true);
     _page.OnGameConnected.Execute();
-}
-
-void OnlineDuelMatchmakingService::Disconnect() {
-    _gameChangedListener.Release();
-    if (const GameStateConnectionPtr connection = _connections.GameConnection.Value()) connection->Stop();
-    _connections.GameConnection.Set(nullptr);
-    _connections.GameId.Set({});
 }
 
 } // namespace qd

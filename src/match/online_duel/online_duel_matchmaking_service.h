@@ -23,7 +23,6 @@ public:
           _backend(backend), _matchStart(matchStart) {}
 
     void Initialize();
-    void Dispose();
     void StartMatchmaking() override;
     void StopMatchmaking() override;
 
@@ -31,9 +30,8 @@ private:
     void OnPlayerStateChanged(const std::optional<PlayerStateModel>& state);
     Task<> RequestNewGame();
     Task<> ConnectToGame(std::string gameId);
-    Task<> StartConnection(GameStateConnectionPtr connection);
+    Task<> CancelMatchmaking();
     void OnGameChanged(const GameStateModel& state);
-    void Disconnect();
 
     GameConnectionModel& _connections;
     DuelSessionModel& _session;

@@ -13,10 +13,9 @@ MatchBackdrop {
     DuelMatchmakingPagePresenter {
         id: presenter
 
-        onOpponentFoundChanged: if (opponentFound) found.play()
+        onOpponentArrived: found.play()
     }
     SoundFeedback { id: found; sound: "opponent_found" }
-    SoundFeedback { sound: "matchmaking"; playOnEnable: true; stopOnDisable: true; enabled: root.visible && !presenter.opponentFound }
 
     Heading {
         objectName: "status"
@@ -74,7 +73,6 @@ MatchBackdrop {
             x: 60
             anchors.verticalCenter: parent.verticalCenter
             width: 80
-            visible: presenter.opponentFound
             overall: presenter.opponentOverall
             badgeState: presenter.opponentBadge
         }

@@ -11,16 +11,14 @@ MatchBackdrop {
 
     objectName: "resultPage"
     visible: presenter.active
-    onVisibleChanged: {
-        if (!visible)
-            return;
-        fanfare.play();
-        entrance.restart();
-    }
 
-    MatchResultPagePresenter { id: presenter }
-    SoundFeedback { id: fanfare; sound: root.won ? "win" : "lose" }
-    NumberAnimation { id: entrance; target: title; property: "scale"; from: 2.6; to: 1; duration: 550; easing.type: Easing.OutBack }
+    MatchResultPagePresenter {
+        id: presenter
+
+        onFinished: won => won ? wonSound.play() : lostSound.play()
+    }
+    SoundFeedback { id: wonSound; sound: "win" }
+    SoundFeedback { id: lostSound; sound: "lose" }
 
     component Side: PlayerPanelView {
         id: side
@@ -58,15 +56,6 @@ MatchBackdrop {
         width: parent.width
         spacing: root.height > 720 ? 22 : 10
 
-        Heading {
-            id: title
-
-            objectName: "outcome"
-            anchors.horizontalCenter: parent.horizontalCenter
-            size: 68
-            color: root.won ? Theme.yellow : Theme.text
-            text: Tr.text(root.won ? "match/victory" : "match/defeat")
-        }
         Item {
             width: parent.width
             height: 172
@@ -80,13 +69,6 @@ MatchBackdrop {
             }
             Side { x: 8; y: 12; result: presenter.player; accent: Theme.lightBlue }
             Side { x: parent.width - width - 8; y: 12; result: presenter.opponent; isOpponent: true; accent: Theme.red }
-            Heading {
-                objectName: "finalScore"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 30
-                size: 56
-                text: `${presenter.player.score} - ${presenter.opponent.score}`
-            }
         }
         Panel {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -116,7 +98,7 @@ MatchBackdrop {
                     spacing: 28
 
                     GameCardTile { width: 92; card: presenter.card; visible: presenter.card !== undefined; enabled: false }
-                    Picture { objectName: "pack"; width: 84; height: 120; address: presenter.packAddress; visible: address !== "" }
+                    Picture { objectName: "pack"; width: 84; height: 120; address: presenter.packAddress; visible: presenter.packShown }
                 }
             }
         }

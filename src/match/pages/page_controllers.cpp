@@ -1,9 +1,12 @@
 #include "match/pages/page_controllers.h"
 
+#include "domain/backend/connections.h"
+#include "domain/match/match_start_model.h"
 #include "domain/player/game_events.h"
 #include "domain/player/player_model.h"
 #include "domain/player/player_statistics.h"
 #include "domain/session/user_session_model.h"
+#include "match/event/event_session_model.h"
 #include "match/navigation/game_navigation.h"
 #include "match/navigation/match_exit.h"
 #include "match/session/duel_session_model.h"
@@ -39,11 +42,8 @@ void DuelMatchmakingPageController::Initialize() {
     _page.CancelButtonEnabled.Set(_config.CancelMatchmakingEnabled);
 }
 
-void FollowMatchRounds(Owner& owner, MatchPageModel& page, MatchExit& exit, const Property<RoundState>& roundState,
-                       const Property<int>& currentRound) {
-    page.CloseMatch.Subscribe(owner, [&exit] { exit.ReturnToDashboard(); });
-    roundState.Mirror(owner, page.RoundState);
-    currentRound.Mirror(owner, page.CurrentRound);
+void DuelMatchmakingPageController::Dispose() {
+    if (const GameStateConnectionPtr& connection = _connections.GameConnection.Value()) connection->Stop();
 }
 
 void MatchPageController::Initialize() {
@@ -51,8 +51,16 @@ void MatchPageController::Initialize() {
         if (_user.LoggedIn.Value()) return _session.PlayAgain.Execute();
         _user.LoggedIn.WhereTrue().Subscribe(*this, [this] { _session.PlayAgain.Execute(); });
     });
-    _session.ShotResult.Mirror(*this, _page.ShotResult);
-    FollowMatchRounds(*this, _page, _exit, _session.RoundState, _session.CurrentRound);
+    _page.CloseMatch.Subscribe(*this, [this] { _exit.ReturnToDashboard(); });
+    if (_matchStart.ArgsAs<DuelMatch>()) {
+        _session.ShotResult.Mirror(*this, _page.ShotResult);
+        _session.RoundState.Mirror(*this, _page.RoundState);
+        _session.CurrentRound.Mirror(*this, _page.CurrentRound);
+    } else {
+        _eventSession.PlayerModel.ShotResult.Mirror(*this, _page.ShotResult);
+        _eventSession.RoundState.Mirror(*this, _page.RoundState);
+        _eventSession.CurrentRound.Mirror(*this, _page.CurrentRound);
+    }
 }
 
 void MatchResultPageController::Initialize() {
@@ -70,12 +78,10 @@ void MatchResultPageController::ShowResult() {
     const int lead = player.Score.Value() - opponent.Score.Value();
     // A duel on the device names no player, and its result page would show a blank name.
     const std::string name = player.PlayerName.Value().empty() ? _player.GetPlayerName() : player.PlayerName.Value();
-    _page.PlayerData.Set(PlayerResultData{
-        {name, _player.AvatarUrl.Value(), player.PlayerAvatarSprite.Value()}, player.Score.Value(), lead > 0});
+    _page.PlayerData.Set(
+        PlayerResultData{{name, _player.AvatarUrl.Value(), player.PlayerAvatarSprite.Value()}, lead > 0});
     _page.OpponentData.Set(PlayerResultData{
-        {opponent.PlayerName.Value(), opponent.PlayerAvatar.Value(), opponent.PlayerAvatarSprite.Value()},
-        opponent.Score.Value(),
-        lead < 0});
+        {opponent.PlayerName.Value(), opponent.PlayerAvatar.Value(), opponent.PlayerAvatarSprite.Value()}, lead < 0});
     _navigation.Navigate.Execute(GameNavigationTrigger::GameFinished);
 }
 

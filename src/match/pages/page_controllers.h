@@ -8,9 +8,12 @@ class IMatchmakingService;
 class MatchExit;
 class PlayerStatistics;
 struct DuelSessionModel;
+struct EventSessionModel;
+struct GameConnectionModel;
 struct GameFinishedReward;
 struct GameNavigationModel;
 struct MatchConfig;
+struct MatchStartModel;
 struct PlayerModel;
 struct QDEventsModel;
 struct UserDataModel;
@@ -36,11 +39,13 @@ class DuelMatchmakingPageController : public Owner {
 public:
     DuelMatchmakingPageController(DuelMatchmakingPageModel& page, GameNavigationModel& navigation, MatchExit& exit,
                                   IMatchmakingService& matchmaking, const MatchConfig& config,
-                                  DuelSessionModel& session)
+                                  DuelSessionModel& session, GameConnectionModel& connections)
         : _page(page), _navigation(navigation), _exit(exit), _matchmaking(matchmaking), _config(config),
-          _session(session) {}
+          _session(session), _connections(connections) {}
 
     void Initialize();
+    /// Stops the duel's game connection, which outlives the match.
+    void Dispose();
 
 private:
     DuelMatchmakingPageModel& _page;
@@ -49,17 +54,16 @@ private:
     IMatchmakingService& _matchmaking;
     const MatchConfig& _config;
     DuelSessionModel& _session;
+    GameConnectionModel& _connections;
 };
 
-/// What the match page shows of any kind of match's rounds, and its way back to the dashboard.
-void FollowMatchRounds(Owner& owner, MatchPageModel& page, MatchExit& exit, const Property<RoundState>& roundState,
-                       const Property<int>& currentRound);
-
-/// Starts the duel when the match page opens, and mirrors it into the page.
+/// Starts the duel when the match page opens, and mirrors the duel or the live event into the page.
 class MatchPageController : public Owner {
 public:
-    MatchPageController(MatchPageModel& page, DuelSessionModel& session, UserDataModel& user, MatchExit& exit)
-        : _page(page), _session(session), _user(user), _exit(exit) {}
+    MatchPageController(MatchPageModel& page, DuelSessionModel& session, UserDataModel& user, MatchExit& exit,
+                        MatchStartModel& matchStart, EventSessionModel& eventSession)
+        : _page(page), _session(session), _user(user), _exit(exit), _matchStart(matchStart),
+          _eventSession(eventSession) {}
 
     void Initialize();
 
@@ -68,6 +72,8 @@ private:
     DuelSessionModel& _session;
     UserDataModel& _user;
     MatchExit& _exit;
+    MatchStartModel& _matchStart;
+    EventSessionModel& _eventSession;
 };
 
 /// Opens the result page, and applies the reward to the player so that the dashboard needs no refetch.

@@ -16,6 +16,8 @@ struct PlayerMatchmakingData {
 struct DuelMatchmakingPageModel : PageModel {
     Property<bool> InMatchmaking;
     Property<bool> IsConnecting;
+    /// Written and read by nothing in a match.
+    Property<std::optional<PlayerMatchmakingData>> PlayerData;
     Property<int> PlayerTeamOverall;
     Property<std::optional<PlayerMatchmakingData>> OpponentData;
     Property<int> OpponentTeamOverall;
@@ -34,7 +36,6 @@ struct MatchPageModel : PageModel {
 struct MatchSettingsModel : PageModel {};
 
 struct PlayerResultData : PlayerMatchmakingData {
-    int Score = 0;
     bool IsWinner = false;
 };
 

@@ -23,7 +23,6 @@ QVariantMap SideOf(const PlayerMatchmakingData& side) {
 QVariantMap ResultOf(const std::optional<PlayerResultData>& result) {
     const PlayerResultData data = result.value_or(PlayerResultData());
     QVariantMap side = SideOf(data);
-    side["score"] = data.Score;
     side["isWinner"] = data.IsWinner;
     return side;
 }
@@ -43,6 +42,7 @@ void DuelMatchmakingPagePresenter::Initialize() {
     _model->OpponentData.Subscribe(*this, [this](const std::optional<PlayerMatchmakingData>& opponent) {
         _opponent = SideOf(opponent.value_or(PlayerMatchmakingData()));
         _opponentFound = opponent.has_value();
+        if (opponent) Q_EMIT opponentArrived();
     });
     Bind(_opponentOverall, _model->OpponentTeamOverall);
     Bind(_opponentBadge, _model->OpponentTeamOverall.Select(BadgeOf));
@@ -60,11 +60,8 @@ void MatchPagePresenter::leaveMatch() {
 }
 
 void MatchPagePresenter::Initialize() {
-    // A match has long stretches without a touch, such as its videos; the screen must not sleep through them. Only a
-    // page that was shown hands the sleep back, as a duel on the device keeps the screen awake from its start.
-    _model->Active.Subscribe(*this, [this, isFirst = true](bool active) mutable {
-        if (!std::exchange(isFirst, false) || active) _screenSleep->KeepAwake(active);
-    });
+    // A match has long stretches without a touch, such as its videos; the screen must not sleep through them.
+    _model->Active.Subscribe(*this, [this](bool active) { _screenSleep->KeepAwake(active); });
     OnRelease([this] { _screenSleep->KeepAwake(false); });
     Bind(_roundState, _model->RoundState);
     _model->RoundState.WhereEquals(RoundState::Anticipation).Subscribe(*this, [this] { Q_EMIT roundStarted(); });
@@ -98,13 +95,22 @@ void MatchSettingsPresenter::open() {
 
 void MatchResultPagePresenter::Initialize() {
     Bind(_player, _model->PlayerData.Select(ResultOf));
+    _model->PlayerData.Subscribe(*this, [this](const std::optional<PlayerResultData>& player) {
+        if (player) Q_EMIT finished(player->IsWinner);
+    });
     Bind(_opponent, _model->OpponentData.Select(ResultOf));
     Bind(_loading, _model->MatchResultLoading);
+    _model->MatchResultLoading.Subscribe(*this, [this](bool loading) {
+        if (!loading) _leaving = false;
+    });
     Bind(_experience, _model->XpReward);
     Bind(_coins, _model->SoftCurrencyReward);
     Bind(_fans, _model->FansReward);
     Bind(_card, _model->CardRewardId.Select([this](const std::string& id) { return CardTileOf(id); }));
-    Bind(_packAddress, _model->ContainerRewardId.Select([this](const std::string& id) { return PackAddressOf(id); }));
+    _model->ContainerRewardId.Subscribe(*this, [this](const std::string& id) {
+        _packShown = !id.empty();
+        if (const auto address = PackAddressOf(id)) _packAddress = *address;
+    });
 }
 
 void MatchResultPagePresenter::Close() {
@@ -121,18 +127,15 @@ QVariant MatchResultPagePresenter::CardTileOf(const std::string& itemId) const {
         GameCardModelCreator::CreateFromGameCard(*card, configuration->LastName, false, true, true));
 }
 
-std::string MatchResultPagePresenter::PackAddressOf(const std::string& itemId) const {
-    if (itemId.empty()) return {};
-    // A pack whose look is unknown was won all the same.
-    const std::string& plainPack = StandardMatchPackPicture;
-    const CatalogItem* const item = _catalog->FindByPlayFabId(itemId);
-    if (!item) return plainPack;
+std::optional<std::string> MatchResultPagePresenter::PackAddressOf(const std::string& itemId) const {
+    const CatalogItem* const item = itemId.empty() ? nullptr : _catalog->FindByPlayFabId(itemId);
+    if (!item) return std::nullopt;
     try {
         const auto config = _unlockingConfigs->GetUnlockingConfig(
             FromJsonText<ContainerCustomData>(item->CustomData).UnlockingConfigId);
-        return config ? config->IconAssetAddress : plainPack;
+        return config.transform([](const auto& found) { return found.IconAssetAddress; });
     } catch (const JsonError&) {
-        return plainPack;
+        return std::nullopt;
     }
 }
 

@@ -37,6 +37,10 @@ class DuelMatchmakingPagePresenter : public qd::PagePresenter {
     QD_OUTPUT(QString, opponentBadge)
     QD_OUTPUT(bool, canCancel)
 
+Q_SIGNALS:
+    /// Each time the opponent's side is given.
+    void opponentArrived();
+
 private:
     PageModel& Model() override { return *_model; }
     std::string AnalyticsPageName() const override { return "Matchmaking"; }
@@ -91,7 +95,7 @@ private:
 class MatchResultPagePresenter : public qd::PagePresenter {
     Q_OBJECT
     QML_ELEMENT
-    /// Each side as {name, avatarUrl, avatarSprite, score, isWinner}.
+    /// Each side as {name, avatarUrl, avatarSprite, isWinner}.
     QD_OUTPUT(QVariant, player)
     QD_OUTPUT(QVariant, opponent)
     QD_OUTPUT(bool, loading)
@@ -100,7 +104,13 @@ class MatchResultPagePresenter : public qd::PagePresenter {
     QD_OUTPUT(int, coins)
     QD_OUTPUT(int, fans)
     QD_OUTPUT(QVariant, card)
+    QD_OUTPUT(bool, packShown)
+    /// Kept when the pack's look cannot be found.
     QD_OUTPUT(QString, packAddress)
+
+Q_SIGNALS:
+    /// Each time the player's side is given.
+    void finished(bool won);
 
 private:
     PageModel& Model() override { return *_model; }
@@ -108,7 +118,7 @@ private:
     void Initialize() override;
     void Close() override;
     QVariant CardTileOf(const std::string& itemId) const;
-    std::string PackAddressOf(const std::string& itemId) const;
+    std::optional<std::string> PackAddressOf(const std::string& itemId) const;
 
     Inject<MatchResultPageModel> _model{this};
     Inject<GameCardCreatorService> _cardCreator{this};

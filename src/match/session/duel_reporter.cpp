@@ -5,8 +5,6 @@
 #include "domain/match/match_start_model.h"
 #include "domain/player/player_model.h"
 #include "foundation/analytics/analytics.h"
-#include "foundation/text/localization.h"
-#include "foundation/toasts/toast_message_service.h"
 #include "match/session/duel_session_model.h"
 
 namespace qd {
@@ -32,11 +30,8 @@ Task<bool> DuelReporter::ReportFinish(Logger loopLog) {
     const auto reward =
         co_await _backend.NotifyGameFinished(isWinner, goals, _player.Fans.Value(), duel && duel->CanDropContainer);
     if (!reward) {
+        // An empty reward would count a match that the backend never counted.
         loopLog.Error("Failed to notify game finished");
-        // Else the result page would show no reward as if none had been won.
-        _toasts.ShowNew(LocalizedTerms::Something_went_wrong());
-        // Without a reward the result page would wait for one for ever.
-        _session.GameFinishedReward.Set(GameFinishedReward());
         co_return false;
     }
     _session.GameFinishedReward.Set(*reward);

@@ -9,7 +9,6 @@ namespace qd {
 class IAnalytics;
 class IGameBackendClient;
 class PlayFabService;
-class ToastMessageService;
 struct DuelSessionModel;
 struct MatchStartModel;
 struct PlayerModel;
@@ -18,16 +17,15 @@ struct PlayerModel;
 class DuelReporter : public Owner {
 public:
     DuelReporter(DuelSessionModel& session, MatchStartModel& matchStart, PlayerModel& player,
-                 IGameBackendClient& backend, PlayFabService& hosted, IAnalytics& analytics,
-                 ToastMessageService& toasts)
+                 IGameBackendClient& backend, PlayFabService& hosted, IAnalytics& analytics)
         : _session(session), _matchStart(matchStart), _player(player), _backend(backend), _hosted(hosted),
-          _analytics(analytics), _toasts(toasts) {}
+          _analytics(analytics) {}
 
     void ReportStart();
     /// Pays the energy fee, without waiting for it.
     void PayStartFee();
     /// Publishes the reward the backend gives for the finished duel, and then sends its events. A failed report is
-    /// logged under the loop's own name and told. True when the backend gave a reward.
+    /// logged under the loop's own name and publishes nothing. True when the backend gave a reward.
     Task<bool> ReportFinish(Logger loopLog);
 
 private:
@@ -39,7 +37,6 @@ private:
     IGameBackendClient& _backend;
     PlayFabService& _hosted;
     IAnalytics& _analytics;
-    ToastMessageService& _toasts;
 };
 
 } // namespace qd

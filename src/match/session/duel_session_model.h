@@ -15,6 +15,8 @@ struct PlayerDuelModel : PlayerGameModel {
     /// In this round part.
     Property<int> Power;
     Property<std::optional<GridPosition>> SelectedZone;
+    /// Once for each hype bonus gained online.
+    Command<> OnBonusClaimed;
 
     int GetTeamPower() const { return DuelRules::TeamOverall(GetKeeper(), Strikers.Value()); }
 

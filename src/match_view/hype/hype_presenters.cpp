@@ -3,15 +3,17 @@
 namespace qd {
 
 void HypeEmitterPresenter::OnCreate() {
-    const HypeEmitterModel::Side& side = _isPlayer.Value() ? _model->Player : _model->Opponent;
-    CombineLatest(side.Hype, side.Card).Subscribe(*this, [this, &side] {
-        const std::optional<CardAttributes>& card = side.Card.Value();
-        if (!card) return;
-        _hype = side.Hype.Value();
-        _range = card->Hype;
+    const bool isPlayer = _isPlayer.Value();
+    const Property<int>& hype = isPlayer ? _model->PlayerHype : _model->OpponentHype;
+    const Property<std::optional<CardAttributes>>& card = isPlayer ? _model->PlayerCard : _model->OpponentCard;
+    CombineLatest(hype, card).Subscribe(*this, [this, &hype, &card] {
+        const std::optional<CardAttributes>& shown = card.Value();
+        if (!shown) return;
+        _hype = hype.Value();
+        _range = shown->Hype;
         Q_EMIT refreshed();
     });
-    side.EmitHype.Subscribe(*this, [this](int gained) {
+    (isPlayer ? _model->EmitPlayerHype : _model->EmitOpponentHype).Subscribe(*this, [this](int gained) {
         const int count = std::min(gained, NodeCount() - _hype.Value());
         if (count > 0 && IsEnabled()) Q_EMIT emitted(_hype.Value(), count);
     });

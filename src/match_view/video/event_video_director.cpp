@@ -46,7 +46,7 @@ void EventVideoDirector::UpdateVideoPlaylist() {
     case RoundState::Anticipation:
     case RoundState::Preparation:
     case RoundState::Boosting:
-        if (_session.Host.Keeper.Value())
+        if (_session.HostPlayerModel.Keeper.Value())
             _playlist.EnqueueVideosForState(
                 {KeeperClips(_videos, false, LogVideoUrl).Waiting(_session.WaitingVideoIndex, Phase)});
         break;

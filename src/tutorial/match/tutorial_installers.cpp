@@ -37,7 +37,7 @@ void InstallTutorialMatchScene(Container& scene) {
     scene.Bind<TutorialHintModel>();
     scene.Bind<TutorialOverlaysModel>();
     scene.Bind<TutorialTooltipDialogModel>();
-    InstallDuelPages(scene);
+    InstallMatchPages(scene);
     // `TutorialGameStart` starts it, once there is a match to show.
     scene.Bind<MatchUILoader>().Dormant();
 }
