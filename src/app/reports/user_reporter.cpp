@@ -50,8 +50,7 @@ void UserReporter::OnKeyPressed(int key) {
 
 void UserReporter::CreateUserReport() {
     // Started over a silent report still being sent, a manual one would drop it.
-    if (!IsCrashing() && State.Value() == Idle && !_isSubmitting)
-        CreateUserReport(false, false, "", "");
+    if (!IsCrashing() && State.Value() == Idle && !_isSubmitting) CreateUserReport(false, false, "", "");
 }
 
 void UserReporter::CreateUserReport(bool isSilent, bool isCrashing, std::string exceptionCondition,
@@ -61,8 +60,8 @@ void UserReporter::CreateUserReport(bool isSilent, bool isCrashing, std::string 
     _isSubmitting = false;
     _isSilent = isSilent;
     _isCrashing = isCrashing;
-    _exceptionText = exceptionStacktrace.empty() ? std::move(exceptionCondition)
-                                                 : exceptionCondition + "\n" + exceptionStacktrace;
+    _exceptionText =
+        exceptionStacktrace.empty() ? std::move(exceptionCondition) : exceptionCondition + "\n" + exceptionStacktrace;
     Log.Info("Starting submitting report, isSilent: {}, isCrashing: {}", _isSilent ? "True" : "False",
              IsCrashing() ? "True" : "False");
     State.Set(CreatingUserReport);
