@@ -31,6 +31,37 @@ TEST(StateRecords, PrintTheirFieldsInOrderWithNestedRecordsInTheirOwnForm) {
               "EventPlayerBadge { PlayerId = p, DisplayName = Pia, SectorId = 4 }");
 }
 
+TEST(StateRecords, CompareValuesByValueAndCollectionsByIdentityAndHashAlikeWhenEqual) {
+    const HostPlayerModel host{"Hal", "a.png", {}, 4};
+    const EventListItem item{"e1", "cup", 50, DateTime(1s), DateTime(2s)};
+    const RoundStatistics round{1, 2, 3};
+    // Equal values: equal and hashed alike.
+    EXPECT_EQ(item, (EventListItem{"e1", "cup", 50, DateTime(1s), DateTime(2s)}));
+    EXPECT_EQ(item.Hash(), (EventListItem{"e1", "cup", 50, DateTime(1s), DateTime(2s)}.Hash()));
+    EXPECT_EQ(round.Hash(), (RoundStatistics{1, 2, 3}.Hash()));
+    const PlayerStateModel player{"g1", PlayerStateInput{ActionSegment::Left, true}};
+    EXPECT_EQ(player.Hash(), (PlayerStateModel{"g1", PlayerStateInput{ActionSegment::Left, true}}.Hash()));
+    EXPECT_NE(player.Hash(), (PlayerStateModel{"g1", PlayerStateInput{ActionSegment::Left, false}}.Hash()));
+    EXPECT_NE(player.Hash(), (PlayerStateModel{"g1", std::nullopt}.Hash()));
+    // One field apart: unequal.
+    for (const RoundStatistics& other :
+         {RoundStatistics{0, 2, 3}, RoundStatistics{1, 0, 3}, RoundStatistics{1, 2, 0}}) {
+        EXPECT_NE(round, other);
+        EXPECT_NE(round.Hash(), other.Hash());
+    }
+    EXPECT_NE(item, (EventListItem{"e1", "cup", 50, DateTime(1s), DateTime(3s)}));
+    // A record equals itself, a copy does not: its card attributes and lists are other instances.
+    EXPECT_EQ(host, host);
+    EXPECT_FALSE(host == HostPlayerModel(host));
+    const EventListModel events{{item}};
+    EXPECT_EQ(events, events);
+    EXPECT_EQ(events.Hash(), events.Hash());
+    EXPECT_FALSE(events == EventListModel(events));
+    const GameStateModel duel{.Part = 1};
+    EXPECT_EQ(duel, duel);
+    EXPECT_NE(duel, GameStateModel(duel));
+}
+
 TEST(HexagonGrid, IdsPositionsAndCoordinatesAgree) {
     for (int id = 0; id < CellCount; ++id) EXPECT_EQ(GetIdFromPosition(GetPositionFromId(id)), id);
     EXPECT_EQ(GetIdFromPosition({6, 1}), 13);

@@ -100,6 +100,29 @@ TEST(Journey, BugReport) {
     EXPECT_EQ(client.FindAll("ApplicationQuit").size(), 1u);
 }
 
+TEST(Journey, SilentBugReportIsSentWithoutItsForm) {
+    World world;
+    Client client(world);
+    client.WaitForScene("Diagnostics");
+    auto& reporter = client.Get<UserReporter>();
+    std::vector<UserReportingState> states;
+    reporter.State.Subscribe(world, [&](UserReportingState state) { states.push_back(state); });
+    reporter.CreateUserReport(true, false, "", "");
+    ASSERT_TRUE(world.RunUntil([&] { return reporter.State.Value() == UserReportingState::Idle; }));
+    EXPECT_TRUE(reporter.IsInSilentMode());
+    reporter.CreateUserReport();
+    ASSERT_TRUE(world.RunUntil([&] { return world.CountMessages("Successfully sent user report") == 1; }));
+
+    EXPECT_EQ(world.CountMessages("Starting submitting report, isSilent: True, isCrashing: False"), 1);
+    EXPECT_EQ(world.CountMessages("Starting submitting report, isSilent: False, isCrashing: False"), 0);
+    EXPECT_THAT(states, testing::Not(testing::Contains(UserReportingState::ShowingForm)));
+    EXPECT_FALSE(client.Shows("reportForm"));
+    const Json report = Json::parse(ReadFile(OnlyReport(world) / "report.json"));
+    EXPECT_EQ(report["summary"], "");
+    EXPECT_EQ(report["dimensions"]["IsCrashReport"], "False");
+    EXPECT_FALSE(IsQuitting(client));
+}
+
 TEST(Journey, CrashReport) {
     World world;
     world.AllowError("fake test exception");

@@ -37,9 +37,7 @@ void UserReporter::Initialize() {
 }
 
 void UserReporter::OnException(const std::string& text) {
-    if (IsCrashing()) return;
-    _exceptionText = text;
-    Start();
+    if (!IsCrashing()) CreateUserReport(false, true, text, "");
 }
 
 void UserReporter::OnKeyPressed(int key) {
@@ -51,13 +49,21 @@ void UserReporter::OnKeyPressed(int key) {
 }
 
 void UserReporter::CreateUserReport() {
-    if (!IsCrashing() && State.Value() == Idle) Start();
+    // Started over a silent report still being sent, a manual one would drop it.
+    if (!IsCrashing() && State.Value() == Idle && !_isSubmitting) CreateUserReport(false, false, "", "");
 }
 
-void UserReporter::Start() {
+void UserReporter::CreateUserReport(bool isSilent, bool isCrashing, std::string exceptionCondition,
+                                    std::string exceptionStacktrace) {
     // A crash takes the place of a bug report that is under way.
     _work->Release();
-    Log.Info("Starting submitting report, isSilent: False, isCrashing: {}", IsCrashing() ? "True" : "False");
+    _isSubmitting = false;
+    _isSilent = isSilent;
+    _isCrashing = isCrashing;
+    _exceptionText =
+        exceptionStacktrace.empty() ? std::move(exceptionCondition) : exceptionCondition + "\n" + exceptionStacktrace;
+    Log.Info("Starting submitting report, isSilent: {}, isCrashing: {}", _isSilent ? "True" : "False",
+             IsCrashing() ? "True" : "False");
     State.Set(CreatingUserReport);
     BuildReport(*_work);
 }
@@ -70,15 +76,20 @@ Task<> UserReporter::BuildReport(Owner&) {
     report.Thumbnail = EncodePng(picture, 256);
     Log.Info("Finished taking screenshots");
 
-    if (IsCrashing()) {
-        co_await _scenes.LoadAlone("Diagnostics");
-        report.Attachments.push_back({"Exception.txt", "text/plain", WithCrLf(*_exceptionText)});
-        Log.Fatal(*_exceptionText);
+    if (IsCrashing()) co_await _scenes.LoadAlone("Diagnostics");
+    if (!_exceptionText.empty()) {
+        report.Attachments.push_back({"Exception.txt", "text/plain", WithCrLf(_exceptionText)});
+        Log.Fatal(_exceptionText);
     }
     AttachHtmlLog(report);
     AddMetadata(report);
     _report = std::move(report);
-    State.Set(ShowingForm);
+    if (!_isSilent) {
+        State.Set(ShowingForm);
+        co_return;
+    }
+    State.Set(Idle);
+    Submit({});
 }
 
 void UserReporter::AttachHtmlLog(UserReport& report) const {
@@ -108,16 +119,20 @@ void UserReporter::AddMetadata(UserReport& report) const {
 }
 
 std::string UserReporter::InitialDescription() const {
-    return AreDebugFeaturesAllowed(_purpose) ? _exceptionText.value_or("") : "";
+    return AreDebugFeaturesAllowed(_purpose) ? _exceptionText : "";
 }
 
 void UserReporter::SubmitUserReport(const UserReportForm& form) {
-    if (State.Value() != ShowingForm) return;
+    if (State.Value() == ShowingForm) Submit(form);
+}
+
+void UserReporter::Submit(const UserReportForm& form) {
+    _isSubmitting = true;
     _report.Summary = form.Summary;
     _report.Dimensions["Category"] = form.Category;
     _report.Fields = {{"Category", form.Category}, {"Description", form.Description}};
     ShowProgress(0);
-    State.Set(SubmittingForm);
+    if (!_isSilent) State.Set(SubmittingForm);
     UserReportSubmitting.Execute();
     Send(*_work);
 }
@@ -132,6 +147,7 @@ Task<> UserReporter::Send(Owner&) {
         IsShowingError.Set(true);
         After(*this, 10s, [this] { IsShowingError.Set(false); });
     }
+    _isSubmitting = false;
     State.Set(Idle);
     if (!IsCrashing()) co_return;
     if (!sent) co_await Delay(5s);

@@ -29,12 +29,17 @@ public:
 
     void Initialize();
 
+    /// A manual report.
     void CreateUserReport();
+    /// A silent report is sent as soon as it is built, without its form.
+    void CreateUserReport(bool isSilent, bool isCrashing, std::string exceptionCondition,
+                          std::string exceptionStacktrace);
     void SubmitUserReport(const UserReportForm& form);
     void CancelUserReport();
     void ExitApplication();
 
-    bool IsCrashing() const { return _exceptionText.has_value(); }
+    bool IsCrashing() const { return _isCrashing; }
+    bool IsInSilentMode() const { return _isSilent; }
     /// The report whose form is showing.
     const UserReport& CurrentUserReport() const { return _report; }
     /// The exception's text for a crash outside production, else empty.
@@ -49,8 +54,8 @@ public:
 private:
     void OnException(const std::string& text);
     void OnKeyPressed(int key);
-    void Start();
     Task<> BuildReport(Owner& work);
+    void Submit(const UserReportForm& form);
     Task<> Send(Owner& work);
     void AttachHtmlLog(UserReport& report) const;
     void AddMetadata(UserReport& report) const;
@@ -64,7 +69,10 @@ private:
     LoggingFacade& _logging;
     const EnvironmentPurpose _purpose;
     UserReport _report;
-    std::optional<std::string> _exceptionText;
+    bool _isSilent = false;
+    bool _isCrashing = false;
+    bool _isSubmitting = false;
+    std::string _exceptionText;
     const std::shared_ptr<Owner> _work = NewScope();
 };
 

@@ -5,6 +5,7 @@
 #include "domain/cards/card_attributes.h"
 #include "domain/leaderboard/leaderboard_entry.h"
 #include "domain/match/match_enums.h"
+#include "domain/match/record_value.h"
 
 /// The mirrored state of live events. The records travel by pointer, so that every update is published.
 namespace qd {
@@ -23,6 +24,13 @@ struct HostPlayerModel {
         map("sectorId", SectorId);
     }
 
+private:
+    auto Fields() const { return RecordValue::Fields(DisplayName, AvatarUrl, KeeperCard, SectorId); }
+
+public:
+    bool operator==(const HostPlayerModel& other) const { return Fields() == other.Fields(); }
+    std::size_t Hash() const { return RecordValue::Hash(Fields()); }
+
     /// For logs.
     std::string ToString() const;
 };
@@ -38,6 +46,13 @@ struct RoundStatistics {
         map("misses", Misses);
         map("saves", Saves);
     }
+
+private:
+    auto Fields() const { return RecordValue::Fields(Goals, Misses, Saves); }
+
+public:
+    bool operator==(const RoundStatistics& other) const { return Fields() == other.Fields(); }
+    std::size_t Hash() const { return RecordValue::Hash(Fields()); }
 
     /// For logs.
     std::string ToString() const;
@@ -71,6 +86,16 @@ struct EventGameStateModel {
     /// One for each finished round.
     std::vector<RoundStatistics> RoundStats;
 
+private:
+    auto Fields() const {
+        return RecordValue::Fields(Round, PlayerCount, State, StateEndsAt, StateDuration, LockedSectorIds,
+                                   EventLeaderboard, EventTierRewards, HostPlayer, RoundStats);
+    }
+
+public:
+    bool operator==(const EventGameStateModel& other) const { return Fields() == other.Fields(); }
+    std::size_t Hash() const { return RecordValue::Hash(Fields()); }
+
     /// For logs.
     std::string ToString() const;
 };
@@ -99,6 +124,16 @@ struct EventPlayerStateModel {
         return shot->second ? ShotResultType::Goal : ShotResultType::Save;
     }
 
+private:
+    auto Fields() const {
+        return RecordValue::Fields(PlayerName, Fans, LeaderboardPosition, Points, Combo, AvatarUrl, LockedSectorIds,
+                                   Hype, HypeCount, SectorId, ShotResultType, ScoreHistory, StrikerCards);
+    }
+
+public:
+    bool operator==(const EventPlayerStateModel& other) const { return Fields() == other.Fields(); }
+    std::size_t Hash() const { return RecordValue::Hash(Fields()); }
+
     /// For logs.
     std::string ToString() const;
 };
@@ -122,6 +157,13 @@ struct EventPlayerBadge {
 struct EventPlayerBadgesModel {
     std::vector<EventPlayerBadge> Badges;
 
+private:
+    auto Fields() const { return RecordValue::Fields(Badges); }
+
+public:
+    bool operator==(const EventPlayerBadgesModel& other) const { return Fields() == other.Fields(); }
+    std::size_t Hash() const { return RecordValue::Hash(Fields()); }
+
     /// For logs.
     std::string ToString() const;
 };
@@ -142,12 +184,26 @@ struct EventListItem {
         map("startsAt", StartsAt);
     }
 
+private:
+    auto Fields() const { return RecordValue::Fields(EventId, EventType, MaxReward, OpensAt, StartsAt); }
+
+public:
+    bool operator==(const EventListItem& other) const { return Fields() == other.Fields(); }
+    std::size_t Hash() const { return RecordValue::Hash(Fields()); }
+
     /// For logs.
     std::string ToString() const;
 };
 
 struct EventListModel {
     std::vector<EventListItem> Events;
+
+private:
+    auto Fields() const { return RecordValue::Fields(Events); }
+
+public:
+    bool operator==(const EventListModel& other) const { return Fields() == other.Fields(); }
+    std::size_t Hash() const { return RecordValue::Hash(Fields()); }
 
     /// For logs.
     std::string ToString() const;

@@ -2,6 +2,7 @@
 
 #include "domain/cards/card_attributes.h"
 #include "domain/match/match_enums.h"
+#include "domain/match/record_value.h"
 
 namespace qd {
 
@@ -23,6 +24,16 @@ struct GameStatePlayerModel {
     /// For each shot that the side took, whether it scored.
     std::vector<bool> ScoreHistory;
     std::vector<StrikerCardAttributes> StrikerCards;
+
+private:
+    auto Fields() const {
+        return RecordValue::Fields(PlayerId, PlayerName, AvatarUrl, Power, BasePowerUsed, Hype, HypeCount, SectorId,
+                                   KeeperCard, Role, Score, ScoreHistory, StrikerCards);
+    }
+
+public:
+    bool operator==(const GameStatePlayerModel& other) const { return Fields() == other.Fields(); }
+    std::size_t Hash() const { return RecordValue::Hash(Fields()); }
 
     /// For logs.
     std::string ToString() const;
@@ -46,6 +57,17 @@ struct GameStateModel {
     GameStatePlayerModel Player;
     GameStatePlayerModel Opponent;
 
+private:
+    auto Fields() const {
+        return RecordValue::Fields(Part, Round, ShotIndex, WaitingVideoIndex, NextWaitingVideoIndex, ShotResultType,
+                                   StrikerSegment, State, StateEndsAt, StateDuration, LockedSectorIds, Player,
+                                   Opponent);
+    }
+
+public:
+    bool operator==(const GameStateModel& other) const { return Fields() == other.Fields(); }
+    std::size_t Hash() const { return RecordValue::Hash(Fields()); }
+
     /// For logs.
     std::string ToString() const;
 };
@@ -57,6 +79,7 @@ struct PlayerStateInput {
     std::optional<bool> ActionSegmentAllowed;
 
     bool operator==(const PlayerStateInput&) const = default;
+    std::size_t Hash() const { return RecordValue::Hash(RecordValue::Fields(ActionSegment, ActionSegmentAllowed)); }
 
     /// For logs.
     std::string ToString() const;
@@ -69,6 +92,7 @@ struct PlayerStateModel {
     std::optional<PlayerStateInput> Input;
 
     bool operator==(const PlayerStateModel&) const = default;
+    std::size_t Hash() const { return RecordValue::Hash(RecordValue::Fields(GameId, Input)); }
 
     /// For logs.
     std::string ToString() const;
