@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "composition/scenes.h"
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
 #include "match/pages/page_models.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/screen_sleep.h"
 #include "platform/engine/translations.h"
 
@@ -111,6 +113,45 @@ TEST(Journey, BotDuelGoesToSuddenDeath) {
     EXPECT_EQ(duel.Session().OpponentModel.Score.Value(), 1);
     game.Player->Save("duel_small_defeat", 1s);
     Translations::SetLanguage("en");
+}
+
+struct Tenant {
+    explicit Tenant(int& count) : Count(++count) {}
+    ~Tenant() { --Count; }
+    int& Count;
+};
+
+// The match screen is a child of each kind of match scene, so a match left while its screen loads, whichever of the
+// two resumes first, leaves no screen behind holding objects of the scene that has ended.
+TEST(Scenes, AMatchLeftWhileItsScreenLoadsLeavesNoScreenBehind) {
+    for (const std::string match : {"OfflineMatch", "NetworkedMatch", "EventMatch", "TutorialMatch"}) {
+        for (const bool screenFirst : {true, false}) {
+            Simulation simulation;
+            int tenants = 0;
+            std::vector<SceneDefinition> definitions;
+            for (const SceneDefinition& scene : AllScenes())
+                definitions.push_back(
+                    {.Name = scene.Name, .Parents = scene.Parents, .Install = [](Container& c) { c.Bind<Tenant>(); }});
+            Engine engine(simulation.Folder("profile"), 1, std::move(definitions));
+            engine.Root().BindInstance(tenants);
+            SceneManager& scenes = engine.Scenes();
+            for (const char* scene : {"Boot", "AuthorisedUser"}) simulation.Await(scenes.Load(scene));
+            ASSERT_TRUE(simulation.Await(scenes.Load(match)));
+            EXPECT_TRUE(simulation.Await(scenes.Load("MatchUI"))) << "the screen loads over " << match;
+            simulation.Await(scenes.Unload(match));
+            EXPECT_FALSE(scenes.IsLoaded("MatchUI")) << "and ends with it";
+            ASSERT_TRUE(simulation.Await(scenes.Load(match)));
+
+            std::optional<Task<bool>> screen;
+            if (screenFirst) screen.emplace(scenes.Load("MatchUI"));
+            const auto left = scenes.Unload(match);
+            if (!screenFirst) screen.emplace(scenes.Load("MatchUI"));
+            simulation.Await(left);
+            simulation.Await(*screen);
+            EXPECT_FALSE(scenes.IsLoaded("MatchUI")) << match << (screenFirst ? ", screen first" : ", left first");
+            EXPECT_EQ(tenants, 2) << match << ": only the boot and the signed-in user remain";
+        }
+    }
 }
 
 TEST(Journey, BotDuelLeftHalfWay) {

@@ -149,7 +149,8 @@ TEST_F(EventControllers, TheChanceAndPowersShownDependOnTheHostsReach) {
     _session.HostPlayerModel.Keeper.Set(keeper);
     _session.IsInitialized.Set(true);
     HexagonGridModel grid;
-    EventHexagonGridController controller(grid, _session);
+    ZoneSelectorModel selector;
+    EventHexagonGridController controller(grid, _session, selector);
     controller.Initialize();
 
     constexpr int hostCell = HexagonGridUtils::CentreCellId;

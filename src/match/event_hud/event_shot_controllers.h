@@ -46,7 +46,8 @@ private:
 
 class EventHexagonGridController : public Owner {
 public:
-    EventHexagonGridController(HexagonGridModel& grid, EventSessionModel& session) : _grid(grid), _session(session) {}
+    EventHexagonGridController(HexagonGridModel& grid, EventSessionModel& session, ZoneSelectorModel& zoneSelector)
+        : _grid(grid), _session(session), _zoneSelector(zoneSelector) {}
 
     void Initialize();
 
@@ -57,6 +58,7 @@ private:
 
     HexagonGridModel& _grid;
     EventSessionModel& _session;
+    [[maybe_unused]] ZoneSelectorModel& _zoneSelector;
     Owner _pendingContest;
 };
 

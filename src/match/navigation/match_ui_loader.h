@@ -5,7 +5,8 @@
 
 namespace qd {
 
-/// Loads the match screen over its match scene. As that scene's child, it ends with it, loaded or not.
+/// Loads the match screen over its match scene. As that scene's child, it ends with it, loaded or not: a screen
+/// whose load finished after the match had ended would stay over the dashboard, using objects that are gone.
 class MatchUILoader : public Owner {
 public:
     explicit MatchUILoader(SceneManager& scenes) : _scenes(scenes) {}

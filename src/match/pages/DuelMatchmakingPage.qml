@@ -106,9 +106,4 @@ MatchBackdrop {
         text: Tr.text("common/cancel")
         onActivated: presenter.close()
     }
-    Spinner {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: versus.y + 230
-        visible: !presenter.canCancel
-    }
 }
