@@ -154,6 +154,8 @@ TEST_F(Journey, Home) {
         EXPECT_NEAR(shrunk(), 0, 1e-6);
     }
     Player->WaitFor("dropDetail");
+    // A locked pack shows its whole wait.
+    EXPECT_EQ(Player->TextOf("dropDetail > countdown"), "3h 0m 0s");
     Player->Save("home_drop_detail");
     Player->Press("showDropRates");
     Player->Save("home_drop_rates");
