@@ -65,8 +65,8 @@ TEST_F(TabBar, AGatedTabOpensItsPageOnlyWhenEnabledAndElseToastsItsMessage) {
 }
 
 TEST_F(TabBar, APageWithoutATabIsRejected) {
-    for (const auto page : {DashboardNavigationPath::Profile, DashboardNavigationPath::Campaign,
-                            DashboardNavigationPath::Play}) {
+    for (const auto page :
+         {DashboardNavigationPath::Profile, DashboardNavigationPath::Campaign, DashboardNavigationPath::Play}) {
         try {
             model.ChangeOfNavigationPathRequested.Execute(page);
             ADD_FAILURE() << ToString(page) << " was not rejected";

@@ -95,8 +95,9 @@ bool GameEntryService::CheckRequirement(GameEntryRequirement requirement) const 
 }
 
 void GameEntryService::DisplayPopupFor(GameEntryRequirement requirement) {
-    _popups.RequestPopup.Execute(requirement == GameEntryRequirement::SufficientEnergy ? GeneralPopupType::LowOnEnergy
-                                                                                       : GeneralPopupType::ChooseYourTeam);
+    _popups.RequestPopup.Execute(requirement == GameEntryRequirement::SufficientEnergy
+                                     ? GeneralPopupType::LowOnEnergy
+                                     : GeneralPopupType::ChooseYourTeam);
 }
 
 bool GameEntryService::HasSufficientEnergy() const {
