@@ -649,7 +649,8 @@ TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
         Player->WaitUntilGone("playerProfile");
     }
 
-    const std::string failure = "Failed to download image";
+    // The avatar is fetched by a plain request, and a failure is told as the profile's error.
+    const std::string failure = "Error fetching texture: ";
     Time.AllowError(failure);
     Time.AllowError("GetImageAsTexture");
     Time.Await(Player->Get<IHostedBackend>().UpdateAvatarUrl(Time.BackendUrl() + "/missing.png"));
