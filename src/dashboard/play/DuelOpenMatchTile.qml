@@ -42,6 +42,7 @@ UIButton {
     Picture {
         id: goal
 
+        objectName: "duelPicture"
         anchors.bottom: bottomPanel.top
         width: parent.width
         height: Math.min(240, bottomPanel.y - 76)

@@ -10,6 +10,7 @@ StadiumBackdrop {
     readonly property var backgrounds: ["dashboard/background_talent", "dashboard/background_pro", "dashboard/background_hero",
         "dashboard/background_world_class", "dashboard/background_legend", "dashboard/background_academy"]
 
+    objectName: "dashboardBackground"
     address: backgrounds[presenter.leagueNumber]
 
     PlayerLeaguePresenter { id: presenter }
