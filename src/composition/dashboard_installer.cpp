@@ -81,6 +81,7 @@ void InstallCommonDashboardComponents(Container& dashboard) {
     dashboard.Bind<LeaderboardGroupDialogController>();
     dashboard.Bind<PlayerProfilePopupModel>();
     dashboard.Bind<PlayerProfilePopupController>();
+    dashboard.Bind<AdButtonStateComputer>();
     dashboard.Bind<DashboardPrivateOfferController>();
     dashboard.Bind<DashboardPrivateOfferModel>();
 }

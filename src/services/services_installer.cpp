@@ -95,7 +95,6 @@ void InstallAds(Container& boot) {
     boot.Bind<AdsConfig>();
     boot.Bind<AdsConfigFetcher>();
     boot.Bind<AdsService>();
-    boot.Bind<AdButtonStateComputer>();
 }
 
 void InstallPrivateOffers(Container& scene) {

@@ -204,6 +204,20 @@ TEST_F(Dashboard, AnEntryWhileTheMatchLoadsIsDroppedByTheFlow) {
     EXPECT_FALSE(Player->Shows("dashboard"));
 }
 
+TEST_F(Dashboard, TheStadiumAndTheDuelTileTakeThePictureOfThePlayersLeague) {
+    Enter();
+    OpenPlayPage();
+    for (const auto& [league, name] : std::vector<std::pair<League, std::string>>{
+             {League::Talent, "talent"}, {League::WorldClass, "world_class"}, {League::Academy, "academy"}}) {
+        Get<PlayerModel>().League.Set(league);
+        Time.Step();
+        EXPECT_EQ(Player->WaitFor("dashboardBackground").property("address").toString().toStdString(),
+                  "dashboard/background_" + name);
+        EXPECT_EQ(Player->WaitFor("playDuel > duelPicture").property("address").toString().toStdString(),
+                  "dashboard/duel_" + name);
+    }
+}
+
 TEST_F(Dashboard, ThePlayPageListsEventsThatOpenOnTime) {
     Enter();
     OpenPlayPage();

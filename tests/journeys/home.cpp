@@ -154,6 +154,8 @@ TEST_F(Journey, Home) {
         EXPECT_NEAR(shrunk(), 0, 1e-6);
     }
     Player->WaitFor("dropDetail");
+    // A locked pack shows its whole wait.
+    EXPECT_EQ(Player->TextOf("dropDetail > countdown"), "3h 0m 0s");
     Player->Save("home_drop_detail");
     Player->Press("showDropRates");
     Player->Save("home_drop_rates");
@@ -647,7 +649,8 @@ TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
         Player->WaitUntilGone("playerProfile");
     }
 
-    const std::string failure = "Failed to download image";
+    // The avatar is fetched by a plain request, and a failure is told as the profile's error.
+    const std::string failure = "Error fetching texture: ";
     Time.AllowError(failure);
     Time.AllowError("GetImageAsTexture");
     Time.Await(Player->Get<IHostedBackend>().UpdateAvatarUrl(Time.BackendUrl() + "/missing.png"));

@@ -39,7 +39,7 @@ PopupFrame {
                     size: 21
                     textColor: root.isUnlocking ? Theme.green : Theme.text
                     endTime: root.shown ? presenter.unlocksAt : undefined
-                    staticText: Display.countdown(presenter.deliverySeconds)
+                    staticText: presenter.deliveryTime
                     onFinished: presenter.countdownFinished()
                 }
 

@@ -3,6 +3,7 @@
 #include "dashboard/home/home_page_model.h"
 #include "dashboard/reveal/drop_opener.h"
 #include "domain/player/player_model.h"
+#include "foundation/text/formatting.h"
 #include "foundation/text/localization.h"
 #include "foundation/text/text_icons.h"
 #include "foundation/toasts/toast_message_service.h"
@@ -34,10 +35,18 @@ void DropDetailController::Initialize() {
 void DropDetailController::ConfigureAndDisplayDropDetail(const LockableContainerPtr& container) {
     _model.AdButtonState.Set(_adState.ComputeFrom(AdPlacements::PackSpeedUp));
     _model.AdButtonText.Set(std::string("WATCH AD\n") + QuendrelTextIcons::Ads + " -45 m");
+    _dynamicPriceSubscription.Release();
     _model.DropDetailAction.Set(ComputeDropDetailAction(*container));
     _model.CurrentDropContainer.ForceSet(container);
+    _model.CurrentDropContainerUnlocksAt.Set(container->UnlocksAt);
+    _model.InstantUnlockGemPrice.Set(container->FullUnlockFullPriceInGems());
+    _model.Tier.Set(container->Tier);
+    const bool unlocked = container->DropContainerState() == LockableContainer::State::Unlocked;
+    _model.StaticDeliveryTime.ForceSet(
+        unlocked ? "0s" : TimeFormatting::CountDownFormat(Seconds(container->SecondsToUnlockFromLockedState())));
     _model.CurrentDropContainerState.ForceSet(container->DropContainerState());
-    _dynamicPriceSubscription.Release();
+    _model.TopContainerAssetAddress.Set(container->UnlockingConfig.BackgroundAssetAddress);
+    _model.DropContainerContent.Set(container->Content);
     container->CurrentUnlockPrice.Mirror(_dynamicPriceSubscription, _model.InstantUnlockGemPrice);
     _model.Active.Set(true);
 }

@@ -13,7 +13,13 @@ struct DropDetailModel : UIDialogModel {
     Property<LockableContainerPtr> CurrentDropContainer;
     /// Its state when last configured, or when its countdown ended.
     Property<LockableContainer::State> CurrentDropContainerState{LockableContainer::State::Locked};
+    Property<int> Tier;
+    /// Its unlock duration, or "0s" once unlocked.
+    Property<std::string> StaticDeliveryTime;
     Property<int> InstantUnlockGemPrice;
+    Property<std::string> TopContainerAssetAddress;
+    Property<std::optional<DateTime>> CurrentDropContainerUnlocksAt;
+    Property<std::vector<ContentItem>> DropContainerContent;
     Property<qd::DropDetailAction> DropDetailAction;
     Property<qd::AdButtonState> AdButtonState;
     /// Rich text.

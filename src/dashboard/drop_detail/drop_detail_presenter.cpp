@@ -10,26 +10,24 @@ void DropDetailPresenter::Initialize() {
     Bind(_price, _model->InstantUnlockGemPrice);
     Bind(_gemsPrice, _model->InstantUnlockGemPrice.Select(
                          [](int price) { return QString(QuendrelTextIcons::Gems) + QString::number(price); }));
+    Bind(_tier, _model->Tier);
+    Bind(_deliveryTime, _model->StaticDeliveryTime);
+    Bind(_picture, _model->TopContainerAssetAddress);
+    Bind(_content, _model->DropContainerContent);
     Bind(_action, _model->DropDetailAction);
     Bind(_adState, _model->AdButtonState);
     Bind(_adText, _model->AdButtonText);
 }
 
 void DropDetailPresenter::Show(const LockableContainerPtr& container) {
-    using enum LockableContainer::State;
-    const auto state = container->DropContainerState();
     _premium = container->DropRevealType != DropRevealType::StandardPack;
-    _tier = container->Tier;
-    _picture = container->UnlockingConfig.BackgroundAssetAddress;
-    _content = container->Content;
-    _deliverySeconds = state == Unlocked ? 0 : container->SecondsToUnlockFromLockedState();
 }
 
 void DropDetailPresenter::StartCountdownIfAppropriate(LockableContainer::State state) {
     // Once the countdown has ended, its label keeps the last time it showed until the next list of packs.
-    const LockableContainerPtr shown = _model->CurrentDropContainer.Value();
-    const bool counts = shown && state == LockableContainer::State::Unlocking && shown->UnlocksAt;
-    _unlocksAt = counts ? QVariant::fromValue(*shown->UnlocksAt) : QVariant();
+    const std::optional<DateTime>& unlocksAt = _model->CurrentDropContainerUnlocksAt.Value();
+    const bool counts = state == LockableContainer::State::Unlocking && unlocksAt;
+    _unlocksAt = counts ? QVariant::fromValue(*unlocksAt) : QVariant();
 }
 
 void DropDetailPresenter::dismiss() {

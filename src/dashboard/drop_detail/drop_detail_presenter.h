@@ -13,8 +13,8 @@ class DropDetailPresenter : public qd::UIWidgetPresenter {
     QD_OUTPUT(int, tier)
     QD_OUTPUT(QString, picture)
     QD_OUTPUT(QVariant, content)
-    /// The whole wait, or 0 once it is over.
-    QD_OUTPUT(int, deliverySeconds)
+    /// The whole wait, or "0s" once it is over.
+    QD_OUTPUT(QString, deliveryTime)
     /// Only while the container is unlocking.
     QD_OUTPUT(QVariant, unlocksAt)
     QD_OUTPUT(int, price)

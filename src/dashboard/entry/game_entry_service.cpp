@@ -68,9 +68,9 @@ Task<> GameEntryService::CreateEventListConnection() {
 
 void GameEntryService::RequestGameEntrance() {
     _matchStart.MatchStartInProgress.Set(true);
-    if (HasSufficientEnergy() && HasProperlyConfiguredTeam()) return ProceedToGame();
-    _popups.RequestPopup.Execute(HasSufficientEnergy() ? GeneralPopupType::ChooseYourTeam
-                                                       : GeneralPopupType::LowOnEnergy);
+    const std::optional<GameEntryRequirement> unmet = CheckAllRequirements();
+    if (!unmet) return ProceedToGame();
+    DisplayPopupFor(*unmet);
     _matchStart.MatchStartInProgress.Set(false);
 }
 
@@ -81,6 +81,23 @@ void GameEntryService::RequestEventEntrance(const std::string& eventId, const st
     event->EventType = eventType;
     _connections.EventId.Set(eventId);
     StartMatch(event, CoreNavigationTrigger::StartEventMatch);
+}
+
+std::optional<GameEntryService::GameEntryRequirement> GameEntryService::CheckAllRequirements() const {
+    using enum GameEntryRequirement;
+    for (const GameEntryRequirement requirement : {SufficientEnergy, ProperlyConfiguredTeam})
+        if (!CheckRequirement(requirement)) return requirement;
+    return std::nullopt;
+}
+
+bool GameEntryService::CheckRequirement(GameEntryRequirement requirement) const {
+    return requirement == GameEntryRequirement::SufficientEnergy ? HasSufficientEnergy() : HasProperlyConfiguredTeam();
+}
+
+void GameEntryService::DisplayPopupFor(GameEntryRequirement requirement) {
+    _popups.RequestPopup.Execute(requirement == GameEntryRequirement::SufficientEnergy
+                                     ? GeneralPopupType::LowOnEnergy
+                                     : GeneralPopupType::ChooseYourTeam);
 }
 
 bool GameEntryService::HasSufficientEnergy() const {
@@ -121,6 +138,7 @@ void GameEntryService::AssignTeam(MatchStartArgs& arguments) {
     const TeamPtr team = _teams.GetTeam(_teamConfigs.Career.TeamKey);
     if (!team->FullyAssigned()) _teams.AutoCompleteTeam(team);
     const int keeperId = team->KeeperId.value();
+    arguments.StrikerCardAttributes.clear();
     arguments.KeeperCardAttributes = AttributesOf(_cards.KeeperCardConfigurationByCardId(keeperId), LevelOf(keeperId));
     for (const int id : {team->FirstStrikerId.value(), team->SecondStrikerId.value(), team->ThirdStrikerId.value()})
         arguments.StrikerCardAttributes.push_back(

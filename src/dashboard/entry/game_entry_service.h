@@ -23,6 +23,9 @@ struct TutorialConfig;
 /// The one way from the dashboard into a match. It also keeps the list of live events connected.
 class GameEntryService : public Owner {
 public:
+    /// Tested in this order.
+    enum class GameEntryRequirement { SufficientEnergy, ProperlyConfiguredTeam };
+
     static constexpr int DuelEnergyCost = 12;
 
     GameEntryService(PlayerModel& player, CoreNavigationModel& navigation, GeneralPopupModel& popups,
@@ -39,6 +42,9 @@ public:
     void RequestEventEntrance(const std::string& eventId, const std::string& eventType);
 
 private:
+    std::optional<GameEntryRequirement> CheckAllRequirements() const;
+    bool CheckRequirement(GameEntryRequirement requirement) const;
+    void DisplayPopupFor(GameEntryRequirement requirement);
     Task<> CreateEventListConnection();
     bool HasSufficientEnergy() const;
     bool HasProperlyConfiguredTeam() const;

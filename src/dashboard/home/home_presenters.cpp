@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/toasts/toast_message_service.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/timers.h"
 
@@ -20,7 +21,9 @@ void HomePagePresenter::play() {
 
 void HomePagePresenter::openCampaign() {
     Handle([this] {
-        if (_pages->Campaign.Admit(*_toasts)) _model->CampaignButtonClicked.Execute();
+        std::string message;
+        if (_pages->EnablePage(_pages->Campaign)) _model->CampaignButtonClicked.Execute();
+        else if (_pages->PageMessage(_pages->Campaign, message)) _toasts->ShowNew(message);
     });
 }
 

@@ -5,8 +5,6 @@
 
 namespace qd {
 
-class ToastMessageService;
-
 /// A setting that is missing is neither shown nor enabled.
 struct DashboardPageSetting {
     /// Whether the page's entry is visible.
@@ -14,9 +12,6 @@ struct DashboardPageSetting {
     bool Enable = false;
     /// The term that says why the page is disabled; may be empty.
     std::string Message;
-
-    /// For a tap on the entry: true when the page may open, else its message is toasted.
-    bool Admit(ToastMessageService& toasts) const;
 
     void MapJson(JsonMap& map);
 };
@@ -26,8 +21,10 @@ struct DashboardPagesConfig {
     DashboardPageSetting Campaign;
     DashboardPageSetting League;
 
-    /// Every other page is shown and enabled.
-    DashboardPageSetting SettingOf(DashboardNavigationPath page) const;
+    bool ShowPage(const DashboardPageSetting& setting) const { return setting.Show; }
+    bool EnablePage(const DashboardPageSetting& setting) const { return setting.Enable; }
+    /// False, with an empty text, when the setting has no message; else its translation.
+    bool PageMessage(const DashboardPageSetting& setting, std::string& message) const;
 
     void MapJson(JsonMap& map);
 };

@@ -65,15 +65,27 @@ void NotificationService::FollowEvents(const EventListConnectionPtr& connection)
 }
 
 void NotificationService::RescheduleAll() {
+    CancelAll();
+    ScheduleInactivity();
+    ScheduleDropContainers();
+    ScheduleLiveEvents();
+}
+
+void NotificationService::CancelAll() {
     _provider.CancelAll();
+}
+
+void NotificationService::ScheduleInactivity() {
     const DateTime now = Time::UtcNow();
     ScheduleNotification("InactiveDay1", now + 23h + 30min);
     ScheduleNotification("InactiveDay3", now + std::chrono::days(3));
     ScheduleNotification("InactiveDay7", now + std::chrono::days(7));
+}
+
+void NotificationService::ScheduleDropContainers() {
     for (const LockableContainerPtr& container : _containers.Lockable())
         if (container->DropContainerState() == LockableContainer::State::Unlocking && container->UnlocksAt)
             ScheduleNotification("PackOpened", *container->UnlocksAt);
-    ScheduleLiveEvents();
 }
 
 void NotificationService::ScheduleLiveEvents() {

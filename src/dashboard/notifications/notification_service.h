@@ -26,15 +26,18 @@ public:
     void Initialize();
     void RequestPermissions();
     bool ArePermissionsGranted() const;
+    void RescheduleAll();
+    void CancelAll();
+    void ScheduleInactivity();
+    void ScheduleDropContainers();
+    void ScheduleLiveEvents();
+    void ScheduleNotification(const std::string& notificationId, DateTime deliveryTime);
+    void OnGrantPermissions();
 
 private:
     void AskTheDevice();
-    void OnGrantPermissions();
     void AttachPushHandlers();
     void FollowEvents(const EventListConnectionPtr& connection);
-    void RescheduleAll();
-    void ScheduleLiveEvents();
-    void ScheduleNotification(const std::string& notificationId, DateTime deliveryTime);
     DateTime ToDeviceTime(DateTime trustedTime) const;
 
     INotificationsProvider& _provider;

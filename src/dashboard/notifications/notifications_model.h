@@ -18,13 +18,18 @@ struct NotificationPermissionPromptSetting {
     }
 };
 
+/// Only the two terms are shown; the plain texts are carried along.
 struct NotificationMessage {
     std::string TitleLocalizationTerm;
+    std::string Title;
     std::string MessageLocalizationTerm;
+    std::string Message;
 
     void MapJson(JsonMap& map) {
         map("titleLocalizationTerm", TitleLocalizationTerm);
+        map("title", Title);
         map("messageLocalizationTerm", MessageLocalizationTerm);
+        map("message", Message);
     }
 };
 

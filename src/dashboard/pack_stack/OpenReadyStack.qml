@@ -1,5 +1,6 @@
 import QtQuick
 import Quendrel.Dashboard
+import Quendrel.Foundation
 import Quendrel.Platform
 
 // The packs that are ready to open, at the left edge of the home page.
@@ -53,7 +54,7 @@ SceneLayer {
             }
         }
 
-        Picture {
+        AssetImage {
             id: topPack
 
             x: 4

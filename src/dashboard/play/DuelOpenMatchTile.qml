@@ -10,6 +10,9 @@ UIButton {
     property alias winText: win.rich
     property bool loading: false
     readonly property color leagueColor: Display.leagueColor(player.league)
+    // By league number
+    readonly property var leagueImages: ["dashboard/duel_talent", "dashboard/duel_pro", "dashboard/duel_hero", "dashboard/duel_world_class",
+        "dashboard/duel_legend", "dashboard/duel_academy"]
 
     objectName: "playDuel"
     pressedScale: 0.975
@@ -39,10 +42,11 @@ UIButton {
     Picture {
         id: goal
 
+        objectName: "duelPicture"
         anchors.bottom: bottomPanel.top
         width: parent.width
         height: Math.min(240, bottomPanel.y - 76)
-        address: "dashboard/duel"
+        address: root.leagueImages[player.leagueNumber]
     }
     LeagueIcon {
         anchors.right: parent.right

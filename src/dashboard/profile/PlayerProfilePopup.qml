@@ -55,6 +55,7 @@ InputBlocker {
                         height: 104
                         url: presenter.avatarUrl
                         logger: "PlayerProfilePopupPresenter"
+                        fetchError: "Error fetching texture: "
                         borderColor: Theme.player
                         borderWidth: 3
                     }

@@ -1,5 +1,7 @@
 #include "dashboard/purchases/purchase_content.h"
 
+#include <utility>
+
 #include "domain/containers/drop_container.h"
 #include "foundation/records/enums.h"
 
@@ -18,11 +20,25 @@ std::optional<PurchasedItem> PurchasedItem::OfPacks(std::optional<DropRevealType
     return std::nullopt;
 }
 
+int PurchasedItem::OrderingNumber() const {
+    switch (ItemType) {
+    case Type::GameCard: return 0;
+    case Type::PremiumPack: return 1;
+    case Type::StandardPack: return 2;
+    case Type::Gems: return 3;
+    case Type::GlintCoins: return 4;
+    case Type::Energy: return 5;
+    }
+    std::unreachable();
+}
+
+PurchaseContent::PurchaseContent(const PurchasedItem& item) : Items{item} {}
+
 PurchaseContent::PurchaseContent(const std::vector<PurchasedItem>& items) {
-    using enum PurchasedItem::Type;
-    for (const auto type : {GameCard, PremiumPack, StandardPack, Gems, GlintCoins, Energy})
+    // A stable sort by rank: equal kinds keep the order they were given in.
+    for (int rank = 0; rank <= 5; ++rank)
         for (const PurchasedItem& item : items)
-            if (item.ItemType == type) Items.push_back(item);
+            if (item.OrderingNumber() == rank) Items.push_back(item);
 }
 
 } // namespace qd

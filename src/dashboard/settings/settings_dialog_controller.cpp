@@ -6,6 +6,7 @@
 #include "domain/backend/backend_clients.h"
 #include "domain/config/config_records.h"
 #include "domain/player/player_model.h"
+#include "foundation/build_info/build_meta_data.h"
 #include "foundation/dialogs/dialog_window_service.h"
 #include "foundation/logging/logger.h"
 #include "foundation/text/localization.h"
@@ -16,6 +17,7 @@ namespace qd {
 using Localization::GetTranslation;
 
 void SettingsDialogController::Initialize() {
+    _model.AppVersion.Set(BuildMetaData::Instance().Version);
     _languages.CurrentAppLanguage.Mirror(*this, _model.Language);
     _model.ChangeOfLanguageRequested.Subscribe(*this, [this] { _languages.RequestLanguageChange.Execute(); });
     _player.FacebookLoggedIn.Mirror(*this, _model.SignedInWithFacebook);

@@ -6,6 +6,7 @@ namespace qd {
 
 struct SettingsDialogModel : UIDialogModel {
     Property<std::string> PlayerId;
+    Property<std::string> AppVersion;
     Property<bool> SignedInWithApple;
     Property<bool> SignedInWithGoogle;
     Property<bool> SignedInWithFacebook;

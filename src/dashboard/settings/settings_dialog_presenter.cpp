@@ -1,12 +1,10 @@
 #include "dashboard/settings/settings_dialog_presenter.h"
 
-#include "foundation/build_info/build_meta_data.h"
-
 namespace qd {
 
 void SettingsDialogPresenter::Initialize() {
     Bind(_playerId, _model->PlayerId);
-    _appVersion = QString::fromStdString("v" + BuildMetaData::Instance().Version);
+    Bind(_appVersion, _model->AppVersion.Select([](const std::string& version) { return "v" + version; }));
     Bind(_language, _model->Language);
     Bind(_signedInWithFacebook, _model->SignedInWithFacebook);
     Bind(_signedInWithGoogle, _model->SignedInWithGoogle);

@@ -1,22 +1,17 @@
 import QtQuick
 import Quendrel.App
 import Quendrel.Dashboard
-import Quendrel.Foundation
 
-// The stadium, lit in the colour of the player's league.
+// The stadium of the player's league.
 StadiumBackdrop {
     id: root
 
-    readonly property color leagueColor: Display.leagueColor(presenter.league)
+    // By league number
+    readonly property var backgrounds: ["dashboard/background_talent", "dashboard/background_pro", "dashboard/background_hero",
+        "dashboard/background_world_class", "dashboard/background_legend", "dashboard/background_academy"]
+
+    objectName: "dashboardBackground"
+    address: backgrounds[presenter.leagueNumber]
 
     PlayerLeaguePresenter { id: presenter }
-
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(root.leagueColor, 0.04) }
-            GradientStop { position: 0.32; color: Qt.alpha(root.leagueColor, 0.26) }
-            GradientStop { position: 0.75; color: Qt.alpha(root.leagueColor, 0) }
-        }
-    }
 }

@@ -4,6 +4,7 @@ namespace qd {
 
 void PlayerLeaguePresenter::OnCreate() {
     Bind(_league, _player->League);
+    Bind(_leagueNumber, _player->League.Select([](League league) { return static_cast<int>(league); }));
     Bind(_tier, _player->Tier);
 }
 

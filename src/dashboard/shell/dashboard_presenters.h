@@ -11,6 +11,8 @@ class PlayerLeaguePresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(QString, league)
+    /// The league's number, from 0 for the first league: the index of what a view holds per league.
+    QD_OUTPUT(int, leagueNumber)
     QD_OUTPUT(int, tier)
 
 private:

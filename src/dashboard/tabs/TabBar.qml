@@ -11,6 +11,7 @@ InputBlocker {
     objectName: "tabBar"
     width: parent.width
     height: DashboardLayout.tabBar
+    visible: presenter.active
 
     TabBarPresenter { id: presenter }
 
@@ -27,16 +28,30 @@ InputBlocker {
         color: Theme.line
     }
     Row {
-        TabBarButton { width: root.tabWidth; page: "Home"; furtherPages: ["Play", "Campaign"]; icon: "home" }
+        TabBarButton {
+            width: root.tabWidth
+            page: "Home"
+            furtherPages: ["Play", "Campaign"]
+            icon: "home"
+            callToAction: presenter.homeCallToAction
+        }
         TabBarButton {
             width: root.tabWidth
             page: "MyCards"
             icon: "cards"
+            callToAction: presenter.myCardsCallToAction
 
             GuideTarget { targetId: "MyTeamTabButton" }
         }
         TabBarButton { width: root.tabWidth; page: "Store"; icon: "store"; callToAction: presenter.storeCallToAction }
-        TabBarButton { id: leaderboard; width: root.tabWidth; page: "Leaderboard"; icon: "leaderboard" }
+        TabBarButton {
+            id: leaderboard
+
+            width: root.tabWidth
+            page: "Leaderboard"
+            icon: "leaderboard"
+            callToAction: presenter.leaderboardsCallToAction
+        }
         TabBarButton { id: league; width: root.tabWidth; page: "League"; icon: "shield" }
     }
 }

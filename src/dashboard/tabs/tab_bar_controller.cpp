@@ -1,6 +1,9 @@
 #include "dashboard/tabs/tab_bar_controller.h"
 
+#include <stdexcept>
+
 #include "dashboard/navigation/dashboard_pages_config.h"
+#include "foundation/toasts/toast_message_service.h"
 #include "services/store/store_model.h"
 
 namespace qd {
@@ -11,7 +14,21 @@ void TabBarController::Initialize() {
 }
 
 void TabBarController::Open(DashboardNavigationPath page) {
-    if (_pages.SettingOf(page).Admit(_toasts)) _navigation.Navigate.Execute(TriggerFor(page));
+    using enum DashboardNavigationPath;
+    switch (page) {
+    case Home:
+    case MyCards:
+    case Store: _navigation.Navigate.Execute(TriggerFor(page)); return;
+    case Leaderboard: OpenIfEnabled(_pages.Leaderboard, page); return;
+    case League: OpenIfEnabled(_pages.League, page); return;
+    default: throw std::invalid_argument("path");
+    }
+}
+
+void TabBarController::OpenIfEnabled(const DashboardPageSetting& setting, DashboardNavigationPath page) {
+    std::string message;
+    if (_pages.EnablePage(setting)) _navigation.Navigate.Execute(TriggerFor(page));
+    else if (_pages.PageMessage(setting, message)) _toasts.ShowNew(message);
 }
 
 void TabBarCallToActionController::Initialize() {

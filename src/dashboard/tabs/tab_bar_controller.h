@@ -6,6 +6,7 @@ namespace qd {
 
 class ToastMessageService;
 struct DashboardPagesConfig;
+struct DashboardPageSetting;
 struct StoreModel;
 
 class TabBarController : public Owner {
@@ -18,6 +19,7 @@ public:
 
 private:
     void Open(DashboardNavigationPath page);
+    void OpenIfEnabled(const DashboardPageSetting& setting, DashboardNavigationPath page);
 
     TabBarModel& _model;
     DashboardNavigationModel& _navigation;

@@ -9,10 +9,14 @@ namespace qd {
 class TabBarPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
+    QD_OUTPUT(bool, active)
     QD_OUTPUT(bool, storeCallToAction)
+    QD_OUTPUT(bool, leaderboardsCallToAction)
+    QD_OUTPUT(bool, homeCallToAction)
+    QD_OUTPUT(bool, myCardsCallToAction)
 
 private:
-    void OnCreate() override { Bind(_storeCallToAction, _model->StoreCallToAction); }
+    void OnCreate() override;
 
     Inject<TabBarModel> _model{this};
 };
@@ -29,6 +33,7 @@ public:
 
 private:
     void OnCreate() override;
+    void CheckVisibility();
     DashboardNavigationPath Page() const;
 
     Inject<TabBarModel> _model{this};

@@ -8,6 +8,7 @@ Item {
 
     property alias url: presenter.url
     property alias logger: presenter.logger
+    property alias fetchError: presenter.fetchError
     property alias placeholder: picture.placeholder
     property alias hexagonal: picture.hexagonal
     readonly property alias loaded: presenter.loaded

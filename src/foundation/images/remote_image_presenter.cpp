@@ -19,10 +19,14 @@ void RemoteImagePresenter::OnCreate() {
 
 Task<> RemoteImagePresenter::FetchImage(Owner&, std::string url) {
     const std::string logger = _logger.Value().toStdString();
-    const auto download = logger.empty() ? _client->GetImageAsTexture(url) : _images->GetImageAsTexture(url);
+    const std::string fetchError = _fetchError.Value().toStdString();
+    const bool plain = logger.empty() || !fetchError.empty();
+    const auto download = plain ? _client->GetImageAsTexture(url) : _images->GetImageAsTexture(url);
     const ImageResult result = co_await download;
-    if (!result && !logger.empty())
-        Logging::GetLog(logger).Warn("Failed to download image {}: {}", url, result.error());
+    if (!result && !logger.empty()) {
+        if (fetchError.empty()) Logging::GetLog(logger).Warn("Failed to download image {}: {}", url, result.error());
+        else Logging::GetLog(logger).Error("{}{}", fetchError, result.error());
+    }
     const QImage image = result.value_or(QImage());
     _image = image;
     _loaded = !image.isNull();

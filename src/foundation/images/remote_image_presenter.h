@@ -12,6 +12,9 @@ class RemoteImagePresenter : public qd::Presenter {
     QD_INPUT(QString, url)
     /// The name of the view's logger, which tells of a failed download; none for a view that tells nothing.
     QD_INPUT(QString, logger)
+    /// When set, the picture is fetched by a plain web request, outside the cache, and a failure is logged as an
+    /// error: this text followed by the request's error.
+    QD_INPUT(QString, fetchError)
     QD_OUTPUT(QVariant, image)
     /// The picture has arrived.
     QD_OUTPUT(bool, loaded)

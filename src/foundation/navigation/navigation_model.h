@@ -10,7 +10,7 @@ struct NavigationModel {
     /// The destination from the moment a transition starts.
     Property<Path> CurrentPath;
     Property<Path> PreviousPath;
-    /// Throws for a trigger that the current path does not permit.
+    /// A trigger that the current path does not permit is ignored or throws, as its navigator decides.
     Command<Trigger> Navigate;
     Property<bool> TransitionInProgress;
 };
