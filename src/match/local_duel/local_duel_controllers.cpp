@@ -98,11 +98,14 @@ void LocalDuelShotController::OnRoundStateChanged(RoundState state) {
         PredictShot();
     } else if (state == RoundState::Shooting) {
         _shotDecisionOpen = false;
-        const ShotResultType result = _session.PredictedShot.Value();
-        _session.ShotResultIndex.Set(_random.Range(0, 1000));
-        _session.ShotResult.Set(result);
-        _session.StrikingSide().AddShot(result == ShotResultType::Goal);
+        ApplyShot(_session.PredictedShot.Value());
     }
+}
+
+void LocalDuelShotController::ApplyShot(ShotResultType result) {
+    _session.ShotResultIndex.Set(_random.Range(0, 1000));
+    _session.ShotResult.Set(result);
+    _session.StrikingSide().AddShot(result == ShotResultType::Goal);
 }
 
 void LocalDuelShotController::PredictShot() {
