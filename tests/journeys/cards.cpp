@@ -308,8 +308,10 @@ TEST(Journey, OnlyCopiesOnOfferCanBeChosen) {
     Client& player = *game.Player;
     const auto offer = [&](int available) {
         auto& detail = player.Get<CardDetailModel>("Dashboard");
+        const GameCardPtr card = player.Get<GameCardGetterService>().GetGameCard(108);
         detail.StoreCard.Set(
-            std::make_shared<StoreCard>(player.Get<GameCardGetterService>().GetGameCard(108), 1, false, available));
+            std::make_shared<StoreCard>(card->PlayFabId(), VirtualCurrencyPrice{1, Currency::GlintGems, std::nullopt},
+                                        StoreCategory::Cards, StoreProductWidth::Compact, card, false, available));
         detail.CardDetailFromStoreRequested.Execute(108);
         game.Time.Step();
     };

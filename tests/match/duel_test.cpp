@@ -110,14 +110,22 @@ TEST(Ghosts, EveryShippedDifficultyHasSeveralWithAvatars) {
 }
 
 TEST(BotChat, OnlyTheBackendsBotAnswersAndItsCooldownSparesTheLastWord) {
-    for (const auto& [opponentId, answers] : {std::pair{"LOCAL_BOT_ID", 0u}, {"R1:bot", 2u}}) {
+    struct Case {
+        const char* OpponentId;
+        float Cooldown;
+        size_t Answers;
+    };
+    // A cooldown of a second has run out before the player's emoji comes; one of a hundred seconds has not.
+    for (const auto& [opponentId, cooldown, answers] :
+         {Case{"LOCAL_BOT_ID", 100, 0}, Case{"R1:bot", 100, 2}, Case{"R1:bot", 1, 3}}) {
         Simulation simulation;
         DuelSessionModel session;
         EmojiChatModel chat;
         Random random(1);
-        const ChatBotConfig config{true, 1, 100, 100, 1, 1, 1, -1};
+        const ChatBotConfig config{true, 1, cooldown, cooldown, 1, 1, 1, -1};
         DuelBotChatController bot(session, chat, config, random);
         bot.Initialize();
+        EveryFrame(bot, [&] { bot.Tick(); });
         session.OpponentModel.PlayerId.Set(opponentId);
         session.MatchState.Set(MatchState::InProgress);
 
@@ -128,7 +136,7 @@ TEST(BotChat, OnlyTheBackendsBotAnswersAndItsCooldownSparesTheLastWord) {
         session.OpponentModel.Score.Set(1);
         session.MatchState.Set(MatchState::Finished);
         simulation.Run(6s);
-        ASSERT_EQ(chat.OpponentMessages.Items().size(), answers);
+        ASSERT_EQ(chat.OpponentMessages.Items().size(), answers) << opponentId << " " << cooldown;
         if (answers > 0) EXPECT_THAT(chat.OpponentMessages.Items().back(), testing::MatchesRegex("/emoji-([5-9]|10)"));
     }
 }

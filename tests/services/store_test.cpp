@@ -195,8 +195,10 @@ TEST_F(StoreProductsTest, OffersStillOnSaleComeBeforeTheCards) {
     const LevelRequirementsConfiguration requirements = LevelRequirementsConfiguration::Load();
     const GameCardCreatorService creator{requirements, cards};
     const auto card = [&] {
-        return std::make_shared<StoreCard>(creator.CreateUnownedCardByCardId(cards.Strikers.at(0).CardId, 0, 0), 10,
-                                           false, 1);
+        const GameCardPtr striker = creator.CreateUnownedCardByCardId(cards.Strikers.at(0).CardId, 0, 0);
+        return std::make_shared<StoreCard>(striker->PlayFabId(),
+                                           VirtualCurrencyPrice{10, Currency::GlintGems, std::nullopt},
+                                           StoreCategory::Cards, StoreProductWidth::Compact, striker, false, 1);
     };
     const StoreProductPtr first = card();
     const StoreProductPtr second = card();

@@ -11,9 +11,14 @@ void DuelBotChatController::Initialize() {
     _session.MatchState.WhereEquals(MatchState::InProgress)
         .First()
         .Subscribe(*this, &DuelBotChatController::InitializeBotChat);
-    _session.MatchState.WhereEquals(MatchState::Finished).First().Delay(5s).Subscribe(*this, [this] {
-        _listeners.Release();
-    });
+    _session.MatchState.WhereEquals(MatchState::Finished)
+        .First()
+        .Delay(5s)
+        .Subscribe(*this, &DuelBotChatController::CloseBotChat);
+}
+
+void DuelBotChatController::Tick() {
+    if (_currentCooldown > 0) _currentCooldown -= Time::Delta();
 }
 
 void DuelBotChatController::InitializeBotChat() {
@@ -25,6 +30,10 @@ void DuelBotChatController::InitializeBotChat() {
     _session.MatchState.WhereEquals(MatchState::Finished).Delay(ThinkingTime()).Subscribe(_listeners, [this] {
         OnMatchFinished();
     });
+}
+
+void DuelBotChatController::CloseBotChat() {
+    _listeners.Release();
 }
 
 void DuelBotChatController::OnShotResult() {
@@ -46,8 +55,7 @@ void DuelBotChatController::SendRandomReaction(Mood mood) {
     // The emojis run from glum to gleeful.
     const int emoji = _random.Range(mood == Mood::Good ? 5 : 1, mood == Mood::Bad ? 6 : 11);
     _chat.OpponentMessages.Add(fmt::format("/emoji-{}", emoji));
-    _cooldownEnd =
-        Time::Elapsed() + Seconds(_random.RangeInclusive(_config.MinMessageCooldown, _config.MaxMessageCooldown));
+    _currentCooldown = _random.RangeInclusive(_config.MinMessageCooldown, _config.MaxMessageCooldown);
 }
 
 DuelBotChatController::Mood DuelBotChatController::MoodAfter(bool success) {

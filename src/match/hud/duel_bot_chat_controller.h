@@ -15,11 +15,14 @@ public:
         : _session(session), _chat(chat), _config(config), _random(random) {}
 
     void Initialize();
+    /// Runs the pause after the bot's last emoji down.
+    void Tick();
 
 private:
-    enum class Mood { Neutral, Bad, Good };
+    enum class Mood { Neutral = -1, Bad = 0, Good = 1 };
 
     void InitializeBotChat();
+    void CloseBotChat();
     void OnShotResult();
     void OnPlayerReaction();
     void OnMatchFinished();
@@ -27,14 +30,14 @@ private:
     Mood MoodAfter(bool success);
     bool Passes(float chance);
     Seconds ThinkingTime();
-    bool ReactionOnCooldown() const { return Time::Elapsed() < _cooldownEnd; }
+    bool ReactionOnCooldown() const { return _currentCooldown > 0; }
 
     DuelSessionModel& _session;
     EmojiChatModel& _chat;
     const ChatBotConfig& _config;
     Random& _random;
     Owner _listeners;
-    Seconds _cooldownEnd{};
+    float _currentCooldown = 0;
 };
 
 } // namespace qd

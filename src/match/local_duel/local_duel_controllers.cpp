@@ -42,7 +42,9 @@ void LocalDuelGameLoopController::InitializeMatch() {
 }
 
 Task<> LocalDuelGameLoopController::StartGame() {
-    _session.MatchStart = Time::UtcNow();
+    _session.RoundPart.Set(1);
+    SwitchRoles(true);
+    _session.MatchStart = Time::LocalNow();
     _session.MatchState.Set(MatchState::Start);
     _reporter.ReportStart();
     _reporter.PayStartFee();
@@ -50,15 +52,16 @@ Task<> LocalDuelGameLoopController::StartGame() {
     co_await WaitUntil(*this, [this] { return _session.StateTimer <= 0; });
 
     _session.MatchState.Set(MatchState::InProgress);
-    while (true) {
+    while (!_session.IsMatchFinished()) {
         co_await PlayPart(1);
-        if (_session.IsMatchFinished()) break;
-        co_await PlayPart(2);
-        if (_session.IsMatchFinished()) break;
-        _session.RoundPart.Set(1);
-        _session.CurrentRound.Set(_session.CurrentRound.Value() + 1);
+        if (!_session.IsMatchFinished()) co_await PlayPart(2);
+        if (!_session.IsMatchFinished()) {
+            _session.RoundPart.Set(1);
+            _session.CurrentRound.Set(_session.CurrentRound.Value() + 1);
+        }
     }
-    co_await OnMatchFinished();
+    OnMatchFinished();
+    co_await NextFrame();
 }
 
 Task<> LocalDuelGameLoopController::PlayPart(int part) {
@@ -76,7 +79,7 @@ void LocalDuelGameLoopController::SwitchRoles(bool playerStrikes) {
 
 Task<> LocalDuelGameLoopController::OnMatchFinished() {
     _session.MatchState.Set(MatchState::Finished);
-    _session.MatchEnd = Time::UtcNow();
+    _session.MatchEnd = Time::LocalNow();
     if (_session.MatchEnd - _session.MatchStart <= LongestUnrewardedMatch) co_return;
     co_await _reporter.ReportFinish(Log);
 }
@@ -95,11 +98,14 @@ void LocalDuelShotController::OnRoundStateChanged(RoundState state) {
         PredictShot();
     } else if (state == RoundState::Shooting) {
         _shotDecisionOpen = false;
-        const ShotResultType result = _session.PredictedShot.Value();
-        _session.ShotResultIndex.Set(_random.Range(0, 1000));
-        _session.ShotResult.Set(result);
-        _session.StrikingSide().AddShot(result == ShotResultType::Goal);
+        ApplyShot(_session.PredictedShot.Value());
     }
+}
+
+void LocalDuelShotController::ApplyShot(ShotResultType result) {
+    _session.ShotResultIndex.Set(_random.Range(0, 1000));
+    _session.ShotResult.Set(result);
+    _session.StrikingSide().AddShot(result == ShotResultType::Goal);
 }
 
 void LocalDuelShotController::PredictShot() {

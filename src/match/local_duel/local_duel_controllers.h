@@ -48,6 +48,7 @@ public:
 private:
     void OnRoundStateChanged(RoundState state);
     void PredictShot();
+    void ApplyShot(ShotResultType result);
 
     DuelSessionModel& _session;
     const MatchConfig& _config;

@@ -10,9 +10,7 @@ namespace qd {
 void LocalDuelMatchmakingService::StartMatchmaking() {
     if (_page.InMatchmaking.Value()) return;
     const PlayerGhostData& team = _ghosts.GetAnyGhost();
-    _session.PlayerModel.PlayerId.Set("LOCAL_PLAYER_ID");
-    _session.PlayerModel.Keeper.Set(team.Keeper);
-    _session.PlayerModel.Strikers.Set(team.Strikers);
+    InitializePlayer(team);
     // The page model's rule holds over the matchmaking's: every kind writes the player's overall, else its badge shows
     // 0.
     _page.PlayerTeamOverall.Set(team.GetTeamOverall());
@@ -21,6 +19,12 @@ void LocalDuelMatchmakingService::StartMatchmaking() {
         const PlayerGhostData& ghost = _ghosts.GetAnyGhost();
         LoadOpponent(ghost, ghost.Name, _session, _page);
     });
+}
+
+void LocalDuelMatchmakingService::InitializePlayer(const PlayerGhostData& ghost) {
+    _session.PlayerModel.PlayerId.Set("LOCAL_PLAYER_ID");
+    _session.PlayerModel.Keeper.Set(ghost.GetKeeperAttributes());
+    _session.PlayerModel.Strikers.Set(ghost.GetStrikerAttributesList());
 }
 
 void LocalDuelMatchmakingService::StopMatchmaking() {
@@ -34,8 +38,8 @@ void LoadOpponent(const PlayerGhostData& ghost, const std::string& matchName, Du
     PlayerDuelModel& opponent = session.OpponentModel;
     opponent.PlayerId.Set("LOCAL_BOT_ID");
     opponent.PlayerName.Set(matchName);
-    opponent.Keeper.Set(ghost.Keeper);
-    opponent.Strikers.Set(ghost.Strikers);
+    opponent.Keeper.Set(ghost.GetKeeperAttributes());
+    opponent.Strikers.Set(ghost.GetStrikerAttributesList());
     page.OpponentTeamOverall.Set(ghost.GetTeamOverall());
     session.IsInitialized.Set(true);
     page.IsConnecting.Set(false);

@@ -21,6 +21,8 @@ public:
 
     void StartMatchmaking() override;
     void StopMatchmaking() override;
+    /// The player plays with the ghost's cards; the match-start arguments are not read.
+    void InitializePlayer(const PlayerGhostData& ghost);
 
 private:
     DuelMatchmakingPageModel& _page;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "domain/player/game_events.h"
 #include "domain/player/player_data.h"
 #include "services/offers/private_offers_config.h"
+#include "services/store/store_product.h"
 
 namespace qd {
 
@@ -23,6 +25,17 @@ struct PrivateOfferState {
     DateTime Since{};
 
     std::string Description() const;
+};
+
+/// A configured offer as it stands for the player, with the store's product that it sells.
+struct PrivateOffer {
+    qd::PrivateOfferConfig PrivateOfferConfig;
+    /// None once the rules can no longer tell it.
+    std::optional<PrivateOfferState> OfferState;
+    GenericStoreProductPtr StoreProduct;
+    QDEvent EventTrigger;
+
+    const std::string& PrivateOfferId() const { return PrivateOfferConfig.PrivateOfferId; }
 };
 
 /// Derives an offer's state from what is known at one moment.

@@ -15,7 +15,7 @@ bool IsForTesters(EnvironmentPurpose purpose) {
 }
 
 bool IsIn(const auto& offer, PrivateOfferPhase phase) {
-    return offer.State && offer.State->Phase == phase;
+    return offer.OfferState && offer.OfferState->Phase == phase;
 }
 
 } // namespace
@@ -71,8 +71,8 @@ void PrivateOffersController::OnGameEvent(QDEvent event) {
         if (!IsIn(offer, PrivateOfferPhase::WaitingForTrigger) || offer.EventTrigger != event) continue;
         _offerLoggingAllowed = false;
         const DateTime now = _time.UtcNow();
-        offer.StoreProduct->ExpirationDateTime = offer.Config.EndsAt(now);
-        _service.ActivatePrivateOffer(offer.Config, now);
+        offer.StoreProduct->ExpirationDateTime = offer.PrivateOfferConfig.EndsAt(now);
+        _service.ActivatePrivateOffer(offer, now);
         _store.RequestGenericStoreProductDetail.Execute(offer.StoreProduct);
     }
     LogOffers();
@@ -95,8 +95,9 @@ void PrivateOffersController::LogOffers() const {
     std::string summary = "Private Offers: \n";
     for (const PrivateOffer& offer : _offers)
         // An offer whose state can no longer be told is logged as such, rather than described from nothing.
-        summary += fmt::format("PrivateOffer: {}, Product: {}. State: {} \n", offer.Config.PrivateOfferId,
-                               offer.StoreProduct->PlayFabId, offer.State ? offer.State->Description() : "None");
+        summary +=
+            fmt::format("PrivateOffer: {}, Product: {}. State: {} \n", offer.PrivateOfferId(),
+                        offer.StoreProduct->PlayFabId, offer.OfferState ? offer.OfferState->Description() : "None");
     Log.Info(summary);
 }
 
@@ -105,11 +106,10 @@ void PrivateOffersController::OnPurchaseCompleted(const PurchaseResult& result) 
     if (!purchase) return;
     const auto offer = std::ranges::find(_offers, purchase->StoreProduct->PlayFabId,
                                          [](const PrivateOffer& each) { return each.StoreProduct->PlayFabId; });
-    if (offer != _offers.end()) _service.RecordPrivateOfferPurchase(offer->Config.PrivateOfferId);
+    if (offer != _offers.end()) _service.RecordPrivateOfferPurchase(*offer);
 }
 
-std::optional<PrivateOffersController::PrivateOffer>
-PrivateOffersController::CreateOffer(const PrivateOfferConfig& config) {
+std::optional<PrivateOffer> PrivateOffersController::CreateOffer(const PrivateOfferConfig& config) {
     const auto trigger = QDEventExtensions::FromString(config.EventTrigger);
     if (!trigger) {
         Log.Error("Invalid event for PrivateOffer {}. Event: {}", config.PrivateOfferId, config.EventTrigger);
@@ -143,13 +143,13 @@ std::optional<PrivateOfferState> PrivateOffersController::CreatePrivateOfferStat
 
 void PrivateOffersController::RecomputeStates() {
     Log.Info("Recomputing state of private offers...");
-    for (PrivateOffer& offer : _offers) offer.State = CreatePrivateOfferState(offer.Config);
+    for (PrivateOffer& offer : _offers) offer.OfferState = CreatePrivateOfferState(offer.PrivateOfferConfig);
 }
 
 void PrivateOffersController::UpdateExpiryTimes() {
     for (const PrivateOffer& offer : _offers)
         if (IsIn(offer, PrivateOfferPhase::InProgress))
-            offer.StoreProduct->ExpirationDateTime = offer.Config.EndsAt(offer.State->Since);
+            offer.StoreProduct->ExpirationDateTime = offer.PrivateOfferConfig.EndsAt(offer.OfferState->Since);
 }
 
 void PrivateOffersController::UpdateStore() {

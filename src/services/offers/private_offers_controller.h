@@ -26,14 +26,6 @@ public:
     std::optional<PrivateOfferState> CreatePrivateOfferState(const PrivateOfferConfig& config);
 
 private:
-    struct PrivateOffer {
-        PrivateOfferConfig Config;
-        /// None once the rules can no longer tell it.
-        std::optional<PrivateOfferState> State;
-        GenericStoreProductPtr StoreProduct;
-        QDEvent EventTrigger;
-    };
-
     void TakeConfigs();
     void OnGameEvent(QDEvent event);
     void OnHistoryUpdated();

@@ -10,27 +10,28 @@ namespace {
 const Logger Log = Logging::GetLog("PrivateOffers");
 }
 
-ServiceTask<> PrivateOffersService::ActivatePrivateOffer(PrivateOfferConfig offer, DateTime activation) {
-    Log.Info("Activating PrivateOffer {}", offer.PrivateOfferId);
-    History().InProgressPrivateOffers.push_back({offer.PrivateOfferId, activation});
+ServiceTask<> PrivateOffersService::ActivatePrivateOffer(PrivateOffer offer, DateTime activation) {
+    Log.Info("Activating PrivateOffer {}", offer.PrivateOfferId());
+    History().InProgressPrivateOffers.push_back({offer.PrivateOfferId(), activation});
     const auto result = co_await UploadHistory();
     if (!result) co_return result;
-    _analytics.SendPrivateOfferTriggered(offer.PrivateOfferId, offer.CatalogItemPlayFabId, offer.OfferLevel);
+    const PrivateOfferConfig& config = offer.PrivateOfferConfig;
+    _analytics.SendPrivateOfferTriggered(config.PrivateOfferId, config.CatalogItemPlayFabId, config.OfferLevel);
     _player.PrivateOffersHistory.Notify();
     co_return result;
 }
 
-ServiceTask<> PrivateOffersService::DeactivatePrivateOffer(const std::string& offerId, DateTime passedAt) {
+ServiceTask<> PrivateOffersService::DeactivatePrivateOffer(std::string offerId, DateTime passedAt) {
     Log.Info("Deactivating PrivateOffer {}", offerId);
     History().PassedPrivateOffers.push_back({offerId, passedAt});
     RemoveInProgress(offerId);
     return UpdateUserData();
 }
 
-ServiceTask<> PrivateOffersService::RecordPrivateOfferPurchase(const std::string& offerId) {
-    Log.Info("Recording PrivateOffer purchase... {}", offerId);
-    History().PurchasedPrivateOffers.push_back(offerId);
-    RemoveInProgress(offerId);
+ServiceTask<> PrivateOffersService::RecordPrivateOfferPurchase(PrivateOffer offer) {
+    Log.Info("Recording PrivateOffer purchase... {}", offer.PrivateOfferId());
+    History().PurchasedPrivateOffers.push_back(offer.PrivateOfferId());
+    RemoveInProgress(offer.PrivateOfferId());
     return UpdateUserData();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/offers/private_offers_config.h"
+#include "services/offers/private_offer_rules.h"
 #include "services/service_result.h"
 
 namespace qd {
@@ -15,9 +15,9 @@ public:
     PrivateOffersService(PlayerModel& player, IAnalytics& analytics, IHostedBackend& backend)
         : _player(player), _analytics(analytics), _backend(backend) {}
 
-    ServiceTask<> ActivatePrivateOffer(PrivateOfferConfig offer, DateTime activation);
-    ServiceTask<> DeactivatePrivateOffer(const std::string& offerId, DateTime passedAt);
-    ServiceTask<> RecordPrivateOfferPurchase(const std::string& offerId);
+    ServiceTask<> ActivatePrivateOffer(PrivateOffer offer, DateTime activation);
+    ServiceTask<> DeactivatePrivateOffer(std::string offerId, DateTime passedAt);
+    ServiceTask<> RecordPrivateOfferPurchase(PrivateOffer offer);
 
 private:
     PrivateOffersHistory& History();

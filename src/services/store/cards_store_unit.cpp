@@ -102,8 +102,10 @@ bool CardsStoreUnit::CardIsUnfitForStore(const GameCardConfiguration& card) cons
 }
 
 StoreCardPtr CardsStoreUnit::CreateStoreCard(const GameCardConfiguration& card) const {
-    return std::make_shared<StoreCard>(_cards.GetGameCard(card.CardId), CalculatePriceValue(card),
-                                       !CalculateTierAvailability(card), CalculateAvailableQuantity(card));
+    return std::make_shared<StoreCard>(
+        card.PlayfabId, VirtualCurrencyPrice{CalculatePriceValue(card), Currency::GlintGems, std::nullopt},
+        StoreCategory::Cards, StoreProductWidth::Compact, _cards.GetGameCard(card.CardId),
+        !CalculateTierAvailability(card), CalculateAvailableQuantity(card));
 }
 
 int CardsStoreUnit::CalculatePriceValue(const GameCardConfiguration& card) const {

@@ -29,9 +29,9 @@ std::optional<std::string> WelcomeBundle::LocalizedPriceBeforeDiscount() const {
     return NumberFormatter::FormatRealMoneyMultiplied(*price, ValueMultiplier);
 }
 
-StoreCard::StoreCard(GameCardPtr gameCard, int priceInGems, bool tierIsLocked, int availableQuantity)
-    : StoreProduct(gameCard->PlayFabId(), VirtualCurrencyPrice{priceInGems, Currency::GlintGems, std::nullopt},
-                   StoreCategory::Cards, StoreProductWidth::Compact),
-      GameCard(std::move(gameCard)), TierIsLocked(tierIsLocked), AvailableQuantity(availableQuantity) {}
+StoreCard::StoreCard(std::string playFabId, qd::PurchasePrice price, qd::StoreCategory category,
+                     StoreProductWidth width, GameCardPtr gameCard, bool tierIsLocked, int availableQuantity)
+    : StoreProduct(std::move(playFabId), std::move(price), category, width), GameCard(std::move(gameCard)),
+      TierIsLocked(tierIsLocked), AvailableQuantity(availableQuantity) {}
 
 } // namespace qd

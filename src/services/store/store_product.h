@@ -83,7 +83,8 @@ struct WelcomeBundle : GenericStoreProduct {
 
 /// One of the day's cards. Its price is that of one copy.
 struct StoreCard : StoreProduct {
-    StoreCard(GameCardPtr gameCard, int priceInGems, bool tierIsLocked, int availableQuantity);
+    StoreCard(std::string playFabId, qd::PurchasePrice price, qd::StoreCategory category, StoreProductWidth width,
+              GameCardPtr gameCard, bool tierIsLocked, int availableQuantity);
 
     bool RequiresPurchaseHistoryUpdateAfterPurchase() const override { return true; }
     std::string PurchaseRecordId() const override { return PlayFabId; }
