@@ -46,7 +46,7 @@ Item {
         bottomColor: Qt.alpha(root.paint, strength)
         borderColor: root.hidden ? "transparent"
             : root.cell.activeBorder ? "white"
-            : root.active || root.highlighted ? Qt.lighter(root.paint, 1.45)
+            : root.active || root.highlighted ? root.paint
             : Qt.alpha(root.paint, root.cell.segment === "Default" ? 0.62 : 0.9)
         borderWidth: Math.max(0.5, root.unit * (root.active || root.cell.activeBorder ? 2.6 : root.highlighted ? 1.8 : 1.1))
     }
