@@ -320,6 +320,27 @@ TEST(Journey, SignInRetriesByItself) {
     }
 }
 
+TEST(Journey, SignInOnRequestUsesTheDeviceAndTellsItsFailure) {
+    World world;
+    world.SkipTutorial();
+    Client client(world);
+    client.SignInAsGuest();
+    const std::string player = client.PlayerId();
+    auto& login = client.Get<LoginService>();
+    const auto& loggedIn = client.Get<UserDataModel>().LoggedIn;
+
+    login.LogOut();
+    world.Await(login.RequestAutoLogin());
+    EXPECT_TRUE(loggedIn.Value()) << "done once the session has started";
+    EXPECT_EQ(client.PlayerId(), player);
+
+    login.LogOut();
+    world.StopBackend();
+    world.Await(login.RequestAutoLogin());
+    EXPECT_FALSE(loggedIn.Value());
+    EXPECT_TRUE(client.ShowsText(Localization::GetTranslation("No internet connection")));
+}
+
 TEST(Journey, SignInSaysWhenTheServerCannotBeReached) {
     World world;
     world.SkipTutorial();
@@ -513,6 +534,7 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
         client.Press("google > button");
         ChooseIdentity(client, "Cy");
         ASSERT_TRUE(world.RunUntil([&] { return player.GoogleLoggedIn.Value(); }));
+        EXPECT_EQ(world.CountMessages("A server auth code arrived"), 1) << "the sign-in after the link says so too";
         world.Run(1s);
         EXPECT_TRUE(client.Shows("apple > signedIn"));
         ASSERT_FALSE(client.FindAll("toast").empty());

@@ -58,6 +58,7 @@ void LoginService::Dispose() {
 }
 
 Task<bool> LoginService::LogInAsGuest() {
+    // A damaged id would sign in to a new, empty account in place of the player's own.
     if (!_device.IsReadable()) {
         ShowUnreadableDevice();
         co_return false;
@@ -80,9 +81,13 @@ Task<bool> LoginService::LogInWith(SignInProvider provider) {
         Log.Debug("The social network's login succeeded");
         _backend.ForgetAllCredentials();
     }
-    // The code itself is a credential, and stays out of the log.
-    if (provider == SignInProvider::Google) Log.Debug("A server auth code arrived");
+    if (provider == SignInProvider::Google) co_return co_await LogInWithGamesPlatform(*account);
     co_return co_await LogInWithAccount(*account, true);
+}
+
+Task<bool> LoginService::LogInWithGamesPlatform(ProviderAccount account) {
+    Log.Debug("A server auth code arrived");
+    co_return co_await LogInWithAccount(std::move(account), true);
 }
 
 void LoginService::LogOut() {
@@ -187,20 +192,26 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
         co_return ShowLinkFailure(linked.error());
     }
 
-    _toasts.ShowNew(GetTranslation("Account linked successfully"));
-    if (provider == SignInProvider::Facebook) {
-        Log.Debug("The account is linked with the social network");
-        _player.RewardsLoaded.Set(false);
-    }
+    const auto toldLinked = [this] { _toasts.ShowNew(GetTranslation("Account linked successfully")); };
     if (provider == SignInProvider::Google) {
-        co_await LogInWithAccount(*account, true);
+        auto signIn = LogInWithGamesPlatform(*account);
+        toldLinked();
+        co_await signIn;
         co_return;
     }
     _providers.SetSession(account);
     // Left false until the next sign-in, the settings would offer to link the account that was just linked.
     (provider == SignInProvider::Apple ? _player.AppleLoggedIn : _player.FacebookLoggedIn).Set(true);
-    // First, because those who hear of the link load the profile again.
+    if (provider == SignInProvider::Facebook) {
+        Log.Debug("The account is linked with the social network");
+        _player.RewardsLoaded.Set(false);
+        _linked.AccountLinked.Execute();
+        auto update = _profiles.UpdateUserInfo(*account);
+        toldLinked();
+        co_return co_await update;
+    }
     co_await _profiles.UpdateUserInfo(*account);
+    toldLinked();
     _linked.AccountLinked.Execute();
 }
 

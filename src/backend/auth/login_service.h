@@ -25,9 +25,13 @@ public:
     void Initialize();
     void Dispose();
 
-    /// These two give false when the attempt failed or was cancelled.
+    /// These give false when the attempt failed or was cancelled.
     Task<bool> LogInAsGuest();
-    Task<bool> LogInWith(SignInProvider provider);
+    Task<bool> LogInWithFacebook() { return LogInWith(SignInProvider::Facebook); }
+    Task<bool> LogInWithGoogle() { return LogInWith(SignInProvider::Google); }
+    Task<bool> LoginWithApple() { return LogInWith(SignInProvider::Apple); }
+    /// The device's own sign-in, done once the session has started or the failure has been told.
+    Task<> RequestAutoLogin() { co_await LogInAsGuest(); }
 
     Task<> LinkExistingGuestAccountWithFacebook() { return LinkExistingGuestAccountWith(SignInProvider::Facebook); }
     Task<> LinkExistingGuestAccountWithGoogle() { return LinkExistingGuestAccountWith(SignInProvider::Google); }
@@ -37,6 +41,9 @@ public:
     void LogOut();
 
 private:
+    Task<bool> LogInWith(SignInProvider provider);
+    /// The code itself is a credential, and stays out of the log.
+    Task<bool> LogInWithGamesPlatform(ProviderAccount account);
     Task<> ProceedWithAutologin();
     /// One timer at most, whose attempt the player may also ask for at once.
     void RetryAutologin();

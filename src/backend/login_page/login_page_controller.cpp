@@ -3,14 +3,13 @@
 namespace qd {
 
 void LoginPageController::Initialize() {
-    const auto offer = [this](const Command<>& button, Property<bool>& inProgress,
-                              std::optional<SignInProvider> provider) {
-        button.Subscribe(*this, [this, &inProgress, provider] { SignIn(inProgress, provider); });
+    const auto offer = [this](const Command<>& button, Property<bool>& inProgress, SignInRoute signIn) {
+        button.Subscribe(*this, [this, &inProgress, signIn] { SignIn(inProgress, signIn); });
     };
-    offer(_model.ContinueAsGuest, _model.GuestLoginInProgress, std::nullopt);
-    offer(_model.SignInWithFacebook, _model.FacebookLoginInProgress, SignInProvider::Facebook);
-    offer(_model.SignInWithApple, _model.AppleLoginInProgress, SignInProvider::Apple);
-    offer(_model.SignInWithGoogle, _model.GoogleLoginInProgress, SignInProvider::Google);
+    offer(_model.ContinueAsGuest, _model.GuestLoginInProgress, &LoginService::LogInAsGuest);
+    offer(_model.SignInWithFacebook, _model.FacebookLoginInProgress, &LoginService::LogInWithFacebook);
+    offer(_model.SignInWithApple, _model.AppleLoginInProgress, &LoginService::LoginWithApple);
+    offer(_model.SignInWithGoogle, _model.GoogleLoginInProgress, &LoginService::LogInWithGoogle);
     _auth.AppleLoginSupported.Subscribe(*this, [this](bool supported) { _model.AppleLoginSupported.Set(supported); });
     _auth.GoogleLoginSupported.Subscribe(
         *this, [this](bool supported) { _model.GoogleLoginSupported.Set(supported && _config.GoogleLoginEnabled); });
@@ -25,12 +24,12 @@ void LoginPageController::Tick() {
         _model.GoogleLoginSupported.Set(true);
 }
 
-Task<> LoginPageController::SignIn(Property<bool>& inProgress, std::optional<SignInProvider> provider) {
+Task<> LoginPageController::SignIn(Property<bool>& inProgress, SignInRoute signIn) {
     if (_model.LoginInProgress.Value()) co_return;
     _model.LoginInProgress.Set(true);
     inProgress.Set(true);
     // After a success the button keeps waiting, until the scene goes.
-    if (co_await (provider ? _login.LogInWith(*provider) : _login.LogInAsGuest())) co_return;
+    if (co_await (_login.*signIn)()) co_return;
     // Every failure frees the page: a provider's button left waiting after the backend refused it was dead.
     _model.LoginInProgress.Set(false);
     inProgress.Set(false);

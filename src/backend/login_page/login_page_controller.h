@@ -17,8 +17,9 @@ public:
     void Tick();
 
 private:
-    /// As a guest when no provider is given.
-    Task<> SignIn(Property<bool>& inProgress, std::optional<SignInProvider> provider);
+    using SignInRoute = Task<bool> (LoginService::*)();
+
+    Task<> SignIn(Property<bool>& inProgress, SignInRoute signIn);
 
     LoginPageModel& _model;
     TermsOfUseDialogModel& _terms;
