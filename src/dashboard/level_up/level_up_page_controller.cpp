@@ -69,11 +69,8 @@ Task<> LevelUpPageController::ProcessItemReward(std::string itemInstanceId) {
 
 void LevelUpPageController::ShowLevelUpPage(int requiredExperience) {
     _model.Active.Set(true);
-    // A refresh may have brought the new level already, with the experience spent.
-    if (_player.Level.Value() < _model.NextLevel.Value()) {
-        _player.Level.Set(_model.NextLevel.Value());
-        _player.Experience.Set(_player.Experience.Value() - requiredExperience);
-    }
+    _player.Level.Set(_model.NextLevel.Value());
+    _player.Experience.Set(_player.Experience.Value() - requiredExperience);
     After(*this, 0.5s, [this] {
         _players.RefreshPlayer();
         _inventory.RefreshPlayerInventory();
