@@ -42,9 +42,11 @@ TEST_F(HostedCalls, ABundleWithoutContentsIsNotFound) {
 
 TEST_F(HostedCalls, ARefusedGrantIsAFailure) {
     DebugService debug(_backend);
-    EXPECT_THROW(debug.GrantLockedDropContainerToThePlayer(DropRevealType::EliteBox), std::invalid_argument);
+    EXPECT_THROW(debug.GrantLockedDropContainerToThePlayer(DropRevealType::EliteBox, CardType::Keeper),
+                 std::invalid_argument);
     _web.Answers = {Refusal};
-    EXPECT_FALSE(_simulation.Await(debug.GrantLockedDropContainerToThePlayer(DropRevealType::PremiumPack)));
+    EXPECT_FALSE(
+        _simulation.Await(debug.GrantLockedDropContainerToThePlayer(DropRevealType::PremiumPack, CardType::Striker)));
     ASSERT_EQ(_web.Requests.size(), 1);
     EXPECT_TRUE(_web.Requests[0].RequestBody.contains("Talent_T1_Match_R2_DropContainer"));
 }

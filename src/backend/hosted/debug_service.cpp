@@ -12,7 +12,8 @@ Task<std::expected<void, QDError>> DebugService::GrantLockedDropContainerToThePl
     co_return {};
 }
 
-Task<std::expected<void, QDError>> DebugService::GrantLockedDropContainerToThePlayer(DropRevealType revealType) {
+Task<std::expected<void, QDError>> DebugService::GrantLockedDropContainerToThePlayer(DropRevealType revealType,
+                                                                                     CardType) {
     switch (revealType) {
     case DropRevealType::StandardPack: return GrantLockedDropContainerToThePlayer("Talent_T1_Match_R1_DropContainer");
     case DropRevealType::PremiumPack: return GrantLockedDropContainerToThePlayer("Talent_T1_Match_R2_DropContainer");

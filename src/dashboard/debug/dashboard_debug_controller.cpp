@@ -24,15 +24,15 @@ void DashboardDebugController::Initialize() {
 void DashboardDebugController::AddDashboardOptions() {
     const auto add = [this](std::string name, Action action) { _panel.AddAction(*this, "Dashboard", name, action); };
     auto& debug = _scene.Resolve<DebugService>();
-    const auto grant = [&](DropRevealType pack) {
-        return [this, &debug, pack] { RefreshAfter(debug.GrantLockedDropContainerToThePlayer(pack)); };
+    const auto grant = [&](DropRevealType pack, CardType type) {
+        return [this, &debug, pack, type] { RefreshAfter(debug.GrantLockedDropContainerToThePlayer(pack, type)); };
     };
     add("Grant The First Pack",
         [this, &debug] { RefreshAfter(debug.GrantLockedDropContainerToThePlayer("Onboarding_Pack_A")); });
-    add("Grant Standard GK Pack", grant(DropRevealType::StandardPack));
-    add("Grant Premium GK Pack", grant(DropRevealType::PremiumPack));
-    add("Grant Standard St Pack", grant(DropRevealType::StandardPack));
-    add("Grant Premium St Pack", grant(DropRevealType::PremiumPack));
+    add("Grant Standard GK Pack", grant(DropRevealType::StandardPack, CardType::Keeper));
+    add("Grant Premium GK Pack", grant(DropRevealType::PremiumPack, CardType::Keeper));
+    add("Grant Standard St Pack", grant(DropRevealType::StandardPack, CardType::Striker));
+    add("Grant Premium St Pack", grant(DropRevealType::PremiumPack, CardType::Striker));
     add("PopUp", [this] { ShowNextPopup(); });
     add("Reset Pack Opened", [this] { _scene.Resolve<PlayerStatistics>().PacksOpened.Set(0); });
 }

@@ -18,34 +18,35 @@ const Logger Log = Logging::GetLog("LevelUpPageController");
 } // namespace
 
 void LevelUpPageController::Initialize() {
-    _player.Experience.Subscribe(*this, &LevelUpPageController::CheckExperience);
-    _model.Active.Subscribe(*this, &LevelUpPageController::CheckExperience);
+    _player.Experience.Subscribe(*this, &LevelUpPageController::OnPlayerExperienceChanged);
+    _model.Active.WhereEquals(false).Subscribe(*this,
+                                               [this] { OnPlayerExperienceChanged(_player.Experience.Value()); });
 }
 
-void LevelUpPageController::CheckExperience() {
-    if (_model.Active.Value() || _levelUpInProgress) return;
+void LevelUpPageController::OnPlayerExperienceChanged(int experience) {
+    if (_model.Active.Value()) return;
     const int required = LevelXpRangeConfiguration::CalculateMaxXpForLevel(_player.Level.Value());
-    if (_player.Experience.Value() >= std::max(required, 1)) ProcessLevelUp(required);
+    if (experience >= 1 && experience >= required) ProcessLevelUp(required);
 }
 
 Task<> LevelUpPageController::ProcessLevelUp(int requiredExperience) {
-    _levelUpInProgress = true;
+    if (std::exchange(_levelUpInProgress, true)) co_return;
     const int nextLevel = _player.Level.Value() + 1;
     const auto rewards = co_await _backend.LevelUp(nextLevel, _player.Fans.Value());
     // Cleared as soon as the backend answers, also while a bundle is still being read.
     _levelUpInProgress = false;
     if (!rewards) co_return Log.Error("Error while trying to level up: {}", rewards.error().Message);
-    _model.NextLevel.Set(nextLevel);
-    TakeRewards(*rewards);
+    TakeRewards(*rewards, nextLevel);
     if (!rewards->ItemInstanceId.empty()) co_await ProcessItemReward(rewards->ItemInstanceId);
     // Shown also without a known card: else the level that the backend granted would never be taken on, and every
     // later gain of experience would ask again for a level that it refuses.
     ShowLevelUpPage(requiredExperience);
 }
 
-void LevelUpPageController::TakeRewards(const LevelUpRewards& rewards) {
+void LevelUpPageController::TakeRewards(const LevelUpRewards& rewards, int nextLevel) {
     _model.EnergyRefill.Set(rewards.EnergyRefill);
     _model.SoftCurrencyReward.Set(rewards.CoinsReward);
+    _model.NextLevel.Set(nextLevel);
     _model.ItemRewardId.Set(std::nullopt);
     _model.ItemRewardCount.Set(std::nullopt);
     if (rewards.CoinsReward > 0)
@@ -68,11 +69,8 @@ Task<> LevelUpPageController::ProcessItemReward(std::string itemInstanceId) {
 
 void LevelUpPageController::ShowLevelUpPage(int requiredExperience) {
     _model.Active.Set(true);
-    // A refresh may have brought the new level already, with the experience spent.
-    if (_player.Level.Value() < _model.NextLevel.Value()) {
-        _player.Level.Set(_model.NextLevel.Value());
-        _player.Experience.Set(_player.Experience.Value() - requiredExperience);
-    }
+    _player.Level.Set(_model.NextLevel.Value());
+    _player.Experience.Set(_player.Experience.Value() - requiredExperience);
     After(*this, 0.5s, [this] {
         _players.RefreshPlayer();
         _inventory.RefreshPlayerInventory();

@@ -25,9 +25,9 @@ public:
     void Initialize();
 
 private:
-    void CheckExperience();
+    void OnPlayerExperienceChanged(int experience);
     Task<> ProcessLevelUp(int requiredExperience);
-    void TakeRewards(const LevelUpRewards& rewards);
+    void TakeRewards(const LevelUpRewards& rewards, int nextLevel);
     Task<> ProcessItemReward(std::string itemInstanceId);
     void ShowLevelUpPage(int requiredExperience);
 

@@ -37,8 +37,11 @@ bool DropRevealSceneLoader::DropRevealSceneIsLoaded() const {
     return _scenes.IsLoaded("DropReveal");
 }
 
-Task<> DropRevealSceneLoader::LoadSceneIfAppropriate() {
-    if (_loading || DropRevealSceneIsLoaded()) co_return;
+void DropRevealSceneLoader::LoadSceneIfAppropriate() {
+    if (!_loading && !DropRevealSceneIsLoaded()) LoadDropRevealScene();
+}
+
+Task<> DropRevealSceneLoader::LoadDropRevealScene() {
     _loading = true;
     co_await _scenes.Load("DropReveal");
     _loading = false;

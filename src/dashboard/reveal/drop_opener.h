@@ -40,7 +40,8 @@ public:
 
 private:
     /// Once at a time; one that did not succeed is tried again at the next pack.
-    Task<> LoadSceneIfAppropriate();
+    void LoadSceneIfAppropriate();
+    Task<> LoadDropRevealScene();
 
     DropRevealModel& _reveal;
     SceneManager& _scenes;

@@ -9,14 +9,14 @@ namespace qd {
 
 /// How the dashboard asks for a reveal.
 struct DropRevealModel {
+    /// Nothing heeds it: the scene, once loaded, stays for every later reveal.
+    Command<> RequestUnloadIfAppropriate;
     /// The reveal covers the dashboard.
     Property<bool> ViewIsVisible;
     /// Setting a drop starts its reveal; closing clears it.
     Property<std::optional<Drop>> LoadedDrop;
     /// Set before a container is opened, so that the scene loads while the backend answers.
     Property<std::optional<DropRevealType>> Preload;
-    /// Nothing heeds it: the scene, once loaded, stays for every later reveal.
-    Command<> RequestUnloadIfAppropriate;
 };
 
 struct DropRevealPageModel : PageModel {

@@ -31,8 +31,6 @@ void DropRevealPageController::RevealDrop(const std::optional<Drop>& drop) {
     _page.CardsForCardStack.Set(std::move(stack));
     _page.CardsForSummary.Set(std::move(summary));
     _page.CurrenciesContent.Set(drop->Currencies);
-    // A slow answer may bring a second drop while the first is on show; it needs a view of its own.
-    _page.Active.Set(false);
     _page.Active.Set(true);
 }
 
@@ -48,7 +46,8 @@ void DropRevealPageController::HandleClosePage() {
     _reveal.ViewIsVisible.Set(false);
     _page.ViewIsVisible.Set(false);
     _page.Active.Set(false);
-    // Opening adds only the cards to the models.
+    _reveal.RequestUnloadIfAppropriate.Execute();
+    // Opening adds only the cards to the models: without a refresh the balances would leave out the dropped coins.
     if (!_page.CurrenciesContent.Value().empty()) _player.RequestPlayerRefresh.Execute();
 }
 

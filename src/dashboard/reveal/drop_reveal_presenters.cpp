@@ -87,7 +87,7 @@ void DropRevealViewPresenter::tap() {
     Handle([this] {
         switch (_currentPhase.Value()) {
         case RevealPhase::PackNotOpenYet:
-            _currentPhase.Set(cardsLeft() > 0 ? RevealPhase::PackIsOpen : RevealPhase::Summary);
+            _currentPhase.Set(RevealPhase::PackIsOpen);
             CardRevealEffect();
             break;
         case RevealPhase::PackIsOpen: RemoveTopCard(); break;
