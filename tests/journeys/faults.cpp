@@ -424,6 +424,29 @@ void FailEachCall(Fault fault) {
                              tours, calls.size(), NameOf(fault), crashReports.size(), fmt::join(crashReports, ", "));
 }
 
+TEST(Journey, AStoreThatFailedToLoadLoadsWhenTheStoreIsOpened) {
+    std::vector<Step> steps{Steps.front()};
+    for (const char* name : {"daily_gift", "video"}) {
+        Step step = *std::ranges::find(Steps, std::string(name), &Step::Name);
+        // The player opens the store and gives it a moment to fill.
+        step.Take = [take = step.Take](Tour& tour) {
+            tour.Player->Press("tabStore");
+            tour.Time.Run(2s);
+            take(tour);
+        };
+        steps.push_back(step);
+    }
+    // Each store asks for its products at the start, the daily gift's and the video's among them.
+    for (const int occurrence : {1, 2, 3}) {
+        SCOPED_TRACE(fmt::format("GetStoreItems #{} failed", occurrence));
+        Tour tour(1, steps, Fault::ServerError);
+        tour.Injector->Arm("/hosted/GetStoreItems", occurrence, Fault::ServerError);
+        tour.Run();
+        EXPECT_TRUE(tour.Injector->Fired());
+        EXPECT_THAT(tour.Failures, testing::IsEmpty());
+    }
+}
+
 TEST(Journey, FaultsAsNoConnection) {
     FailEachCall(Fault::Refuse);
 }

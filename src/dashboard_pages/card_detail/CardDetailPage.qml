@@ -70,14 +70,6 @@ Page {
                 anchors.rightMargin: Theme.margin
                 anchors.bottomMargin: showUpgrade.visible ? Theme.gap : 0
 
-                Heading {
-                    x: 12
-                    y: 6
-                    width: level.x - x - Theme.gap
-                    size: 20
-                    color: Qt.lighter(tile.glow, 1.35)
-                    text: detail.rarity ? Tr.text("cardDetail/kind" + detail.cardType, Tr.text("cardDetail/rarity" + detail.rarity)) : ""
-                }
                 Row {
                     id: level
 
@@ -85,7 +77,6 @@ Page {
                     y: 4
                     spacing: 4
 
-                    Heading { anchors.baseline: currentLevel.baseline; size: 16; color: Theme.mutedText; text: Tr.text("LEVEL") }
                     Heading {
                         id: currentLevel
 

@@ -33,7 +33,6 @@ Item {
         width: parent.width - 24
         height: upgradeBar.y - y
         model: root.shownOnce ? root.presenter.levels : null
-        emptyText: Tr.text("cardDetail/noLevels")
         delegate: Panel {
             id: cell
 

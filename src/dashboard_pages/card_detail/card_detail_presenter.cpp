@@ -24,7 +24,6 @@ void CardDetailPresenter::DrawCard(const DetailedCardData& card) {
     _stats = card.CardStats;
     _name = card.NamePanelText;
     _cardType = card.CardType;
-    _rarity = card.CardRarity;
     _level = card.CardLevel;
     _unowned = card.CardOwnership == CardOwnership::Unowned;
     _onMaxLevel = card.IsOnMaxLevel;

@@ -13,7 +13,6 @@ class CardDetailPresenter : public qd::PagePresenter {
     QD_OUTPUT(QVariant, stats)
     QD_OUTPUT(QString, name)
     QD_OUTPUT(QString, cardType)
-    QD_OUTPUT(QString, rarity)
     QD_OUTPUT(int, level)
     QD_OUTPUT(bool, unowned)
     QD_OUTPUT(bool, onMaxLevel)

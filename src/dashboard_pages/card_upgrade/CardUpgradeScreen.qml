@@ -59,24 +59,14 @@ Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 5
 
-            Row {
+            Heading {
+                id: level
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 10
-
-                Heading {
-                    anchors.baseline: level.baseline
-                    size: 30
-                    color: Theme.mutedText
-                    text: Tr.text("LEVEL")
-                }
-                Heading {
-                    id: level
-
-                    objectName: "newLevel"
-                    height: 54
-                    size: 48
-                    text: presenter.levelText
-                }
+                objectName: "newLevel"
+                height: 54
+                size: 48
+                text: presenter.levelText
             }
             Repeater {
                 model: presenter.values

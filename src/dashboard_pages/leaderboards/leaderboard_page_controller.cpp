@@ -14,12 +14,19 @@ void LeaderboardPageController::Initialize() {
     _model.Active.Set(true);
     _model.CloseCommand.Subscribe(*this,
                                   [this] { _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome); });
-    _leaderboards.LeaderboardRefreshed.Subscribe(*this, &LeaderboardPageController::LoadContent);
+    _leaderboards.LeaderboardRefreshed.Subscribe(*this, [this] {
+        _model.IsLoading.Set(false);
+        LoadContent();
+        // Else a filter chosen during the load pins the other board's place until one of the figures changes.
+        LoadPlayerPosition();
+    });
     for (const LeaderboardFilter filter : {Friends, Global, Group}) Follow(filter);
     _leaderboards.NextReset.Mirror(*this, _model.NextReset);
     _leaderboards.FriendsWeeklyLeaderboard.Subscribe(*this, &LeaderboardPageController::CheckFriendsVisibility);
     _model.Filter.Skip(1).Subscribe(*this, [this] {
-        if (!_model.IsLoading.Value()) LoadContent();
+        if (_model.IsLoading.Value()) return;
+        LoadContent();
+        LoadPlayerPosition();
     });
     FetchLeaderboard();
 }
@@ -43,9 +50,12 @@ void LeaderboardPageController::Follow(LeaderboardFilter filter) {
 }
 
 void LeaderboardPageController::FetchLeaderboard() {
-    if (Time::UtcNow() - _leaderboards.LastDataSync <= FreshFor) return LoadContent();
-    _model.IsLoading.Set(true);
-    _leaderboards.RequestWeeklyLeaderboard.Execute();
+    if (Time::UtcNow() - _leaderboards.LastDataSync > FreshFor) {
+        _model.IsLoading.Set(true);
+        return _leaderboards.RequestWeeklyLeaderboard.Execute();
+    }
+    LoadContent();
+    _model.IsLoading.Set(false);
 }
 
 void LeaderboardPageController::LoadContent() {
@@ -53,8 +63,6 @@ void LeaderboardPageController::LoadContent() {
     _model.LeaderboardRewards.Set(filter == LeaderboardFilter::Group ? _config.GroupRewards
                                                                      : std::vector<LeaderboardRewardViewData>());
     _model.LeaderboardEntries.Set(BoardOf(filter).Entries.Value());
-    LoadPlayerPosition();
-    _model.IsLoading.Set(false);
 }
 
 void LeaderboardPageController::LoadPlayerPosition() {

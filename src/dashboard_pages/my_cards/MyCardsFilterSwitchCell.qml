@@ -14,7 +14,6 @@ MyCardsCell {
         x: Theme.margin
         spacing: 4
 
-        Heading { height: root.height; rightPadding: 4; size: 20; color: Theme.mutedText; text: Tr.text("myCards/found") }
         Heading { height: root.height; color: Theme.yellow; text: root.item.owned }
         Heading { height: root.height; color: Theme.mutedText; text: "/" }
         Heading { height: root.height; text: root.item.total }

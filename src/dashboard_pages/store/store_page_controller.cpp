@@ -13,14 +13,14 @@ namespace qd {
 
 void StorePageController::Initialize() {
     _navigation.IsAt(DashboardNavigationPath::Store).Mirror(*this, _model.Active);
+    // Else a store whose products failed to load stays empty for the rest of the run
+    // (Journey.AStoreThatFailedToLoadLoadsWhenTheStoreIsOpened).
     _model.Active.WhereTrue().Subscribe(*this, [this] { _service.ReloadFailedStores(); });
     _model.OnStoreProductClicked.Subscribe(*this, &StorePageController::HandleStoreProductClicked);
     _model.CloseCommand.Subscribe(*this,
                                   [this] { _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome); });
     _model.OnStoreProductCountdownFinished.Subscribe(*this, [this] { _store.RequestStoreOfferUpdate.Execute(); });
-    // The first video may load after the products have.
-    CombineLatest(_store.StoreProductsStream(), _ads.AdLoaded)
-        .Subscribe(*this, [this](const StoreProducts& products, bool) { OrganizeStoreProducts(products); });
+    _store.StoreProductsStream().Subscribe(*this, &StorePageController::OrganizeStoreProducts);
     _store.PurchaseCompleted.Subscribe(*this, [this](const PurchaseResult& result) {
         if (std::holds_alternative<UserCancelled>(result)) _overlay.Active.Set(false);
     });
