@@ -205,10 +205,12 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
     if (provider == SignInProvider::Facebook) {
         Log.Debug("The account is linked with the social network");
         _player.RewardsLoaded.Set(false);
-        _linked.AccountLinked.Execute();
+        // The name first: those who hear of the link load the profile and the boards again, and showed the old name.
         auto update = _profiles.UpdateUserInfo(*account);
         toldLinked();
-        co_return co_await update;
+        co_await update;
+        _linked.AccountLinked.Execute();
+        co_return;
     }
     co_await _profiles.UpdateUserInfo(*account);
     toldLinked();
