@@ -155,7 +155,8 @@ struct TutorialStepsConverter {
 
     /// Drops whatever is not a step of a known kind. Throws `JsonError` for a field of the wrong type.
     static std::vector<TutorialStepPtr> ReadJson(const Json& steps);
-    /// Throws: steps are never written.
+    /// Steps come only from the configuration and are never written back, so a call is a programming error: it
+    /// throws `std::logic_error`, with the text that names it.
     [[noreturn]] static void WriteJson(const std::vector<TutorialStepPtr>& steps);
 
     /// Appends the object as a `Step` when its "name" is exactly `name`.
