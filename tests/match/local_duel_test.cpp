@@ -57,7 +57,7 @@ TEST_F(LocalDuel, TheFirstWaitingLoopIsDrawnAsTheMatchStartsAndTheScreenIsKeptAw
         EXPECT_EQ(session.NextWaitingVideoIndex, -1) << "nothing is drawn before the match starts";
 
         session.PlayAgain.Execute();
-        const int drawn = session.NextWaitingVideoIndex;
+        const std::int64_t drawn = session.NextWaitingVideoIndex;
         EXPECT_GE(drawn, 0);
         EXPECT_LT(drawn, DuelSessionModel::WaitingVideoCount);
         ASSERT_TRUE(simulation.RunUntil([&] { return session.RoundState.Value() == RoundState::Anticipation; }));

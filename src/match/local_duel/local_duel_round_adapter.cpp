@@ -39,8 +39,9 @@ Task<> LocalDuelRoundAdapter::RoundRoutine() {
 }
 
 void LocalDuelRoundAdapter::BeginPart() {
+    // Nothing raises a side's hype count in a duel on the device, so hype adds nothing to the power.
     for (PlayerDuelModel* side : {&_session.PlayerModel, &_session.OpponentModel})
-        side->Power.Set(DuelRules::PowerWithHype(_session.CardOf(*side), side->HypeCount.Value()));
+        side->Power.Set(_session.CardOf(*side).Power);
     TakeNextWaitingVideo();
 }
 

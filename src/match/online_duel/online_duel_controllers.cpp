@@ -15,8 +15,8 @@ namespace {
 
 const Logger Log = Logging::GetLog("OnlineDuelLoopController");
 
-int ToVideoIndex(std::int64_t scaled) {
-    return static_cast<int>(scaled / DuelRules::VideoIndexScale);
+std::int64_t ToVideoIndex(std::int64_t scaled) {
+    return scaled / DuelRules::VideoIndexScale;
 }
 
 void MirrorHypeCount(PlayerDuelModel& side, const GameStatePlayerModel& state) {
@@ -141,7 +141,7 @@ Task<> OnlineDuelLoopController::JoinLeaderboard() {
 }
 
 void OnlineDuelShotController::OnGameStateChanged(const GameStateModel& state) {
-    _session.ShotResultIndex.Set(ToVideoIndex(state.ShotIndex));
+    _session.ShotResultIndex.Set(static_cast<int>(ToVideoIndex(state.ShotIndex)));
     _session.ShotResult.Set(state.ShotResultType);
 }
 

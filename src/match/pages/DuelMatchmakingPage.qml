@@ -93,7 +93,7 @@ MatchBackdrop {
             borderColor: Theme.night
             borderWidth: 4
 
-            Heading { anchors.centerIn: parent; size: 42; color: Theme.darkText; text: Tr.text("match/versus") }
+            Icon { anchors.centerIn: parent; name: "ball"; size: 44 }
         }
     }
     TextButton {

@@ -84,7 +84,6 @@ MatchBackdrop {
                 spacing: 10
                 visible: !presenter.loading
 
-                Heading { anchors.horizontalCenter: parent.horizontalCenter; size: 20; color: Theme.mutedText; text: Tr.text("match/rewards") }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 26

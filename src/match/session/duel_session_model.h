@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "domain/backend/backend_results.h"
 #include "match/session/player_game_model.h"
 
@@ -45,8 +47,8 @@ struct DuelSessionModel {
 
     /// A keeper's waiting loops, from which a duel on the device draws its indices.
     static constexpr int WaitingVideoCount = 50;
-    int WaitingVideoIndex = 0;
-    int NextWaitingVideoIndex = 0;
+    std::int64_t WaitingVideoIndex = 0;
+    std::int64_t NextWaitingVideoIndex = 0;
     DateTime MatchStart;
     DateTime MatchEnd;
 
