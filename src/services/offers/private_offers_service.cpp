@@ -13,7 +13,7 @@ const Logger Log = Logging::GetLog("PrivateOffers");
 ServiceTask<> PrivateOffersService::ActivatePrivateOffer(PrivateOffer offer, DateTime activation) {
     Log.Info("Activating PrivateOffer {}", offer.PrivateOfferId());
     History().InProgressPrivateOffers.push_back({offer.PrivateOfferId(), activation});
-    const auto result = co_await UploadHistory();
+    const auto result = co_await UploadHistory(History());
     if (!result) co_return result;
     const PrivateOfferConfig& config = offer.PrivateOfferConfig;
     _analytics.SendPrivateOfferTriggered(config.PrivateOfferId, config.CatalogItemPlayFabId, config.OfferLevel);
@@ -25,14 +25,14 @@ ServiceTask<> PrivateOffersService::DeactivatePrivateOffer(std::string offerId, 
     Log.Info("Deactivating PrivateOffer {}", offerId);
     History().PassedPrivateOffers.push_back({offerId, passedAt});
     RemoveInProgress(offerId);
-    return UpdateUserData();
+    return UpdateUserData(History());
 }
 
 ServiceTask<> PrivateOffersService::RecordPrivateOfferPurchase(PrivateOffer offer) {
     Log.Info("Recording PrivateOffer purchase... {}", offer.PrivateOfferId());
     History().PurchasedPrivateOffers.push_back(offer.PrivateOfferId());
     RemoveInProgress(offer.PrivateOfferId());
-    return UpdateUserData();
+    return UpdateUserData(History());
 }
 
 PrivateOffersHistory& PrivateOffersService::History() {
@@ -45,15 +45,15 @@ void PrivateOffersService::RemoveInProgress(const std::string& offerId) {
     if (first != running.end()) running.erase(first);
 }
 
-ServiceTask<> PrivateOffersService::UpdateUserData() {
-    const auto result = co_await UploadHistory();
+ServiceTask<> PrivateOffersService::UpdateUserData(PrivateOffersHistory history) {
+    const auto result = co_await UploadHistory(std::move(history));
     if (result) _player.PrivateOffersHistory.Notify();
     co_return result;
 }
 
-ServiceTask<> PrivateOffersService::UploadHistory() {
+ServiceTask<> PrivateOffersService::UploadHistory(PrivateOffersHistory history) {
     const auto result = co_await UpdatePlayerRecords(
-        _backend, _player, {{PlayerDataCreator::PrivateOfferHistoryKey, ToJsonText(History())}});
+        _backend, _player, {{PlayerDataCreator::PrivateOfferHistoryKey, ToJsonText(history)}});
     co_return LogOutcome(Log, result, "Successfully recorded PrivateOffersHistory to PlayFab",
                          "Failed to record PrivateOffersHistory to PlayFab. ");
 }

@@ -18,13 +18,13 @@ public:
     ServiceTask<> ActivatePrivateOffer(PrivateOffer offer, DateTime activation);
     ServiceTask<> DeactivatePrivateOffer(std::string offerId, DateTime passedAt);
     ServiceTask<> RecordPrivateOfferPurchase(PrivateOffer offer);
+    /// Stores the history, as it is when the call is made, then publishes the player's history again.
+    ServiceTask<> UpdateUserData(PrivateOffersHistory history);
 
 private:
     PrivateOffersHistory& History();
     void RemoveInProgress(const std::string& offerId);
-    /// Publishes the history once it is stored.
-    ServiceTask<> UpdateUserData();
-    ServiceTask<> UploadHistory();
+    ServiceTask<> UploadHistory(PrivateOffersHistory history);
 
     PlayerModel& _player;
     IAnalytics& _analytics;
