@@ -8,16 +8,18 @@ namespace qd {
 
 void DropRatesButtonController::Initialize() {
     _model.RequestDropRates.Subscribe(*this, &DropRatesButtonController::ShowDialog);
+    // Its buttons would call into this controller.
+    OnRelease([this] {
+        if (_dialogWindow) _dialogWindow->Close();
+    });
 }
 
 void DropRatesButtonController::ShowDialog() {
     using Localization::GetTranslation;
-    // The dialog may outlive this controller.
-    const auto openPage = [&application = _application, url = _environment.WebsiteUrl + "/drop-rates"] {
-        application.OpenUrl(url);
-    };
-    _dialogs.ShowNew(GetTranslation("WindowDropRatesTitle"), GetTranslation("WindowDropRatesSubtitle"),
-                     GetTranslation("Proceed to website"), openPage, GetTranslation("CANCEL"), [] {});
+    _dialogWindow = _dialogs.ShowNew(
+        GetTranslation("WindowDropRatesTitle"), GetTranslation("WindowDropRatesSubtitle"),
+        GetTranslation("Proceed to website"), [this] { _application.OpenUrl(_environment.WebsiteUrl + "/drop-rates"); },
+        GetTranslation("CANCEL"), [this] { _dialogWindow->Close(); });
 }
 
 } // namespace qd

@@ -27,6 +27,8 @@ private:
     DialogWindowService& _dialogs;
     Application& _application;
     const EnvironmentSetupData& _environment;
+    /// The dialog opened last, which the cancel button closes.
+    DialogWindowPtr _dialogWindow;
 };
 
 } // namespace qd
