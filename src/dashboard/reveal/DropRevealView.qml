@@ -145,7 +145,7 @@ Page {
         anchors.fill: parent
         interactable: course.tappingAllowed
         clickSound: false
-        onActivated: course.tap()
+        onActivated: course.onTapButtonClicked()
     }
 
     Heading {

@@ -23,18 +23,14 @@ std::vector<Row> RowsByRarity(const std::vector<GameCardModelPtr>& cards) {
     return rows;
 }
 
-int SummaryRowFor(int index) {
-    return index < 12 ? index / 4 : 0;
-}
-
 QVariantList SummaryRows(const std::vector<Row>& cards) {
     QVariantList rows(3);
     for (int index = 0; index < std::ssize(cards); ++index) {
         QVariantMap card = cards[index].Item.toMap();
         card["index"] = index;
-        QVariantList row = rows[SummaryRowFor(index)].toList();
+        QVariantList row = rows[DropRevealViewPresenter::SummaryRowFor(index)].toList();
         row.append(card);
-        rows[SummaryRowFor(index)] = row;
+        rows[DropRevealViewPresenter::SummaryRowFor(index)] = row;
     }
     return rows;
 }
@@ -66,24 +62,39 @@ void DropRevealPagePresenter::Close() {
         _messages->Publish(EmitCurrenciesEvent{currency, amount, currenciesOrigin()});
 }
 
+int DropRevealViewPresenter::SummaryRowFor(int index) {
+    return index < 12 ? index / 4 : 0;
+}
+
 void DropRevealViewPresenter::OnCreate() {
     Bind(_phase, _currentPhase);
-    if (_config->ApplyProgressAnimation)
-        for (const GameCardModelPtr& card : _model->CardsForCardStack.Value())
-            if (!card->ProgressAnimation)
-                Logging::GetLog("DropRevealView").Error("Expecting gameCardModel with not null ProgressAnimation data");
-    _stack.Set(RowsByRarity(_model->CardsForCardStack.Value()));
-    _cardsLeft = _stack.rowCount();
-    const std::vector<Row> summary = RowsByRarity(_model->CardsForSummary.Value());
-    _summaryRows = SummaryRows(summary);
-    _summaryCount = static_cast<int>(summary.size());
-    _summary.Set(summary);
+    ConfigureDroppedCardsForCardStack(_model->CardsForCardStack.Value());
+    ConfigureDroppedCardsForSummary(_model->CardsForSummary.Value());
+    // The view has coins and energy items, and skips every other currency.
     for (const auto& [currency, amount] : BarCurrencies(_model->CurrenciesContent.Value()))
-        _currencies.Append({QVariantMap{{"currency", ToView<QString>(currency)}, {"amount", amount}}});
+        if (currency != Currency::GlintGems)
+            _currencies.Append({QVariantMap{{"currency", ToView<QString>(currency)}, {"amount", amount}}});
     _model->ViewIsVisible.Set(true);
 }
 
-void DropRevealViewPresenter::tap() {
+void DropRevealViewPresenter::ConfigureDroppedCardsForCardStack(const std::vector<GameCardModelPtr>& cards) {
+    if (_config->ApplyProgressAnimation)
+        for (const GameCardModelPtr& card : cards)
+            if (!card->ProgressAnimation)
+                Logging::GetLog("DropRevealView").Error("Expecting gameCardModel with not null ProgressAnimation data");
+    _stack.Set(RowsByRarity(cards));
+    for (int row = 0; row < _stack.rowCount(); ++row) _deck.push_back(row);
+    _cardsLeft = _stack.rowCount();
+}
+
+void DropRevealViewPresenter::ConfigureDroppedCardsForSummary(const std::vector<GameCardModelPtr>& cards) {
+    const std::vector<Row> summary = RowsByRarity(cards);
+    _summaryRows = SummaryRows(summary);
+    _summaryCount = static_cast<int>(summary.size());
+    _summary.Set(summary);
+}
+
+void DropRevealViewPresenter::onTapButtonClicked() {
     Handle([this] {
         switch (_currentPhase.Value()) {
         case RevealPhase::PackNotOpenYet:
@@ -106,23 +117,42 @@ void DropRevealViewPresenter::displaySummaryCards() {
     Handle([this] { DisplaySummaryCards(); });
 }
 
+std::optional<int> DropRevealViewPresenter::TopCard() const {
+    if (_deck.empty()) return std::nullopt;
+    return _deck.front();
+}
+
+std::optional<int> DropRevealViewPresenter::PopTopCard() {
+    const std::optional<int> top = TopCard();
+    if (top) _deck.pop_front();
+    return top;
+}
+
 void DropRevealViewPresenter::RemoveTopCard() {
-    _topCard = topCard() + 1;
+    if (!PopTopCard()) return;
+    // The rows stay, so that the one tapped away can leave the deck; the view lays each out by its depth below the top.
+    _topCard = TopCard().value_or(_stack.rowCount());
+    if (TopCard()) displayTopCardCount();
+    UpdateCardsCountdown();
+    CardRevealEffect();
+}
+
+void DropRevealViewPresenter::UpdateCardsCountdown() {
+    if (cardsLeft() == 0) return;
     _cardsLeft = cardsLeft() - 1;
-    if (cardsLeft() == 0) _currentPhase.Set(RevealPhase::Summary);
-    else CardRevealEffect();
+    if (cardsLeft() == 0) proceedToDropSummary();
 }
 
 Task<> DropRevealViewPresenter::CardRevealEffect() {
     // Each run acts on the card it took at its start, which stays in the deck's rows once tapped away.
-    const int index = topCard();
-    if (index >= _stack.rowCount()) co_return;
+    const std::optional<int> top = TopCard();
+    if (!top) co_return;
     if (!_firstCardEffectPlayed) co_await Delay(350ms);
     _firstCardEffectPlayed = true;
-    Q_EMIT cardRevealed(index);
+    Q_EMIT cardRevealed(*top);
 
     co_await Delay(200ms);
-    if (_config->ApplyProgressAnimation) Q_EMIT cardProgressStarted(index);
+    if (_config->ApplyProgressAnimation) Q_EMIT cardProgressStarted(*top);
 }
 
 Task<> DropRevealViewPresenter::DisplaySummaryCards() {

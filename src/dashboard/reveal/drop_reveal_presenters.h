@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <deque>
 
 #include "dashboard/reveal/drop_reveal_model.h"
 #include "domain/config/config_records.h"
@@ -53,12 +54,16 @@ class DropRevealViewPresenter : public qd::Presenter {
     QD_OUTPUT(bool, tapCloses)
 
 public:
-    Q_INVOKABLE void tap();
+    Q_INVOKABLE void onTapButtonClicked();
     Q_INVOKABLE void proceedToDropSummary();
+    Q_INVOKABLE void lastCardWasRevealed() { proceedToDropSummary(); }
     Q_INVOKABLE void allowTapping() { _tappingAllowed = true; }
     Q_INVOKABLE void allowTapToClose() { _tapCloses = true; }
     Q_INVOKABLE void displayTopCardCount() { _topCardCountShown = true; }
     Q_INVOKABLE void displaySummaryCards();
+
+    /// Cards 0-3 go to the first row, 4-7 to the second, 8-11 to the third, and any beyond to the first again.
+    static int SummaryRowFor(int index);
 
 Q_SIGNALS:
     void cardRevealed(int index);
@@ -67,13 +72,21 @@ Q_SIGNALS:
 
 private:
     void OnCreate() override;
+    void ConfigureDroppedCardsForCardStack(const std::vector<GameCardModelPtr>& cards);
+    void ConfigureDroppedCardsForSummary(const std::vector<GameCardModelPtr>& cards);
+    /// The stack row at the head of the deck.
+    std::optional<int> TopCard() const;
+    std::optional<int> PopTopCard();
     void RemoveTopCard();
+    void UpdateCardsCountdown();
     Task<> CardRevealEffect();
     Task<> DisplaySummaryCards();
 
     Inject<DropRevealPageModel> _model{this};
     Inject<ProgressAnimationConfig> _config{this};
     Property<RevealPhase> _currentPhase;
+    /// The stack rows still in the deck, the top one first.
+    std::deque<int> _deck;
     bool _firstCardEffectPlayed = false;
 };
 
