@@ -361,6 +361,28 @@ TEST(Store, TheBackKeyAsTheGiftsLeaveClosesWhatLiesUnder) {
     player.WaitUntilGone("settingsDialog", 1s);
 }
 
+TEST(Store, AFirstVideoThatLoadsAfterTheProductsIsOfferedAtOnce) {
+    World time;
+    time.SkipTutorial();
+    Client player(time);
+    player.SignInAsGuest();
+    player.WaitForScene("Dashboard");
+    // As on a phone whose first video is still loading when the store gets its products.
+    AdsModel& ads = player.Get<AdsModel>();
+    ads.AdLoaded.Set(false);
+    player.Press("tabStore");
+    player.ScrollTo("storeList", "productGems_Video");
+    const auto adState = [&] {
+        return player.WaitFor("productGems_Video > watchAd").property("adState").toString().toStdString();
+    };
+    EXPECT_EQ(adState(), "NoAdAvailable");
+
+    ads.AdLoaded.Set(true);
+    time.Run(0.1s);
+    EXPECT_EQ(adState(), "AdAvailable") << "with the same products";
+    player.Save("store_video_loaded");
+}
+
 TEST(Store, ShowsAllItsSectionsInSpanishOnASmallScreen) {
     using enum StoreCategory;
     Shopper shopper;

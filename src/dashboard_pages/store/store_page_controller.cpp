@@ -21,6 +21,12 @@ void StorePageController::Initialize() {
                                   [this] { _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome); });
     _model.OnStoreProductCountdownFinished.Subscribe(*this, [this] { _store.RequestStoreOfferUpdate.Execute(); });
     _store.StoreProductsStream().Subscribe(*this, &StorePageController::OrganizeStoreProducts);
+    // A cell takes the ad state when it is made: without this, a first video that loads after the products would
+    // leave the watch-ad cells greyed and deaf to taps until the next list of products.
+    _ads.AdLoaded.Skip(1).Subscribe(*this, [this] {
+        _model.AdButtonState.Set(_adStates.ComputeFrom(AdPlacements::Store));
+        _model.StoreSections.Notify();
+    });
     _store.PurchaseCompleted.Subscribe(*this, [this](const PurchaseResult& result) {
         if (std::holds_alternative<UserCancelled>(result)) _overlay.Active.Set(false);
     });
