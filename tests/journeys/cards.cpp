@@ -84,7 +84,7 @@ TEST(Journey, Cards) {
     Collector game;
     Client& player = *game.Player;
     player.Press("tabMyCards");
-    EXPECT_EQ(player.TextOf("cardCount"), "2 / 44");
+    EXPECT_EQ(player.TextOf("cardCount"), "2 44");
     EXPECT_EQ(player.TextOf("teamOverall > value"), "20");
     player.Save("my_cards");
     player.Press("showStats");
@@ -179,7 +179,7 @@ TEST(Journey, Cards) {
     game.Time.Run(0.3s);
     EXPECT_NEAR(game.ScrollPosition(), position, 0.02) << "the same place in the shorter list";
     EXPECT_THAT(game.SortAndReadFirst(), "Oosterlin");
-    EXPECT_EQ(player.TextOf("cardCount"), "1 / 21");
+    EXPECT_EQ(player.TextOf("cardCount"), "1 21");
 
     game.Open("card3");
     EXPECT_THAT(player.TextOf("notice"), HasSubstr("don't have"));
@@ -388,7 +388,7 @@ Opening OpenMyCardsWith(int strikers) {
 
     const std::clock_t start = std::clock();
     player.Press("tabMyCards");
-    EXPECT_EQ(player.TextOf("cardCount"), "0 / " + std::to_string(strikers));
+    EXPECT_EQ(player.TextOf("cardCount"), "0 " + std::to_string(strikers));
     const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     return {player.Get<GuideTargetManager>().RegisteredGuideTargets().size(), seconds};
 }

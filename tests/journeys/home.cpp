@@ -87,7 +87,10 @@ protected:
         Player->WaitUntilGone("rewardedVideo");
     }
 
-    /// Taps through every card, and gives their rarities as the reveal names them.
+    /// Waits for the reveal, and tells whether it has the premium look.
+    bool RevealIsPremium() { return Player->WaitFor("dropReveal").property("premium").toBool(); }
+
+    /// Taps through every card, and gives their rarities in the order they were turned over.
     std::vector<std::string> WatchReveal(const std::string& pictures) {
         Player->WaitFor("dropReveal");
         Player->Save(pictures + "_pack", 1.2s);
@@ -97,7 +100,7 @@ protected:
         for (int left = std::stoi(Player->TextOf("cardsLeft")); left > 0; --left) {
             Time.Run(0.7s);
             EXPECT_EQ(Player->TextOf("cardsLeft"), std::to_string(left));
-            rarities.push_back(Player->TextOf("revealTitle"));
+            rarities.push_back(Player->FindAll("dropReveal").back()->property("rarity").toString().toStdString());
             if (left == 1) {
                 Player->Save(pictures + "_burst", 0s);
                 Player->Save(pictures + "_card", 3s);
@@ -350,7 +353,7 @@ TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {
     Player->Press("tabHome");
 
     Player->Press("packStack");
-    Player->WaitFor("Premium pack");
+    EXPECT_TRUE(RevealIsPremium());
     EXPECT_EQ(stack.StackCount.Value(), 2) << "until the reveal has closed";
     const std::vector<std::string> order{"Brown", "Green", "Silver", "Gold", "Diamond"};
     EXPECT_TRUE(std::ranges::is_sorted(WatchReveal("reveal_premium"), {},
@@ -358,7 +361,7 @@ TEST_F(HomePage, TheStackOpensItsBestPackFirstAndOutlivesAFailedPurchase) {
     EXPECT_EQ(stack.StackCount.Value(), 1);
 
     Player->Press("packStack");
-    Player->WaitFor("Standard pack");
+    EXPECT_FALSE(RevealIsPremium());
     Player->Press("skipReveal");
     Time.Run(3s);
     Player->PressAt({20, 20});
@@ -453,7 +456,7 @@ TEST_F(HomePage, ABoxIsRevealedLikeAPremiumPack) {
     auto& preload = Player->Get<DropRevealModel>("Dashboard").Preload;
     preload.WhereTrue().First().Subscribe(Time, [&] { preload.Set(DropRevealType::EliteBox); });
     Player->Press("packStack");
-    Player->WaitFor("dropReveal > Premium pack");
+    EXPECT_TRUE(RevealIsPremium());
     Player->Press("skipReveal");
     Player->Press("dismissReveal");
 }

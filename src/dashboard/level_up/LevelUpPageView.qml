@@ -35,7 +35,7 @@ Page {
 
     Item {
         x: root.width / 2
-        y: column.y + 150
+        y: column.y + badge.y + badge.height / 2
 
         LightRays { anchors.centerIn: parent; width: 700; color: root.isRaised ? Theme.orange : Theme.blue; opacity: 0.7 }
         CardRevealEffect { id: effect; grandeur: 0.8 }
@@ -47,14 +47,6 @@ Page {
         y: (root.height - 90 - height) / 2
         width: root.width
         spacing: 16
-
-        Heading {
-            width: parent.width
-            height: 64
-            text: Tr.text("levelUp/title")
-            size: 58
-            horizontalAlignment: Text.AlignHCenter
-        }
 
         Hexagon {
             id: badge
@@ -74,15 +66,6 @@ Page {
                 size: 84
                 color: Theme.darkText
             }
-        }
-
-        Heading {
-            width: parent.width
-            height: 44
-            opacity: root.rewardsShown ? 1 : 0
-            text: Tr.text("levelUp/rewards")
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignBottom
         }
 
         RevealedCard {

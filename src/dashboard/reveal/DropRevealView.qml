@@ -92,18 +92,6 @@ Page {
             onLanded: course.allowTapping()
             onTornOpen: course.displayTopCardCount()
         }
-
-        Heading {
-            anchors.horizontalCenter: parent.horizontalCenter
-            objectName: "revealTitle"
-            y: -222
-            visible: !root.isSummary
-            text: root.rarity ? Tr.text("reveal/rarity" + root.rarity) : Tr.text(root.premium ? "Premium pack" : "Standard pack")
-            size: 42
-            color: root.rarity ? Qt.lighter(effect.color, 1.25) : Theme.text
-            style: Text.Outline
-            styleColor: Theme.night
-        }
     }
 
     RevealSummary {
@@ -146,21 +134,6 @@ Page {
         interactable: course.tappingAllowed
         clickSound: false
         onActivated: course.onTapButtonClicked()
-    }
-
-    Heading {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height - 128
-        visible: root.isSealed && course.tappingAllowed
-        text: Tr.text("reveal/tapToOpen")
-        size: 30
-
-        SequentialAnimation on opacity {
-            loops: Animation.Infinite
-
-            NumberAnimation { to: 0.45; duration: 600 }
-            NumberAnimation { to: 1; duration: 600 }
-        }
     }
 
     Row {

@@ -18,12 +18,6 @@ Column {
 
     SoundFeedback { id: itemSound; sound: ["summary_item"] }
 
-    Heading {
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: Tr.text("reveal/summary")
-        size: 44
-    }
-
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 11

@@ -28,13 +28,6 @@ Item {
     }
     SoundFeedback { id: cheerSound; sound: "progress_full" }
 
-    Heading {
-        x: Theme.margin
-        y: 8
-        height: 40
-        size: 32
-        text: Tr.text("myCards/team")
-    }
     Row {
         anchors.right: parent.right
         anchors.rightMargin: 12

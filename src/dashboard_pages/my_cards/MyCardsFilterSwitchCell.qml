@@ -15,7 +15,13 @@ MyCardsCell {
         spacing: 4
 
         Heading { height: root.height; color: Theme.yellow; text: root.item.owned }
-        Heading { height: root.height; color: Theme.mutedText; text: "/" }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 3
+            height: 22
+            rotation: 20
+            color: Theme.mutedText
+        }
         Heading { height: root.height; text: root.item.total }
     }
     TextButton {
