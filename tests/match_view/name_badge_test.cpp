@@ -192,11 +192,12 @@ TEST(NameBadge, AnOverrideSpriteIsDrawnInPlaceOfTheSpriteWhileItIsSet) {
     EXPECT_EQ(image.sprite(), plate);
     EXPECT_EQ(QSizeF(image.implicitWidth(), image.implicitHeight()), QSizeF(16, 0)) << "the crown's edges";
     image.SetPixelsPerUnitMultiplier(2);
+    EXPECT_EQ(QSizeF(image.implicitWidth(), image.implicitHeight()), QSizeF(8, 0)) << "the crown's edges in units";
     image.setNativeSize();
     EXPECT_EQ(image.size(), QSizeF(20, 6)) << "the crown's size in units";
 
     image.SetOverrideSprite({});
-    EXPECT_EQ(QSizeF(image.implicitWidth(), image.implicitHeight()), QSizeF(30, 7)) << "the plate's edges again";
+    EXPECT_EQ(QSizeF(image.implicitWidth(), image.implicitHeight()), QSizeF(15, 3.5)) << "the plate's edges again";
     image.setNativeSize();
     EXPECT_EQ(image.size(), QSizeF(36, 15));
 }

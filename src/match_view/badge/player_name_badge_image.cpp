@@ -41,9 +41,4 @@ std::vector<SpriteSlice> BadgeBackgroundSlices(QSizeF rect, QSizeF sprite, Sprit
     return slices;
 }
 
-void PlayerNameBadgeImage::setNativeSize() {
-    const QVariantMap sprite = ActiveSprite();
-    setSize(QSizeF(sprite.value("width").toReal(), sprite.value("height").toReal()) / pixelsPerUnitMultiplier());
-}
-
 } // namespace qd

@@ -17,11 +17,9 @@ class PlayerNameBadgeImage : public qd::SlicedSprite {
     Q_PROPERTY(bool preserveAspect MEMBER _preserveAspect NOTIFY changed)
     Q_PROPERTY(bool useSpriteMesh MEMBER _useSpriteMesh NOTIFY changed)
 
-public:
-    /// Sizes it to the drawn sprite's own size in units.
-    Q_INVOKABLE void setNativeSize();
-
 private:
+    /// Its multiplier counts in its size too, not only in its edges.
+    qreal PixelsPerUnit() const override { return pixelsPerUnitMultiplier(); }
     std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border, qreal multiplier) const override {
         return BadgeBackgroundSlices(rect, sprite, border, multiplier, FillCenter(), _fillTop);
     }

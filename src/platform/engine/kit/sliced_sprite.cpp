@@ -135,15 +135,25 @@ void SlicedSprite::UseActiveSprite() {
     _spriteSize = {sprite.value("width").toReal(), sprite.value("height").toReal()};
     _border = {sprite.value("borderLeft").toReal(), sprite.value("borderBottom").toReal(),
                sprite.value("borderRight").toReal(), sprite.value("borderTop").toReal()};
-    // What a layout gives it unless told otherwise: just room for its fixed edges.
-    setImplicitSize(_border.Left + _border.Right, _border.Bottom + _border.Top);
+    UpdateImplicitSize();
     Q_EMIT changed();
+}
+
+void SlicedSprite::UpdateImplicitSize() {
+    // What a layout gives it unless told otherwise: just room for its fixed edges.
+    setImplicitSize((_border.Left + _border.Right) / PixelsPerUnit(), (_border.Bottom + _border.Top) / PixelsPerUnit());
+}
+
+void SlicedSprite::setNativeSize() {
+    if (_address.isEmpty()) return;
+    setSize(_spriteSize / PixelsPerUnit());
 }
 
 void SlicedSprite::SetPixelsPerUnitMultiplier(qreal multiplier) {
     multiplier = std::max(multiplier, 0.01);
     if (multiplier == _multiplier) return;
     _multiplier = multiplier;
+    UpdateImplicitSize();
     Q_EMIT changed();
 }
 
@@ -182,12 +192,6 @@ QSGNode* SlicedSprite::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
 void HorizontalTriSliceImage::SetEventAlphaThreshold(qreal threshold) {
     _alphaHitTestMinimumThreshold = 1 - threshold;
     Q_EMIT changed();
-}
-
-void HorizontalTriSliceImage::setNativeSize() {
-    const QVariantMap sprite = ActiveSprite();
-    if (sprite.value("address").toString().isEmpty()) return;
-    setSize({sprite.value("width").toReal(), sprite.value("height").toReal()});
 }
 
 bool HorizontalTriSliceImage::contains(const QPointF& point) const {

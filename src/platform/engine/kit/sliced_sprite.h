@@ -58,6 +58,8 @@ public:
     void SetOverrideSprite(const QVariantMap& sprite);
     qreal pixelsPerUnitMultiplier() const { return _multiplier; }
     void SetPixelsPerUnitMultiplier(qreal multiplier);
+    /// Sizes it to the active sprite's own size in units.
+    Q_INVOKABLE void setNativeSize();
 
 Q_SIGNALS:
     void spriteChanged();
@@ -71,10 +73,13 @@ protected:
     virtual std::vector<SpriteSlice> Slices(QSizeF rect, QSizeF sprite, SpriteBorder border,
                                             qreal multiplier) const = 0;
     bool FillCenter() const { return _fillCenter; }
+    /// The sprite's pixels in one unit of size and layout; a sprite's pixel is one unit.
+    virtual qreal PixelsPerUnit() const { return 1; }
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
 private:
     void UseActiveSprite();
+    void UpdateImplicitSize();
 
     QVariantMap _sprite;
     QVariantMap _overrideSprite;
@@ -105,8 +110,6 @@ class HorizontalTriSliceImage : public qd::SlicedSprite {
 public:
     qreal eventAlphaThreshold() const { return 1 - _alphaHitTestMinimumThreshold; }
     void SetEventAlphaThreshold(qreal threshold);
-    /// Sizes it to the active sprite's own size; a sprite's pixel is one unit.
-    Q_INVOKABLE void setNativeSize();
     bool contains(const QPointF& point) const override;
 
 private:
