@@ -12,17 +12,10 @@ MyCardsCell {
     Row {
         objectName: "cardCount"
         x: Theme.margin
-        spacing: 4
+        spacing: Theme.gap
 
         Heading { height: root.height; color: Theme.yellow; text: root.item.owned }
-        Rectangle {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 3
-            height: 22
-            rotation: 20
-            color: Theme.mutedText
-        }
-        Heading { height: root.height; text: root.item.total }
+        Heading { height: root.height; color: Theme.mutedText; text: root.item.total }
     }
     TextButton {
         objectName: "sort"
