@@ -9,13 +9,25 @@ Item {
 
     property int fans
     property real fill
-    // The animations' ends, taken over only while they stand still
-    property var goal: ({fans: 0, fill: 0, tierStart: 0})
+    // Where the running count leaves the bar, when it ends or is stopped
+    property var countEnd: ({fans: 0, fill: 0})
+    // The waits of rises within a tier, each of which begins a count of its own
+    property var waits: []
 
-    // Where every count ends, and where a stopped one leaves the bar
-    function showGoal() {
-        fans = goal.fans;
-        fill = goal.fill;
+    function setPanel(value, valueFill) {
+        fans = value;
+        fill = valueFill;
+    }
+    function count(from, to, end) {
+        counter.stop();
+        countEnd = end;
+        counter.from = from;
+        counter.to = to;
+        counter.start();
+    }
+    function fillTo(value) {
+        fillToGoal.to = value;
+        fillToGoal.start();
     }
 
     objectName: "fansBar"
@@ -24,46 +36,69 @@ Item {
     FansPanelPresenter {
         id: presenter
 
-        onPanelSet: {
-            withinTier.stop();
+        onPanelSet: (value, valueFill) => root.setPanel(value, valueFill)
+        onRisenWithinTier: (from, to, goalFill) => {
+            // A tier change still under way would end on the fans of its own rise.
             intoNewTier.stop();
-            countWithinTier.stop();
-            countOldTier.stop();
-            countNewTier.stop();
-            root.fans = before.fans;
-            root.fill = before.fill;
-            root.goal = after;
+            root.waits.push(waitWithinTier.createObject(root, {from: from, to: to, goalFill: goalFill}));
         }
-        onFansRose: tierChanged => (tierChanged ? intoNewTier : withinTier).start()
+        onRisenIntoNewTier: (from, oldTierEnd, newTierStart, to, goalFill) => {
+            counter.stop();
+            intoNewTier.stop();
+            intoNewTier.from = from;
+            intoNewTier.oldTierEnd = oldTierEnd;
+            intoNewTier.newTierStart = newTierStart;
+            intoNewTier.goal = {fans: to, fill: goalFill};
+            intoNewTier.start();
+        }
+        onRisesOutdated: {
+            // Left to run, they would end on fans the player no longer has.
+            root.waits.forEach(wait => wait.destroy());
+            root.waits = [];
+            intoNewTier.stop();
+            counter.stop();
+            fillToFull.stop();
+            fillToGoal.stop();
+        }
     }
 
-    NumberAnimation { id: countWithinTier; target: root; property: "fans"; to: root.goal.fans; duration: 1000; onStopped: root.showGoal() }
-    NumberAnimation { id: countOldTier; target: root; property: "fans"; to: presenter.before?.tierEnd ?? 0; duration: 1000; onStopped: root.showGoal() }
-    NumberAnimation { id: countNewTier; target: root; property: "fans"; from: root.goal.tierStart; to: root.goal.fans; duration: 1000; onStopped: root.showGoal() }
-    // Fills run on by themselves, also the old tier's after the bar has been emptied
-    NumberAnimation { id: fillOldTier; target: root; property: "fill"; to: 1; duration: 1000 }
-    NumberAnimation { id: fillNewTier; target: root; property: "fill"; to: root.goal.fill; duration: 1000 }
-    SequentialAnimation {
-        id: withinTier
+    Component {
+        id: waitWithinTier
 
-        PauseAnimation { duration: 1000 }
-        ScriptAction {
-            script: {
-                fillNewTier.start();
-                countWithinTier.stop();
-                countWithinTier.start();
+        Timer {
+            id: wait
+
+            property int from
+            property int to
+            property real goalFill
+
+            interval: 1000
+            running: true
+            onTriggered: {
+                root.waits.splice(root.waits.indexOf(wait), 1);
+                root.fillTo(wait.goalFill);
+                root.count(wait.from, wait.to, {fans: wait.to, fill: wait.goalFill});
+                wait.destroy();
             }
         }
     }
+    NumberAnimation { id: counter; target: root; property: "fans"; duration: 1000; onStopped: root.setPanel(root.countEnd.fans, root.countEnd.fill) }
+    // Fills run on by themselves, also the old tier's after the bar has been emptied
+    NumberAnimation { id: fillToFull; target: root; property: "fill"; to: 1; duration: 1000 }
+    NumberAnimation { id: fillToGoal; target: root; property: "fill"; duration: 1000 }
     SequentialAnimation {
         id: intoNewTier
+
+        property int from
+        property int oldTierEnd
+        property int newTierStart
+        property var goal: ({fans: 0, fill: 0})
 
         PauseAnimation { duration: 1000 }
         ScriptAction {
             script: {
-                fillOldTier.start();
-                countOldTier.stop();
-                countOldTier.start();
+                fillToFull.start();
+                root.count(intoNewTier.from, intoNewTier.oldTierEnd, intoNewTier.goal);
             }
         }
         PauseAnimation { duration: 500 }
@@ -71,9 +106,8 @@ Item {
         PauseAnimation { duration: 300 }
         ScriptAction {
             script: {
-                fillNewTier.start();
-                countOldTier.stop();
-                countNewTier.start();
+                root.fillTo(intoNewTier.goal.fill);
+                root.count(intoNewTier.newTierStart, intoNewTier.goal.fans, intoNewTier.goal);
             }
         }
     }

@@ -3,30 +3,37 @@
 #include "dashboard_pages/campaign/campaign_steps.h"
 
 namespace qd {
-namespace {
-
-QVariantMap PanelAt(int fans, const TierSpan& tier) {
-    return {{"fans", fans}, {"fill", tier.FillAt(fans)}, {"tierStart", tier.Start}, {"tierEnd", tier.End.value_or(0)}};
-}
-
-} // namespace
 
 void FansPanelPresenter::OnCreate() {
-    const int lastSeen = _preferences->CachedFansValue.Value();
-    _player->Fans.Subscribe(*this, [this, lastSeen](int fans) {
-        UpdatePanel(lastSeen > 0 ? std::min(lastSeen, fans) : fans, fans);
-        _preferences->CachedFansValue.Set(fans);
+    const int previous = _preferences->CachedFansValue.Value();
+    _player->Fans.Subscribe(*this, [this, previous](int fans) {
+        if (previous > 0 && previous < fans) {
+            SetPanel(previous);
+            UpdatePanel(previous, fans);
+        } else {
+            Q_EMIT risesOutdated();
+            SetPanel(fans);
+        }
+        SaveFansValue();
     });
     Bind(_league, _player->League);
 }
 
+void FansPanelPresenter::SetPanel(int value) {
+    Q_EMIT panelSet(value, TierSpan::Around(*_config, value).FillAt(value));
+}
+
 void FansPanelPresenter::UpdatePanel(int previousValue, int newValue) {
-    const auto previousTier = TierSpan::Around(*_config, previousValue);
     const auto newTier = TierSpan::Around(*_config, newValue);
-    _before = PanelAt(previousValue, previousTier);
-    _after = PanelAt(newValue, newTier);
-    Q_EMIT panelSet();
-    if (newValue > previousValue) Q_EMIT fansRose(TierSpan::RaisesTheNextStart(*_config, previousValue, newValue));
+    const double fill = newTier.FillAt(newValue);
+    if (TierSpan::RaisesTheNextStart(*_config, previousValue, newValue))
+        Q_EMIT risenIntoNewTier(previousValue, TierSpan::Around(*_config, previousValue).End.value_or(0), newTier.Start,
+                                newValue, fill);
+    else Q_EMIT risenWithinTier(previousValue, newValue, fill);
+}
+
+void FansPanelPresenter::SaveFansValue() {
+    _preferences->CachedFansValue.Set(_player->Fans.Value());
 }
 
 } // namespace qd

@@ -7,23 +7,29 @@
 
 namespace qd {
 
-/// The player's fans within their tier, and what they have gained since the bar was last seen.
+/// The player's fans within their tier, and what they have gained since the bar was last seen. Every rise is counted
+/// from the value last seen; the view runs the counts and fills.
 class FansPanelPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
     QD_OUTPUT(QString, league)
-    /// Each has `fans`, `fill`, `tierStart` and `tierEnd` (0 at the top of the ladder). They differ only for a rise.
-    QD_OUTPUT(QVariant, before)
-    QD_OUTPUT(QVariant, after)
 
 Q_SIGNALS:
-    void panelSet();
-    /// After `panelSet`.
-    void fansRose(bool tierChanged);
+    /// The figure and the fill, at once.
+    void panelSet(int fans, double fill);
+    /// After a second, count from `from` to `to` and fill to `fill`.
+    void risenWithinTier(int from, int to, double fill);
+    /// After a second, count from `from` to the old tier's end while the bar fills, empty it, then count from the new
+    /// tier's start to `to` and fill to `fill`.
+    void risenIntoNewTier(int from, int oldTierEnd, int newTierStart, int to, double fill);
+    /// Before fans that are no rise are set: what earlier rises started would end on fans the player no longer has.
+    void risesOutdated();
 
 private:
     void OnCreate() override;
+    void SetPanel(int value);
     void UpdatePanel(int previousValue, int newValue);
+    void SaveFansValue();
 
     Inject<PlayerModel> _player{this};
     Inject<CampaignConfig> _config{this};
