@@ -286,6 +286,22 @@ void Sheets::ShowGrids() {
     EXPECT_TRUE(screen.Shows("aiming > cell9 > ball"));
     Grid("aiming").SetLockedSegments({0, 12});
 
+    // A chosen cell that is lit fades its glove out in 0.3 s and its colour to half in 1 s.
+    // At rest, its glove goes at once.
+    auto& keeper = *Grid("keeping").GetHexagonAt(GetPositionFromId(3));
+    const QQuickItem& keeperCell = screen.WaitFor("keeping > cell3");
+    keeper.SetState(HexagonState::Highlighted);
+    simulation.Run(0.15s);
+    EXPECT_NEAR(keeperCell.property("symbolOpacity").toDouble(), 0.5, 0.15);
+    EXPECT_GT(keeperCell.property("fill").toDouble(), 0.6);
+    keeper.SetState(HexagonState::Active);
+    simulation.Run(0.4s);
+    EXPECT_EQ(keeperCell.property("symbolOpacity").toDouble(), 1.0);
+    keeper.SetState(HexagonState::Default);
+    EXPECT_EQ(keeperCell.property("symbolOpacity").toDouble(), 0.0);
+    keeper.SetState(HexagonState::Active);
+    simulation.Run(0.4s);
+
     Grid("aiming").SetAccuracy(70);
     simulation.Run(0.25s);
     EXPECT_THAT(screen.TextOf("aiming > percent"), testing::MatchesRegex("[56].%"));

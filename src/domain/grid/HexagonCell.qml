@@ -17,6 +17,19 @@ Item {
     readonly property color sideColor: cell.context === "Player" ? Theme.player : cell.context === "Opponent" ? Theme.opponent : "white"
     readonly property color paint: active || highlighted ? sideColor : segmentColor
     property real fill: active ? 1 : highlighted ? 0.5 : hidden ? 0 : cell.segment === "Default" ? 0.07 : 0.45
+    property real symbolOpacity
+
+    // The ball or glove fades in as the cell is chosen and out as it is lit; any other state hides it at once.
+    function fadeSymbols() {
+        symbolFade.stop();
+        const state = cell.state;
+        if (fade.enabled && (state === "Active" || state === "Highlighted")) {
+            symbolFade.to = state === "Active" ? 1 : 0;
+            symbolFade.start();
+        } else {
+            symbolOpacity = state === "Active" ? 1 : 0;
+        }
+    }
 
     objectName: "cell" + cell.gridId
     x: cell.place.x * scaleFactor
@@ -24,6 +37,15 @@ Item {
     z: cell.activeBorder ? 2 : active ? 1 : 0
     width: cell.place.width * scaleFactor
     height: cell.place.height * scaleFactor
+
+    Component.onCompleted: fadeSymbols()
+
+    Connections {
+        target: root.cell
+
+        function onStateChanged() { root.fadeSymbols(); }
+    }
+    NumberAnimation { id: symbolFade; target: root; property: "symbolOpacity"; duration: 300 }
 
     Behavior on fill {
         id: fade
@@ -53,12 +75,13 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: root.active || root.cell.percentShown || root.cell.locked && !root.hidden
+        active: root.symbolOpacity > 0 || root.cell.percentShown || root.cell.locked && !root.hidden
 
         sourceComponent: HexagonSymbols {
             cell: root.cell
             unit: root.unit
-            animated: fade.enabled
+            sideColor: root.sideColor
+            symbolOpacity: root.symbolOpacity
         }
     }
 }

@@ -8,9 +8,15 @@ Item {
 
     required property HexagonPresenter cell
     property real unit
-    property bool animated
+    // The cell's colour, which the keeper's symbol takes
+    property color sideColor
+    property real symbolOpacity
 
-    readonly property bool active: cell.state === "Active"
+    readonly property color playerMainColor: Theme.player
+    readonly property color playerSecondaryColor: "white"
+    readonly property color opponentMainColor: Theme.opponent
+    readonly property color opponentSecondaryColor: "white"
+
     readonly property bool striker: cell.role === "Striker"
     property real percent: cell.percent
 
@@ -20,16 +26,36 @@ Item {
         NumberAnimation { duration: 500 }
     }
 
-    Icon {
+    Item {
         objectName: root.striker ? "ball" : "glove"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.cell.percentShown ? -10 * root.unit : 0
-        visible: root.active
-        name: root.striker ? "ball" : "glove"
-        size: root.unit * (root.cell.percentShown ? 22 : 36)
+        width: root.unit * (root.cell.percentShown ? 22 : 36)
+        height: width
+        visible: root.symbolOpacity > 0
+        opacity: root.symbolOpacity
 
-        NumberAnimation on opacity { running: root.animated; from: 0; to: 1; duration: 300 }
-        NumberAnimation on scale { running: root.animated; from: 0.6; to: 1; duration: 300; easing.type: Easing.OutBack }
+        // The striker's symbol is a plate in the side's second colour, the ball on it in its main colour.
+        Rectangle {
+            anchors.fill: parent
+            visible: root.striker
+            radius: width / 2
+            color: root.cell.context === "Opponent" ? root.opponentSecondaryColor : root.playerSecondaryColor
+        }
+        Icon {
+            anchors.centerIn: parent
+            visible: root.striker
+            name: "ball"
+            size: parent.width * 0.9
+            tint: root.cell.context === "Opponent" ? root.opponentMainColor : root.playerMainColor
+        }
+        Icon {
+            anchors.fill: parent
+            visible: !root.striker
+            name: "keeper_symbol"
+            size: parent.width
+            tint: root.sideColor
+        }
     }
 
     Icon {
