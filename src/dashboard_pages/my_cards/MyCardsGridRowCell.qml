@@ -6,7 +6,7 @@ import Quendrel.Foundation
 MyCardsCell {
     id: root
 
-    height: 134
+    height: 108
 
     Repeater {
         model: 4
@@ -17,8 +17,9 @@ MyCardsCell {
             required property int index
             readonly property var cell: root.item[index]
 
-            x: 12 + index * 89
-            width: 84
+            x: 20 + index * 89
+            y: 3
+            width: 68
             visible: cell !== undefined
             card: cell?.card
 

@@ -44,7 +44,7 @@ void MyCardsPageController::Sort(CardsFilter filter) {
     _model.ActiveFilter.Set(filter);
     // Both lists: the other tab would show this filter's name over a list in another order, a plainly wrong result.
     for (auto* const tiles : {&_model.StrikerGameCardModels, &_model.KeeperGameCardModels})
-        tiles->Set(CardsSorter::SortCards(tiles->Value(), filter));
+        tiles->ForceSet(CardsSorter::SortCards(tiles->Value(), filter));
 }
 
 } // namespace qd
