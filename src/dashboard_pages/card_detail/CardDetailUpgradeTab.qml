@@ -9,12 +9,8 @@ Item {
     id: root
 
     required property CardDetailPresenter presenter
-    // The list of levels is set up on the tab's first showing, and from then on follows every new list.
-    property bool shownOnce: false
 
     anchors.fill: parent
-    onVisibleChanged: shownOnce = shownOnce || visible
-    Component.onCompleted: shownOnce = visible
 
     Connections {
         target: root.presenter
@@ -32,7 +28,7 @@ Item {
         y: 0
         width: parent.width - 24
         height: upgradeBar.y - y
-        model: root.shownOnce ? root.presenter.levels : null
+        model: root.presenter.levels
         delegate: Panel {
             id: cell
 

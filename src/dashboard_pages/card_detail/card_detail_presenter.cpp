@@ -15,7 +15,10 @@ void CardDetailPresenter::Initialize() {
         _levelZeroShown = false;
         Q_EMIT upgradeSucceeded();
     });
-    _model->CardUpgradeStats.Subscribe(*this, &CardDetailPresenter::DrawLevels);
+    // The list of levels is set up on the upgrade tab's first showing, and from then on follows every new list.
+    _model->CurrentTab.WhereEquals(CardDetailTab::Upgrade).First().DelayFrames(10).Subscribe(*this, [this] {
+        _model->CardUpgradeStats.Subscribe(*this, &CardDetailPresenter::DrawLevels);
+    });
 }
 
 void CardDetailPresenter::DrawCard(const DetailedCardData& card) {
