@@ -44,5 +44,24 @@ TEST(LeaderboardPage, PinsThePlaceOfTheBoardChosenDuringALoadThatChangesNoFigure
     }
 }
 
+TEST(LeaderboardPage, AFilterChosenDuringALoadShowsItsBoardAsItStands) {
+    Simulation time;
+    LeaderboardsModel boards;
+    boards.GroupWeeklyLeaderboard.Set({{"a", 0, "Group first"}});
+    boards.GlobalWeeklyLeaderboard.Set({{"b", 0, "Global first"}, {"c", 1, "Global second"}});
+    LeaderboardPageModel page;
+    DashboardNavigationModel navigation;
+    const LeaderboardsConfig config;
+    LeaderboardPageController controller{page, navigation, config, boards};
+    controller.Initialize();
+    ASSERT_TRUE(page.IsLoading.Value());
+    EXPECT_EQ(page.LeaderboardEntries.Value().size(), 1u);
+
+    page.Filter.Set(LeaderboardFilter::Global);
+    EXPECT_EQ(page.LeaderboardEntries.Value().size(), 2u);
+    boards.GroupWeeklyLeaderboard.Set({});
+    EXPECT_EQ(page.LeaderboardEntries.Value().size(), 2u) << "only the shown board is followed";
+}
+
 } // namespace
 } // namespace qd

@@ -97,13 +97,13 @@ Page {
             reward: item.reward
         }
     }
-    Spinner { anchors.centerIn: list; visible: presenter.loading }
+    Spinner { anchors.centerIn: list; visible: presenter.loading && presenter.placeholder === "" }
     Column {
         objectName: presenter.placeholder
         anchors.centerIn: list
         width: 280
         spacing: Theme.gap
-        visible: !presenter.loading && presenter.placeholder !== ""
+        visible: presenter.placeholder !== ""
 
         PopupEmblem {
             picture: presenter.placeholder === "noGroup" ? "icons/trophy" : ""

@@ -12,6 +12,7 @@ constexpr auto PlayerPositionDebounce = 250ms;
 void LeaderboardPageController::Initialize() {
     using enum LeaderboardFilter;
     _model.Active.Set(true);
+    _model.IsLoading.Set(true);
     _model.CloseCommand.Subscribe(*this,
                                   [this] { _navigation.Navigate.Execute(DashboardNavigationTrigger::ReturnToHome); });
     _leaderboards.LeaderboardRefreshed.Subscribe(*this, [this] {
@@ -20,7 +21,12 @@ void LeaderboardPageController::Initialize() {
         // Else a filter chosen during the load pins the other board's place until one of the figures changes.
         LoadPlayerPosition();
     });
-    for (const LeaderboardFilter filter : {Friends, Global, Group}) Follow(filter);
+    // The shown board's entries, its current ones at once on every change of filter, also while a load is awaited
+    _model.Filter.Subscribe(*this, [this](LeaderboardFilter filter) {
+        std::exchange(_shownBoard, NewScope())->Release();
+        BoardOf(filter).Entries.Mirror(*_shownBoard, _model.LeaderboardEntries);
+    });
+    for (const LeaderboardFilter filter : {Friends, Global, Group}) FollowPlace(filter);
     _leaderboards.NextReset.Mirror(*this, _model.NextReset);
     _leaderboards.FriendsWeeklyLeaderboard.Subscribe(*this, &LeaderboardPageController::CheckFriendsVisibility);
     _model.Filter.Skip(1).Subscribe(*this, [this] {
@@ -40,10 +46,8 @@ LeaderboardPageController::Board LeaderboardPageController::BoardOf(LeaderboardF
     return {all.GroupWeeklyLeaderboard, all.PlayerGroupWeeklyRank, all.PlayerGroupWeeklyScore};
 }
 
-void LeaderboardPageController::Follow(LeaderboardFilter filter) {
+void LeaderboardPageController::FollowPlace(LeaderboardFilter filter) {
     const Board board = BoardOf(filter);
-    const auto isShown = [this, filter] { return _model.Filter.Value() == filter; };
-    board.Entries.Where(isShown).Mirror(*this, _model.LeaderboardEntries);
     board.PlayerRank.Merge(board.PlayerScore)
         .Debounce(PlayerPositionDebounce)
         .Subscribe(*this, &LeaderboardPageController::LoadPlayerPosition);

@@ -24,7 +24,7 @@ private:
     };
 
     Board BoardOf(LeaderboardFilter filter) const;
-    void Follow(LeaderboardFilter filter);
+    void FollowPlace(LeaderboardFilter filter);
     void FetchLeaderboard();
     void LoadContent();
     void LoadPlayerPosition();
@@ -34,6 +34,7 @@ private:
     DashboardNavigationModel& _navigation;
     const LeaderboardsConfig& _config;
     LeaderboardsModel& _leaderboards;
+    std::shared_ptr<Owner> _shownBoard = NewScope();
 };
 
 } // namespace qd

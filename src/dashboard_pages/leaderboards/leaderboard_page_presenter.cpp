@@ -17,15 +17,21 @@ void LeaderboardPagePresenter::changeFilter(const QString& name) {
 }
 
 void LeaderboardPagePresenter::LoadScroll(const std::vector<LeaderboardEntry>& entries) {
+    AfterFrames(*this, 5,
+                [this, entries, rewards = _model->LeaderboardRewards.Value()] { LoadData(entries, rewards); });
+    _placeholder = Placeholder();
+}
+
+void LeaderboardPagePresenter::LoadData(const std::vector<LeaderboardEntry>& entries,
+                                        const std::vector<LeaderboardRewardViewData>& rewards) {
     std::vector<Row> rows;
     for (const LeaderboardEntry& entry : entries) {
-        const auto reward = FindLeaderboardReward(_model->LeaderboardRewards.Value(), entry.Position + 1);
+        const auto reward = FindLeaderboardReward(rewards, entry.Position + 1);
         rows.push_back({QVariantMap{{"entry", QVariant::fromValue(entry)},
                                     {"own", entry.Id == _player->PlayerId.Value()},
                                     {"reward", QString::fromStdString(reward ? reward->ImageAddress : "")}}});
     }
     _rows.Set(std::move(rows));
-    _placeholder = Placeholder();
     Q_EMIT rowsLoaded();
 }
 

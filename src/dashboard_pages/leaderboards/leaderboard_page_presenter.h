@@ -35,7 +35,9 @@ private:
     void Close() override { _model->CloseCommand.Execute(); }
     void Initialize() override;
 
+    /// The placeholder at once; the rows five frames later.
     void LoadScroll(const std::vector<LeaderboardEntry>& entries);
+    void LoadData(const std::vector<LeaderboardEntry>& entries, const std::vector<LeaderboardRewardViewData>& rewards);
     std::string Placeholder() const;
     void LoadPlayerScore(int position, int score);
 
