@@ -25,10 +25,12 @@ void Remove(Property<std::vector<Ticket>>& tickets, const std::string& instanceI
 Task<bool> RewardTicketService::RedeemReward(std::string ticketInstanceId) {
     if (std::exchange(_claimInProgress, true)) co_return false;
     const auto prize = co_await _client.RedeemReward(ticketInstanceId);
-    _claimInProgress = false;
-
-    if (prize) Apply(*prize);
-    else Log.Error("RedeemReward error: {}", prize.error());
+    if (prize) {
+        Apply(*prize);
+    } else {
+        Log.Error("RedeemReward error: {}", prize.error());
+        _claimInProgress = false;
+    }
     Remove(_inventory.EventRewardTickets, ticketInstanceId);
     Remove(_inventory.WeeklyGroupRewardTickets, ticketInstanceId);
     co_return prize.has_value();
@@ -42,6 +44,7 @@ void RewardTicketService::Apply(const RedeemedRewardResult& prize) {
         if (const auto item = Add(reward)) items.push_back(*item);
     for (const RedeemedRewardItem& reward : prize.Items)
         if (const auto item = Add(reward)) items.push_back(*item);
+    _claimInProgress = false;
     _trigger.PurchaseCompleted.Set(std::make_shared<PurchaseContent>(items));
 }
 

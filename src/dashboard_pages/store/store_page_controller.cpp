@@ -12,6 +12,7 @@
 namespace qd {
 
 void StorePageController::Initialize() {
+    _model.Active.Set(true);
     _navigation.IsAt(DashboardNavigationPath::Store).Mirror(*this, _model.Active);
     // Else a store whose products failed to load stays empty for the rest of the run
     // (Journey.AStoreThatFailedToLoadLoadsWhenTheStoreIsOpened).

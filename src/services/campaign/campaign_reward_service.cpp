@@ -52,10 +52,11 @@ Task<bool> CampaignRewardService::ClaimCampaignReward(CampaignRewardConfig rewar
         if (const auto refusal = RefusalText(answer->FunctionResult)) _toasts.ShowNew(*refusal);
         co_return false;
     }
+    const bool claimed = LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId,
+                                    "Error while claiming reward: ", LogLevel::Debug)
+                             .has_value();
     _model.ClaimingInProgress.Set(false);
-    if (!LogOutcome(Log, answer, "Player reward claimed " + reward.RewardId,
-                    "Error while claiming reward: ", LogLevel::Debug))
-        co_return false;
+    if (!claimed) co_return false;
     _rewards.MarkRewardAsClaimed(reward.RewardId);
     AddCurrency(reward);
     co_return true;
