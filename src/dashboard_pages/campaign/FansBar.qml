@@ -118,7 +118,8 @@ Item {
         width: parent.width
         height: 26
         value: root.fill
-        barColor: Qt.darker(Display.leagueColor(presenter.league), 1.2)
+        // Tinted with the league colour
+        barColor: Display.leagueColor(presenter.league)
     }
     Row {
         anchors.centerIn: parent
