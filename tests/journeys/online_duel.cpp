@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "domain/backend/connections.h"
 #include "domain/player/player_model.h"
@@ -9,6 +9,8 @@
 
 namespace qd {
 namespace {
+
+using testing::StartsWith;
 
 int EnergyOf(World& world, Client& client) {
     return world.Backend().Parts().Wallet.Balance(client.PlayerId(), Currency::Energy);
@@ -149,6 +151,45 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
     EXPECT_EQ(EnergyOf(world, *player), 88) << "the restart gave back the duel that it cut short";
     ASSERT_TRUE(world.RunUntil([&] { return player->Get<PlayerModel>().Energy.Value() == 88; }, 5s));
     player->Save("online_interrupted_home");
+}
+
+TEST(Journey, ARejoinedDuelShowsWhereItStandsFromItsFirstFrame) {
+    World world;
+    world.SkipTutorial();
+    std::optional<Client> player(std::in_place, world);
+    player->SignInAsGuest();
+    DuelPlayer(world, *player).Start();
+    DuelPlayer(world, *player).WaitForState(RoundState::Preparation);
+    const std::string gameId = player->Get<GameConnectionModel>().GameId.Value();
+    const std::string playerId = player->PlayerId();
+
+    // The game is closed, and the duel goes on without the player until a goal has been scored.
+    player.reset();
+    player.emplace(world);
+    player->Resize(375, 667);
+    player->WaitForScene("Dashboard");
+    const auto game = [&] { return world.Backend().Parts().Realtime.Get("games/" + gameId); };
+    const auto side = [&](bool isPlayer) {
+        for (const auto& [id, node] : game().at("players").items())
+            if ((id == playerId) == isPlayer) return node;
+        throw std::runtime_error("no such side");
+    };
+    const auto goals = [&] { return side(true).at("score").get<int>() + side(false).at("score").get<int>(); };
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return FromJson<RoundState>(game().at("state")) == RoundState::Preparation && goals() > 0; }, 180s));
+
+    // Joined again while the server waits for the choices, which it does for ten seconds.
+    DuelPlayer duel(world, *player);
+    duel.Start();
+    ASSERT_TRUE(world.RunUntil([&] { return player->Shows("matchPage"); }));
+    EXPECT_EQ(FromJson<RoundState>(game().at("state")), RoundState::Preparation);
+    EXPECT_EQ(player->TextOf("playerPanel > score"), std::to_string(side(true).at("score").get<int>()));
+    EXPECT_EQ(player->TextOf("opponentPanel > score"), std::to_string(side(false).at("score").get<int>()));
+    EXPECT_EQ(player->TextOf("round"), "ROUND " + std::to_string(game().at("round").get<int>()));
+    // The power's figure, over its "ATTACK" or "DEFENSE"
+    EXPECT_THAT(player->TextOf("playerSlot > power"), StartsWith(side(true).at("currentPower").dump() + " "));
+    EXPECT_THAT(player->TextOf("opponentSlot > power"), StartsWith(side(false).at("currentPower").dump() + " "));
+    player->Save("online_rejoined_first_frame", 0s);
 }
 
 TEST(Journey, OnlineDuelThatCannotBeJoinedCanBeLeft) {

@@ -23,7 +23,7 @@ Duel::Duel(std::string id, Contestant first, Contestant second, RealtimeDatabase
 Task<> Duel::Play() {
     Enter(RoundState::Starting, Seconds(StartingSeconds));
     SetPlayersGame({{"gameId", _id}});
-    // A client does not mirror the first record that it reads, so this state is published anew each second.
+    // Published anew each second, with the time that is left.
     for (int left = StartingSeconds; left > 0; --left) {
         Enter(RoundState::Starting, Seconds(left));
         co_await Delay(1s);

@@ -35,11 +35,13 @@ void GameStateFollower::Initialize() {
     _connections.GameConnection.Subscribe(*this, [this](const GameStateConnectionPtr& connection) {
         if (!connection) return;
         _stateListener.Release();
-        connection->GameState().Subscribe(_stateListener, [this](const GameStateModelPtr& state) {
-            if (state && state->State != RoundState::Failed) OnGameStateChanged(*state);
-            else if (_session.IsInitialized.Value()) OnGameLost();
-        });
+        connection->GameState().Subscribe(_stateListener, [this](const GameStateModelPtr& state) { Receive(state); });
     });
+}
+
+void GameStateFollower::Receive(const GameStateModelPtr& state) {
+    if (state && state->State != RoundState::Failed) OnGameStateChanged(*state);
+    else if (_session.IsInitialized.Value()) OnGameLost();
 }
 
 void OnlineDuelHypeController::OnGameStateChanged(const GameStateModel& state) {
@@ -53,6 +55,12 @@ void OnlineDuelHypeController::OnGameStateChanged(const GameStateModel& state) {
 void OnlineDuelLoopController::Initialize() {
     _session.PlayAgain.Subscribe(*this, [this] { _session.MatchStart = Time::LocalNow(); });
     GameStateFollower::Initialize();
+    // The state that seats both sides is where the match stands: a rejoined duel showed 0 0, no round and no power
+    // until the server's next state, which may be ten seconds later.
+    _session.IsInitialized.WhereTrue().First().Subscribe(*this, [this] {
+        if (const GameStateConnectionPtr& connection = _connections.GameConnection.Value())
+            Receive(connection->GameState().Value());
+    });
 }
 
 void OnlineDuelLoopController::OnGameStateChanged(const GameStateModel& state) {

@@ -38,6 +38,7 @@ protected:
     virtual void OnGameStateChanged(const GameStateModel& state) = 0;
     /// The backend no longer has the game, as after its restart.
     virtual void OnGameLost() {}
+    void Receive(const GameStateModelPtr& state);
 
     DuelSessionModel& _session;
     GameConnectionModel& _connections;
