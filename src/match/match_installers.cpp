@@ -9,6 +9,7 @@
 #include "match/event_standings/event_standings_models.h"
 #include "match/ghosts/ghost_players.h"
 #include "match/ghosts/test_game.h"
+#include "match/hud/shot_clip_model.h"
 #include "match/hud/widget_models.h"
 #include "match/local_duel/local_duel_controllers.h"
 #include "match/local_duel/local_duel_matchmaking_service.h"
@@ -123,6 +124,7 @@ void InstallWidgetModels(Container& scene) {
     scene.Bind<EmojiChatModel>();
     scene.Bind<TextChatModel>();
     scene.Bind<ShotResultTextModel>();
+    scene.Bind<ShotClipModel>();
     scene.Bind<EventRewardsButtonModel>();
     scene.Bind<EventRewardsDialogModel>();
     scene.Bind<EventScorePanelModel>();

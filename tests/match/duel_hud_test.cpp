@@ -4,6 +4,7 @@
 #include "match/event_hud/event_widget_models.h"
 #include "match/event_standings/event_standings_models.h"
 #include "match/hud/duel_hud_controllers.h"
+#include "match/hud/shot_clip_model.h"
 #include "match/match_installers.h"
 #include "match/session/match_kind.h"
 #include "platform/runtime/container.h"
@@ -45,6 +46,8 @@ protected:
 
     Simulation simulation;
     DuelSessionModel session;
+    /// No clip is awaited: the results follow the shooting's start.
+    ShotClipModel shotClip;
 };
 
 TEST_F(DuelHud, TheCardsPanelTakesTheCardsOfTheRoundOnceTheSessionHasThem) {
@@ -75,7 +78,7 @@ TEST_F(DuelHud, TheCardsPanelTakesTheCardsOfTheRoundOnceTheSessionHasThem) {
 
 TEST_F(DuelHud, TheShotResultTextHoldsTheHypeOfTheSideTheShotFavoured) {
     ShotResultTextModel text;
-    DuelShotResultTextController controller(session, text);
+    DuelShotResultTextController controller(session, text, shotClip);
     session.IsInitialized.Set(true);
     controller.Initialize();
     session.PlayerModel.Hype.Set(2);
@@ -120,7 +123,7 @@ TEST_F(DuelHud, TheZoneSelectorKeepsTheAccuracyOfTheStrikersChoice) {
 
 TEST_F(DuelHud, HypeFliesOnceAShotTowardsTheSideItFavoured) {
     HypeEmitterModel emitter;
-    DuelHypeEmitterController controller(emitter, session);
+    DuelHypeEmitterController controller(emitter, session, shotClip);
     session.IsInitialized.Set(true);
     controller.Initialize();
     std::vector<std::string> emitted;

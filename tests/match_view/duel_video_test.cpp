@@ -1,5 +1,8 @@
+#include "match/hud/duel_hud_controllers.h"
+#include "match/hud/shot_clip_model.h"
 #include "match/navigation/game_navigation.h"
 #include "match/session/duel_session_model.h"
+#include "match/session/match_kind.h"
 #include "match_view/video/custom_playlist_media_player.h"
 #include "match_view/video/keeper_clips.h"
 #include "match_view/video_scene.h"
@@ -18,6 +21,10 @@ protected:
         Install(scene);
         scene.BindInstance(session);
         scene.BindInstance(navigation);
+        // Before the director, as on the match screen: the text hears of the shooting first.
+        scene.Bind<ShotClipModel>();
+        scene.Bind<ShotResultTextModel>();
+        scene.Bind<DuelShotResultTextController>();
         InstallDuelVideos(scene);
         scene.Start();
     }
@@ -26,6 +33,8 @@ protected:
         KeeperCardAttributes keeper;
         keeper.Id = cards.Keepers[0].CardId;
         side.Keeper.Set(keeper);
+        // For the hype that the result text tells of
+        side.Strikers.Set({StrikerCardAttributes{}});
     }
 
     void StartDuel(PlayerRole role) {
@@ -101,6 +110,28 @@ TEST_F(VideoDuel, TheWaitingLoopStaysThroughTheStatsAndTheShotFollowsThem) {
     simulation.Run(1s);
     EXPECT_THAT(host.Requested, ElementsAre("keeper_low.json", "keeper_low.json", "low/blue_waiting_0.mp4",
                                             "low/blue_goal_12.mp4", "low/blue_goal_12_replay.mp4"));
+}
+
+TEST_F(VideoDuel, TheResultIsToldOnceTheShotsClipHasShownItThoughTheClipComesLate) {
+    StartDuel(PlayerRole::Striker);
+    session.PlayerModel.SectorId.Set(6);
+    for (const RoundState state : {RoundState::Anticipation, RoundState::ShotStats}) {
+        session.RoundState.Set(state);
+        simulation.Run(2s);
+    }
+    const auto& text = scene.Resolve<ShotResultTextModel>();
+    const IMediaPlayer& shown = *scene.Resolve<CustomPlaylistMediaPlayer>().CurrentPlayer().MediaPlayer;
+    host.Latency = 2.5s;
+    session.ShotResult.Set(ShotResultType::Goal);
+    session.RoundState.Set(RoundState::Shooting);
+
+    simulation.Run(MatchConstants::ShotResultDelay + 0.1s);
+    EXPECT_FALSE(text.Visible.Value()) << "the clip has only begun its run-up";
+    ASSERT_TRUE(simulation.RunUntil([&] { return text.Visible.Value(); }));
+    const IMediaPlayer& shot = *scene.Resolve<CustomPlaylistMediaPlayer>().CurrentPlayer().MediaPlayer;
+    EXPECT_NE(&shot, &shown);
+    EXPECT_EQ(std::filesystem::path(shot.MediaPath()).stem(), "red_goal_6");
+    EXPECT_GE(shot.CurrentTime(), 2s) << "the clips show the result two seconds in";
 }
 
 TEST_F(VideoDuel, ABotsShotComesFromItsZoneOnceTheResultIsKnown) {

@@ -3,6 +3,7 @@
 
 #include "domain/player/player_model.h"
 #include "foundation/guide/guide_target_manager.h"
+#include "match/hud/shot_clip_model.h"
 #include "match/hud/widget_models.h"
 #include "match/session/duel_session_model.h"
 #include "platform/engine/engine.h"
@@ -19,6 +20,7 @@ void InstallDuelScoreSheet(Container& scene) {
     scene.Bind<PlayerModel>();
     scene.Bind<DuelSessionModel>();
     scene.Bind<DuelScorePanelModel>();
+    scene.Bind<ShotClipModel>();
 }
 
 class DuelScore : public testing::Test {
@@ -52,6 +54,18 @@ TEST_F(DuelScore, AScoreChangeWaitsForTheShotOnScreen) {
     EXPECT_EQ(Shown(), Scores("0", "0"));
     simulation.Run(0.2s);
     EXPECT_EQ(Shown(), Scores("1", "0"));
+
+    // The delay runs from the start of the shot's clip, which may come late.
+    ShotClipModel& clip = engine.Scenes().ContextOf("Sheet").Resolve<ShotClipModel>();
+    clip.IsAwaited.Set(true);
+    SetScores(1, 1);
+    simulation.Run(5s);
+    EXPECT_EQ(Shown(), Scores("1", "0"));
+    clip.IsAwaited.Set(false);
+    simulation.Run(2.9s);
+    EXPECT_EQ(Shown(), Scores("1", "0"));
+    simulation.Run(0.2s);
+    EXPECT_EQ(Shown(), Scores("1", "1"));
 }
 
 TEST_F(DuelScore, ARejoinedDuelShowsItsScoreAtOnce) {

@@ -2,6 +2,7 @@
 
 #include "domain/grid/hexagon_grid_model.h"
 #include "foundation/time/time_provider.h"
+#include "match/hud/shot_clip_model.h"
 #include "match/session/match_kind.h"
 
 namespace qd {
@@ -55,7 +56,7 @@ void DuelHypeEmitterController::OnRoundStateChanged(RoundState state) {
     _emitter.PlayerCard.Set(_session.CardOf(_session.PlayerModel));
     _emitter.OpponentCard.Set(_session.CardOf(_session.OpponentModel));
     if (state == RoundState::Shooting) {
-        if (!std::exchange(_isEmitPending, true)) After(*this, MatchConstants::ShotResultDelay, [this] { EmitHype(); });
+        if (!std::exchange(_isEmitPending, true)) AfterShotShown(*this, _clip, [this] { EmitHype(); });
         return;
     }
     _emitter.PlayerHype.Set(_session.PlayerModel.Hype.Value());
@@ -81,9 +82,8 @@ void DuelShotResultTextController::OnRoundStateChanged(RoundState state) {
     const bool showing = state == RoundState::Shooting || state == RoundState::ShotReplay;
     if (!showing) _text.Visible.Set(false);
     _text.Active.Set(showing);
-    if (showing && !_text.Visible.Value())
-        After(_resultTimer, MatchConstants::ShotResultDelay, [this] { ShowResult(); });
-    else _resultTimer.Release();
+    _resultTimer.Release();
+    if (showing && !_text.Visible.Value()) AfterShotShown(_resultTimer, _clip, [this] { ShowResult(); });
 }
 
 void DuelShotResultTextController::ShowResult() {

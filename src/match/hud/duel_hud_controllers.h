@@ -9,6 +9,7 @@ class IActionSegmentProcessor;
 class ITimeProvider;
 class Random;
 struct HexagonGridModel;
+struct ShotClipModel;
 
 // Each of these turns the session of a duel, of any kind, into one widget's model.
 
@@ -57,8 +58,8 @@ private:
 
 class DuelHypeEmitterController : public Owner {
 public:
-    DuelHypeEmitterController(HypeEmitterModel& emitter, DuelSessionModel& session)
-        : _emitter(emitter), _session(session) {}
+    DuelHypeEmitterController(HypeEmitterModel& emitter, DuelSessionModel& session, const ShotClipModel& clip)
+        : _emitter(emitter), _session(session), _clip(clip) {}
 
     void Initialize() { _session.RoundState.Subscribe(*this, &DuelHypeEmitterController::OnRoundStateChanged); }
 
@@ -68,6 +69,7 @@ private:
 
     HypeEmitterModel& _emitter;
     DuelSessionModel& _session;
+    const ShotClipModel& _clip;
     bool _isEmitPending = false;
 };
 
@@ -85,8 +87,8 @@ private:
 
 class DuelShotResultTextController : public Owner {
 public:
-    DuelShotResultTextController(DuelSessionModel& session, ShotResultTextModel& text)
-        : _session(session), _text(text) {}
+    DuelShotResultTextController(DuelSessionModel& session, ShotResultTextModel& text, const ShotClipModel& clip)
+        : _session(session), _text(text), _clip(clip) {}
 
     void Initialize() { _session.RoundState.Subscribe(*this, &DuelShotResultTextController::OnRoundStateChanged); }
 
@@ -96,6 +98,7 @@ private:
 
     DuelSessionModel& _session;
     ShotResultTextModel& _text;
+    const ShotClipModel& _clip;
     Owner _resultTimer;
 };
 

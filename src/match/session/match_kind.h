@@ -41,7 +41,7 @@ struct MatchConfig {
 };
 
 namespace MatchConstants {
-/// The widgets reveal a shot's result this long after the shooting starts.
+/// The widgets reveal a shot's result this long after the shooting starts; in a duel, after the shot's clip starts.
 constexpr Seconds ShotResultDelay = 3s;
 /// In a live event, these follow one another from the start of the shooting.
 constexpr Seconds ShootingPhaseDuration = 10s;

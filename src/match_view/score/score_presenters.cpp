@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "match/hud/shot_clip_model.h"
 #include "match/session/match_kind.h"
-#include "platform/runtime/timers.h"
 
 namespace qd {
 
@@ -25,15 +25,15 @@ void PlayerPanelPresenter::OnCreate() {
         .Subscribe(*this, &PlayerPanelPresenter::UpdateNodes);
 }
 
-// A change waits for its shot to reach the goal on screen. What the panel finds when it is made, and what it catches up
-// with before the match is under way, belongs to no shot on screen and is shown at once: a rejoined duel showed 0 0
-// first.
+// A change waits for its shot to reach the goal on screen, counted from the start of the shot's clip. What the panel
+// finds when it is made, and what it catches up with before the match is under way, belongs to no shot on screen and
+// is shown at once: a rejoined duel showed 0 0 first.
 template <class T, class Handler>
 void PlayerPanelPresenter::FollowShownShots(const Property<T>& source, Handler handler) {
     const auto subscribed = std::make_shared<bool>(false);
     source.Subscribe(*this, [this, subscribed, handler](const T& value) {
         if (!*subscribed || _session->MatchState.Value() < MatchState::InProgress) handler(value);
-        else After(*this, MatchConstants::ShotResultDelay, [value, handler] { handler(value); });
+        else AfterShotShown(*this, *_shotClip, [value, handler] { handler(value); });
     });
     *subscribed = true;
 }

@@ -7,6 +7,8 @@
 
 namespace qd {
 
+struct ShotClipModel;
+
 class DuelScorePanelPresenter : public qd::UIWidgetPresenter {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +43,7 @@ private:
 
     Inject<DuelSessionModel> _session{this};
     Inject<PlayerModel> _player{this};
+    Inject<ShotClipModel> _shotClip{this};
     std::vector<bool> _shownHistory;
 };
 

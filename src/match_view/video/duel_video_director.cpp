@@ -1,8 +1,10 @@
 #include "match_view/video/duel_video_director.h"
 
 #include "foundation/logging/logger.h"
+#include "match/hud/shot_clip_model.h"
 #include "match/navigation/game_navigation.h"
 #include "match/session/duel_session_model.h"
+#include "match_view/video/custom_playlist_media_player.h"
 
 namespace qd {
 namespace {
@@ -25,9 +27,18 @@ void DuelVideoDirector::Initialize() {
 
 void DuelVideoDirector::UpdateVideoPlaylist() {
     Log.Debug("Updating video playlist {} {}", _session.RoundState.Value(), _session.MatchState.Value());
-    if (!IsMatchOnScreen() || !_playlist.MatchVideosFetched.Value()) return;
+    const RoundState state = _session.RoundState.Value();
+    const bool isShown = IsMatchOnScreen() && _playlist.MatchVideosFetched.Value();
+    // Awaited from the stats on, since the widgets set out to tell the result as the shooting starts, before this hears
+    // of it; no longer from the replay on, which ends the wait for a clip that never came.
+    if (state == RoundState::ShotStats) _shotClip.IsAwaited.Set(isShown);
+    else if (state != RoundState::Shooting || !isShown) {
+        _shotOnScreen.Release();
+        _shotClip.IsAwaited.Set(false);
+    }
+    if (!isShown) return;
 
-    switch (_session.RoundState.Value()) {
+    switch (state) {
     case RoundState::Starting:
     case RoundState::Anticipation:
     case RoundState::Preparation:
@@ -54,6 +65,16 @@ Task<> DuelVideoDirector::QueueShot() {
     const KeeperClips clips = KeepingSideClips();
     const QueuedVideo shotVideo = clips.Shot(shot);
     _playlist.EnqueueVideosForState({shotVideo}, {clips.Replay(shot, RoundState::ShotReplay)});
+    if (shotVideo) AwaitOnScreen(shotVideo->MediaPath);
+    else _shotClip.IsAwaited.Set(false);
+}
+
+void DuelVideoDirector::AwaitOnScreen(const std::string& shot) {
+    const auto isOnScreen = [this, shot] { return _player.CurrentPlayer().MediaItem.MediaPath == shot; };
+    if (isOnScreen()) return _shotClip.IsAwaited.Set(false);
+    _player.SwappedPlayers.Where(isOnScreen).First().Subscribe(_shotOnScreen, [this] {
+        _shotClip.IsAwaited.Set(false);
+    });
 }
 
 Task<> DuelVideoDirector::QueueReplay() {
