@@ -12,8 +12,9 @@ struct ShotClipModel {
     Property<bool> IsAwaited;
 };
 
-/// Runs the action `MatchConstants::ShotResultDelay` after the shot under way came on screen; with no clip awaited,
-/// that long from now.
+/// Runs the action once the shot under way is on screen: at once when no clip is awaited.
+void WhenShotShown(Owner& owner, const ShotClipModel& clip, Action action);
+/// Runs the action `MatchConstants::ShotResultDelay` after that.
 void AfterShotShown(Owner& owner, const ShotClipModel& clip, Action action);
 
 } // namespace qd

@@ -6,6 +6,7 @@
 #include "domain/containers/unlocking_configs_model.h"
 #include "domain/content/content_item.h"
 #include "domain/teams/team_overall_state.h"
+#include "match/hud/shot_clip_model.h"
 #include "platform/runtime/json.h"
 
 namespace qd {
@@ -79,13 +80,16 @@ void MatchPagePresenter::Close() {
     Console::Write(LogType::Warning, "Cannot close match page");
 }
 
+// At the moments of the shot's clip, which may come on screen a while after the shooting starts.
 void MatchPagePresenter::OnShooting() {
-    Q_EMIT shotStarted();
     _resultSound.Release();
-    After(_resultSound, 2s, [this] {
-        const std::optional<ShotResultType> result = _model->ShotResult.Value();
-        const int round = _model->CurrentRound.Value();
-        if (result && round > 0) Q_EMIT shotEnded(result == ShotResultType::Goal, std::min(round, 3));
+    WhenShotShown(_resultSound, *_shotClip, [this] {
+        Q_EMIT shotStarted();
+        After(_resultSound, 2s, [this] {
+            const std::optional<ShotResultType> result = _model->ShotResult.Value();
+            const int round = _model->CurrentRound.Value();
+            if (result && round > 0) Q_EMIT shotEnded(result == ShotResultType::Goal, std::min(round, 3));
+        });
     });
 }
 

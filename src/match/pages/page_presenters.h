@@ -12,6 +12,8 @@
 
 namespace qd {
 
+struct ShotClipModel;
+
 class MatchLoadingPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ELEMENT
@@ -74,6 +76,8 @@ private:
 
     Inject<MatchPageModel> _model{this};
     Inject<ScreenSleep> _screenSleep{this};
+    Inject<ShotClipModel> _shotClip{this};
+    /// The sounds of the shot under way.
     Owner _resultSound;
 };
 
