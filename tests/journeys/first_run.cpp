@@ -21,8 +21,9 @@ using testing::ElementsAre;
 /// Plays a tutorial match by doing only what the screen asks, and takes a picture of each thing it is asked.
 class Pupil {
 public:
-    Pupil(World& world, Client& client, std::string album)
-        : _world(world), _client(client), _duel(world, client), _album(std::move(album)) {}
+    /// Where nothing shows the way, it shoots at cell 12 and defends `keeperCell`.
+    Pupil(World& world, Client& client, std::string album, int keeperCell = 12)
+        : _world(world), _client(client), _duel(world, client), _album(std::move(album)), _keeperCell(keeperCell) {}
 
     void PlayToResult() {
         _client.WaitFor("matchPage");
@@ -43,7 +44,7 @@ public:
         else if (_client.Shows("guideHand")) PressWhereTheHandPoints();
         // A clock is left to run out; without a choice by then, a cell is chosen for the player.
         else if (_client.Shows("actionTimer")) _client.WaitUntilGone("actionTimer");
-        else _duel.PressCell(12);
+        else _duel.PressCell(_duel.Session().PlayerModel.IsStriker() ? 12 : _keeperCell);
     }
 
     /// How often a shot's percent was shown beside a chosen cell's label.
@@ -78,31 +79,14 @@ private:
     void TakePicture() {
         _client.Save(fmt::format("{}_{:02}", _album, ++_pictures), 1s);
         EXPECT_FALSE(_client.ShowsText("tutorial/")) << "a hint has no text";
-        CheckCellLabels();
-    }
-
-    /// A shot's percent stays inside the goal and clear of the label over a chosen cell.
-    void CheckCellLabels() {
-        const std::vector<QQuickItem*> goals = _client.FindAll("goalGrid");
-        if (goals.empty()) return;
-        const QRectF goal = _client.RectOf(*goals.front());
-        const std::vector<QQuickItem*> labels = _client.FindAll("tooltip");
-        for (const QQuickItem* percent : _client.FindAll("percent")) {
-            // A text's rectangle is where its letters are drawn.
-            const QRectF ink = _client.RectOf(*percent);
-            EXPECT_TRUE(goal.contains(ink)) << _album << "_" << _pictures << ": the percent leaves the goal";
-            for (const QQuickItem* label : labels) {
-                EXPECT_FALSE(_client.RectOf(*label).intersects(ink))
-                    << _album << "_" << _pictures << ": the percent is drawn over the label";
-                ++_labelsBesidePercents;
-            }
-        }
+        _labelsBesidePercents += _duel.CheckCellTexts(fmt::format("{}_{:02}", _album, _pictures));
     }
 
     World& _world;
     Client& _client;
     DuelPlayer _duel;
     const std::string _album;
+    const int _keeperCell;
     int _pictures = 0;
     int _labelsBesidePercents = 0;
 };
@@ -115,10 +99,10 @@ bool GuideAppears(World& world, Client& client) {
     return world.RunUntil([&] { return client.Shows("guide"); }, 8s);
 }
 
-void PlayFirstMatch(World& world, Client& player, const std::string& album) {
+void PlayFirstMatch(World& world, Client& player, const std::string& album, int keeperCell = 12) {
     player.WaitFor("tutorialIntro");
     player.Save(album + "_00", 2s);
-    Pupil pupil(world, player, album);
+    Pupil pupil(world, player, album, keeperCell);
     pupil.PlayToResult();
     EXPECT_GT(pupil.LabelsBesidePercents(), 0) << "the keeper's last step shows both";
     DuelPlayer duel(world, player);
@@ -151,7 +135,8 @@ TEST(Journey, FirstRun) {
     world.EnableGuides();
     std::optional<Client> player(std::in_place, world);
     player->SignInAsGuest();
-    PlayFirstMatch(world, *player, "tutorial_1");
+    // A keeper's cell in the top row, whose label has no room above it
+    PlayFirstMatch(world, *player, "tutorial_1", 1);
     FollowFirstPackGuide(*player);
     FollowCardUpgradeGuide(*player);
     FollowCardAssignmentGuide(*player);
@@ -190,7 +175,7 @@ TEST(Journey, FirstRunOnASmallSpanishPhone) {
         seated = search.OpponentData.Value()->PlayerName + " / " +
                  player.Get<DuelSessionModel>("MatchUI").OpponentModel.PlayerName.Value();
     });
-    PlayFirstMatch(world, player, "tutorial_small_1");
+    PlayFirstMatch(world, player, "tutorial_small_1", 2);
     EXPECT_EQ(seated, "Nico Ferro / Rivaldo");
     PlaySecondMatch(world, player, "tutorial_small_2");
     EXPECT_EQ(Translations::Language().Value(), "es");

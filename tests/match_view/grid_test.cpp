@@ -20,7 +20,8 @@ using HexagonGridUtils::GetPositionFromId;
 void InstallGridSheet(Container& scene) {
     InstallPersistence(scene);
     InstallCommonUi(scene);
-    scene.BindValue(MatchConfig{});
+    // As in the tutorial, whose grid labels the player's chosen cell
+    scene.BindValue(MatchConfig{.HexagonTooltipsEnabled = true});
     scene.Bind<HexagonGridModel>();
     scene.Bind<ZoneSelectorModel>();
     scene.Bind<CardsPanelModel>();
@@ -85,6 +86,42 @@ TEST_F(Grid, APositionWithNoCellLeavesTheCellShownBefore) {
     grid.StrikerPosition.Set(std::nullopt);
     EXPECT_EQ(Painted(4), "");
     EXPECT_EQ(Presenter().strikerCell(), -1) << "the laser folds onto the ball";
+}
+
+TEST_F(Grid, AChosenCellsLabelStaysInsideTheGoalAndLeavesTheOtherChoiceInView) {
+    auto& grid = Get<HexagonGridModel>();
+    grid.ShowOpponent.Set(true);
+    grid.ShotAccuracy.Set(42);
+    // The whole first ring: a shot in the keeper's reach shows among the highlighted cells.
+    KeeperCardAttributes keeper;
+    keeper.Reflexes = {0, 1, 2, 3, 4, 5};
+    grid.KeeperAttributes.Set(keeper);
+    const QRectF goal = screen.RectOf(*screen.FindAll("goalGrid").front());
+    int labels = 0;
+    for (const PlayerRole role : {PlayerRole::Striker, PlayerRole::Keeper}) {
+        grid.PlayerRole.Set(role);
+        for (int striker = 0; striker < HexagonGridUtils::CellCount; ++striker) {
+            for (int keeper = 0; keeper < HexagonGridUtils::CellCount; ++keeper) {
+                grid.StrikerPosition.Set(GetPositionFromId(striker));
+                grid.KeeperPosition.Set(GetPositionFromId(keeper));
+                // The symbols grow into their place.
+                simulation.Run(0.31s);
+                const std::string pair = fmt::format("{} on {}, the other on {}", ToString(role),
+                                                     role == PlayerRole::Striker ? striker : keeper,
+                                                     role == PlayerRole::Striker ? keeper : striker);
+                for (const QQuickItem* label : screen.FindAll("tooltip")) {
+                    const QRectF place = screen.RectOf(*label);
+                    EXPECT_TRUE(goal.contains(place)) << pair << ": the label leaves the goal";
+                    for (const char* symbol : {"percent", "ball", "glove"})
+                        for (const QQuickItem* covered : screen.FindAll(symbol))
+                            EXPECT_FALSE(place.intersects(screen.RectOf(*covered)))
+                                << pair << ": the label covers a " << symbol;
+                    ++labels;
+                }
+            }
+        }
+    }
+    EXPECT_GT(labels, 450) << "a label for most pairs";
 }
 
 } // namespace

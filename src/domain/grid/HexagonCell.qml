@@ -7,6 +7,9 @@ Item {
 
     required property HexagonPresenter cell
     property real scaleFactor
+    // The goal, and the other chosen cells, in the grid's units
+    property rect goal
+    property var others: []
 
     // A whole cell is 69 units wide in the match
     readonly property real unit: width / 69
@@ -82,6 +85,8 @@ Item {
             unit: root.unit
             sideColor: root.sideColor
             symbolOpacity: root.symbolOpacity
+            goal: Qt.rect(root.goal.x - root.x, root.goal.y - root.y, root.goal.width, root.goal.height)
+            others: root.others.map(other => Qt.rect(other.x - root.x, other.y - root.y, other.width, other.height))
         }
     }
 }

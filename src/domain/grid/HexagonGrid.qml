@@ -15,6 +15,17 @@ Item {
 
     implicitHeight: width * Math.sqrt(3) / 5
 
+    // The chosen cells and the shot's, also within the keeper's reach, in this item's units: the label of each keeps
+    // clear of the others
+    readonly property var chosenCells: {
+        const scale = presenter.scaleFactor;
+        const chosen = [];
+        for (const cell of presenter.cells)
+            if (cell.state === "Active" || cell.activeBorder)
+                chosen.push({ cell: cell, rect: Qt.rect(cell.place.x * scale, cell.place.y * scale, cell.place.width * scale, cell.place.height * scale) });
+        return chosen;
+    }
+
     HexagonGridPresenter {
         id: presenter
 
@@ -29,6 +40,8 @@ Item {
 
             cell: modelData
             scaleFactor: presenter.scaleFactor
+            goal: Qt.rect(0, 0, root.width, root.height)
+            others: root.chosenCells.filter(chosen => chosen.cell !== modelData).map(chosen => chosen.rect)
         }
     }
 }

@@ -19,6 +19,32 @@ Item {
 
     readonly property bool striker: cell.role === "Striker"
     property real percent: cell.percent
+    // The goal, and the other chosen cells, in this item's units
+    property rect goal
+    property var others: []
+
+    // The label of a chosen cell goes over it or else under it, reaching away from the goal's middle, where the keeper
+    // stands, or else away from another chosen cell. It stays clear of those, whose percent, ball or glove it would
+    // hide, and inside the goal, above which the clock and the aiming hint stand.
+    function placeLabel(width, height) {
+        const gap = 5;
+        const middle = cell.visiblePart.x + cell.visiblePart.width / 2;
+        const away = (root.width - width) * (Math.abs(middle - 0.5) < 0.05 ? 0.5 : middle > 0.5 ? 0 : 1);
+        const xs = [away];
+        for (const other of others)
+            xs.push(other.x - width - gap, other.x + other.width + gap);
+        const places = [];
+        for (const x of xs)
+            for (const y of [-height - gap, root.height + gap])
+                places.push(Qt.rect(Math.max(goal.x, Math.min(goal.x + goal.width - width, x)), y, width, height));
+        const clear = places.filter(place => others.every(other => !overlaps(place, other)));
+        const inside = clear.find(place => place.y >= goal.y && place.y + place.height <= goal.y + goal.height);
+        return inside ?? clear[0] ?? places[0];
+    }
+
+    function overlaps(a, b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
 
     Behavior on percent {
         enabled: root.cell.countsPercent
@@ -86,16 +112,12 @@ Item {
     }
 
     SlantPanel {
+        readonly property rect place: root.placeLabel(width, height)
+
         objectName: "tooltip"
         visible: root.cell.tooltip
-        // Over the cell, reaching away from the goal's middle, where the keeper stands, and never past a post
-        readonly property real middle: root.cell.visiblePart.x + root.cell.visiblePart.width / 2
-        readonly property real goalWidth: 5 * 69 * root.unit
-        readonly property real cellX: root.cell.place.x / 400 * goalWidth
-
-        x: Math.max(-cellX, Math.min(goalWidth - cellX - width,
-                                     (root.width - width) * (Math.abs(middle - 0.5) < 0.05 ? 0.5 : middle > 0.5 ? 0 : 1)))
-        y: -height - 5
+        x: place.x
+        y: place.y
         width: hint.implicitWidth + 20
         height: 22
         color: "white"

@@ -45,6 +45,26 @@ int DuelPlayer::AnyOpenCell() {
     return DuelRules::RandomOpenCell(Session().LockedSegments.Value(), _client.Get<Random>());
 }
 
+int DuelPlayer::CheckCellTexts(const std::string& picture) {
+    const std::vector<QQuickItem*> goals = _client.FindAll("goalGrid");
+    if (goals.empty()) return 0;
+    const QRectF goal = _client.RectOf(*goals.front());
+    const std::vector<QQuickItem*> labels = _client.FindAll("tooltip");
+    for (const QQuickItem* label : labels)
+        EXPECT_TRUE(goal.contains(_client.RectOf(*label))) << picture << ": a cell's label leaves the goal";
+    int labelsBesidePercents = 0;
+    for (const QQuickItem* percent : _client.FindAll("percent")) {
+        // A text's rectangle is where its letters are drawn.
+        const QRectF ink = _client.RectOf(*percent);
+        EXPECT_TRUE(goal.contains(ink)) << picture << ": the percent leaves the goal";
+        for (const QQuickItem* label : labels) {
+            EXPECT_FALSE(_client.RectOf(*label).intersects(ink)) << picture << ": the percent is drawn over the label";
+            ++labelsBesidePercents;
+        }
+    }
+    return labelsBesidePercents;
+}
+
 void DuelPlayer::PlayToResult(const std::function<int()>& pickCell) {
     DuelSessionModel& session = Session();
     const auto isFinished = [&] { return session.MatchState.Value() == MatchState::Finished; };

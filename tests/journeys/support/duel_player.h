@@ -20,6 +20,9 @@ public:
     /// A cell that wins or loses this part against the opponent's. Only a bot on the device shows its hand.
     int CellThat(bool wins);
     int AnyOpenCell();
+    /// Checks that what stands on the goal's cells shows whole: the shot's percent and the label of a chosen cell stay
+    /// inside the goal, and neither covers the other. Returns how many labels it saw beside a percent.
+    int CheckCellTexts(const std::string& picture);
 
     /// Picks a cell in every part until the result page shows its rewards.
     void PlayToResult(const std::function<int()>& pickCell);
