@@ -1,6 +1,8 @@
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include "domain/backend/connections.h"
+#include "domain/grid/hexagon_grid_model.h"
 #include "domain/player/player_model.h"
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
@@ -14,6 +16,13 @@ using testing::StartsWith;
 
 int EnergyOf(World& world, Client& client) {
     return world.Backend().Parts().Wallet.Balance(client.PlayerId(), Currency::Energy);
+}
+
+/// The percent on the shot's cell, while one shows.
+std::optional<int> ShownPercent(Client& client) {
+    const std::vector<QQuickItem*> shown = client.FindAll("goalGrid > percent");
+    if (shown.empty()) return std::nullopt;
+    return shown.front()->property("text").toString().chopped(1).toInt();
 }
 
 TEST(Journey, OnlineDuel) {
@@ -86,6 +95,65 @@ TEST(Journey, OnlineDuel) {
     EXPECT_EQ(EnergyOf(world, ben), 88);
     first.Leave();
     EXPECT_EQ(ada.Get<GameConnectionModel>().CurrentDuelId(), "");
+}
+
+TEST(Journey, OnlineDuelShowsBothPlayersOneChance) {
+    World world;
+    world.SkipTutorial();
+    Client ada(world, {.Profile = "ada"});
+    Client ben(world, {.Profile = "ben", .Seed = 2});
+    ben.Resize(375, 667);
+    ada.SignInAsGuest();
+    ben.SignInAsGuest();
+    DuelPlayer first(world, ada);
+    DuelPlayer second(world, ben);
+    first.Start();
+    second.Start();
+    first.WaitForState(RoundState::Preparation);
+    second.WaitForState(RoundState::Preparation);
+    const bool adaStrikes = first.Session().PlayerModel.IsStriker();
+    auto [striker, strikersScreen] = adaStrikes ? std::tie(first, ada) : std::tie(second, ben);
+    auto [keeper, keepersScreen] = adaStrikes ? std::tie(second, ben) : std::tie(first, ada);
+
+    // The duel's first shot, at a keeper in the top row who reaches it: the contest lowers the chance that the
+    // striker saw while aiming.
+    const std::vector<int>& reflexes = keeper.Session().PlayerModel.GetKeeper().Reflexes;
+    int keeperCell = -1;
+    int shotCell = -1;
+    for (int cell = 0; cell < 3 && shotCell < 0; ++cell)
+        for (const int reached : HexagonGridUtils::GetReflexCells(HexagonGridUtils::GetPositionFromId(cell), reflexes))
+            if (reached != cell) std::tie(keeperCell, shotCell) = std::pair(cell, reached);
+    ASSERT_GE(shotCell, 0) << "the keeper reaches no cell from the top row";
+    keeper.PressCell(keeperCell);
+    striker.PressCell(shotCell);
+    world.Run(0.6s);
+    const HexagonGridModel& strikersGrid = strikersScreen.Get<HexagonGridModel>("MatchUI");
+    const int aimed = strikersGrid.ShotAccuracy.Value();
+    EXPECT_EQ(ShownPercent(strikersScreen), aimed);
+    ASSERT_TRUE(world.RunUntil([&] {
+        return first.Session().RoundState.Value() == RoundState::ShotStats &&
+               second.Session().RoundState.Value() == RoundState::ShotStats;
+    }));
+    const int chance = strikersGrid.ShotAccuracy.Value();
+    ASSERT_LT(chance, aimed);
+
+    // Each screen counts from the aimed cell's percent down to the chance; the keeper's does not count up from the
+    // percent that it showed before.
+    for (Seconds counted = 0s; counted < 0.6s; counted += 0.05s) {
+        for (Client* screen : {&strikersScreen, &keepersScreen}) {
+            const std::optional<int> shown = ShownPercent(*screen);
+            ASSERT_TRUE(shown.has_value());
+            EXPECT_GE(*shown, chance) << (screen == &keepersScreen ? "keeper" : "striker");
+            EXPECT_LE(*shown, aimed) << (screen == &keepersScreen ? "keeper" : "striker");
+        }
+        world.Run(0.05s);
+    }
+    EXPECT_EQ(ShownPercent(keepersScreen), chance);
+    EXPECT_EQ(ShownPercent(strikersScreen), chance);
+    EXPECT_EQ(keeper.CheckCellTexts("online_top_keeper"), 0) << "a duel labels no cell";
+    EXPECT_EQ(striker.CheckCellTexts("online_top_keeper_shot"), 0);
+    keepersScreen.Save("online_top_keeper", 0s);
+    strikersScreen.Save("online_top_keeper_shot", 0s);
 }
 
 TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {

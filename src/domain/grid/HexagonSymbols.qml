@@ -49,7 +49,7 @@ Item {
     Behavior on percent {
         enabled: root.cell.countsPercent
 
-        NumberAnimation { duration: 500 }
+        NumberAnimation { from: root.cell.countedFrom; duration: 500 }
     }
 
     Item {

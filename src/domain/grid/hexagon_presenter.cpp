@@ -55,7 +55,10 @@ void HexagonPresenter::SetState(HexagonState state) {
 }
 
 void HexagonPresenter::SetPercents(int percent) {
-    _percent = percent;
+    if (percent != _percent.Value()) {
+        _countedFrom = _percent.Value();
+        _percent = percent;
+    }
     _countsPercent = true;
 }
 

@@ -32,6 +32,8 @@ class HexagonPresenter : public QObject {
     QD_OUTPUT(int, percent)
     /// False until there is a percentage to count from.
     QD_OUTPUT(bool, countsPercent)
+    /// Where a count to `percent` starts: the percentage set before it, also when the count to that one still runs.
+    QD_OUTPUT(int, countedFrom)
     QD_OUTPUT(bool, percentShown)
     QD_OUTPUT(bool, locked)
     QD_OUTPUT(bool, activeBorder)
