@@ -18,6 +18,25 @@ int EnergyOf(World& world, Client& client) {
     return world.Backend().Parts().Wallet.Balance(client.PlayerId(), Currency::Energy);
 }
 
+/// Two players on one backend, who sign in and look for a duel, which pairs them.
+struct OnlinePair {
+    explicit OnlinePair(World& world)
+        : ada(world, {.Profile = "ada"}), ben(world, {.Profile = "ben", .Seed = 2}), first(world, ada),
+          second(world, ben) {}
+
+    void SignInAndSearch() {
+        ada.SignInAsGuest();
+        ben.SignInAsGuest();
+        first.Start();
+        second.Start();
+    }
+
+    Client ada;
+    Client ben;
+    DuelPlayer first;
+    DuelPlayer second;
+};
+
 /// The percent on the shot's cell, while one shows.
 std::optional<int> ShownPercent(Client& client) {
     const std::vector<QQuickItem*> shown = client.FindAll("goalGrid > percent");
@@ -28,14 +47,9 @@ std::optional<int> ShownPercent(Client& client) {
 TEST(Journey, OnlineDuel) {
     World world;
     world.SkipTutorial();
-    Client ada(world, {.Profile = "ada"});
-    Client ben(world, {.Profile = "ben", .Seed = 2});
-    ada.SignInAsGuest();
-    ben.SignInAsGuest();
-    DuelPlayer first(world, ada);
-    DuelPlayer second(world, ben);
-    first.Start();
-    second.Start();
+    OnlinePair players(world);
+    auto& [ada, ben, first, second] = players;
+    players.SignInAndSearch();
 
     first.WaitForState(RoundState::Preparation);
     EXPECT_EQ(first.Session().OpponentModel.PlayerId.Value(), ben.PlayerId());
@@ -100,15 +114,11 @@ TEST(Journey, OnlineDuel) {
 TEST(Journey, OnlineDuelShowsBothPlayersOneChance) {
     World world;
     world.SkipTutorial();
-    Client ada(world, {.Profile = "ada"});
-    Client ben(world, {.Profile = "ben", .Seed = 2});
+    OnlinePair players(world);
+    auto& [ada, ben, first, second] = players;
+    // One of the two in a small window
     ben.Resize(375, 667);
-    ada.SignInAsGuest();
-    ben.SignInAsGuest();
-    DuelPlayer first(world, ada);
-    DuelPlayer second(world, ben);
-    first.Start();
-    second.Start();
+    players.SignInAndSearch();
     first.WaitForState(RoundState::Preparation);
     second.WaitForState(RoundState::Preparation);
     const bool adaStrikes = first.Session().PlayerModel.IsStriker();
