@@ -55,7 +55,10 @@ TEST_F(FansBar, ASecondRiseWithinTheTierLetsTheFirstCountBeginAndBothCountFromTh
     // The second count stops the first, which shows its end, and begins again from 120.
     simulation.Run(0.3s);
     EXPECT_LT(Shown(), 200);
-    simulation.Run(1.2s);
+    // The second fill goes on past the first one's end, towards its own.
+    simulation.Run(0.6s);
+    EXPECT_GT(Fill(), 0.55);
+    simulation.Run(0.6s);
     EXPECT_EQ(Shown(), 250);
     EXPECT_NEAR(Fill(), 0.75, 1e-4);
 }

@@ -25,9 +25,10 @@ Item {
         counter.to = to;
         counter.start();
     }
+    // From where the bar stands; a fill still under way gives way to the new one.
     function fillTo(value) {
         fillToGoal.to = value;
-        fillToGoal.start();
+        fillToGoal.restart();
     }
 
     objectName: "fansBar"
@@ -97,7 +98,7 @@ Item {
         PauseAnimation { duration: 1000 }
         ScriptAction {
             script: {
-                fillToFull.start();
+                fillToFull.restart();
                 root.count(intoNewTier.from, intoNewTier.oldTierEnd, intoNewTier.goal);
             }
         }
