@@ -43,7 +43,7 @@ CardDetailBar {
                 font.family: Theme.headingFont
                 font.pixelSize: 26
                 font.bold: true
-                inputMethodHints: Qt.ImhDigitsOnly
+                inputMethodHints: Qt.ImhPreferNumbers
                 maximumLength: 10
                 text: presenter.quantity
                 onTextEdited: {

@@ -71,7 +71,7 @@ Item {
             width: 280
             height: 52
             color: Theme.lime
-            rich: Tr.text("UPGRADE FOR") + " " + Display.currency("GlintCoins", root.presenter.upgradePrice)
+            rich: `${Tr.text("UPGRADE FOR")} ${root.presenter.upgradeCost}`
             onActivated: root.presenter.upgrade()
 
             GuideTarget { targetId: "CardDetailUpgradeButton" }

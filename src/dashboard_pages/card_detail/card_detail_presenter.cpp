@@ -1,6 +1,9 @@
 #include "dashboard_pages/card_detail/card_detail_presenter.h"
 
+#include <fmt/format.h>
+
 #include "dashboard_pages/line_up/card_slot_rows.h"
+#include "foundation/text/text_icons.h"
 
 namespace qd {
 
@@ -31,7 +34,8 @@ void CardDetailPresenter::DrawCard(const DetailedCardData& card) {
     _unowned = card.CardOwnership == CardOwnership::Unowned;
     _onMaxLevel = card.IsOnMaxLevel;
     _callingForUpgrade = card.CallingForUpgrade;
-    _upgradePrice = card.RequiredCoinsForNextUpgrade;
+    _upgradeCost = fmt::format("<size=20>{}</size> <size=22>{}</size>", QuendrelTextIcons::GlintCoinsNoShadow,
+                               card.RequiredCoinsForNextUpgrade);
     _assignShown = !unowned() && card.CardLevel != 0;
     _levelZeroShown = !unowned() && card.CardLevel == 0;
     _position = card.CurrentTeamPosition ? ToString(*card.CurrentTeamPosition) : "";

@@ -17,7 +17,8 @@ class CardDetailPresenter : public qd::PagePresenter {
     QD_OUTPUT(bool, unowned)
     QD_OUTPUT(bool, onMaxLevel)
     QD_OUTPUT(bool, callingForUpgrade)
-    QD_OUTPUT(int, upgradePrice)
+    /// The coin and the coins of the next level, to follow the upgrade button's term.
+    QD_OUTPUT(QString, upgradeCost)
     /// Whether the card may take a position, or has first to reach level 1.
     QD_OUTPUT(bool, assignShown)
     QD_OUTPUT(bool, levelZeroShown)

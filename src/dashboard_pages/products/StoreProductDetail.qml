@@ -40,6 +40,7 @@ PopupFrame {
                     y: 4
                     width: parent.width
                     height: 152
+                    loadAnimation: root.isCurrency ? "None" : "FadeIn"
                     address: root.isWelcomeBundle ? "" : product.image
                 }
                 Repeater {
