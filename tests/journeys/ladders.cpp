@@ -213,6 +213,7 @@ void RedeemTickets(Climber& game) {
     EXPECT_EQ(game.Model().GlintCoins.Value(), coins + 500);
 
     player.WaitFor("weeklyRewardDialog");
+    EXPECT_FALSE(player.Shows("eventRewardDialog"));
     player.Save("reward_weekly");
     EXPECT_EQ(player.TextOf("weeklyRewardDialog > place"), "1");
     EXPECT_TRUE(player.Shows("weeklyRewardDialog > reward"));

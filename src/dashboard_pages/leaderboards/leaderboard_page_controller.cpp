@@ -21,7 +21,8 @@ void LeaderboardPageController::Initialize() {
         // Else a filter chosen during the load pins the other board's place until one of the figures changes.
         LoadPlayerPosition();
     });
-    // The shown board's entries, its current ones at once on every change of filter, also while a load is awaited
+    // The shown board's entries, at once on every change of filter, also while a load is awaited: else a filter chosen
+    // during a load shows the other board's entries under its button.
     _model.Filter.Subscribe(*this, [this](LeaderboardFilter filter) {
         std::exchange(_shownBoard, NewScope())->Release();
         BoardOf(filter).Entries.Mirror(*_shownBoard, _model.LeaderboardEntries);
