@@ -175,7 +175,21 @@ void SeeAPrivateOfferComeAndGo(Shopper& shopper) {
     }
     player.Press("privateOffer");
     EXPECT_EQ(player.TextOf("productDetail > multiplier"), "5x");
+    EXPECT_EQ(player.TextOf("productDetail > priceBeforeDiscount"), "$49.95");
     player.PressBack();
+    {
+        // Sold for gems, a bundle has no price before its discount, and strikes through none of the last one's.
+        StoreProductPtr listed;
+        for (const StoreProductPtr& product : player.Get<StoreModel>().RealMoneyStoreProducts.Value())
+            if (std::dynamic_pointer_cast<const WelcomeBundle>(product)) listed = product;
+        ASSERT_TRUE(listed);
+        auto forGems = std::make_shared<WelcomeBundle>(*std::dynamic_pointer_cast<const WelcomeBundle>(listed));
+        forGems->PurchasePrice = VirtualCurrencyPrice{.Price = 50, .Currency = Currency::GlintGems};
+        player.Get<GenericStoreProductDetailModel>("Dashboard").RequestDetail.Execute(forGems);
+        player.WaitFor("productDetail > multiplier");
+        EXPECT_FALSE(player.Shows("productDetail > priceBeforeDiscount"));
+        player.PressBack();
+    }
 
     player.Press("tabStore");
     player.ScrollTo("storeList", "sectionWelcomeBundles");

@@ -87,6 +87,7 @@ void StoreProductPresenter::ConfigureBundle(const GenericStoreProduct& product) 
     else if (const auto packs = ProductDisplay::WelcomeBundlePacksImage(product.Content)) _image = *packs;
     _lines = welcome ? LinesOf(*welcome) : LinesOf(product.Content);
     _valueMultiplier = welcome ? fmt::format("{}x", welcome->ValueMultiplier) : std::string();
+    // Cleared when there is none: kept, the one detail popup would strike through the price of the bundle shown before.
     _priceBeforeDiscount = welcome ? welcome->LocalizedPriceBeforeDiscount().value_or("") : std::string();
 }
 
