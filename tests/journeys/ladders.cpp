@@ -207,6 +207,7 @@ void RedeemTickets(Climber& game) {
     EXPECT_TRUE(player.Get<LeaderboardRewardDialogModel>("Dashboard").Active.Value());
     EXPECT_FALSE(player.Shows("weeklyRewardDialog")) << "not drawn over the live event's";
     EXPECT_EQ(player.TextOf("eventRewardDialog > place"), "3");
+    EXPECT_EQ(player.TextOf("eventRewardDialog > name"), "Ada") << "the name the player took in this visit";
     EXPECT_THAT(player.TextOf("eventRewardDialog > score"), HasSubstr("480pts"));
     player.Press("eventRewardDialog > claim");
     game.WatchPrize();

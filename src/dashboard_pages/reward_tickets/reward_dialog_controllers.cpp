@@ -25,7 +25,8 @@ void ReportCoins(IAnalytics& analytics, const std::vector<CurrencyReward>& rewar
 template <class Model, class RewardTicket>
 void RewardDialogController<Model, RewardTicket>::Initialize() {
     CountAsScreenOver(*this, _model.Active, _weeklyGroup);
-    _model.PlayerDisplayName.Set(_player.GetPlayerName());
+    // Every change, not only the first: else a player who signs in meets the old guest name in their own row.
+    _player.DisplayName.Subscribe(*this, [this] { _model.PlayerDisplayName.Set(_player.GetPlayerName()); });
     _player.AvatarUrl.Mirror(*this, _model.PlayerAvatarUrl);
     CombineLatest(_tickets, _trigger.PurchaseCompleteSceneVisible)
         .Subscribe(*this, &RewardDialogController::OfferFirstTicket);
