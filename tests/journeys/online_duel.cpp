@@ -228,11 +228,15 @@ TEST(Journey, OnlineDuelLeftWhileTheBackendIsDownIsCurrentOnceItIsBack) {
         (players.*load)();
     world.Run(10s);
     ASSERT_EQ(world.CountMessages("Error during Start"), 1) << "the live events were not asked for";
-    // The refund refreshes the player once more.
-    std::map<std::string, std::pair<int, int>> loaded{{"Requesting player profile successful.", {1, 0}},
-                                                      {"Got groups", {1, 0}},
-                                                      {"Player successfully refreshed", {2, 0}}};
-    for (auto& [line, counts] : loaded) counts.second = world.CountMessages(line);
+    // How many more times each read succeeds once the backend is back; the refund refreshes the player once more.
+    struct Reload {
+        std::string Line;
+        int Times;
+        int Before = 0;
+    };
+    std::vector<Reload> reloads{
+        {"Requesting player profile successful.", 1}, {"Got groups", 1}, {"Player successfully refreshed", 2}};
+    for (Reload& reload : reloads) reload.Before = world.CountMessages(reload.Line);
     world.StartBackend();
 
     player.WaitFor(RefundTold);
@@ -240,8 +244,8 @@ TEST(Journey, OnlineDuelLeftWhileTheBackendIsDownIsCurrentOnceItIsBack) {
         << "the energy shown is the backend's";
     EXPECT_EQ(EnergyOf(world, player), 100);
     EXPECT_GT(player.Get<InventoryService>().LoadCount(), inventoryLoads) << "the failed inventory is loaded";
-    for (const auto& [line, counts] : loaded)
-        EXPECT_GE(world.CountMessages(line) - counts.second, counts.first) << line;
+    for (const Reload& reload : reloads)
+        EXPECT_GE(world.CountMessages(reload.Line) - reload.Before, reload.Times) << reload.Line;
     const auto& events = player.Get<GameConnectionModel>().EventListConnection.Value();
     EXPECT_TRUE(world.RunUntil([&] { return events->EventListState().Value() != nullptr; }, 5s))
         << "the live events are followed again";
