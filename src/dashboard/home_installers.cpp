@@ -5,6 +5,7 @@
 #include "dashboard/bars/progress_bar_models.h"
 #include "dashboard/drop_detail/drop_detail_controller.h"
 #include "dashboard/entry/game_entry_service.h"
+#include "dashboard/entry/left_duel_controller.h"
 #include "dashboard/home/home_page_controller.h"
 #include "dashboard/home/home_page_model.h"
 #include "dashboard/level_up/level_up_page_controller.h"
@@ -51,6 +52,7 @@ void InstallHomePage(Container& dashboard) {
     dashboard.Bind<DropDetailModel>();
     dashboard.Bind<DropDetailController>();
     dashboard.Bind<GameEntryService>();
+    dashboard.Bind<LeftDuelController>();
     dashboard.Bind<PlayerLevelBarModel>();
     dashboard.Bind<PlayerLevelBarController>();
     dashboard.Bind<DropOpener>();

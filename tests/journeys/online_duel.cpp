@@ -7,7 +7,10 @@
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
 #include "match/hud/widget_models.h"
+#include "match/online_duel/online_duel_controllers.h"
 #include "match/pages/page_models.h"
+#include "services/inventory/inventory_service.h"
+#include "services/player/player_service.h"
 
 namespace qd {
 namespace {
@@ -268,6 +271,94 @@ TEST(Journey, ARejoinedDuelShowsWhereItStandsFromItsFirstFrame) {
     EXPECT_THAT(player->TextOf("playerSlot > power"), StartsWith(side(true).at("currentPower").dump() + " "));
     EXPECT_THAT(player->TextOf("opponentSlot > power"), StartsWith(side(false).at("currentPower").dump() + " "));
     player->Save("online_rejoined_first_frame", 0s);
+}
+
+constexpr auto RefundTold =
+    "The match was interrupted: the server could not finish it. The energy you paid for it is given back.";
+
+/// A player in an online duel against the bot, once its energy has been paid.
+void PlayUntilPaid(World& world, Client& player, DuelPlayer& duel) {
+    world.SkipTutorial();
+    player.SignInAsGuest();
+    duel.Start();
+    duel.WaitForState(RoundState::Preparation);
+    world.Run(1s);
+    ASSERT_EQ(EnergyOf(world, player), 88);
+}
+
+TEST(Journey, OnlineDuelLeftWhileTheBackendIsDownIsCurrentOnceItIsBack) {
+    World world;
+    Client player(world);
+    DuelPlayer duel(world, player);
+    PlayUntilPaid(world, player, duel);
+    const int inventoryLoads = player.Get<InventoryService>().LoadCount();
+
+    world.StopBackend();
+    world.AllowError("Connection refused");
+    world.AllowError("Failed to get groups");
+    world.Run(3s);
+    player.Press("leaveMatch");
+    player.WaitForScene("Dashboard");
+    // What else the game may ask for meanwhile: the profile and groups at the first sign-in, a refresh after a reward.
+    PlayerService& players = player.Get<PlayerService>();
+    for (const auto& load :
+         {&PlayerService::GetPlayerProfile, &PlayerService::GetPlayerGroups, &PlayerService::RefreshPlayer})
+        (players.*load)();
+    world.Run(10s);
+    ASSERT_EQ(world.CountMessages("Error during Start"), 1) << "the live events were not asked for";
+    // How many more times each read succeeds once the backend is back; the refund refreshes the player once more.
+    struct Reload {
+        std::string Line;
+        int Times;
+        int Before = 0;
+    };
+    std::vector<Reload> reloads{
+        {"Requesting player profile successful.", 1}, {"Got groups", 1}, {"Player successfully refreshed", 2}};
+    for (Reload& reload : reloads) reload.Before = world.CountMessages(reload.Line);
+    world.StartBackend();
+
+    player.WaitFor(RefundTold);
+    EXPECT_TRUE(world.RunUntil([&] { return player.Get<PlayerModel>().Energy.Value() == 100; }, 5s))
+        << "the energy shown is the backend's";
+    EXPECT_EQ(EnergyOf(world, player), 100);
+    EXPECT_GT(player.Get<InventoryService>().LoadCount(), inventoryLoads) << "the failed inventory is loaded";
+    for (const Reload& reload : reloads)
+        EXPECT_GE(world.CountMessages(reload.Line) - reload.Before, reload.Times) << reload.Line;
+    const auto& events = player.Get<GameConnectionModel>().EventListConnection.Value();
+    EXPECT_TRUE(world.RunUntil([&] { return events->EventListState().Value() != nullptr; }, 5s))
+        << "the live events are followed again";
+    player.Save("online_left_outage_home");
+    player.Press("homePage > play");
+    player.WaitFor("playEvent");
+}
+
+TEST(Journey, OnlineDuelThatCannotReachTheBackendEndsAfterAMinute) {
+    World world;
+    Client player(world);
+    DuelPlayer duel(world, player);
+    PlayUntilPaid(world, player, duel);
+    duel.PressCell(3);
+    duel.WaitForState(RoundState::ShotReplay);
+    world.Run(1s);
+    ASSERT_TRUE(player.Shows("shotResult"));
+
+    world.StopBackend();
+    world.AllowError("Connection refused");
+    world.Run(15s);
+    EXPECT_FALSE(player.Shows("shotResult")) << "the shot's result stays up long after the shot";
+    EXPECT_EQ(player.TextOf("playerPanel > score"), std::to_string(duel.Session().PlayerModel.Score.Value()));
+    player.Save("online_waiting_for_backend");
+    world.Run(OnlineDuelLoopController::LongestWait - 17s);
+    EXPECT_TRUE(player.Shows("leaveMatch")) << "a minute is given to the backend";
+
+    player.WaitFor("The match was interrupted", 5s);
+    player.WaitForScene("Dashboard");
+    EXPECT_EQ(player.Get<PlayerModel>().Energy.Value(), 88);
+    player.Save("online_interrupted_waiting");
+    world.StartBackend();
+    player.WaitFor(RefundTold);
+    EXPECT_TRUE(world.RunUntil([&] { return player.Get<PlayerModel>().Energy.Value() == 100; }, 5s));
+    player.Save("online_interrupted_refunded");
 }
 
 TEST(Journey, OnlineDuelThatCannotBeJoinedCanBeLeft) {

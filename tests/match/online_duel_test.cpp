@@ -135,6 +135,14 @@ struct LeaderboardBackend final : IPlayerBackendClient, Owner {
     BackendTask<> DeleteAccount() override { co_return {}; }
 };
 
+struct RealtimeLink final : IPersistentBackendConnection, Owner {
+    Property<qd::ConnectionState> State{qd::ConnectionState::Connected};
+
+    const Property<qd::ConnectionState>& ConnectionState() const override { return State; }
+    BackendTask<> Connect() override { co_return {}; }
+    BackendTask<> Disconnect() override { co_return {}; }
+};
+
 TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportPublishesNone) {
     struct Case {
         std::string ReportedBefore;
@@ -167,8 +175,9 @@ TEST_F(OnlineDuel, TheRewardIsPublishedBeforeItsEventsOnceAGameAndAFailedReportP
         CoreNavigationModel navigation;
         ToastMessageService toasts;
         MatchExit exit(navigation, toasts);
+        const RealtimeLink link;
         OnlineDuelLoopController loop(duel, connections, reporter, leaderboardBackend, leaderboards, preferences, exit,
-                                      reporting.player);
+                                      reporting.player, link);
         loop.Initialize();
         Owner listening;
         std::vector<std::string> seen;

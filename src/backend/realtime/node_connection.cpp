@@ -9,9 +9,13 @@ namespace qd {
 
 BackendTask<> NodeConnection::Start() {
     _listener.Release();
+    _retry.Release();
     _isWanted = true;
     if (const auto read = co_await _database.Get(_node.Path); !read) {
         _log.Warn("Error during Start\n{}", read.error().Message);
+        // Read without a connection, the node would never be followed: it is started again once there is one.
+        if (read.error().Code == 0 && _isWanted)
+            _database.Connected().Skip(1).WhereTrue().First().Subscribe(_retry, [this] { Start(); });
         co_return std::unexpected(ToBackendError(read.error()));
     }
     // It may have been stopped during the read.
@@ -22,6 +26,7 @@ BackendTask<> NodeConnection::Start() {
 BackendTask<> NodeConnection::Stop() {
     _isWanted = false;
     _listener.Release();
+    _retry.Release();
     co_return {};
 }
 

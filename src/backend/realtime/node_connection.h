@@ -26,7 +26,8 @@ public:
         : _database(database), _node(std::move(node)), _log(Logging::GetLog(_node.LoggerName)),
           _publish([&record, read](const Json* value) { record.Set(value ? read(*value) : Record()); }) {}
 
-    /// Listens once a read has shown that the node can be reached.
+    /// Listens once a read has shown that the node can be reached; without a connection it tries again once there is
+    /// one.
     BackendTask<> Start();
     BackendTask<> Stop();
     void Listen();
@@ -41,6 +42,7 @@ private:
     const std::function<void(const Json*)> _publish;
     bool _isWanted = false;
     Owner _listener;
+    Owner _retry;
 };
 
 } // namespace qd

@@ -8,7 +8,8 @@
 #include "platform/runtime/property.h"
 
 /// Live views of the realtime database. A connection is created stopped, and its property is empty until the
-/// node's first value arrives. Starting twice does not deliver twice; a failed start leaves it stopped.
+/// node's first value arrives. Starting twice does not deliver twice; a failed start leaves it stopped, unless it
+/// failed for want of a connection, when it starts again once the connection is back.
 namespace qd {
 
 template <class T = void>
@@ -75,6 +76,17 @@ public:
     virtual const Property<qd::ConnectionState>& ConnectionState() const = 0;
     virtual BackendTask<> Connect() = 0;
     virtual BackendTask<> Disconnect() = 0;
+
+    /// Runs the action once, the next time that the connection comes back from a loss, which may be still to come;
+    /// it replaces what the owner was waiting for. So what failed while the backend was out of reach is asked again.
+    void WhenRestored(Owner& owner, std::function<void()> action) const {
+        owner.Release();
+        ConnectionState()
+            .Skip(1)
+            .WhereEquals(qd::ConnectionState::Connected)
+            .First()
+            .Subscribe(owner, std::move(action));
+    }
 };
 
 using GameStateConnectionPtr = std::shared_ptr<IGameStateConnection>;

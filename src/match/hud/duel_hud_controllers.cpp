@@ -78,6 +78,15 @@ void DuelScorePanelController::Initialize() {
     _session.MatchState.Mirror(*this, _panel.MatchState);
 }
 
+void DuelShotResultTextController::Initialize() {
+    _session.RoundState.Subscribe(*this, &DuelShotResultTextController::OnRoundStateChanged);
+    // The shot is over: a result left up while the duel waits for the backend told of a goal long past.
+    _session.IsWaitingForBackend.WhereTrue().Subscribe(*this, [this] {
+        _resultTimer.Release();
+        _text.Visible.Set(false);
+    });
+}
+
 void DuelShotResultTextController::OnRoundStateChanged(RoundState state) {
     const bool showing = state == RoundState::Shooting || state == RoundState::ShotReplay;
     if (!showing) _text.Visible.Set(false);

@@ -90,7 +90,7 @@ public:
     DuelShotResultTextController(DuelSessionModel& session, ShotResultTextModel& text, const ShotClipModel& clip)
         : _session(session), _text(text), _clip(clip) {}
 
-    void Initialize() { _session.RoundState.Subscribe(*this, &DuelShotResultTextController::OnRoundStateChanged); }
+    void Initialize();
 
 private:
     void OnRoundStateChanged(RoundState state);

@@ -61,6 +61,20 @@ void OnlineDuelLoopController::Initialize() {
         if (const GameStateConnectionPtr& connection = _connections.GameConnection.Value())
             Receive(connection->GameState().Value());
     });
+    _connection.ConnectionState().Subscribe(*this, &OnlineDuelLoopController::OnConnectionChanged);
+}
+
+void OnlineDuelLoopController::OnConnectionChanged(ConnectionState state) {
+    _wait.Release();
+    _session.IsWaitingForBackend.Set(false);
+    if (state == ConnectionState::Connected) return;
+    // Once its state has run out, the duel shows the state as it stands, without the last shot's result.
+    After(_wait, Seconds(std::max(0.0f, _session.StateTimer)), [this] { _session.IsWaitingForBackend.Set(true); });
+    // Without a bound the duel waited for ever on a backend that did not come back. Its refund is told once it does.
+    After(_wait, LongestWait, [this] {
+        if (_session.IsInitialized.Value() && _session.MatchState.Value() != MatchState::Finished)
+            _exit.AbandonLostMatch();
+    });
 }
 
 void OnlineDuelLoopController::OnGameStateChanged(const GameStateModel& state) {

@@ -55,20 +55,26 @@ private:
     void OnGameStateChanged(const GameStateModel& state) override;
 };
 
-/// Mirrors rounds, roles, cells and scores, and reports the finished game once.
+/// Mirrors rounds, roles, cells and scores, and reports the finished game once. A duel that cannot reach the backend
+/// for a minute ends as interrupted.
 class OnlineDuelLoopController final : public GameStateFollower {
 public:
+    static constexpr Seconds LongestWait = 60s;
+
     OnlineDuelLoopController(DuelSessionModel& session, GameConnectionModel& connections, DuelReporter& reporter,
                              IPlayerBackendClient& playerBackend, LeaderboardsModel& leaderboards,
-                             GamePreferencesRepository& preferences, MatchExit& exit, PlayerModel& player)
+                             GamePreferencesRepository& preferences, MatchExit& exit, PlayerModel& player,
+                             const IPersistentBackendConnection& connection)
         : GameStateFollower(session, connections), _reporter(reporter), _playerBackend(playerBackend),
-          _leaderboards(leaderboards), _preferences(preferences), _exit(exit), _player(player) {}
+          _leaderboards(leaderboards), _preferences(preferences), _exit(exit), _player(player),
+          _connection(connection) {}
 
     void Initialize();
 
 private:
     void OnGameStateChanged(const GameStateModel& state) override;
     void OnGameLost() override;
+    void OnConnectionChanged(ConnectionState state);
     void MirrorRound(const GameStateModel& state);
     static void MirrorScore(PlayerDuelModel& side, const GameStatePlayerModel& state);
     Task<> OnGameFinished();
@@ -80,7 +86,9 @@ private:
     GamePreferencesRepository& _preferences;
     MatchExit& _exit;
     PlayerModel& _player;
+    const IPersistentBackendConnection& _connection;
     Owner _replayTimer;
+    Owner _wait;
 };
 
 class OnlineDuelShotController final : public GameStateFollower {

@@ -44,6 +44,8 @@ struct DuelSessionModel {
     float StateTimer = 0;
     DateTime StateEndsAt;
     float TimeScale = 1;
+    /// An online duel whose round state has run out while the backend could not be reached.
+    Property<bool> IsWaitingForBackend;
 
     /// A keeper's waiting loops, from which a duel on the device draws its indices.
     static constexpr int WaitingVideoCount = 50;

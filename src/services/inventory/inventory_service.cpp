@@ -1,6 +1,7 @@
 #include "services/inventory/inventory_service.h"
 
 #include "domain/backend/backend_clients.h"
+#include "domain/backend/connections.h"
 #include "domain/cards/game_card_creator_service.h"
 #include "domain/containers/drop_container.h"
 #include "domain/preconditions/preconditions.h"
@@ -36,9 +37,11 @@ void InventoryService::Initialize() {
 }
 
 ServiceTask<> InventoryService::RefreshPlayerInventory() {
-    co_return ApplyAnswer(
+    auto refreshed = ApplyAnswer(
         Log, co_await _hosted.GetUserInventory(), "Requesting player inventory items from PlayFab failed. Reason ",
         [this](const UserInventory& answer) { ProcessPlayerInventoryItems(answer.Inventory); }, " ");
+    if (!refreshed) _connection.WhenRestored(_refreshAgain, [this] { RefreshPlayerInventory(); });
+    co_return refreshed;
 }
 
 ServiceTask<> InventoryService::UpgradeCard(GameCardPtr card) {

@@ -7,17 +7,20 @@ namespace qd {
 
 class GameCardCreatorService;
 class InventoryServicePreconditions;
+class IPersistentBackendConnection;
 class IPlayerBackendClient;
 class TeamServicePreconditions;
 
-/// Fills `InventoryModel` at each sign-in and refresh, and upgrades cards. Every failure is logged here.
+/// Fills `InventoryModel` at each sign-in and refresh, and upgrades cards. Every failure is logged here; a failed
+/// refresh is made again once the backend can be reached again.
 class InventoryService : public Owner {
 public:
     InventoryService(InventoryModel& inventory, GameCardCreatorService& cards,
                      InventoryServicePreconditions& preconditions, TeamServicePreconditions& teamPreconditions,
-                     IHostedBackend& hosted, IPlayerBackendClient& backend)
+                     IHostedBackend& hosted, IPlayerBackendClient& backend,
+                     const IPersistentBackendConnection& connection)
         : _inventory(inventory), _cards(cards), _preconditions(preconditions), _teamPreconditions(teamPreconditions),
-          _hosted(hosted), _backend(backend) {}
+          _hosted(hosted), _backend(backend), _connection(connection) {}
 
     void Initialize();
 
@@ -43,6 +46,8 @@ private:
     TeamServicePreconditions& _teamPreconditions;
     IHostedBackend& _hosted;
     IPlayerBackendClient& _backend;
+    const IPersistentBackendConnection& _connection;
+    Owner _refreshAgain;
     std::string _playerId;
     int _loadCount = 0;
     Command<> _playerChanged;

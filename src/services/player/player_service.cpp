@@ -1,5 +1,6 @@
 #include "services/player/player_service.h"
 
+#include "domain/backend/connections.h"
 #include "domain/preconditions/preconditions.h"
 #include "domain/session/user_session_model.h"
 #include "foundation/errors/service_exception.h"
@@ -48,7 +49,10 @@ void PlayerService::IncreasePlayerEnergyLocally() {
 ServiceTask<> PlayerService::RefreshPlayer() {
     const auto currencies = co_await GetPlayerCurrencies();
     const auto data = co_await GetPlayerData();
-    if (!currencies || !data) co_return std::unexpected(QDError("Player refresh failed"));
+    if (!currencies || !data) {
+        _connection.WhenRestored(_refreshAgain, [this] { RefreshPlayer(); });
+        co_return std::unexpected(QDError("Player refresh failed"));
+    }
     Log.Info("Player successfully refreshed");
     co_return {};
 }
@@ -56,7 +60,10 @@ ServiceTask<> PlayerService::RefreshPlayer() {
 ServiceTask<> PlayerService::GetPlayerProfile() {
     Log.Info("Requesting player profile ... ");
     const auto profile = co_await _backend.GetPlayerProfile();
-    if (!profile) co_return LogFailure(Log, "Requesting player profile failed. ", QDError(profile.error()), " ");
+    if (!profile) {
+        _connection.WhenRestored(_profileAgain, [this] { GetPlayerProfile(); });
+        co_return LogFailure(Log, "Requesting player profile failed. ", QDError(profile.error()), " ");
+    }
     Log.Info("Requesting player profile successful.");
     _player.PlayerId.Set(profile->PlayerId);
     _player.DisplayName.Set(profile->DisplayName);
@@ -69,6 +76,7 @@ ServiceTask<> PlayerService::GetPlayerGroups() {
     const auto groups = co_await _backend.ListMemberships();
     if (!groups) {
         Console::Write(LogType::Error, "Failed to get groups");
+        _connection.WhenRestored(_groupsAgain, [this] { GetPlayerGroups(); });
         co_return std::unexpected(QDError(groups.error()));
     }
     Console::Write(LogType::Log, "Got groups");

@@ -5,17 +5,20 @@
 
 namespace qd {
 
+class IPersistentBackendConnection;
 class ITimeProvider;
 struct PlayerDataUsingPreconditions;
 struct StoreProduct;
 struct UserDataModel;
 
-/// Keeps `PlayerModel` current against the hosted backend. Every failure is logged here.
+/// Keeps `PlayerModel` current against the hosted backend. Every failure is logged here; a failed read is made again
+/// once the backend can be reached again.
 class PlayerService : public Owner {
 public:
     PlayerService(PlayerModel& player, UserDataModel& user, PlayerDataUsingPreconditions& preconditions,
-                  ITimeProvider& time, IHostedBackend& backend)
-        : _player(player), _user(user), _preconditions(preconditions), _time(time), _backend(backend) {}
+                  ITimeProvider& time, IHostedBackend& backend, const IPersistentBackendConnection& connection)
+        : _player(player), _user(user), _preconditions(preconditions), _time(time), _backend(backend),
+          _connection(connection) {}
 
     void Initialize();
 
@@ -47,6 +50,10 @@ private:
     PlayerDataUsingPreconditions& _preconditions;
     ITimeProvider& _time;
     IHostedBackend& _backend;
+    const IPersistentBackendConnection& _connection;
+    Owner _refreshAgain;
+    Owner _profileAgain;
+    Owner _groupsAgain;
 };
 
 } // namespace qd
