@@ -235,6 +235,31 @@ TEST(Store, TheDailyGiftComesBackAndAOneTimeOfferDoesNot) {
     EXPECT_FALSE(player.Shows("productCoins_Starter"));
 }
 
+TEST(Store, TheDailyCardsChangeAtMidnightWhileTheStoreShowsThem) {
+    Shopper shopper;
+    Client& player = *shopper.Player;
+    const auto todaysCards = [&] {
+        std::vector<std::string> cells;
+        for (const StoreProductPtr& product : player.Get<StoreModel>().StoreCards.Value())
+            cells.push_back(CellOf(std::dynamic_pointer_cast<StoreCard>(product)));
+        return cells;
+    };
+    const std::vector<std::string> yesterdays = todaysCards();
+    player.ScrollTo("storeList", "newCardsIn");
+    // Nothing else on this store's shelves ends at midnight.
+    const DateTime midnight = std::chrono::ceil<std::chrono::days>(Time::UtcNow());
+    shopper.Time.Skip(midnight - Time::UtcNow() - 2s);
+    shopper.Time.Run(3s);
+    player.Save("store_new_cards");
+    const std::vector<std::string> todays = todaysCards();
+    ASSERT_NE(todays, yesterdays);
+    EXPECT_THAT(player.TextOf("newCardsIn"), HasSubstr("23h 59m"));
+    for (const std::string& cell : todays) {
+        player.ScrollTo("storeList", cell);
+        EXPECT_TRUE(player.Shows(cell)) << cell;
+    }
+}
+
 TEST(Store, APurchaseThatFailsLeavesTheGamePlayable) {
     Shopper shopper;
     shopper.Time.AllowError("Failed to purchase product");

@@ -61,11 +61,13 @@ Page {
                     id: expiration
 
                     CountdownTag {
+                        objectName: "newCardsIn"
                         anchors.centerIn: parent
                         size: 18
                         color: Theme.raised
                         prefix: Tr.text("NEW CARDS IN:")
                         endTime: expiration.item.expiresAt
+                        // The day's cards carry no end of their own; without this the store stands at 0 over yesterday's cards.
                         onFinished: presenter.storeProductCountdownFinished()
                     }
                 }
