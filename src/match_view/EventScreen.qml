@@ -15,10 +15,11 @@ Item {
         dimmed: overlay.active
         opponentHasHype: false
         bannerY: goalMouth.bottom + 40
+        toastsTop: rewardPanel.y + rewardPanel.height + Theme.gap
 
         PlayerTargetBadges { anchors.fill: parent; grid: screen.grid }
         EventScorePanel { x: 10; y: 14; width: parent.width - 20 }
-        EventRewardPanel { anchors.horizontalCenter: parent.horizontalCenter; y: screen.buttonsY + 40 }
+        EventRewardPanel { id: rewardPanel; anchors.horizontalCenter: parent.horizontalCenter; y: screen.buttonsY + 40 }
         ComboBar { anchors.horizontalCenter: parent.horizontalCenter; y: screen.buttonsY + 4; width: 200 }
         RoundResultStats { anchors.horizontalCenter: parent.horizontalCenter; y: screen.goalMouth.top + 12 }
         EventRewardsButton { id: rewardsButton; x: standingsButton.x - width - 4; y: screen.cardsPanel.y - 18; width: 112 }

@@ -16,6 +16,8 @@ Item {
     property alias bannerY: banner.y
     // The top of the two corner buttons, under the kind's header
     property real buttonsY: 76
+    // Under the header and the corner buttons, and whatever the kind shows there
+    property alias toastsTop: toasts.top
 
     readonly property alias goalMouth: video.goalMouth
     readonly property alias ballSpot: video.ballSpot
@@ -42,6 +44,7 @@ Item {
         SoundFeedback { id: kick; sound: "kick" },
         SoundFeedback { id: reaction },
 
+        ToastArea { id: toasts; top: root.buttonsY + 36 + Theme.gap },
         InputBlocker { anchors.fill: parent },
         MatchVideo { id: video; anchors.fill: parent },
         Item {

@@ -114,6 +114,8 @@ void Chat(World& world, Striker& player) {
     player.Say("three");
     player.Say("four");
     player.WaitFor("Too many reactions");
+    for (const char* header : {"eventScorePanel", "eventRewardPanel"})
+        EXPECT_FALSE(player.Covers("toast", header)) << header;
     world.Run(0.3s);
     EXPECT_THAT(player.TextOf("chatHistory"),
                 testing::AllOf(HasSubstr("three"), testing::Not(HasSubstr("four")), testing::Not(HasSubstr("unseen"))));
@@ -223,7 +225,11 @@ TEST(Journey, LiveEventJoinedAsARoundOpensAndLostWithTheBackend) {
     world.StopBackend();
     world.StartBackend();
     player.WaitFor("The match was interrupted");
+    EXPECT_FALSE(player.Covers("toast", "eventScorePanel"));
     player.WaitForScene("Dashboard");
+    player.Save("event_small_lost");
+    EXPECT_TRUE(player.Shows("toast"));
+    for (const char* bar : {"currenciesBar", "infoBar"}) EXPECT_FALSE(player.Covers("toast", bar)) << bar;
 }
 
 TEST(Journey, LiveEventRefusedOrLeftLeadsHome) {

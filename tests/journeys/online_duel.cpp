@@ -71,6 +71,14 @@ TEST(Journey, OnlineDuel) {
         ada.Press("/emoji-10");
     }
     ada.WaitFor("Too many reactions");
+    // The toast leaves the score that it could hide in view, in a narrow window too.
+    for (const auto& [width, height, picture] :
+         {std::tuple{375, 667, "online_chat_limit_small"}, {405, 880, "online_chat_limit"}}) {
+        ada.Resize(width, height);
+        ada.Save(picture, 0.1s);
+        EXPECT_TRUE(ada.Shows("toast"));
+        EXPECT_FALSE(ada.Covers("toast", "duelScorePanel")) << width << "×" << height;
+    }
     ada.Press("closeChat");
     EXPECT_EQ(ben.FindAll("opponentEmoji").size(), 3u);
     for (const auto& [client, bubble, button] :
@@ -228,6 +236,9 @@ TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
     player->WaitFor(
         "The match was interrupted: the server could not finish it. The energy you paid for it is given back.");
     player->WaitForScene("Dashboard");
+    EXPECT_TRUE(player->Shows("toast"));
+    for (const char* bar : {"currenciesBar", "infoBar"})
+        EXPECT_FALSE(player->Covers("toast", bar)) << "the refund hides the energy that it gives back, in " << bar;
     EXPECT_EQ(player->Get<GameConnectionModel>().CurrentDuelId(), "");
     EXPECT_EQ(EnergyOf(world, *player), 88) << "the restart gave back the duel that it cut short";
     ASSERT_TRUE(world.RunUntil([&] { return player->Get<PlayerModel>().Energy.Value() == 88; }, 5s));

@@ -48,6 +48,13 @@ bool Screen::IsDrawnOver(const std::string& upper, const std::string& lower) con
     return items::IsDrawnOver(_stage.Canvas(), upper, lower);
 }
 
+bool Screen::Covers(const std::string& upper, const std::string& lower) const {
+    for (const QQuickItem* above : FindAll(upper))
+        for (const QQuickItem* below : FindAll(lower))
+            if (RectOf(*above).intersects(RectOf(*below))) return true;
+    return false;
+}
+
 bool Screen::ShowsText(const std::string& part) const {
     return TextsIn(_stage.Canvas()).join('\n').contains(QString::fromStdString(part), Qt::CaseInsensitive);
 }

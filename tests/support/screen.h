@@ -25,6 +25,8 @@ public:
     /// Whether some text on screen contains this one.
     bool ShowsText(const std::string& part) const;
     bool IsDrawnOver(const std::string& upper, const std::string& lower) const;
+    /// Whether something of the first name lies over something of the second: their rectangles meet.
+    bool Covers(const std::string& upper, const std::string& lower) const;
     /// The texts inside the thing, joined by blanks.
     std::string TextOf(const std::string& what);
 

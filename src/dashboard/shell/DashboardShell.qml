@@ -15,6 +15,8 @@ Item {
     objectName: "dashboard"
 
     SoundFeedback { sound: ["menu_music"]; playOnEnable: true; stopOnDisable: true }
+    // Over the tab bar, since the popups have their titles and close buttons at the top
+    ToastArea { bottom: DashboardLayout.tabBar + Theme.gap }
 
     DashboardBackground {}
     Item {

@@ -2,13 +2,15 @@ import QtQuick
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// The toasts, stacked under the top edge, over the bars and clear of the titles and close buttons of the popups and
-// dialogs in the middle. They never take a press.
+// The toasts, stacked in the area that the scene gives them, which leaves its bars, header and scores in view, and with
+// them what the toasts speak of. They never take a press.
 Column {
     id: root
 
+    readonly property ToastArea area: ToastPlacement.current
+
     anchors.horizontalCenter: parent.horizontalCenter
-    y: 8
+    y: !area ? 8 : area.bottom < 0 ? area.top : parent.height - area.bottom - height
     width: parent.width - 2 * Theme.margin
     spacing: Theme.gap
 
