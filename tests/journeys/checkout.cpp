@@ -44,6 +44,17 @@ struct Buyer {
         Player->Press(cell);
     }
 
+    /// From the store, until the private offer that the first duel opens shows.
+    void PlayTheDuelThatOpensTheOffers() {
+        Player->PressBack();
+        Player->WaitUntilGone("storePage");
+        DuelPlayer duel(Time, *Player);
+        duel.Start();
+        duel.PlayToResult();
+        duel.Leave();
+        Player->WaitFor("productDetail");
+    }
+
     /// Waits for the checkout, and tells what it offers.
     std::string Checkout(const std::string& picture = {}) {
         Player->WaitFor("checkoutSheet");
@@ -127,13 +138,7 @@ void CancelAndThenBuyGems(Buyer& buyer) {
 
 void BuyThePrivateOfferThatOpens(Buyer& buyer) {
     Client& player = *buyer.Player;
-    player.PressBack();
-    player.WaitUntilGone("storePage");
-    DuelPlayer duel(buyer.Time, player);
-    duel.Start();
-    duel.PlayToResult();
-    duel.Leave();
-    player.WaitFor("productDetail");
+    buyer.PlayTheDuelThatOpensTheOffers();
     EXPECT_THAT(player.TextOf("productDetail > buy"), HasSubstr("2.99"));
     const int coins = buyer.Balance(Currency::GlintCoins);
     player.Press("productDetail > buy");
@@ -176,6 +181,31 @@ TEST(Journey, Checkout) {
     // The device's store accounts for what it sold: the game records and reports none of it.
     EXPECT_THAT(buyer.History("purchaseHistory").dump(), Not(HasSubstr("RealMoneyStore")));
     EXPECT_THAT(buyer.Player->AnalyticsEvents("transaction"), IsEmpty());
+}
+
+TEST(Checkout, APriceIsWrittenOneWayInThePlayersLanguage) {
+    Buyer buyer;
+    Client& player = *buyer.Player;
+    // The store wrote its prices in English at sign-in.
+    Translations::SetLanguage("es");
+    const auto expectOnePrice = [&](const std::string& shown, const std::string& price) {
+        EXPECT_THAT(player.TextOf(shown), HasSubstr(price)) << shown;
+        player.Press(shown);
+        EXPECT_THAT(buyer.Checkout(), testing::EndsWith(" " + price));
+        player.Press("checkoutCancel");
+        player.WaitUntilGone("checkoutSheet");
+        EXPECT_TRUE(buyer.Time.RunUntil([&] { return !buyer.IsLoading(); }));
+    };
+    player.Press("tabStore");
+    player.WaitFor("storePage");
+    player.ScrollTo("storeList", "productGems_1");
+    player.Save("checkout_es_store");
+    expectOnePrice("productGems_1", "0,99 $");
+
+    buyer.PlayTheDuelThatOpensTheOffers();
+    player.Save("checkout_es_private_offer");
+    expectOnePrice("productDetail > buy", "2,99 $");
+    Translations::SetLanguage("en");
 }
 
 TEST(Checkout, TheBackKeyCancelsAndABackendThatIsGoneFailsWithAToast) {

@@ -306,7 +306,12 @@ TEST_F(Dashboard, GeneralPopupsReplaceEachOtherAndRecordFeedback) {
 TEST_F(Dashboard, SpeaksSpanish) {
     Enter();
     Get<LanguagesModel>().RequestLanguageChange.Execute();
-    EXPECT_EQ(Player->TextOf("tabStore"), "Tienda");
+    // What was said in English a moment before, a guest's name and the league included.
+    for (const auto& [part, spanish] :
+         std::vector<std::pair<std::string, std::string>>{{"tabStore", "Tienda"},
+                                                          {"infoBar > playerName", "Invitado " + Player->PlayerId()},
+                                                          {"homePage > league", "Talento · RANGO 1"}})
+        EXPECT_EQ(Player->TextOf(part), spanish) << part;
     Player->Save("dashboard_spanish");
     OpenPlayPage();
     const DateTime now = qd::Time::UtcNow();

@@ -227,7 +227,7 @@ TEST_F(Journey, Home) {
     Player->Press("tabLeaderboard");
     Player->Press("playerPosition > leaderboardRow");
     Player->WaitFor("playerProfile > cardIdle");
-    EXPECT_EQ(Player->TextOf("identity"), "Guest " + Id);
+    EXPECT_EQ(Player->TextOf("identity"), "Invitado " + Id) << "a guest is named in the player's language";
     Player->Save("home_profile");
 
     Player.emplace(Time);

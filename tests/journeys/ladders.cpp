@@ -253,8 +253,11 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
     Translations::SetLanguage("es");
     player.Press("openLeaderboard");
     player.Save("leaderboard_small", 1s);
-    EXPECT_EQ(player.TextOf("leaderboardPage > league"), "WorldClass") << "the league by its own name, in any language";
+    EXPECT_EQ(player.TextOf("leaderboardPage > league"), "Clase mundial") << "as the home page names it";
+    EXPECT_TRUE(player.ShowsText("Invitado " + game.Id));
+    EXPECT_FALSE(player.ShowsText("Guest " + game.Id)) << "the group's board names the player as the pinned row does";
     player.Press("tabHome");
+    EXPECT_THAT(player.TextOf("homePage > league"), StartsWith("Clase mundial"));
     player.Save("fans_bar_small");
     player.Press("campaign");
     player.Save("campaign_small", 1s);

@@ -1,5 +1,7 @@
 #include "dashboard/bars/player_bar_presenters.h"
 
+#include "platform/engine/translations.h"
+
 namespace qd {
 namespace {
 
@@ -28,7 +30,10 @@ void PlayerLevelBarPresenter::OnCreate() {
 }
 
 void PlayerInfoBarPresenter::OnCreate() {
-    Bind(_playerName, _player->DisplayName.Select([this] { return _player->GetPlayerName(); }));
+    // A guest's name is said in the player's language.
+    Bind(_playerName, CombineLatest(_player->DisplayName, Translations::Language()).Select([this] {
+        return _player->GetPlayerName();
+    }));
     Bind(_avatarUrl, _player->AvatarUrl);
     Bind(_linked, _player->FacebookLoggedIn);
     Bind(_level, _levelBar->Level);

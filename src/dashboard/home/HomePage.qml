@@ -47,7 +47,7 @@ Item {
             objectName: "league"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: badge.bottom
-            text: standing.league === "" ? "" : Tr.text("home/league" + standing.league)
+            text: standing.league === "" ? "" : Tr.text(standing.league)
                 + (standing.league === "Academy" ? "" : ` · ${Tr.text("TIER")} ${standing.tier}`)
             size: 28
             style: Text.Outline

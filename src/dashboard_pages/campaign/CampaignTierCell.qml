@@ -58,7 +58,7 @@ CampaignCell {
             y: 12
             width: parent.width - 70
             height: 28
-            text: Tr.text("home/league" + root.item.league) + ` · ${Tr.text("TIER")} ${root.item.tier}`
+            text: Tr.text(root.item.league) + ` · ${Tr.text("TIER")} ${root.item.tier}`
             size: 21
         }
         Icon {

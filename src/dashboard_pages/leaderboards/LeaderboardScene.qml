@@ -33,7 +33,7 @@ Page {
             y: 54
             width: reset.x - x - Theme.gap
             height: reset.height
-            text: standing.league
+            text: standing.league === "" ? "" : Tr.text(standing.league)
             size: 22
             color: Qt.lighter(root.leagueColor, 1.25)
         }

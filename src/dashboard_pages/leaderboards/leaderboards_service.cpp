@@ -69,6 +69,8 @@ Task<> LeaderboardsService::LoadGroupLeaderboard() {
 
     for (LeaderboardEntry& entry : *entries) {
         --entry.Position;
+        // The backend leaves a guest unnamed, as the other boards do, and the guest is named in the player's language.
+        entry.Name = PlayerNameUtils::GetDisplayName(entry.Id, entry.Name);
         if (entry.Id != _player.PlayerId.Value()) continue;
         _model.PlayerGroupWeeklyRank.Set(entry.Position);
         _model.PlayerGroupWeeklyScore.Set(entry.MetricValue);

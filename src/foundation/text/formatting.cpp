@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "foundation/text/localization.h"
 #include "platform/runtime/console.h"
 
 namespace qd {
@@ -130,7 +131,7 @@ std::string TimeFormatting::CountDownFormat(Seconds span) {
 }
 
 std::string PlayerNameUtils::GetDisplayName(const std::string& id, const std::optional<std::string>& displayName) {
-    return displayName && !displayName->empty() ? *displayName : "Guest " + id;
+    return displayName && !displayName->empty() ? *displayName : Localization::GetTranslation("Guest") + " " + id;
 }
 
 } // namespace qd

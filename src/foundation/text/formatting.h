@@ -20,6 +20,7 @@ std::string CountDownFormat(Seconds span);
 } // namespace TimeFormatting
 
 namespace PlayerNameUtils {
+/// The name, or for a player without one "Guest" in the current language and the id.
 std::string GetDisplayName(const std::string& id, const std::optional<std::string>& displayName);
 } // namespace PlayerNameUtils
 

@@ -14,6 +14,9 @@ struct Profile {
     std::optional<std::string> DisplayName;
     std::optional<std::string> AvatarUrl;
     DateTime CreatedAt;
+
+    /// The name that a match gives others of the player, who may have chosen none. It knows no player's language.
+    std::string ShownName() const { return DisplayName && !DisplayName->empty() ? *DisplayName : "Guest " + Id; }
 };
 
 /// What players show of themselves to others.

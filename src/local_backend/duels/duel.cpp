@@ -1,6 +1,5 @@
 #include "local_backend/duels/duel.h"
 
-#include "foundation/text/formatting.h"
 #include "local_backend/core/refusal.h"
 #include "local_backend/duels/duel_bot.h"
 #include "local_backend/realtime/realtime_database.h"
@@ -172,7 +171,7 @@ void Duel::Publish() {
 Json Duel::SideNode(const Side& side) const {
     Json history = Json::object();
     for (const bool scored : side.Shots) history[fmt::format("round-{}", history.size() + 1)] = scored;
-    Json node{{"displayName", PlayerNameUtils::GetDisplayName(side.Profile.Id, side.Profile.DisplayName)},
+    Json node{{"displayName", side.Profile.ShownName()},
               {"avatarUrl", side.Profile.AvatarUrl.value_or("")},
               {"currentPower", DuelRules::PowerWithHype(CardOf(side), side.HypeCount)},
               {"hype", side.Hype},

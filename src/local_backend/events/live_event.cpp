@@ -2,7 +2,6 @@
 
 #include "domain/grid/hexagon_grid_utils.h"
 #include "domain/match/event_rules.h"
-#include "foundation/text/formatting.h"
 #include "local_backend/core/refusal.h"
 #include "local_backend/core/secrets.h"
 #include "local_backend/services.h"
@@ -158,7 +157,7 @@ void LiveEvent::Join(const std::string& player, std::vector<StrikerCardAttribute
     if (FindPlayer(player)) return;
     const Profile profile = _services.Profiles.Of(player);
     _strikers.push_back({.Player = player,
-                         .Name = PlayerNameUtils::GetDisplayName(player, profile.DisplayName),
+                         .Name = profile.ShownName(),
                          .AvatarUrl = profile.AvatarUrl.value_or(""),
                          .Cards = std::move(cards)});
     PublishPlayer(_strikers.back());

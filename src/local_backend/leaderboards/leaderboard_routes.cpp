@@ -72,7 +72,7 @@ Json GetGroupLeaderboard(Services& services, const Call& call) {
     for (const auto& [player, value] : services.WeeklyGroups.Ranking(call.Wildcards[0])) {
         const Profile profile = services.Profiles.Of(player);
         entries.push_back({{"playFabId", player},
-                           {"displayName", profile.DisplayName.value_or("Guest " + player)},
+                           {"displayName", profile.DisplayName.value_or("")},
                            {"avatarUrl", ToJson(profile.AvatarUrl)},
                            {"value", value},
                            {"position", entries.size() + 1}});
