@@ -16,7 +16,8 @@ Item {
     property alias bannerY: banner.y
     // The top of the two corner buttons, under the kind's header
     property real buttonsY: 76
-    // Under the header and the corner buttons, and whatever the kind shows there
+    // Under the goal, clear of the header, the timer and the cells' chances, and over the banner's place; a kind with
+    // a banner higher up puts them under its header
     property alias toastsTop: toasts.top
 
     readonly property alias goalMouth: video.goalMouth
@@ -44,7 +45,7 @@ Item {
         SoundFeedback { id: kick; sound: "kick" },
         SoundFeedback { id: reaction },
 
-        ToastArea { id: toasts; top: root.buttonsY + 36 + Theme.gap },
+        ToastArea { id: toasts; top: video.goalMouth.bottom + Theme.gap },
         InputBlocker { anchors.fill: parent },
         MatchVideo { id: video; anchors.fill: parent },
         Item {

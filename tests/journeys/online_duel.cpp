@@ -71,13 +71,14 @@ TEST(Journey, OnlineDuel) {
         ada.Press("/emoji-10");
     }
     ada.WaitFor("Too many reactions");
-    // The toast leaves the score that it could hide in view, in a narrow window too.
+    // The toast leaves the score and the time to choose in view, in a narrow window too.
     for (const auto& [width, height, picture] :
          {std::tuple{375, 667, "online_chat_limit_small"}, {405, 880, "online_chat_limit"}}) {
         ada.Resize(width, height);
         ada.Save(picture, 0.1s);
         EXPECT_TRUE(ada.Shows("toast"));
-        EXPECT_FALSE(ada.Covers("toast", "duelScorePanel")) << width << "×" << height;
+        for (const char* part : {"duelScorePanel", "actionTimer"})
+            EXPECT_FALSE(ada.Covers("toast", part)) << part << " at " << width << "×" << height;
     }
     ada.Press("closeChat");
     EXPECT_EQ(ben.FindAll("opponentEmoji").size(), 3u);
