@@ -250,8 +250,10 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
     game.Restart();
     Client& player = *game.Player;
     player.Resize(375, 667);
-    Translations::SetLanguage("es");
     player.Press("openLeaderboard");
+    EXPECT_EQ(player.TextOf("leaderboardPage > league"), "WorldClass") << "in English the league's own name";
+    // Changed on the page, as the settings over it allow
+    Translations::SetLanguage("es");
     player.Save("leaderboard_small", 1s);
     EXPECT_EQ(player.TextOf("leaderboardPage > league"), "Clase mundial") << "as the home page names it";
     EXPECT_TRUE(player.ShowsText("Invitado " + game.Id));

@@ -1,5 +1,7 @@
 #include "dashboard_pages/leaderboards/leaderboard_page_presenter.h"
 
+#include "platform/engine/translations.h"
+
 namespace qd {
 
 void LeaderboardPagePresenter::Initialize() {
@@ -8,7 +10,9 @@ void LeaderboardPagePresenter::Initialize() {
     Bind(_loading, _model->IsLoading);
     Bind(_nextReset, _model->NextReset.Present());
     _model->LeaderboardEntries.Subscribe(*this, &LeaderboardPagePresenter::LoadScroll);
-    CombineLatest(_model->PlayerPosition, _model->PlayerScore, _player->DisplayName, _player->AvatarUrl)
+    // A guest's name is said in the player's language.
+    CombineLatest(_model->PlayerPosition, _model->PlayerScore, _player->DisplayName, _player->AvatarUrl,
+                  Translations::Language())
         .Subscribe(*this, [this] { LoadPlayerScore(_model->PlayerPosition.Value(), _model->PlayerScore.Value()); });
 }
 

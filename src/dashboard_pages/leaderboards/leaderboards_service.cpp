@@ -6,6 +6,7 @@
 #include "domain/player/player_model.h"
 #include "foundation/logging/logger.h"
 #include "foundation/text/formatting.h"
+#include "platform/engine/translations.h"
 #include "platform/services/hosted/hosted_backend.h"
 #include "services/player/player_service.h"
 
@@ -53,6 +54,10 @@ void LeaderboardsService::Initialize() {
         if (fans > std::exchange(_lastFans, fans)) LookForGroup();
     });
     _player.Memberships.Subscribe(*this, &LeaderboardsService::LoadGroupLeaderboard);
+    // The boards name guests in the language of their load: in a new one they are loaded again.
+    Translations::Language().Skip(1).Subscribe(*this, [this] {
+        if (_model.LastDataSync != DateTime{}) _model.RequestWeeklyLeaderboard.Execute();
+    });
 }
 
 void LeaderboardsService::LookForGroup() {
