@@ -2,8 +2,10 @@
 
 #include "domain/backend/backend_clients.h"
 #include "domain/match/match_start_model.h"
+#include "domain/player/player_model.h"
 #include "foundation/logging/logger.h"
 #include "match/ghosts/ghost_players.h"
+#include "match/navigation/match_exit.h"
 #include "match/pages/page_models.h"
 #include "match/session/duel_reporter.h"
 #include "match/session/duel_session_model.h"
@@ -31,7 +33,8 @@ void OnlineDuelMatchmakingService::Initialize() {
 }
 
 void OnlineDuelMatchmakingService::StartMatchmaking() {
-    if (const std::string gameId = _connections.CurrentDuelId(); !gameId.empty()) ConnectToGame(gameId);
+    _resumedGameId = _connections.CurrentDuelId();
+    if (!_resumedGameId.empty()) ConnectToGame(_resumedGameId);
     else RequestNewGame();
 }
 
@@ -46,6 +49,15 @@ Task<> OnlineDuelMatchmakingService::CancelMatchmaking() {
 }
 
 void OnlineDuelMatchmakingService::OnPlayerStateChanged(const std::optional<PlayerStateModel>& state) {
+    // A restart of the backend lost the game being resumed, and gave back its energy. Its node tells nothing, being
+    // empty, and the player was left waiting on it with the energy shown 12 below the backend's.
+    if (!_resumedGameId.empty() && (!state || state->GameId != _resumedGameId)) {
+        _resumedGameId.clear();
+        _gameChangedListener.Release();
+        _player.RequestPlayerRefresh.Execute();
+        _exit.AbandonLostMatch(true);
+        return;
+    }
     if (state && !state->GameId.empty() && !_page.IsConnecting.Value() && _page.InMatchmaking.Value())
         ConnectToGame(state->GameId);
 }
@@ -90,6 +102,7 @@ Task<> OnlineDuelMatchmakingService::ConnectToGame(std::string gameId) {
 }
 
 void OnlineDuelMatchmakingService::OnGameChanged(const GameStateModel& state) {
+    _resumedGameId.clear();
     if (state.State == RoundState::Finished) {
         RequestNewGame();
         return;

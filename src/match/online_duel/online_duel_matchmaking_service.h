@@ -8,9 +8,11 @@ namespace qd {
 class DuelReporter;
 class GhostPlayersService;
 class IGameBackendClient;
+class MatchExit;
 struct DuelMatchmakingPageModel;
 struct DuelSessionModel;
 struct MatchStartModel;
+struct PlayerModel;
 
 /// Resumes the game that the player is in, or asks for a new one; then connects to it and seats both sides.
 class OnlineDuelMatchmakingService final : public IMatchmakingService, public Owner {
@@ -18,9 +20,9 @@ public:
     OnlineDuelMatchmakingService(GameConnectionModel& connections, DuelSessionModel& session,
                                  const GhostPlayersService& ghosts, DuelReporter& reporter,
                                  DuelMatchmakingPageModel& page, IGameBackendClient& backend,
-                                 MatchStartModel& matchStart)
+                                 MatchStartModel& matchStart, MatchExit& exit, PlayerModel& player)
         : _connections(connections), _session(session), _ghosts(ghosts), _reporter(reporter), _page(page),
-          _backend(backend), _matchStart(matchStart) {}
+          _backend(backend), _matchStart(matchStart), _exit(exit), _player(player) {}
 
     void Initialize();
     void StartMatchmaking() override;
@@ -40,6 +42,10 @@ private:
     DuelMatchmakingPageModel& _page;
     IGameBackendClient& _backend;
     MatchStartModel& _matchStart;
+    MatchExit& _exit;
+    PlayerModel& _player;
+    /// The game that the player was in, until its first state shows that the backend still has it.
+    std::string _resumedGameId;
     Owner _playerStateListener;
     Owner _gameChangedListener;
 };
