@@ -373,25 +373,33 @@ TEST(Journey, OnlineDuelThatCannotReachTheBackendEndsAfterAMinute) {
     player.Save("online_interrupted_refunded");
 }
 
-TEST(Journey, AnInterruptedDuelRejoinedWhileTheBackendIsDownTellsItsRefundOnceItIsBack) {
-    World world;
-    Client player(world);
-    DuelPlayer duel(world, player);
-    PlayUntilPaid(world, player, duel);
-    world.StopBackend();
-    world.AllowError("Connection refused");
-    world.Run(OnlineDuelLoopController::LongestWait + 1s);
-    // The player's node, as last read, still names the duel.
-    player.WaitFor("homePage > Reconnect");
-    duel.Start();
-    world.Run(5s);
+TEST(Journey, AnInterruptedDuelRejoinedWhileTheBackendIsDownShowsItsRefundOnceItIsBack) {
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "the rejoin given up" : "the rejoin awaited");
+        World world;
+        Client player(world);
+        DuelPlayer duel(world, player);
+        PlayUntilPaid(world, player, duel);
+        world.StopBackend();
+        world.AllowError("Connection refused");
+        world.Run(OnlineDuelLoopController::LongestWait + 1s);
+        // The player's node, as last read, still names the duel.
+        player.WaitFor("homePage > Reconnect");
+        duel.Start();
+        world.Run(5s);
+        if (givenUp) {
+            player.Press("cancelSearch");
+            player.WaitForScene("Dashboard");
+        }
 
-    world.StartBackend();
-    player.WaitFor(RefundTold);
-    player.WaitForScene("Dashboard");
-    EXPECT_TRUE(world.RunUntil([&] { return player.Get<PlayerModel>().Energy.Value() == 100; }, 5s))
-        << "the energy shown is the backend's";
-    player.Save("online_rejoined_outage_refunded");
+        world.StartBackend();
+        // Gone before it could be seen again, the duel tells its refund only where it was awaited.
+        if (!givenUp) player.WaitFor(RefundTold);
+        player.WaitForScene("Dashboard");
+        EXPECT_TRUE(world.RunUntil([&] { return player.Get<PlayerModel>().Energy.Value() == 100; }, 5s))
+            << "the energy shown is the backend's";
+        if (!givenUp) player.Save("online_rejoined_outage_refunded");
+    }
 }
 
 TEST(Journey, OnlineDuelThatCannotBeJoinedCanBeLeft) {

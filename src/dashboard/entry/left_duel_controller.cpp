@@ -19,12 +19,14 @@ void LeftDuelController::ReadLeftDuel() {
     const GameStateConnectionPtr duel = _connections.GameConnection.Value();
     const std::string& gameId = _connections.GameId.Value();
     if (!duel || gameId.empty() || _connections.CurrentDuelId() != gameId) return;
+    // Whatever became of it, the energy shown is the backend's: a duel lost while it was only being rejoined has no
+    // state to lose, and its refund went unseen.
+    _player.RequestPlayerRefresh.Execute();
     _reading.Release();
     duel->GameState().Skip(1).First().Subscribe(_reading, [this, duel](const GameStateModelPtr& state) {
         duel->Stop();
-        if (state && state->State != RoundState::Failed) return;
-        _player.RequestPlayerRefresh.Execute();
-        _toasts.ShowNew(Localization::GetTranslation("match/game_lost_refunded"));
+        if (!state || state->State == RoundState::Failed)
+            _toasts.ShowNew(Localization::GetTranslation("match/game_lost_refunded"));
     });
     duel->Start();
 }
