@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "local_backend/backend_thread.h"
 #include "local_backend/local_backend.h"
 #include "local_backend/services.h"
 #include "local_backend/wire_client.h"
@@ -15,6 +16,7 @@
 #include "platform/services/outside_services_installer.h"
 #include "platform/services/realtime/realtime_database.h"
 #include "platform/services/time/network_time.h"
+#include "platform/services/time/sntp_client.h"
 #include "platform/services/web/web_client.h"
 #include "support/simulation.h"
 
@@ -119,8 +121,16 @@ TEST_F(Adapters, FailuresArriveAsValuesAfterTheCall) {
 }
 
 TEST_F(Adapters, NetworkTimeMeasuresTheServersClock) {
-    const auto query = The<INetworkTime>().Query();
-    EXPECT_EQ(_simulation.Await(query).value().CorrectionOffset, 0ms);
+    // A backend on a thread of its own keeps the system's time, here years from the test's stepped clock. The
+    // exchange takes real time that the stepped clock does not count, so the measure is right to within that time.
+    _simulation.ShiftWallClock(-std::chrono::years(3));
+    const server::BackendThread backend({.DataFolder = _simulation.Folder("own clock")});
+    SntpClient client(BackendAddress{backend.Url()}, _random);
+    const auto started = std::chrono::steady_clock::now();
+    const TimeSpan difference = SystemClock().UtcNow() - Time::UtcNow();
+    const auto reply = _simulation.Await(client.Query()).value();
+    const auto took = std::chrono::ceil<TimeSpan>(std::chrono::steady_clock::now() - started);
+    EXPECT_LE(std::chrono::abs(reply.CorrectionOffset - difference), took);
 }
 
 TEST_F(Adapters, TheGamingServicesAreReachedOrSayWhyNot) {
