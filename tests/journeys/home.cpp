@@ -651,6 +651,9 @@ TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
         EXPECT_FALSE(popup.Active.Value());
         Player->WaitUntilGone("playerProfile");
     }
+    // A failed read goes to the engine's own log, under no logger of the popup's.
+    EXPECT_GT(Time.CountMessages("No team preferences found."), 0);
+    EXPECT_EQ(Time.CountMessages("PlayerProfilePopupController"), 0);
 
     // The avatar is fetched by a plain request, and a failure is told as the profile's error.
     const std::string failure = "Error fetching texture: ";

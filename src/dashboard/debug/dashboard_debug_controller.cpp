@@ -1,5 +1,7 @@
 #include "dashboard/debug/dashboard_debug_controller.h"
 
+#include <fmt/format.h>
+
 #include "app/debug/debug_panel.h"
 #include "app/navigation/core_navigation_model.h"
 #include "backend/hosted/debug_service.h"
@@ -9,6 +11,7 @@
 #include "domain/match/match_start_model.h"
 #include "domain/player/player_statistics.h"
 #include "foundation/widgets/general_popup_model.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/container.h"
 #include "services/inventory/inventory_service.h"
 
@@ -71,12 +74,12 @@ void DashboardDebugController::AddMatchStartOptionsAndStatistics() {
 
 Task<> DashboardDebugController::RefreshAfter(Task<std::expected<void, QDError>> grant) {
     if (const auto granted = co_await grant) _scene.Resolve<InventoryService>().RefreshPlayerInventory();
-    else Log.Error(granted.error().Description);
+    else Console::Write(LogType::Error, granted.error().Description);
 }
 
 Task<> DashboardDebugController::StartEvent() {
     const auto started = co_await _scene.Resolve<IEventBackendClient>().TestStartEvent();
-    if (!started) Log.Error("{}", started.error());
+    if (!started) Console::Write(LogType::Error, fmt::format("{}", started.error()));
 }
 
 void DashboardDebugController::ShowNextPopup() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/errors/qd_error.h"
-#include "foundation/logging/logger.h"
 #include "platform/runtime/task.h"
 
 namespace qd {
@@ -26,7 +25,6 @@ private:
     Task<> StartEvent();
     void ShowNextPopup();
 
-    const Logger Log = Logging::GetLog("DashboardDebugController");
     DebugPanel& _panel;
     Container& _scene;
     int _nextPopup = 0;

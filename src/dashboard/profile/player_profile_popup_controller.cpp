@@ -1,8 +1,8 @@
 #include "dashboard/profile/player_profile_popup_controller.h"
 
-#include "foundation/logging/logger.h"
 #include "foundation/records/open_profile_request.h"
 #include "foundation/text/formatting.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/message_broker.h"
 #include "platform/services/hosted/hosted_backend.h"
@@ -51,7 +51,7 @@ Task<> PlayerProfilePopupController::LoadTeam(Owner&, std::string playerId) {
 }
 
 void PlayerProfilePopupController::Fail(const std::string& report) {
-    Logging::GetLog("PlayerProfilePopupController").Error(report);
+    Console::Write(LogType::Error, report);
     _model.CardsState.Set(UIState::Error);
 }
 

@@ -1,5 +1,7 @@
 #include "dashboard/settings/settings_dialog_controller.h"
 
+#include <fmt/format.h>
+
 #include "app/languages/languages_model.h"
 #include "backend/auth/auth_models.h"
 #include "backend/auth/login_service.h"
@@ -8,9 +10,9 @@
 #include "domain/player/player_model.h"
 #include "foundation/build_info/build_meta_data.h"
 #include "foundation/dialogs/dialog_window_service.h"
-#include "foundation/logging/logger.h"
 #include "foundation/text/localization.h"
 #include "foundation/toasts/toast_message_service.h"
+#include "platform/runtime/console.h"
 
 namespace qd {
 
@@ -47,7 +49,7 @@ void SettingsDialogController::HandleDeleteAccount() {
 Task<> SettingsDialogController::ProceedDeleteAccount() {
     const auto result = co_await _backend.DeleteAccount();
     if (!result) {
-        Logging::GetLog("SettingsDialogController").Error("Error while deliting account {}", result.error());
+        Console::Write(LogType::Error, fmt::format("Error while deliting account {}", result.error()));
         co_return;
     }
     _toasts.ShowNew(GetTranslation("Account deleted"));
