@@ -662,6 +662,8 @@ TEST_F(HomePage, AProfileSurvivesWhatAnotherPlayerStored) {
     Time.Await(Player->Get<IHostedBackend>().UpdateAvatarUrl(Time.BackendUrl() + "/missing.png"));
     open(Id);
     EXPECT_TRUE(Time.RunUntil([&] { return Time.CountMessages(failure) > 0; }));
+    Time.Run(0.5s);
+    EXPECT_EQ(Time.CountMessages("isCrashing: True"), 0) << "a missing avatar is no crash";
     Player->Press("playerProfile > close");
 }
 

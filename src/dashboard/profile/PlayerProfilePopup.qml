@@ -55,6 +55,7 @@ InputBlocker {
                         height: 104
                         url: presenter.avatarUrl
                         logger: "PlayerProfilePopupPresenter"
+                        // Logged as an error, not as an exception: a logged exception ends the game with a crash report.
                         fetchError: "Error fetching texture: "
                         borderColor: Theme.player
                         borderWidth: 3
