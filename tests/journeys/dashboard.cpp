@@ -253,6 +253,12 @@ TEST_F(Dashboard, ThePlayPageListsEventsThatOpenOnTime) {
     EXPECT_TRUE(Player->CanPress("playEvent"));
     Player->Resize(375, 667);
     Player->Save("play_event_open");
+    // Once started, neither countdown shows; the live mark stays and the tile still opens the event.
+    EXPECT_TRUE(Player->Shows("playPage > Cell 0 > eventCountdowns"));
+    EXPECT_TRUE(Time.RunUntil([&] { return !Player->Shows("playPage > Cell 0 > eventCountdowns"); }, 5s));
+    EXPECT_TRUE(Player->Shows("playPage > Cell 0 > eventLive"));
+    EXPECT_TRUE(Player->CanPress("playEvent"));
+    Player->Save("play_event_started");
 
     Get<MatchStartModel>().MatchStartInProgress.Set(true);
     Player->PressBack();

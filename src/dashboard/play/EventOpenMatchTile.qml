@@ -68,22 +68,24 @@ UIButton {
             horizontalAlignment: Text.AlignHCenter
         }
     }
+    // The opening and the starting countdown, both to the start; once started, only the loading mark uses the band.
     Rectangle {
+        objectName: "eventCountdowns"
         anchors.bottom: parent.bottom
         anchors.margins: 1.5
         x: 1.5
         width: parent.width - 3
         height: 56
+        visible: !presenter.started || root.loading
         color: presenter.open ? Qt.darker(root.mainColor, 1.5) : Qt.alpha(Theme.night, 0.85)
 
         Heading {
             x: 12
-            width: presenter.started ? parent.width - 24 : countdown.x - 20
+            width: countdown.x - 20
             height: parent.height
             visible: !root.loading
-            text: Tr.text(presenter.started ? "play/inProgress" : presenter.open ? "play/joinNow" : "play/startsIn")
-            size: presenter.started ? 28 : 22
-            horizontalAlignment: presenter.started ? Text.AlignHCenter : Text.AlignLeft
+            text: Tr.text(presenter.open ? "play/joinNow" : "play/startsIn")
+            size: 22
         }
         SegmentedCountdown {
             id: countdown
@@ -91,7 +93,7 @@ UIButton {
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            visible: !presenter.started && !root.loading
+            visible: !root.loading
             endTime: presenter.startsAt
         }
         Spinner { anchors.centerIn: parent; visible: root.loading; size: 36; color: Theme.text }
