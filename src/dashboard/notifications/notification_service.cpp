@@ -77,15 +77,15 @@ void NotificationService::CancelAll() {
 
 void NotificationService::ScheduleInactivity() {
     const DateTime now = Time::UtcNow();
-    ScheduleNotification("InactiveDay1", now + 23h + 30min);
-    ScheduleNotification("InactiveDay3", now + std::chrono::days(3));
-    ScheduleNotification("InactiveDay7", now + std::chrono::days(7));
+    ScheduleNotification(_model.InactiveDay1, now + 23h + 30min);
+    ScheduleNotification(_model.InactiveDay3, now + std::chrono::days(3));
+    ScheduleNotification(_model.InactiveDay7, now + std::chrono::days(7));
 }
 
 void NotificationService::ScheduleDropContainers() {
     for (const LockableContainerPtr& container : _containers.Lockable())
         if (container->DropContainerState() == LockableContainer::State::Unlocking && container->UnlocksAt)
-            ScheduleNotification("PackOpened", *container->UnlocksAt);
+            ScheduleNotification(_model.PackOpened, *container->UnlocksAt);
 }
 
 void NotificationService::ScheduleLiveEvents() {
@@ -98,10 +98,10 @@ void NotificationService::ScheduleLiveEvents() {
                                   ToDeviceTime(reminder));
 }
 
-void NotificationService::ScheduleNotification(const std::string& notificationId, DateTime deliveryTime) {
+void NotificationService::ScheduleNotification(const NotificationTypeConfig& kind, DateTime deliveryTime) {
     if (!ArePermissionsGranted()) return;
-    const auto text = std::ranges::find(_settings.Texts, notificationId, &NotificationText::NotificationId);
-    if (text == _settings.Texts.end()) return Log.Warn("No text for notification {}", notificationId);
+    const auto text = std::ranges::find(_settings.Texts, kind.NotificationId, &NotificationText::NotificationId);
+    if (text == _settings.Texts.end()) return Log.Warn("No text for notification {}", kind.NotificationId);
     if (text->Messages.empty()) return;
     const NotificationMessage& message = _random.Pick(text->Messages);
     _provider.ScheduleNew(GetTranslation(message.TitleLocalizationTerm),

@@ -31,7 +31,7 @@ public:
     void ScheduleInactivity();
     void ScheduleDropContainers();
     void ScheduleLiveEvents();
-    void ScheduleNotification(const std::string& notificationId, DateTime deliveryTime);
+    void ScheduleNotification(const NotificationTypeConfig& kind, DateTime deliveryTime);
     void OnGrantPermissions();
 
 private:

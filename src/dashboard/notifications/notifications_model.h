@@ -57,7 +57,18 @@ struct NotificationsSettings {
     }
 };
 
+/// One kind of reminder, matched to its texts by id.
+struct NotificationTypeConfig {
+    std::string NotificationId;
+    /// A note for whoever edits the reminders; never shown
+    std::string DeveloperDescription;
+};
+
 struct NotificationsModel {
+    NotificationTypeConfig InactiveDay1{"InactiveDay1", "A day after the last start"};
+    NotificationTypeConfig InactiveDay3{"InactiveDay3", "Three days after the last start"};
+    NotificationTypeConfig InactiveDay7{"InactiveDay7", "A week after the last start"};
+    NotificationTypeConfig PackOpened{"PackOpened", "When an unlocking pack has unlocked"};
     std::optional<NotificationPermissionPromptSetting> PermissionPromptSetting;
     Property<bool> PromptEnabled;
     /// Executed once the device has been asked for the permission, whatever it then answers.
