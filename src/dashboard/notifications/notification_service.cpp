@@ -51,6 +51,7 @@ bool NotificationService::ArePermissionsGranted() const {
 }
 
 void NotificationService::AttachPushHandlers() {
+    _permissionsRequested = true;
     _pushHandlers.Release();
     _push.TokenReceived.Subscribe(_pushHandlers, [] { Log.Debug("Received a registration token"); });
     _push.MessageReceived.Subscribe(

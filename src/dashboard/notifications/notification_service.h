@@ -50,6 +50,8 @@ private:
     IAnalytics& _analytics;
     ITimeProvider& _time;
     Random& _random;
+    /// The push handlers are attached.
+    bool _permissionsRequested = false;
     Owner _pushHandlers;
     Owner _eventListSubscription;
 };
