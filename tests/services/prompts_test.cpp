@@ -36,7 +36,7 @@ TEST_F(PrivateOffers, TheFirstRuleThatAppliesDecides) {
         {{{{"offer", now}}, {}, {"sibling"}}, 3, GroupAlreadyPurchased},
         {{{{"offer", now}}, {{"offer", now}}, {"unknown"}}, 3, PassedOn},
         {{{{"offer", now - 30min}}, {}, {}}, 0, InProgress},
-        {{{{"offer", now - 30min - 1s}}, {}, {}}, 0, RunOut},
+        {{{{"offer", now - 30min - 1s}}, {}, {}}, 0, PassedOn},
         {{}, 2, WaitingForPlayerStatsPreconditions},
         {{}, 3, WaitingForPassedOfferPreconditions},
         {{{}, {{"earlier", now - 60min + 1s}}, {}}, 3, WaitingForPassedOfferPreconditions},
@@ -48,6 +48,9 @@ TEST_F(PrivateOffers, TheFirstRuleThatAppliesDecides) {
         const PrivateOfferRules rules{offers, history, statistics, now};
         EXPECT_EQ(ToString(rules.DeriveState(offers[0])->Phase), ToString(phase));
     }
+    const PrivateOffersHistory runOut{{{"offer", now - 30min - 1s}}, {}, {}};
+    EXPECT_EQ((PrivateOfferRules{offers, runOut, statistics, now}.DeriveState(offers[0])->Since), now)
+        << "an offer whose time ran out is passed on now, not when its time ended";
 
     Sim.AllowError("Invalid player statistic");
     const PrivateOffersHistory empty;
