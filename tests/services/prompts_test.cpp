@@ -197,6 +197,8 @@ TEST_F(Ads, AreOfferedFromTheirConfigurationUntilThePlacementsCap) {
         Sim.Run(6s);
     }
     EXPECT_EQ(Rewards, RewardsPerPlacement);
+    EXPECT_EQ(
+        Sim.CountMessages("rewarded video show failed event: error code 2, The placement ENERGY_REFILL is capped"), 1);
     EXPECT_EQ(Sim.CountMessages("ad ready event"), 1);
     EXPECT_GE(Sim.CountMessages("Add available event"), 1);
     EXPECT_GE(Sim.CountMessages("rewarded video unavailable event"), 1);
