@@ -41,7 +41,7 @@ CardsStoreUnit::CardsStoreUnit(StoreModel& store, const PlayerModel& player, con
     : _store(store), _player(player), _config(config), _catalogue(catalogue), _onLoan(onLoan), _cards(cards),
       _prices(prices), _time(time), _random(random) {}
 
-void CardsStoreUnit::RefreshStoreOffer() {
+void CardsStoreUnit::RefreshStoreCards() {
     Log.Info("Calculating card cards for store...");
     StoreProducts products;
     for (const GameCardConfiguration* card : PickCards()) products.push_back(CreateStoreCard(*card));

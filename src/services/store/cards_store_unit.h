@@ -25,9 +25,10 @@ public:
                    const GameCardGetterService& cards, const StoreCardPriceComputer& prices, ITimeProvider& time,
                    Random& random);
 
-    void InitializeStoreUnit() override { RefreshStoreOffer(); }
+    void InitializeStoreUnit() override { RefreshStoreCards(); }
+    void RefreshStoreOffer() override { RefreshStoreCards(); }
     /// Draws from the game's source of chance, seeded from the date, and seeds it from the clock afterwards.
-    void RefreshStoreOffer() override;
+    void RefreshStoreCards();
 
     /// Day, month and year of the UTC date added, so that some dates share their cards.
     int GetSeed() const;
