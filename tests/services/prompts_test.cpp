@@ -13,7 +13,13 @@
 #include "services/ads/ads_service.h"
 #include "services/feedback/feedback_popup_controller.h"
 #include "services/offers/private_offer_rules.h"
+#include "services/offers/private_offers_config.h"
+#include "services/offers/private_offers_controller.h"
+#include "services/offers/private_offers_service.h"
+#include "services/store/store_product.h"
 #include "services_fixture.h"
+#include "support/mock_analytics.h"
+#include "support/mock_hosted_backend.h"
 
 namespace qd {
 namespace {
@@ -56,6 +62,35 @@ TEST_F(PrivateOffers, TheFirstRuleThatAppliesDecides) {
     const PrivateOffersHistory empty;
     EXPECT_FALSE((PrivateOfferRules{offers, empty, statistics, now}.DeriveState(
         {"typo", "", 0, "", "", 30, {}, {{"packsOpened", 0}}})));
+}
+
+TEST_F(PrivateOffers, AnOfferWhoseStateCanNoLongerBeToldIsLoggedAsSuch) {
+    testing::NiceMock<MockHostedBackend> backend;
+    testing::NiceMock<MockAnalytics> analytics;
+    PrivateOffersService service{Player, analytics, backend};
+    PrivateOffersModel model;
+    PrivateOffersPreconditions preconditions;
+    StoreModel store;
+    PlayerStatistics statistics;
+    QDEventsModel events;
+    PrivateOffersController controller(model, preconditions, service, store, Player, statistics, events,
+                                       EnvironmentPurpose::QA, Clock);
+    controller.Initialize();
+    // Bought, it has a state, though the statistic it asks for does not exist.
+    const PrivateOffersRemoteConfig config{
+        {{"offer", "Bundle", 0, "", "PlayerReturnedToDashboardFromFinishedMatch", 30, {}, {{"unknown", 1}}}}};
+    preconditions.FetchedPrivateOffersRemoteConfig.Set(&config);
+    preconditions.PrivateOffersStoreProducts.Set(std::vector{std::make_shared<GenericStoreProduct>(
+        "Bundle", RealMoneyPrice{"$4.99", 4.99, "USD"}, StoreItemData{}, CatalogItemData{}, "AndroidRealMoneyStore")});
+    Player.PrivateOffersHistory.Set(PrivateOffersHistory{{}, {}, {"offer"}});
+    Sim.Run(1s);
+    ASSERT_EQ(Sim.CountMessages("State: OfferAlreadyPurchased"), 1);
+
+    // Another account's history, recomputed before the offers are built again from it.
+    Sim.AllowError("Invalid player statistic");
+    Player.PrivateOffersHistory.Set(PrivateOffersHistory{});
+    statistics.PlayerStatisticUpdated.Execute();
+    EXPECT_EQ(Sim.CountMessages("PrivateOffer: offer, Product: Bundle. State: None"), 1);
 }
 
 TEST_F(PrivateOffers, ABoughtOfferClosesTheGroupOfTheFirstConfigurationWithItsId) {

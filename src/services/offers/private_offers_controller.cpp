@@ -94,7 +94,7 @@ void PrivateOffersController::LogOffers() const {
     if (!_offerLoggingAllowed) return;
     std::string summary = "Private Offers: \n";
     for (const PrivateOffer& offer : _offers)
-        // An offer whose state can no longer be told is logged as such, rather than described from nothing.
+        // A state that can no longer be told (another history, before the rebuild) is logged as such: none would crash.
         summary +=
             fmt::format("PrivateOffer: {}, Product: {}. State: {} \n", offer.PrivateOfferId(),
                         offer.StoreProduct->PlayFabId, offer.OfferState ? offer.OfferState->Description() : "None");
