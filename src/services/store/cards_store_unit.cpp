@@ -17,7 +17,8 @@ const Logger Log = Logging::GetLog("CardsStoreUnit");
 constexpr int MaxDrawsPerSlot = 100;
 
 bool Allows(const StoreCardCalculationConfig& rule, const GameCardConfiguration& card) {
-    if (!rule.SpecificCardPlayFabId.empty()) return card.PlayfabId == rule.SpecificCardPlayFabId;
+    if (const std::string specific = rule.SpecificCardPlayFabId.value_or(""); !specific.empty())
+        return card.PlayfabId == specific;
     const bool isInRange = !rule.TierRange || (card.Tier >= rule.TierRange->Min && card.Tier <= rule.TierRange->Max);
     return isInRange && rule.CardRarity().value_or(card.Rarity) == card.Rarity &&
            rule.CardType().value_or(card.CardType()) == card.CardType();
@@ -68,7 +69,7 @@ CardsStoreUnit::Cards CardsStoreUnit::PickCards() {
 
 const GameCardConfiguration* CardsStoreUnit::PickByRule(const StoreCardCalculationConfig& rule, const Cards& remaining,
                                                         const Cards& picked) const {
-    const std::string& specific = rule.SpecificCardPlayFabId;
+    const std::string specific = rule.SpecificCardPlayFabId.value_or("");
     if (!specific.empty() && std::ranges::count(picked, specific, &GameCardConfiguration::PlayfabId) > 0) {
         return Draw(remaining, [&](const auto& drawn) {
             Log.Info("Card for config {} already picked, use random card instead: {}", rule.Description(),
