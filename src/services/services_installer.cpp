@@ -98,12 +98,13 @@ void InstallAds(Container& boot) {
 }
 
 void InstallPrivateOffers(Container& scene) {
-    scene.Bind<QDEventsModel>();
-    scene.Bind<PrivateOffersModel>();
-    scene.Bind<PrivateOffersRemoteConfig>();
+    // `PrivateOffersPreconditions` is bound at boot: the real-money store there gives it the offers' products.
     scene.Bind<PrivateOffersFetcher>();
     scene.Bind<PrivateOffersService>();
+    scene.Bind<PrivateOffersRemoteConfig>();
+    scene.Bind<PrivateOffersModel>();
     scene.Bind<PrivateOffersController>();
+    scene.Bind<QDEventsModel>();
 }
 
 void InstallDropContainers(Container& scene) {

@@ -36,6 +36,9 @@ TEST(DuelRules, CellsDecideWhosePowerCounts) {
     EXPECT_EQ(against(8), (ShotPowers{0, 10}));
     EXPECT_EQ(against(5), (ShotPowers{30, 10}));
     EXPECT_EQ(against(4), (ShotPowers{30, 0}));
+    const GridPosition keeper = HexagonGridUtils::GetPositionFromId(8);
+    EXPECT_EQ(DuelRules::ResolveContest({30, 10}, keeper + GridPosition{0.000005f, 0}, keeper, {}), (ShotPowers{0, 10}))
+        << "a hair's breadth away is the keeper's own cell";
     EXPECT_EQ(DuelRules::ShotChance(against(5), 70), 53);
     EXPECT_EQ(DuelRules::ShotChance({0, 0}, 70), 0);
 }

@@ -66,6 +66,8 @@ TEST(HexagonGrid, IdsPositionsAndCoordinatesAgree) {
     for (int id = 0; id < CellCount; ++id) EXPECT_EQ(GetIdFromPosition(GetPositionFromId(id)), id);
     EXPECT_EQ(GetIdFromPosition({6, 1}), 13);
     EXPECT_EQ(GetIdFromPosition({6, 1.5}), -1);
+    EXPECT_EQ(GetIdFromPosition({6.000009f, 1}), 13) << "within 0.00001 it is the same place";
+    EXPECT_EQ(GetIdFromPosition({6.00002f, 1}), -1);
     EXPECT_EQ(GetPositionFromId(17), (GridPosition{-1, -1}));
 
     for (const auto& [id, u, v] :

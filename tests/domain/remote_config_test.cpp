@@ -188,6 +188,17 @@ TEST(ConfigRecords, StorePriceListsAreReadUnderCrossedNames) {
               "CONFIG: ((tierRange: [1 - 3], cardType: Keeper, cardRarity: random))");
 }
 
+TEST(ConfigRecords, AStoreCardRuleThatGivesItsSpecificCardIsToldByItEvenEmpty) {
+    for (const auto& [rule, description] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"cardRarity": "Gold"})", "CONFIG: ((tierRange: random, cardType: random, cardRarity: Gold))"},
+             {R"({"cardRarity": "Gold", "specificCardPlayFabId": null})",
+              "CONFIG: ((tierRange: random, cardType: random, cardRarity: Gold))"},
+             {R"({"cardRarity": "Gold", "specificCardPlayFabId": ""})", "CONFIG: (( specificCardPlayFabId:  ))"},
+             {R"({"specificCardPlayFabId": "Striker_105"})", "CONFIG: (( specificCardPlayFabId: Striker_105 ))"},
+         })
+        EXPECT_EQ(FromJsonText<StoreCardCalculationConfig>(rule).Description(), description) << rule;
+}
+
 TEST(ConfigRecords, AGuideNeedsItsTargetCard) {
     EXPECT_THROW(FromJsonText<GuideConfig>(R"({"cardUpgradeGuideConfig": {"targetCardPlayFabId": "a"},
                                                "cardAssignmentGuideConfig": {"useNarrator": true}})"),

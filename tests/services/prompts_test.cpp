@@ -13,7 +13,13 @@
 #include "services/ads/ads_service.h"
 #include "services/feedback/feedback_popup_controller.h"
 #include "services/offers/private_offer_rules.h"
+#include "services/offers/private_offers_config.h"
+#include "services/offers/private_offers_controller.h"
+#include "services/offers/private_offers_service.h"
+#include "services/store/store_product.h"
 #include "services_fixture.h"
+#include "support/mock_analytics.h"
+#include "support/mock_hosted_backend.h"
 
 namespace qd {
 namespace {
@@ -36,7 +42,7 @@ TEST_F(PrivateOffers, TheFirstRuleThatAppliesDecides) {
         {{{{"offer", now}}, {}, {"sibling"}}, 3, GroupAlreadyPurchased},
         {{{{"offer", now}}, {{"offer", now}}, {"unknown"}}, 3, PassedOn},
         {{{{"offer", now - 30min}}, {}, {}}, 0, InProgress},
-        {{{{"offer", now - 30min - 1s}}, {}, {}}, 0, RunOut},
+        {{{{"offer", now - 30min - 1s}}, {}, {}}, 0, PassedOn},
         {{}, 2, WaitingForPlayerStatsPreconditions},
         {{}, 3, WaitingForPassedOfferPreconditions},
         {{{}, {{"earlier", now - 60min + 1s}}, {}}, 3, WaitingForPassedOfferPreconditions},
@@ -48,11 +54,43 @@ TEST_F(PrivateOffers, TheFirstRuleThatAppliesDecides) {
         const PrivateOfferRules rules{offers, history, statistics, now};
         EXPECT_EQ(ToString(rules.DeriveState(offers[0])->Phase), ToString(phase));
     }
+    const PrivateOffersHistory runOut{{{"offer", now - 30min - 1s}}, {}, {}};
+    EXPECT_EQ((PrivateOfferRules{offers, runOut, statistics, now}.DeriveState(offers[0])->Since), now)
+        << "an offer whose time ran out is passed on now, not when its time ended";
 
     Sim.AllowError("Invalid player statistic");
     const PrivateOffersHistory empty;
     EXPECT_FALSE((PrivateOfferRules{offers, empty, statistics, now}.DeriveState(
         {"typo", "", 0, "", "", 30, {}, {{"packsOpened", 0}}})));
+}
+
+TEST_F(PrivateOffers, AnOfferWhoseStateCanNoLongerBeToldIsLoggedAsSuch) {
+    testing::NiceMock<MockHostedBackend> backend;
+    testing::NiceMock<MockAnalytics> analytics;
+    PrivateOffersService service{Player, analytics, backend};
+    PrivateOffersModel model;
+    PrivateOffersPreconditions preconditions;
+    StoreModel store;
+    PlayerStatistics statistics;
+    QDEventsModel events;
+    PrivateOffersController controller(model, preconditions, service, store, Player, statistics, events,
+                                       EnvironmentPurpose::QA, Clock);
+    controller.Initialize();
+    // Bought, it has a state, though the statistic it asks for does not exist.
+    const PrivateOffersRemoteConfig config{
+        {{"offer", "Bundle", 0, "", "PlayerReturnedToDashboardFromFinishedMatch", 30, {}, {{"unknown", 1}}}}};
+    preconditions.FetchedPrivateOffersRemoteConfig.Set(&config);
+    preconditions.PrivateOffersStoreProducts.Set(std::vector{std::make_shared<GenericStoreProduct>(
+        "Bundle", RealMoneyPrice{"$4.99", 4.99, "USD"}, StoreItemData{}, CatalogItemData{}, "AndroidRealMoneyStore")});
+    Player.PrivateOffersHistory.Set(PrivateOffersHistory{{}, {}, {"offer"}});
+    Sim.Run(1s);
+    ASSERT_EQ(Sim.CountMessages("State: OfferAlreadyPurchased"), 1);
+
+    // Another account's history, recomputed before the offers are built again from it.
+    Sim.AllowError("Invalid player statistic");
+    Player.PrivateOffersHistory.Set(PrivateOffersHistory{});
+    statistics.PlayerStatisticUpdated.Execute();
+    EXPECT_EQ(Sim.CountMessages("PrivateOffer: offer, Product: Bundle. State: None"), 1);
 }
 
 TEST_F(PrivateOffers, ABoughtOfferClosesTheGroupOfTheFirstConfigurationWithItsId) {
@@ -194,6 +232,8 @@ TEST_F(Ads, AreOfferedFromTheirConfigurationUntilThePlacementsCap) {
         Sim.Run(6s);
     }
     EXPECT_EQ(Rewards, RewardsPerPlacement);
+    EXPECT_EQ(
+        Sim.CountMessages("rewarded video show failed event: error code 2, The placement ENERGY_REFILL is capped"), 1);
     EXPECT_EQ(Sim.CountMessages("ad ready event"), 1);
     EXPECT_GE(Sim.CountMessages("Add available event"), 1);
     EXPECT_GE(Sim.CountMessages("rewarded video unavailable event"), 1);

@@ -2,6 +2,7 @@
 
 #include "domain/cards/card_configurations.h"
 #include "domain/cards/game_card_getter_service.h"
+#include "platform/runtime/random.h"
 #include "services/inventory/on_loan_cards_service.h"
 #include "services/store/cards_store_unit.h"
 #include "services/store/purchases.h"
@@ -287,7 +288,8 @@ struct DailyCardsTest : ServicesTest {
     StoreCardsConfig Config;
     const StoreCardPriceComputer Prices{Config, Cards};
     StoreModel Store;
-    CardsStoreUnit Unit{Store, Player, Config, Cards, OnLoan, Getter, Prices, Clock};
+    Random Shared{7};
+    CardsStoreUnit Unit{Store, Player, Config, Cards, OnLoan, Getter, Prices, Clock, Shared};
 };
 
 TEST_F(DailyCardsTest, FollowTheDateAlone) {
@@ -315,6 +317,15 @@ TEST_F(DailyCardsTest, ARuleThatCannotBeMetGivesARandomCard) {
     EXPECT_EQ(Sim.CountMessages("Striker_105 )) already picked, use random card instead: "), 20);
     EXPECT_GE(Sim.CountMessages(" not available (non left), use random card instead: "), 60);
     EXPECT_GT(Sim.CountMessages(": first, tier: "), 0) << "an unfit card is logged as it is drawn, then drawn again";
+}
+
+TEST_F(DailyCardsTest, AreDrawnFromTheGamesChanceWhichTheClockThenSeeds) {
+    Sim.Run(1.234s);
+    const auto today = Offered();
+    const auto millisecond = std::chrono::floor<std::chrono::milliseconds>(Time::LocalNow()).time_since_epoch() % 1s;
+    ASSERT_NE(millisecond, 0ms);
+    EXPECT_EQ(Shared.Value(), Random(static_cast<std::uint64_t>(millisecond.count())).Value());
+    EXPECT_EQ(Offered(), today) << "the date alone decides the cards, whatever the source held before";
 }
 
 TEST_F(DailyCardsTest, ACatalogueWithoutFitCardsGivesNone) {

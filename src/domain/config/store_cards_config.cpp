@@ -60,8 +60,8 @@ std::optional<CardRarity> StoreCardCalculationConfig::CardRarity() const {
 }
 
 std::string StoreCardCalculationConfig::Description() const {
-    if (!SpecificCardPlayFabId.empty())
-        return fmt::format("CONFIG: (( specificCardPlayFabId: {} ))", SpecificCardPlayFabId);
+    // A rule that gives the field, empty too, is told by it.
+    if (SpecificCardPlayFabId) return fmt::format("CONFIG: (( specificCardPlayFabId: {} ))", *SpecificCardPlayFabId);
     return fmt::format("CONFIG: ((tierRange: {}, cardType: {}, cardRarity: {}))",
                        TierRange ? fmt::format("[{} - {}]", TierRange->Min, TierRange->Max) : "random",
                        NameOrRandom(CardType()), NameOrRandom(CardRarity()));

@@ -39,7 +39,8 @@ struct StoreCardCalculationConfig {
     std::optional<qd::TierRange> TierRange;
     std::string CardTypeString;
     std::string CardRarityString;
-    std::string SpecificCardPlayFabId;
+    /// None when the rule leaves it out; an empty one still names no card.
+    std::optional<std::string> SpecificCardPlayFabId;
 
     std::optional<qd::CardType> CardType() const;
     std::optional<qd::CardRarity> CardRarity() const;

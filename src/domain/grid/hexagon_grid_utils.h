@@ -12,7 +12,12 @@ struct GridPosition {
     float X = 0;
     float Y = 0;
 
-    bool operator==(const GridPosition&) const = default;
+    /// The same place: nearer than 0.00001.
+    constexpr bool operator==(const GridPosition& other) const {
+        const float dx = X - other.X;
+        const float dy = Y - other.Y;
+        return dx * dx + dy * dy < 1e-10f;
+    }
     GridPosition operator+(GridPosition offset) const { return {X + offset.X, Y + offset.Y}; }
 };
 

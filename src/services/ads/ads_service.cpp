@@ -15,14 +15,17 @@ constexpr bool IsDebugBuild = false;
 constexpr bool IsDebugBuild = true;
 #endif
 
-std::string EventLine(RewardedVideoEvent event) {
-    switch (event) {
+std::string EventLine(const RewardedVideoReport& report) {
+    switch (report.Event) {
         using enum RewardedVideoEvent;
     case InitializationCompleted: return "ads initialization completed event";
     case Ready: return "ad ready event ";
     case Available: return "Add available event";
     case Unavailable: return "rewarded video unavailable event";
-    default: return fmt::format("rewarded video {} event", event);
+    case ShowFailed:
+        return fmt::format("rewarded video show failed event: error code {}, {}", report.ErrorCode,
+                           report.ErrorDescription);
+    default: return fmt::format("rewarded video {} event", report.Event);
     }
 }
 
@@ -75,9 +78,9 @@ void AdsService::Play(const AdRequest& request) {
     else Log.Warn("Rewarded ad is not available");
 }
 
-void AdsService::OnVideoEvent(RewardedVideoEvent event) {
-    Log.Debug(EventLine(event));
-    switch (event) {
+void AdsService::OnVideoEvent(const RewardedVideoReport& report) {
+    Log.Debug(EventLine(report));
+    switch (report.Event) {
         using enum RewardedVideoEvent;
     case Ready:
     case Available: _model.AdLoaded.Set(true); break;

@@ -24,7 +24,7 @@ public:
 
 private:
     void Play(const AdRequest& request);
-    void OnVideoEvent(RewardedVideoEvent event);
+    void OnVideoEvent(const RewardedVideoReport& report);
     Task<> LogAdvertisingIdentifier();
 
     AdsModel& _model;

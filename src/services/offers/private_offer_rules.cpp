@@ -23,7 +23,7 @@ std::optional<PrivateOfferState> PrivateOfferRules::DeriveState(const PrivateOff
     const auto running = std::ranges::find(History.InProgressPrivateOffers, offer.PrivateOfferId,
                                            &InProgressPrivateOfferRecord::PrivateOfferId);
     if (running != History.InProgressPrivateOffers.end()) {
-        if (offer.EndsAt(running->ActivationDateTime) < Now) return PrivateOfferState{RunOut, Now};
+        if (offer.EndsAt(running->ActivationDateTime) < Now) return PrivateOfferState{PassedOn, Now};
         return PrivateOfferState{InProgress, running->ActivationDateTime};
     }
 

@@ -12,8 +12,6 @@ enum class PrivateOfferPhase {
     WaitingForPlayerStatsPreconditions,
     WaitingForTrigger,
     InProgress,
-    /// Its time is up, but the history does not say so yet.
-    RunOut,
     PassedOn,
     OfferAlreadyPurchased,
     GroupAlreadyPurchased
@@ -47,11 +45,12 @@ struct PrivateOfferRules {
 
     /// Logs an error and gives nothing for an offer that names an unknown statistic.
     std::optional<PrivateOfferState> DeriveState(const PrivateOfferConfig& offer) const;
+    /// When the history says that the offer was passed on.
+    std::optional<DateTime> PassedAt(const std::string& offerId) const;
 
 private:
     bool IsPurchased(const PrivateOfferConfig& offer) const;
     bool IsGroupPurchased(const std::string& groupId) const;
-    std::optional<DateTime> PassedAt(const std::string& offerId) const;
     bool Holds(const PassedOfferPrecondition& precondition) const;
 };
 

@@ -94,7 +94,7 @@ void PrivateOffersController::LogOffers() const {
     if (!_offerLoggingAllowed) return;
     std::string summary = "Private Offers: \n";
     for (const PrivateOffer& offer : _offers)
-        // An offer whose state can no longer be told is logged as such, rather than described from nothing.
+        // A state that can no longer be told (another history, before the rebuild) is logged as such: none would crash.
         summary +=
             fmt::format("PrivateOffer: {}, Product: {}. State: {} \n", offer.PrivateOfferId(),
                         offer.StoreProduct->PlayFabId, offer.OfferState ? offer.OfferState->Description() : "None");
@@ -132,11 +132,11 @@ std::optional<PrivateOffer> PrivateOffersController::CreateOffer(const PrivateOf
 
 std::optional<PrivateOfferState> PrivateOffersController::CreatePrivateOfferState(const PrivateOfferConfig& config) {
     const PrivateOfferRules rules{_configs, *_player.PrivateOffersHistory.Value(), _statistics, _time.UtcNow()};
-    auto state = rules.DeriveState(config);
-    if (state && state->Phase == PrivateOfferPhase::RunOut) {
+    const auto state = rules.DeriveState(config);
+    // Passed on without the history saying so: its time ran out just now.
+    if (state && state->Phase == PrivateOfferPhase::PassedOn && !rules.PassedAt(config.PrivateOfferId)) {
         _offerLoggingAllowed = false;
         _service.DeactivatePrivateOffer(config.PrivateOfferId, state->Since);
-        state->Phase = PrivateOfferPhase::PassedOn;
     }
     return state;
 }

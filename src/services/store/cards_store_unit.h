@@ -22,10 +22,13 @@ public:
 
     CardsStoreUnit(StoreModel& store, const PlayerModel& player, const StoreCardsConfig& config,
                    const CardConfigurations& catalogue, const OnLoanCardsModel& onLoan,
-                   const GameCardGetterService& cards, const StoreCardPriceComputer& prices, ITimeProvider& time);
+                   const GameCardGetterService& cards, const StoreCardPriceComputer& prices, ITimeProvider& time,
+                   Random& random);
 
-    void InitializeStoreUnit() override { RefreshStoreOffer(); }
-    void RefreshStoreOffer() override;
+    void InitializeStoreUnit() override { RefreshStoreCards(); }
+    void RefreshStoreOffer() override { RefreshStoreCards(); }
+    /// Draws from the game's source of chance, seeded from the date, and seeds it from the clock afterwards.
+    void RefreshStoreCards();
 
     /// Day, month and year of the UTC date added, so that some dates share their cards.
     int GetSeed() const;
@@ -44,13 +47,13 @@ public:
 private:
     using Cards = std::vector<const GameCardConfiguration*>;
 
-    Cards PickCards() const;
+    Cards PickCards();
     /// A slot's rule gives way to a random card when its card is already picked or none is left.
     const GameCardConfiguration* PickByRule(const StoreCardCalculationConfig& rule, const Cards& remaining,
-                                            const Cards& picked, Random& random) const;
+                                            const Cards& picked) const;
     /// Null when none of the candidates is fit for the store. Bounded, as a list of unfit cards would be drawn for
     /// ever.
-    const GameCardConfiguration* Draw(const Cards& candidates, Random& random,
+    const GameCardConfiguration* Draw(const Cards& candidates,
                                       const std::function<void(const GameCardConfiguration&)>& log) const;
     StoreCardPtr CreateStoreCard(const GameCardConfiguration& card) const;
 
@@ -62,6 +65,7 @@ private:
     const GameCardGetterService& _cards;
     const StoreCardPriceComputer& _prices;
     ITimeProvider& _time;
+    Random& _random;
 };
 
 } // namespace qd

@@ -88,9 +88,11 @@ void TeamsService::PublishTeams() {
 void TeamsService::LoadLineUp() {
     std::vector<TeamPtr> stored = StoredTeams();
     const TeamPtr career = FindTeam(stored, GetCurrentTeamKey());
-    if (!career || !HoldsAllCardsOf(*career)) stored.clear();
+    const bool isValid = career && HoldsAllCardsOf(*career);
+    if (!isValid) stored.clear();
     _teams.AllTeams.Set(std::move(stored));
-    _teams.CurrentTeam.Set(GetTeam(GetCurrentTeamKey()));
+    // An unlisted team: the first assignment lists one of the key, which then becomes the current team.
+    _teams.CurrentTeam.Set(isValid ? career : std::make_shared<Team>(Team{.TeamKey = GetCurrentTeamKey()}));
     AutoCompleteTeam(GetCurrentTeam());
 }
 

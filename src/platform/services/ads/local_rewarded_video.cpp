@@ -7,6 +7,13 @@
 #include "platform/runtime/enum_names.h"
 
 namespace qd {
+namespace {
+
+// The stand-in's own error codes.
+constexpr int NotReadyError = 1;
+constexpr int CappedError = 2;
+
+} // namespace
 
 LocalRewardedVideo::LocalRewardedVideo() {
     for (const std::string_view placement : RewardedPlacements) _rewards.emplace(placement, std::vector<DateTime>());
@@ -39,7 +46,9 @@ bool LocalRewardedVideo::IsPlacementCapped(const std::string& placement) const {
 }
 
 void LocalRewardedVideo::Show(const std::string& placement) {
-    if (!IsAvailable() || IsPlacementCapped(placement)) return Post(RewardedVideoEvent::ShowFailed);
+    if (!IsAvailable()) return PostShowFailed(NotReadyError, "No video is ready");
+    if (IsPlacementCapped(placement))
+        return PostShowFailed(CappedError, fmt::format("The placement {} is capped", placement));
     _watched.Set(0s);
     _showing.Set(true);
     Post(RewardedVideoEvent::Opened);
@@ -70,7 +79,14 @@ void LocalRewardedVideo::Advance(const std::string& placement) {
 
 void LocalRewardedVideo::Post(RewardedVideoEvent event) {
     if (_isDebugging) Console::Write(LogType::Log, fmt::format("Rewarded videos: {}", event));
-    AfterFrames(*this, 1, [this, event] { _events.Execute(event); });
+    AfterFrames(*this, 1, [this, event] { _events.Execute({event}); });
+}
+
+void LocalRewardedVideo::PostShowFailed(int errorCode, std::string description) {
+    if (_isDebugging) Console::Write(LogType::Log, fmt::format("Rewarded videos: ShowFailed {}", description));
+    AfterFrames(*this, 1, [this, errorCode, description = std::move(description)] {
+        _events.Execute({RewardedVideoEvent::ShowFailed, errorCode, description});
+    });
 }
 
 } // namespace qd

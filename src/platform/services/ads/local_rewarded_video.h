@@ -16,7 +16,7 @@ public:
 
     LocalRewardedVideo();
 
-    Observable<RewardedVideoEvent> Events() const override { return _events; }
+    Observable<RewardedVideoReport> Events() const override { return _events; }
     void ValidateIntegration() const override;
     void SetAdaptersDebug(bool enabled) override { _isDebugging = enabled; }
     void Init(const std::string& appKey) override;
@@ -35,8 +35,9 @@ public:
 private:
     void Advance(const std::string& placement);
     void Post(RewardedVideoEvent event);
+    void PostShowFailed(int errorCode, std::string description);
 
-    Command<RewardedVideoEvent> _events;
+    Command<RewardedVideoReport> _events;
     Property<bool> _showing;
     Property<Seconds> _watched;
     /// The times of each placement's rewards.

@@ -18,12 +18,19 @@ enum class RewardedVideoEvent {
     Clicked
 };
 
+/// One of the service's reports. A failed show says why.
+struct RewardedVideoReport {
+    RewardedVideoEvent Event;
+    int ErrorCode = 0;
+    std::string ErrorDescription;
+};
+
 /// Videos that the player may watch for a reward. A placement names the spot of the game that offers one.
 class IRewardedVideo {
 public:
     virtual ~IRewardedVideo() = default;
 
-    virtual Observable<RewardedVideoEvent> Events() const = 0;
+    virtual Observable<RewardedVideoReport> Events() const = 0;
 
     /// Writes to the console whether the service is set up to play its placements.
     virtual void ValidateIntegration() const = 0;
