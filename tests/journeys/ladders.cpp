@@ -205,7 +205,7 @@ void RedeemTickets(Climber& game) {
     EXPECT_FALSE(player.Get<Application>().IsQuitting());
     player.Save("reward_event");
     EXPECT_TRUE(player.Get<LeaderboardRewardDialogModel>("Dashboard").Active.Value());
-    EXPECT_FALSE(player.Shows("weeklyRewardDialog")) << "not drawn over the live event's";
+    EXPECT_TRUE(player.Shows("weeklyRewardDialog")) << "shown while it has a ticket, under the live event's";
     EXPECT_EQ(player.TextOf("eventRewardDialog > place"), "3");
     EXPECT_EQ(player.TextOf("eventRewardDialog > name"), "Ada") << "the name the player took in this visit";
     EXPECT_THAT(player.TextOf("eventRewardDialog > score"), HasSubstr("480pts"));

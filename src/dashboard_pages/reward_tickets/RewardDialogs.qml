@@ -4,8 +4,7 @@ import Quendrel.DashboardPages
 import Quendrel.Foundation
 import Quendrel.Platform
 
-// With a ticket of each kind, the week's waits for the live event's: shown together, the two dialogs would be drawn
-// over each other.
+// Each dialog shows while it has a ticket to offer; with a ticket of each kind, the live event's lies over the week's.
 Item {
     anchors.fill: parent
 
@@ -19,14 +18,14 @@ Item {
         sourceComponent: Item {
             RewardDialog {
                 objectName: "weeklyRewardDialog"
-                shown: weekly.active && (!liveEvent.active || weekly.redeeming)
+                shown: weekly.active
                 ticket: weekly
                 reward: weekly.rewardImage
                 emblem: LeagueIcon { anchors.centerIn: parent; width: 104; league: standing.league; tier: standing.tier; showTier: true }
             }
             RewardDialog {
                 objectName: "eventRewardDialog"
-                shown: liveEvent.active && !weekly.redeeming
+                shown: liveEvent.active
                 ticket: liveEvent
                 emblem: Hexagon {
                     anchors.centerIn: parent
