@@ -8,7 +8,7 @@
 namespace qd {
 namespace {
 
-const Logger Log = Logging::GetLog("Guide");
+const Logger UpgradeLog = Logging::GetLog("FirstCardUpgradeGuideTriggerProcessor");
 
 } // namespace
 
@@ -57,7 +57,7 @@ bool FirstCardUpgradeGuideTriggerProcessor::IsDue(const GameCard& target) const 
 }
 
 Task<> FirstCardUpgradeGuideTriggerProcessor::Finish(GameCardPtr) {
-    if (co_await Tools.Buttons.ClickOnceShown("CardDetailUpgradeButton", Log))
+    if (co_await Tools.Buttons.ClickOnceShown("CardDetailUpgradeButton", UpgradeLog))
         Tools.HistoryService.RecordDidUpgradeFirstCardEver();
 }
 

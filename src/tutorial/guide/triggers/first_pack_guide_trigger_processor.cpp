@@ -6,10 +6,6 @@
 
 namespace qd {
 
-namespace {
-const Logger Log = Logging::GetLog("Guide");
-} // namespace
-
 using State = LockableContainer::State;
 
 void FirstPackGuideTriggerProcessor::StartObservingConditionsForTrigger() {

@@ -35,6 +35,9 @@ public:
 protected:
     explicit GuideTriggerProcessor(const GuideTools& tools) : Tools(tools) {}
 
+    /// Where the shared button look-ups report a missing button.
+    inline static const Logger Log = Logging::GetLog("GuideTriggerProcessor");
+
     virtual void StartObservingConditionsForTrigger() = 0;
 
     const GuideTools& Tools;
