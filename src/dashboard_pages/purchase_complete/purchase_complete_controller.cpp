@@ -5,7 +5,7 @@
 
 namespace qd {
 namespace {
-const Logger Log = Logging::GetLog("Store");
+const Logger Log = Logging::GetLog("PurchaseCompleteController");
 }
 
 void PurchaseCompleteController::Initialize() {

@@ -8,7 +8,7 @@
 
 namespace qd {
 namespace {
-const Logger Log = Logging::GetLog("Store");
+const Logger Log = Logging::GetLog("PurchaseCompleteSceneLoader");
 constexpr const char* SceneName = "PurchaseComplete";
 } // namespace
 

@@ -15,7 +15,7 @@ namespace {
 
 using ItemType = PurchasedItem::Type;
 
-const Logger Log = Logging::GetLog("Store");
+const Logger Log = Logging::GetLog("PurchaseCompleteTriggerService");
 
 /// Nothing for a currency that the scene does not show.
 std::optional<PurchasedItem> CurrencyItemOf(const std::string& currencyCode, int amount) {
