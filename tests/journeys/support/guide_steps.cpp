@@ -29,6 +29,8 @@ void ListenToNarrator(Client& client) {
 }
 
 void FollowFirstPackGuide(Client& client) {
+    client.WaitFor("guideHand");
+    EXPECT_TRUE(client.Shows("focusHole")) << "The pack's guide darkens all around its slot";
     PressWherePointed(client, "slotLocked");
     PressWherePointed(client, "startUnlocking");
     PressWherePointed(client, "slotUnlocked");
@@ -41,6 +43,8 @@ void FollowCardUpgradeGuide(Client& client) {
     client.WaitFor("narrator");
     client.Save("guide_narrator", 2s);
     ListenToNarrator(client);
+    client.WaitFor("guideHand");
+    EXPECT_FALSE(client.Shows("focusHole")) << "A card's guide only points";
     for (const char* target : {"tabMyCards", "card105", "upgradeTab", "upgrade"}) PressWherePointed(client, target);
     client.Press("closeUpgrade");
 }

@@ -28,10 +28,11 @@ Item {
         y: root.centre.y - height / 2
         width: tapArea.width
         height: tapArea.height
-        visible: presenter.focusScale > 0
+        // Only with a size: its dark does not shrink with it, and round a hole of nothing it would darken the whole screen.
+        visible: presenter.showFocusHole && presenter.focusScale > 0
         opacity: root.presence
         radius: Theme.radius * root.zoom
-        darkness: presenter.showFocusHole ? 0.9 : 0
+        darkness: 0.9
     }
 
     UIButton {
