@@ -266,7 +266,6 @@ TEST(Journey, LaddersOnASmallSpanishScreen) {
     game.ShowRung(0);
     player.Save("campaign_small_summit", 1s);
     game.ShowRung(14);
-    player.WaitFor("playerMarker");
     player.Save("campaign_small_player", 1s);
 
     // The week ends while the game runs.

@@ -8,13 +8,11 @@ Item {
 
     required property var item
     required property int index
-    property string avatarUrl
     readonly property color leagueColor: Display.leagueColor(item.league)
     // Every rung lies this far down its cell, so the rail of one cell is as long as the cell.
     readonly property int rungY: 90
     readonly property int railX: 46
     readonly property bool isLowest: index === ListView.view?.count - 1
-    readonly property bool holdsPlayer: !item.reached && item.progress >= 0
 
     width: ListView.view?.width ?? 0
     // The rail reaches into the next cell, and must pass under that one's rung.
@@ -22,9 +20,6 @@ Item {
 
     Rectangle {
         id: rail
-
-        // Keeps the player's marker clear of both rungs
-        readonly property int inset: 38
 
         x: root.railX - width / 2
         y: root.rungY
@@ -39,23 +34,10 @@ Item {
 
             anchors.bottom: parent.bottom
             width: parent.width
-            height: root.item.reached ? rail.height
-                : root.holdsPlayer ? rail.inset + root.item.progress * (rail.height - 2 * rail.inset) : 0
+            height: root.item.reached ? rail.height : Math.max(0, root.item.progress) * rail.height
             color: root.leagueColor
 
             Rectangle { x: 3; width: 3; height: parent.height; color: "white"; opacity: 0.35 }
-        }
-        RemoteImage {
-            objectName: "playerMarker"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: climbed.y - height / 2
-            width: 39
-            height: 44
-            visible: root.holdsPlayer
-            hexagonal: true
-            url: visible ? root.avatarUrl : ""
-            borderColor: Theme.yellow
-            borderWidth: 2.5
         }
     }
     SlantPanel {

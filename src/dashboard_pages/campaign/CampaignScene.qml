@@ -64,13 +64,12 @@ Page {
             DelegateChoice {
                 roleValue: "tier"
 
-                CampaignTierCell { avatarUrl: presenter.avatarUrl }
+                CampaignTierCell {}
             }
             DelegateChoice {
                 roleValue: "reward"
 
                 CampaignRewardCell {
-                    avatarUrl: presenter.avatarUrl
                     onClaimRequested: position => presenter.claimReward(position, item.rewardId)
                 }
             }
