@@ -49,25 +49,20 @@ CampaignCell {
             id: badge
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 52
+            y: 30
             width: 128
             league: root.item.league
-        }
-        Heading {
-            x: 22
-            y: 12
-            width: parent.width - 70
-            height: 28
-            text: Tr.text(root.item.league) + ` · ${Tr.text("TIER")} ${root.item.tier}`
-            size: 21
+            tier: root.item.tier
+            showTier: true
         }
         Icon {
-            objectName: root.item.reached ? "reached" : "lock"
+            objectName: "lock"
             x: parent.width - width - 14
             y: 15
-            name: root.item.reached ? "check" : "lock"
+            visible: !root.item.reached
+            name: "lock"
             size: 22
-            tint: root.item.reached ? Theme.green : Theme.mutedText
+            tint: Theme.mutedText
         }
         Heading {
             x: 12
