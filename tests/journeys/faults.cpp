@@ -373,7 +373,7 @@ const std::vector<Step> Steps{
      [](Tour& tour) {
          tour.Player->Press("campaign");
          tour.Player->Press("T1Reward1 > claim");
-         tour.Player->WaitFor("T1Reward1 > claimed");
+         tour.Player->WaitUntilGone("T1Reward1 > claim");
      },
      1, true},
 };

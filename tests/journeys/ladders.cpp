@@ -104,7 +104,7 @@ void ClaimCampaignReward(Climber& game) {
     const QPointF place = player.CentreOf(player.WaitFor("T1Reward1"));
 
     player.Press("T1Reward1 > claim");
-    player.WaitFor("T1Reward1 > claimed");
+    player.WaitUntilGone("T1Reward1 > claim");
     player.WaitFor("flyingCurrency");
     player.Save("campaign_claimed");
     EXPECT_EQ(player.CentreOf(player.WaitFor("T1Reward1")), place);

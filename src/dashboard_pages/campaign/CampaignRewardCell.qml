@@ -50,22 +50,17 @@ CampaignCell {
             opacity: root.item.claimed ? 0.5 : 1
         }
         Hexagon {
-            objectName: root.item.claimed ? "claimed" : "lock"
+            objectName: "lock"
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height / 2 - 2
             width: 30
             height: 34
-            visible: !root.claimable
-            color: root.item.claimed ? Theme.green : Theme.night
+            visible: !root.item.reached && !root.item.claimed
+            color: Theme.night
             borderColor: card.borderColor
             borderWidth: 1.5
 
-            Icon {
-                anchors.centerIn: parent
-                name: root.item.claimed ? "check" : "lock"
-                size: 17
-                tint: root.item.claimed ? Theme.darkText : Theme.mutedText
-            }
+            Icon { anchors.centerIn: parent; name: "lock"; size: 17; tint: Theme.mutedText }
         }
         TextButton {
             objectName: "claim"
