@@ -174,6 +174,7 @@ TEST_F(EventControllers, TheChanceAndPowersShownDependOnTheHostsReach) {
     }
 
     // A round whose host cell never came: the next round's cell is not taken for its shot.
+    _session.RoundState.Set(RoundState::Anticipation);
     _session.HostPlayerModel.SectorId.Set(std::nullopt);
     _session.RoundState.Set(RoundState::ShotStats);
     _session.RoundState.Set(RoundState::Anticipation);
