@@ -13,7 +13,6 @@ struct Vowel {
 };
 constexpr Vowel Ah{760, 1250};
 constexpr Vowel Oh{480, 850};
-constexpr Vowel Ooh{340, 720};
 
 /// A full stand: breath through the vowel, and single voices that stick out of it. `pitch` scales them all.
 Track Crowd(double seconds, Vowel vowel, const Curve& pitch) {
@@ -124,16 +123,9 @@ void AddMatchSounds(Library& library) {
         library["goal_" + std::to_string(round)] = Goal(round);
         library["save_" + std::to_string(round)] = Save(round);
     }
-    library["miss"] = Groan(2.2, Ooh).Add(0, Whoosh(0.3, 2500, 600), 0.4).Reverb(1.3, 0.45);
-
     library["timer"] = Countdown();
     library["grid"] = Thump(620, 1050, 0.06).Add(0, Click(4200, 0.012), 0.4);
     library["haptic"] = Thump(110, 60, 0.07);
-    library["hype_full"] = Whoosh(0.35, 300, 6000)
-                               .Add(0.3, Notes(Brass, {57, 64, 69, 76}, 0, 0.7))
-                               .Add(0.3, Thump(170, 50, 0.4))
-                               .Add(0.35, Sparkle(0.6, 8), 0.3)
-                               .Reverb(1, 0.35);
     library["win"] = Win();
     library["lose"] = Lose();
 }
