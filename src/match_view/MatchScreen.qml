@@ -40,7 +40,6 @@ Item {
             }
         },
         MatchSettingsPresenter { id: settings },
-        SoundFeedback { sound: "crowd"; playOnEnable: true; stopOnDisable: true },
         SoundFeedback { id: whistle; sound: "whistle" },
         SoundFeedback { id: kick; sound: "kick" },
         SoundFeedback { id: reaction },

@@ -119,10 +119,10 @@ TEST(SoundPitch, EachPlayDrawsItsPitchFromTheWholeRange) {
 }
 
 TEST_F(Sound, AStoppedSoundCountsAsStoppedWhileItFades) {
-    sounds.PlaySound("crowd");
+    sounds.PlaySound("menu_music");
     const float loud = Peak(2s);
-    sounds.StopAllSoundsOfType("crowd");
-    EXPECT_FALSE(sounds.IsPlaying("crowd"));
+    sounds.StopAllSoundsOfType("menu_music");
+    EXPECT_FALSE(sounds.IsPlaying("menu_music"));
     EXPECT_GT(Peak(0.9s), loud / 3);
     EXPECT_LT(Peak(), loud / 5);
 }
@@ -151,20 +151,20 @@ TEST_F(Sound, ADepletedPoolRefillsAsSoundsEnd) {
 
 TEST_F(Sound, AKilledSoundIsSilentAtOnceAndASecondKillIsWarnedOf) {
     EXPECT_FALSE(sounds.GetPlayedSoundsByType("no such sound"));
-    sounds.PlaySound("crowd");
-    const auto crowd = sounds.PlaySound("crowd");
-    ASSERT_TRUE(crowd);
-    EXPECT_EQ(sounds.GetPlayedSoundsByType("crowd")->size(), 2);
+    sounds.PlaySound("menu_music");
+    const auto music = sounds.PlaySound("menu_music");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(sounds.GetPlayedSoundsByType("menu_music")->size(), 2);
     EXPECT_GT(Peak(), 0);
-    sounds.StopAllSoundsOfType("crowd");
-    EXPECT_EQ(sounds.GetPlayedSoundsByType("crowd")->size(), 2) << "while they fade out";
+    sounds.StopAllSoundsOfType("menu_music");
+    EXPECT_EQ(sounds.GetPlayedSoundsByType("menu_music")->size(), 2) << "while they fade out";
 
-    const auto playing = sounds.GetPlayedSoundsByType("crowd").value();
+    const auto playing = sounds.GetPlayedSoundsByType("menu_music").value();
     for (const auto& played : playing) sounds.KillSoundImmediately(played);
-    EXPECT_TRUE(sounds.GetPlayedSoundsByType("crowd")->empty());
+    EXPECT_TRUE(sounds.GetPlayedSoundsByType("menu_music")->empty());
     EXPECT_EQ(Peak(), 0) << "without the fade-out";
-    sounds.KillSoundImmediately(*crowd);
-    EXPECT_EQ(simulation.CountMessages("Attempt to stop playing sound of type crowd that's not registered"), 1);
+    sounds.KillSoundImmediately(*music);
+    EXPECT_EQ(simulation.CountMessages("Attempt to stop playing sound of type menu_music that's not registered"), 1);
     simulation.Skip(2s);
     EXPECT_EQ(Peak(), 0);
 }

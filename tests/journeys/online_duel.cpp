@@ -276,6 +276,7 @@ TEST(Journey, ARejoinedDuelShowsWhereItStandsFromItsFirstFrame) {
     duel.Start();
     ASSERT_TRUE(world.RunUntil([&] { return player->Shows("matchPage"); }));
     EXPECT_EQ(FromJson<RoundState>(game().at("state")), RoundState::Preparation);
+    EXPECT_TRUE(player->Shows("goalTouchArea")) << "the player can still choose a cell in this round";
     EXPECT_EQ(player->TextOf("playerPanel > score"), std::to_string(side(true).at("score").get<int>()));
     EXPECT_EQ(player->TextOf("opponentPanel > score"), std::to_string(side(false).at("score").get<int>()));
     EXPECT_EQ(player->TextOf("round"), "ROUND " + std::to_string(game().at("round").get<int>()));

@@ -155,34 +155,41 @@ TEST_F(DuelHud, HypeFliesOnceAShotTowardsTheSideItFavoured) {
 
 /// The zone selector of a duel, and the cells it hands on.
 struct ZoneSelection {
-    explicit ZoneSelection(DuelSessionModel& session) : controller(selector, processor, session, grid, random) {
+    explicit ZoneSelection(DuelSessionModel& session, std::uint64_t seed = 7)
+        : random(seed), controller(selector, processor, session, grid, random) {
         controller.Initialize();
     }
 
     ZoneSelectorModel selector;
     RecordingProcessor processor;
     HexagonGridModel grid;
-    Random random{7};
+    Random random;
     DuelZoneSelectorController controller;
 };
 
 TEST_F(DuelHud, APlayerWithoutACellAtBoostingGetsAnOpenOneAndTheGridFollowsTheRole) {
-    ZoneSelection zone(session);
-    auto& [selector, processor, grid, random, controller] = zone;
     constexpr int openCell = 12;
     std::vector<int> locked;
     for (int cell = 0; cell < HexagonGridUtils::CellCount; ++cell)
         if (cell != openCell) locked.push_back(cell);
     session.LockedSegments.Set(locked);
     session.MatchState.Set(MatchState::InProgress);
-    session.RoundState.Set(RoundState::Preparation);
-    EXPECT_TRUE(selector.HintActive.Value());
+    // Whatever the draw, only the open cell can come of it.
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        ZoneSelection zone(session, seed);
+        auto& [selector, processor, grid, random, controller] = zone;
+        session.RoundState.Set(RoundState::Anticipation);
+        session.RoundState.Set(RoundState::Preparation);
+        EXPECT_TRUE(selector.HintActive.Value());
 
-    session.RoundState.Set(RoundState::Boosting);
-    EXPECT_EQ(processor.Cells, std::vector{openCell});
-    EXPECT_EQ(session.PlayerModel.SelectedZone.Value(), HexagonGridUtils::GetPositionFromId(openCell));
-    EXPECT_FALSE(selector.HintActive.Value());
+        session.RoundState.Set(RoundState::Boosting);
+        EXPECT_EQ(processor.Cells, std::vector{openCell}) << "seed " << seed;
+        EXPECT_EQ(session.PlayerModel.SelectedZone.Value(), HexagonGridUtils::GetPositionFromId(openCell));
+        EXPECT_FALSE(selector.HintActive.Value());
+    }
 
+    ZoneSelection zone(session);
+    auto& [selector, processor, grid, random, controller] = zone;
     EXPECT_EQ(grid.PlayerRole.Value(), PlayerRole::Striker);
     session.AssignRoles(PlayerRole::Keeper);
     EXPECT_EQ(grid.PlayerRole.Value(), PlayerRole::Keeper);

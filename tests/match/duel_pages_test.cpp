@@ -126,14 +126,15 @@ TEST_F(DuelPages, TheMatchPageFollowsTheDuelOrElseTheLiveEvent) {
     }
 }
 
-TEST_F(DuelPages, TheResultNamesThePlayerAsTheDuelDoesOrElseAsSignedIn) {
+TEST_F(DuelPages, TheResultNamesThePlayerAsTheDuelDoesWithTheSignedInPlayersAvatar) {
     GameNavigationModel navigation;
     PlayerStatistics statistics;
     PlayerModel player;
     player.PlayerId.Set("A1B2C3");
     player.DisplayName.Set("Ada");
+    player.AvatarUrl.Set("https://avatars.test/ada.png");
     QDEventsModel events;
-    const auto shownName = [&](const std::string& duelName) {
+    for (const std::string duelName : {"YOU", "ada on the server", ""}) {
         DuelSessionModel session;
         MatchResultPageModel page;
         MatchResultPageController controller(page, _exit, session, navigation, statistics, player, events);
@@ -141,12 +142,10 @@ TEST_F(DuelPages, TheResultNamesThePlayerAsTheDuelDoesOrElseAsSignedIn) {
         session.PlayerModel.PlayerName.Set(duelName);
         session.IsInitialized.Set(true);
         session.MatchState.Set(MatchState::Finished);
-        return page.PlayerData.Value().value().PlayerName;
-    };
-
-    EXPECT_EQ(shownName("YOU"), "YOU");
-    EXPECT_EQ(shownName("ada on the server"), "ada on the server");
-    EXPECT_EQ(shownName(""), player.GetPlayerName()) << "a duel on the device names no player";
+        const PlayerResultData shown = page.PlayerData.Value().value();
+        EXPECT_EQ(shown.PlayerName, duelName);
+        EXPECT_EQ(shown.AvatarUrl, "https://avatars.test/ada.png") << duelName;
+    }
 }
 
 TEST_F(DuelPages, AContestWithoutBothCellsIsSettledWhenTheyComeEvenAfterTheShot) {

@@ -5,11 +5,14 @@
 #include "domain/match/event_rules.h"
 #include "foundation/time/time_provider.h"
 #include "match/event/event_action_segment_processor.h"
+#include "match/event/event_loop_controller.h"
 #include "match/event_hud/event_round_controllers.h"
 #include "match/event_hud/event_shot_controllers.h"
 #include "match/event_hud/event_widget_models.h"
 #include "match/event_standings/event_standings_controllers.h"
+#include "match/navigation/match_exit.h"
 #include "match/session/match_kind.h"
+#include "platform/runtime/random.h"
 #include "support/device_time.h"
 #include "support/simulation.h"
 
@@ -38,6 +41,14 @@ struct BadgesConnection final : IEventPlayerBadgesConnection, Owner {
     void Send(std::vector<EventPlayerBadge> badges) {
         State.Set(std::make_shared<EventPlayerBadgesModel>(EventPlayerBadgesModel{std::move(badges)}));
     }
+};
+
+struct EventConnection final : IEventGameConnection, Owner {
+    Property<EventGameStateModelPtr> State;
+
+    const Property<EventGameStateModelPtr>& GameState() const override { return State; }
+    BackendTask<> Start() override { co_return {}; }
+    BackendTask<> Stop() override { co_return {}; }
 };
 
 class EventControllers : public testing::Test {
@@ -174,6 +185,7 @@ TEST_F(EventControllers, TheChanceAndPowersShownDependOnTheHostsReach) {
     }
 
     // A round whose host cell never came: the next round's cell is not taken for its shot.
+    _session.RoundState.Set(RoundState::Anticipation);
     _session.HostPlayerModel.SectorId.Set(std::nullopt);
     _session.RoundState.Set(RoundState::ShotStats);
     _session.RoundState.Set(RoundState::Anticipation);
@@ -368,6 +380,31 @@ TEST_F(EventControllers, DialogsOpenByThemselvesUnlessThePlayerOrTheNextRoundCom
         EXPECT_EQ(_rewards.Active.Value(), rewards);
         EXPECT_EQ(_leaderboards.Active.Value(), leaderboards);
     }
+}
+
+TEST_F(EventControllers, ThePlayerJoinedAsARoundOpensPlaysItFromTheRecordThatStartedTheMatch) {
+    const auto connection = std::make_shared<EventConnection>();
+    GameConnectionModel connections;
+    connections.EventConnection.Set(connection);
+    CoreNavigationModel core;
+    ToastMessageService toasts;
+    MatchExit exit(core, toasts);
+    Random random(1);
+    EventLoopController controller(_session, connections, random, exit);
+    controller.Initialize();
+
+    EventGameStateModel record;
+    record.Round = 1;
+    record.PlayerCount = 12;
+    record.State = RoundState::Preparation;
+    connection->State.Set(std::make_shared<const EventGameStateModel>(record));
+    EXPECT_EQ(_session.MatchState.Value(), MatchState::None) << "nothing before the match starts";
+    // The server sends no other record until the choices are in: this one must let the player choose.
+    _session.IsInitialized.Set(true);
+    EXPECT_EQ(_session.MatchState.Value(), MatchState::InProgress);
+    EXPECT_EQ(_session.RoundState.Value(), RoundState::Preparation);
+    EXPECT_EQ(_session.CurrentRound.Value(), 1);
+    EXPECT_EQ(_session.PlayerCount.Value(), 12);
 }
 
 } // namespace

@@ -120,5 +120,24 @@ TEST_F(DuelScore, TheSuddenDeathNodeShowsOnlyTheShotOfItsRoundAndIsCurrentUntilT
     }
 }
 
+TEST_F(DuelScore, TheCaptionNamesTheStageOfTheMatch) {
+    ShowPanel();
+    DuelScorePanelModel& panel = engine.Scenes().ContextOf("Sheet").Resolve<DuelScorePanelModel>();
+    struct Case {
+        MatchState State;
+        int Round;
+        std::string Caption;
+    };
+    for (const Case& test : {Case{MatchState::Start, 0, "MATCHMAKING"},
+                             {MatchState::InProgress, 2, "ROUND 2"},
+                             {MatchState::Finished, 3, "FINAL"}}) {
+        panel.CurrentRound.Set(test.Round);
+        panel.MatchState.Set(test.State);
+        simulation.Step();
+        EXPECT_EQ(screen.TextOf("round"), test.Caption);
+        if (test.State == MatchState::Start) screen.Save("duel_score_matchmaking");
+    }
+}
+
 } // namespace
 } // namespace qd

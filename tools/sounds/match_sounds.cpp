@@ -13,7 +13,6 @@ struct Vowel {
 };
 constexpr Vowel Ah{760, 1250};
 constexpr Vowel Oh{480, 850};
-constexpr Vowel Ooh{340, 720};
 
 /// A full stand: breath through the vowel, and single voices that stick out of it. `pitch` scales them all.
 Track Crowd(double seconds, Vowel vowel, const Curve& pitch) {
@@ -97,17 +96,6 @@ Track Countdown() {
     return ticks.End(Length);
 }
 
-Track Murmur() {
-    constexpr double Length = 12, Overlap = 2;
-    const auto swell = [](double time) { return std::sin(Tau * time / 6) + 0.6 * std::sin(Tau * time / 2.4); };
-    const Curve fade = Line({{0, 0}, {Overlap, 1}, {Length, 1}, {Length + Overlap, 0}});
-    Track stands = Crowd(Length + Overlap, {600, 1100}, [=](double time) { return 0.95 + 0.04 * swell(time); });
-    stands.Shape([=](double time) { return std::sqrt(fade(time)) * (1 + 0.13 * swell(time)); });
-    for (const double bar : {2.0, 4.0, 6.0})
-        for (const double beat : {0.0, 0.5, 1.0, 1.25, 1.5}) stands.Add(bar + beat, Thump(120, 70, 0.25), 0.3);
-    return stands.Reverb(1.8, 0.7).Wrap(Length);
-}
-
 Track Win() {
     return Notes(Brass, {60, 64, 67, 72}, 0.13, 0.15)
         .Add(0.52, Notes(Brass, {53, 65, 69, 77}, 0, 0.36))
@@ -135,18 +123,9 @@ void AddMatchSounds(Library& library) {
         library["goal_" + std::to_string(round)] = Goal(round);
         library["save_" + std::to_string(round)] = Save(round);
     }
-    library["miss"] = Groan(2.2, Ooh).Add(0, Whoosh(0.3, 2500, 600), 0.4).Reverb(1.3, 0.45);
-    library["crowd"] = Murmur();
-
     library["timer"] = Countdown();
     library["grid"] = Thump(620, 1050, 0.06).Add(0, Click(4200, 0.012), 0.4);
     library["haptic"] = Thump(110, 60, 0.07);
-    library["hype"] = Notes(Pluck, {69, 76, 81}, 0.05, 0.3).Add(0, Whoosh(0.2, 800, 5000), 0.4).Reverb(0.6, 0.3);
-    library["hype_full"] = Whoosh(0.35, 300, 6000)
-                               .Add(0.3, Notes(Brass, {57, 64, 69, 76}, 0, 0.7))
-                               .Add(0.3, Thump(170, 50, 0.4))
-                               .Add(0.35, Sparkle(0.6, 8), 0.3)
-                               .Reverb(1, 0.35);
     library["win"] = Win();
     library["lose"] = Lose();
 }

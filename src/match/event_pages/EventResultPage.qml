@@ -1,5 +1,4 @@
 import QtQuick
-import Quendrel.Foundation
 import Quendrel.Match
 import Quendrel.Platform
 
@@ -9,11 +8,8 @@ MatchBackdrop {
 
     objectName: "eventResultPage"
     visible: presenter.active
-    onVisibleChanged: if (visible) fanfare.play()
 
     EventResultPagePresenter { id: presenter }
-    EventRewardsDialogPresenter { id: rewards }
-    SoundFeedback { id: fanfare; sound: rewards.coins > 0 ? "win" : "lose" }
 
     EventLeaderboardsDialog {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: next.top; margins: Theme.margin; topMargin: 48 }

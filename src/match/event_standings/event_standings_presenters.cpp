@@ -48,7 +48,6 @@ void EventRewardsDialogPresenter::UpdateRewards(const std::vector<EventReward>& 
                                     {"reached", reached && reached->Points == tier.Points}}});
     }
     _tiers.Set(std::move(rows));
-    _coins = reached ? reached->Reward : 0;
 }
 
 void EventLeaderboardsDialogPresenter::Initialize() {

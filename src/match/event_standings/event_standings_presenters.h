@@ -45,8 +45,6 @@ class EventRewardsDialogPresenter : public qd::UIWidgetPresenter {
     QD_ROWS(tiers)
     QD_OUTPUT(QString, progress)
     QD_OUTPUT(qreal, fill)
-    /// Of the tier reached; 0 for none.
-    QD_OUTPUT(int, coins)
 
 private:
     UIWidgetModel& Model() override { return *_model; }

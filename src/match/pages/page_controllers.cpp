@@ -76,12 +76,14 @@ void MatchResultPageController::ShowResult() {
     const PlayerDuelModel& player = _session.PlayerModel;
     const PlayerDuelModel& opponent = _session.OpponentModel;
     const int lead = player.Score.Value() - opponent.Score.Value();
-    // A duel on the device names no player, and its result page would show a blank name.
-    const std::string name = player.PlayerName.Value().empty() ? _player.GetPlayerName() : player.PlayerName.Value();
-    _page.PlayerData.Set(
-        PlayerResultData{{name, _player.AvatarUrl.Value(), player.PlayerAvatarSprite.Value()}, lead > 0});
-    _page.OpponentData.Set(PlayerResultData{
-        {opponent.PlayerName.Value(), opponent.PlayerAvatar.Value(), opponent.PlayerAvatarSprite.Value()}, lead < 0});
+    _page.PlayerData.Set(PlayerResultData{.PlayerName = player.PlayerName.Value(),
+                                          .AvatarUrl = _player.AvatarUrl.Value(),
+                                          .AvatarSprite = player.PlayerAvatarSprite.Value(),
+                                          .IsWinner = lead > 0});
+    _page.OpponentData.Set(PlayerResultData{.PlayerName = opponent.PlayerName.Value(),
+                                            .AvatarUrl = opponent.PlayerAvatar.Value(),
+                                            .AvatarSprite = opponent.PlayerAvatarSprite.Value(),
+                                            .IsWinner = lead < 0});
     _navigation.Navigate.Execute(GameNavigationTrigger::GameFinished);
 }
 

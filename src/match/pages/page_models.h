@@ -35,7 +35,12 @@ struct MatchPageModel : PageModel {
 
 struct MatchSettingsModel : PageModel {};
 
-struct PlayerResultData : PlayerMatchmakingData {
+/// How a side looks on the result page.
+struct PlayerResultData {
+    std::string PlayerName;
+    std::string AvatarUrl;
+    /// An address of shipped art.
+    std::string AvatarSprite;
     bool IsWinner = false;
 };
 
@@ -51,6 +56,8 @@ struct MatchResultPageModel : PageModel {
     Property<std::string> CardRewardId;
     Property<std::string> ContainerRewardId;
     Command<> Continue;
+    /// Not used by the match.
+    Property<bool> ContinueInProgress;
 };
 
 } // namespace qd

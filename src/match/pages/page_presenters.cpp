@@ -16,16 +16,14 @@ namespace {
 constexpr Seconds ReplaySweepDelay = 2s;
 
 QVariantMap SideOf(const PlayerMatchmakingData& side) {
-    return {{"name", ToView<QString>(side.PlayerName)},
-            {"avatarUrl", ToView<QString>(side.AvatarUrl)},
-            {"avatarSprite", ToView<QString>(side.SpriteAvatar)}};
+    return {{"avatarUrl", ToView<QString>(side.AvatarUrl)}, {"avatarSprite", ToView<QString>(side.SpriteAvatar)}};
 }
 
 QVariantMap ResultOf(const std::optional<PlayerResultData>& result) {
     const PlayerResultData data = result.value_or(PlayerResultData());
-    QVariantMap side = SideOf(data);
-    side["isWinner"] = data.IsWinner;
-    return side;
+    return {{"avatarUrl", ToView<QString>(data.AvatarUrl)},
+            {"avatarSprite", ToView<QString>(data.AvatarSprite)},
+            {"isWinner", data.IsWinner}};
 }
 
 TeamOverallState BadgeOf(int overall) {
@@ -36,7 +34,7 @@ TeamOverallState BadgeOf(int overall) {
 } // namespace
 
 void DuelMatchmakingPagePresenter::Initialize() {
-    _player = SideOf({_playerModel->GetPlayerName(), _playerModel->AvatarUrl.Value()});
+    _player = SideOf({.AvatarUrl = _playerModel->AvatarUrl.Value()});
     _fans = _playerModel->Fans.Value();
     _playerBadge = TeamOverallStateOf(_playerModel->League.Value());
     Bind(_playerOverall, _model->PlayerTeamOverall);

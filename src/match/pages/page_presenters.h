@@ -28,7 +28,7 @@ private:
 class DuelMatchmakingPagePresenter : public qd::PagePresenter {
     Q_OBJECT
     QML_ELEMENT
-    /// Each side as {name, avatarUrl, avatarSprite}; the opponent is empty until found.
+    /// Each side as {avatarUrl, avatarSprite}; the opponent is empty until found.
     QD_OUTPUT(QVariant, player)
     QD_OUTPUT(QVariant, opponent)
     QD_OUTPUT(bool, opponentFound)
@@ -99,7 +99,7 @@ private:
 class MatchResultPagePresenter : public qd::PagePresenter {
     Q_OBJECT
     QML_ELEMENT
-    /// Each side as {name, avatarUrl, avatarSprite, isWinner}.
+    /// Each side as {avatarUrl, avatarSprite, isWinner}.
     QD_OUTPUT(QVariant, player)
     QD_OUTPUT(QVariant, opponent)
     QD_OUTPUT(bool, loading)

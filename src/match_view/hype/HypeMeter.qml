@@ -30,7 +30,6 @@ Item {
                 (nodes.itemAt(i) as HypeNode)?.showBonus();
         }
         onEmitted: (first, count) => {
-            sound.play();
             for (let i = 0; i < count; ++i)
                 (nodes.itemAt(first + i) as HypeNode).flyer.flyIn({item: root, x: root.origin.x, y: root.origin.y}, i * 200);
         }
@@ -45,7 +44,6 @@ Item {
         }
     }
     GuideTarget { targetId: root.objectName }
-    SoundFeedback { id: sound; sound: "hype" }
 
     Repeater {
         id: bonuses
