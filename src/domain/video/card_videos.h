@@ -19,12 +19,23 @@ struct WaitingVideo {
     void MapJson(JsonMap& map) { map("waiting_video_urls", Videos); }
 };
 
-struct ShotVideo {
-    enum class Outcome { Goal, Save, Miss };
+struct ShotVideo;
+
+/// The clips of one keeper at one quality.
+struct CardVideos {
+    enum class Result { Goal, Save, Miss };
     enum class ShotArea { Left, Right, Middle };
 
-    Outcome Result = Outcome::Goal;
-    ShotArea Area = ShotArea::Left;
+    std::string FullName;
+    std::vector<WaitingVideo> WaitingVideoUrls;
+    std::vector<ShotVideo> ShotVideoUrls;
+
+    void MapJson(JsonMap& map);
+};
+
+struct ShotVideo {
+    CardVideos::Result Result = CardVideos::Result::Goal;
+    CardVideos::ShotArea Area = CardVideos::ShotArea::Left;
     TeamVideos ShotVideos;
     TeamVideos ReplayVideos;
     /// Where the ball goes, as `GoalCoordinates`.
@@ -41,18 +52,11 @@ struct ShotVideo {
     }
 };
 
-/// The clips of one keeper at one quality.
-struct CardVideos {
-    std::string FullName;
-    std::vector<WaitingVideo> WaitingVideoUrls;
-    std::vector<ShotVideo> ShotVideoUrls;
-
-    void MapJson(JsonMap& map) {
-        map("full_name", FullName);
-        map("waiting_videos", WaitingVideoUrls);
-        map("shots", ShotVideoUrls);
-    }
-};
+inline void CardVideos::MapJson(JsonMap& map) {
+    map("full_name", FullName);
+    map("waiting_videos", WaitingVideoUrls);
+    map("shots", ShotVideoUrls);
+}
 
 using CardVideosPtr = std::shared_ptr<const CardVideos>;
 

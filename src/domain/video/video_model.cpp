@@ -15,9 +15,9 @@ const T& Wrapped(const std::vector<T>& list, std::int64_t index) {
 
 bool Shows(const ShotVideo& clip, ShotResultType result) {
     switch (clip.Result) {
-    case ShotVideo::Outcome::Goal: return result == ShotResultType::Goal;
-    case ShotVideo::Outcome::Save: return result == ShotResultType::Save;
-    case ShotVideo::Outcome::Miss: return result == ShotResultType::Miss;
+    case CardVideos::Result::Goal: return result == ShotResultType::Goal;
+    case CardVideos::Result::Save: return result == ShotResultType::Save;
+    case CardVideos::Result::Miss: return result == ShotResultType::Miss;
     }
     return false;
 }
