@@ -587,7 +587,7 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
     EXPECT_TRUE(client.Get<ISignInProviders>().Session()) << "Logging out leaves the social network's own session";
     client.SignInAsGuest();
     EXPECT_NE(client.PlayerId(), owner);
-    EXPECT_FALSE(client.Get<PlayerModel>().FacebookLoggedIn.Value());
+    EXPECT_FALSE(client.Get<PlayerModel>().FacebookLoggedIn.Value()) << "the social session left is another account's";
     EXPECT_EQ(world.CountMessages("Cannot listen to players/"), 0);
 }
 

@@ -23,6 +23,7 @@ void SignInProviderService::Initialize() {
 }
 
 Task<> SignInProviderService::UpdateUserInfo(ProviderAccount account) {
+    if (account.Provider == SignInProvider::Facebook) _player.FacebookLoggedIn.Set(true);
     const auto profile = co_await _providers.GetProfile(account);
     if (!profile) co_return;
     if (account.Provider == SignInProvider::Apple) co_await UpdateAppleIdName(profile->Name);

@@ -15,7 +15,8 @@ public:
 
     void Initialize();
 
-    /// The social network and the games platform fill in a name and a picture that the player lacks.
+    /// The social network marks the player as linked to it; it and the games platform fill in a name and a picture
+    /// that the player lacks.
     /// Apple gives a name only, which replaces the player's. Failures are only logged.
     Task<> UpdateUserInfo(ProviderAccount account);
 
