@@ -591,6 +591,24 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
     EXPECT_EQ(world.CountMessages("Cannot listen to players/"), 0);
 }
 
+TEST(Journey, SignInAfterALogOutNamesTheNewAccount) {
+    World world;
+    world.SkipTutorial();
+    Client client(world);
+    client.SignInAsGuest();
+    client.Press("settings");
+    client.Press("facebook > button");
+    ChooseIdentity(client, "Ada");
+    client.WaitFor("Account linked successfully");
+    ASSERT_TRUE(world.Await(client.Get<IPlayerBackendClient>().DeleteAccount()));
+    client.Get<LoginService>().LogOut();
+
+    client.SignInAsGuest();
+    const std::string guest = "Guest " + client.PlayerId();
+    EXPECT_TRUE(world.RunUntil([&] { return client.TextOf("playerName") == guest; }, 5s))
+        << "the deleted account's name is shown: " << client.TextOf("playerName");
+}
+
 } // namespace
 TEST(Journey, APlayerWhoChoseSpanishIsNotGreetedInEnglish) {
     World world;
