@@ -7,30 +7,31 @@
 namespace qd {
 
 enum class VideoQuality { Low, Medium, High };
-enum class VideoTeamColor { Blue, Red };
 
-/// A clip's address in each team's colours.
-using TeamVideos = std::map<VideoTeamColor, std::string>;
-
-/// A loop shown between shots.
-struct WaitingVideo {
-    TeamVideos Videos;
-
-    void MapJson(JsonMap& map) { map("waiting_video_urls", Videos); }
-};
-
+struct WaitingVideo;
 struct ShotVideo;
 
 /// The clips of one keeper at one quality.
 struct CardVideos {
     enum class Result { Goal, Save, Miss };
     enum class ShotArea { Left, Right, Middle };
+    enum class VideoTeamColor { Blue, Red };
 
     std::string FullName;
     std::vector<WaitingVideo> WaitingVideoUrls;
     std::vector<ShotVideo> ShotVideoUrls;
 
     void MapJson(JsonMap& map);
+};
+
+/// A clip's address in each team's colours.
+using TeamVideos = std::map<CardVideos::VideoTeamColor, std::string>;
+
+/// A loop shown between shots.
+struct WaitingVideo {
+    TeamVideos Videos;
+
+    void MapJson(JsonMap& map) { map("waiting_video_urls", Videos); }
 };
 
 struct ShotVideo {
