@@ -23,6 +23,7 @@ public:
 private:
     Task<> FillInProfile(SignInProvider provider, ProviderProfile profile);
     Task<> UpdateAppleIdName(std::string name);
+    Task<> LogUpdate(SignInProvider provider, HostedTask<> update, std::string success);
 
     ISignInProviders& _providers;
     IHostedBackend& _backend;
