@@ -29,8 +29,8 @@ protected:
 
 TEST_F(Containers, ThePriceFallsByTenGemsEvery24Minutes) {
     using Ranges = std::vector<TimeRangeForPrice>;
-    EXPECT_EQ(DynamicUnlockPriceProvider(1619, 30).PriceRanges(), Ranges());
-    EXPECT_EQ(DynamicUnlockPriceProvider(1620, 30).PriceRanges(), (Ranges{{4, 27, 11}, {0, 3, 10}}));
+    EXPECT_EQ(DynamicUnlockPriceProvider(1619, 30).PriceRanges, Ranges());
+    EXPECT_EQ(DynamicUnlockPriceProvider(1620, 30).PriceRanges, (Ranges{{4, 27, 11}, {0, 3, 10}}));
 
     const DynamicUnlockPriceProvider prices(10800, 80);
     for (const auto& [minutes, gems] :

@@ -173,13 +173,14 @@ TEST(VideoSelection, PicksAmongTheNearClipsElseTheNearest) {
                    "replay_video_urls": {"RED": "left again"}},
                   {"result": "goal", "U": 0.75, "V": 0, "shot_video_urls": {"RED": "right"}}]})");
     const auto pick = [&](ShotResultType result, float tolerance, int index) {
-        return VideoModel::FindClosestVideos(videos, {0.5, 0}, result, VideoTeamColor::Red, tolerance, index);
+        return VideoModel::FindClosestVideos(videos, {0.5, 0}, result, CardVideos::VideoTeamColor::Red, tolerance,
+                                             index);
     };
     EXPECT_EQ(pick(ShotResultType::Goal, 0.3f, 3).Shot, "right");
     EXPECT_EQ(pick(ShotResultType::Goal, 0.25f, 3).Shot, "left");
     EXPECT_EQ(pick(ShotResultType::Goal, 0, 0).Replay, "left again");
     EXPECT_EQ(pick(ShotResultType::Miss, 1, 0).Shot, "");
-    EXPECT_EQ(VideoModel::GetWaitingVideoUrl(videos, 7, VideoTeamColor::Blue), "w1");
+    EXPECT_EQ(VideoModel::GetWaitingVideoUrl(videos, 7, CardVideos::VideoTeamColor::Blue), "w1");
 }
 
 TEST(VideoSelection, TheFirstDocumentStandsInForAMissingQuality) {

@@ -29,7 +29,11 @@ public:
         _completed.Execute(RemoteConfigStatus::Success);
     }
 
-    void Fail() { _completed.Execute(RemoteConfigStatus::Failed); }
+    /// The values that a failed fetch leaves are those the service held before it.
+    void Fail(std::optional<RemoteConfigValues> held = std::nullopt) {
+        if (held) _values = std::move(*held);
+        _completed.Execute(RemoteConfigStatus::Failed);
+    }
 
     std::vector<std::vector<std::string>> Fetches;
 
@@ -108,6 +112,15 @@ TEST_F(RemoteConfiguration, AFailedFirstFetchOpensTheGatesWithTheShippedDefaults
     EXPECT_TRUE(InventoryMayLoad());
     EXPECT_TRUE(Get<UnlockingConfigsModel>().GetUnlockingConfig("standard"));
     EXPECT_EQ(Get<FeedbackPopupPreconditions>().FeedbackPopupConfig.Value(), &Get<FeedbackPopupConfig>());
+}
+
+TEST_F(RemoteConfiguration, TheRefresherHandsOnWhatAFailedFetchLeaves) {
+    simulation.AllowError("Failed to load remote config");
+    service.Fail();
+    SignIn();
+    const RemoteConfigValues held{{"requiredVersion", R"({"requiredVersion": "0.0.1"})"}};
+    service.Fail(held);
+    EXPECT_EQ(Get<RemoteConfigModel>().ConfigResponse.Value(), held);
 }
 
 TEST_F(RemoteConfiguration, UnusableUnlockingConfigsLeaveTheShippedOnes) {

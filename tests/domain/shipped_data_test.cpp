@@ -136,7 +136,7 @@ TEST_F(ShippedData, EveryKeeperHasAClipOfEveryResult) {
     for (const std::string& document : documents) {
         SCOPED_TRACE(document);
         const auto videos = FromJsonText<CardVideos>(Assets::ReadText(document));
-        for (const auto color : {VideoTeamColor::Blue, VideoTeamColor::Red}) {
+        for (const auto color : {CardVideos::VideoTeamColor::Blue, CardVideos::VideoTeamColor::Red}) {
             EXPECT_NE(VideoModel::GetWaitingVideoUrl(videos, 0, color), "");
             for (const auto result : {ShotResultType::Goal, ShotResultType::Save, ShotResultType::Miss})
                 EXPECT_NE(VideoModel::FindClosestVideos(videos, {}, result, color, 0, 0).Replay, "");

@@ -183,7 +183,9 @@ void Sheets::CountCopiesUp() {
 
     simulation.AllowError("without progress animation data");
     QMetaObject::invokeMethod(&screen.WaitFor("tile1"), "playProgressAnimation");
-    EXPECT_EQ(simulation.CountMessages("without progress animation data"), 1);
+    EXPECT_EQ(simulation.CountMessages("[GameCardPresenter]\u00a0Trying to play progress animation on card without "
+                                       "progress animation data"),
+              1);
 }
 
 void Sheets::ShowStats() {

@@ -587,8 +587,26 @@ TEST(Journey, SignInLinksAndSwitchesAccounts) {
     EXPECT_TRUE(client.Get<ISignInProviders>().Session()) << "Logging out leaves the social network's own session";
     client.SignInAsGuest();
     EXPECT_NE(client.PlayerId(), owner);
-    EXPECT_FALSE(client.Get<PlayerModel>().FacebookLoggedIn.Value());
+    EXPECT_FALSE(client.Get<PlayerModel>().FacebookLoggedIn.Value()) << "the social session left is another account's";
     EXPECT_EQ(world.CountMessages("Cannot listen to players/"), 0);
+}
+
+TEST(Journey, SignInAfterALogOutNamesTheNewAccount) {
+    World world;
+    world.SkipTutorial();
+    Client client(world);
+    client.SignInAsGuest();
+    client.Press("settings");
+    client.Press("facebook > button");
+    ChooseIdentity(client, "Ada");
+    client.WaitFor("Account linked successfully");
+    ASSERT_TRUE(world.Await(client.Get<IPlayerBackendClient>().DeleteAccount()));
+    client.Get<LoginService>().LogOut();
+
+    client.SignInAsGuest();
+    const std::string guest = "Guest " + client.PlayerId();
+    EXPECT_TRUE(world.RunUntil([&] { return client.TextOf("playerName") == guest; }, 5s))
+        << "the deleted account's name is shown: " << client.TextOf("playerName");
 }
 
 } // namespace

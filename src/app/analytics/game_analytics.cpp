@@ -1,5 +1,6 @@
 #include "app/analytics/game_analytics.h"
 
+#include <QtGlobal>
 #include <nlohmann/json.hpp>
 
 #include "domain/player/player_model.h"
@@ -9,8 +10,14 @@
 namespace qd {
 namespace {
 
-// The store of every platform but Android, and so of the desktop.
+// Android's own store, and the other one on every other platform, the desktop's too.
+#ifdef Q_OS_ANDROID
+constexpr bool OnAndroid = true;
+constexpr const char* StoreServer = "GOOGLE";
+#else
+constexpr bool OnAndroid = false;
 constexpr const char* StoreServer = "APPLE";
+#endif
 
 Json EntriesOf(const std::vector<AnalyticsProducts::Entry>& entries) {
     Json list = Json::array();
@@ -145,7 +152,7 @@ void GameAnalytics::SendCardPurchased(const std::string& cardPlayFabId, int card
 }
 
 void GameAnalytics::SendRealTransactionCompleted(const std::string& transactionName, const std::string& transactionId,
-                                                 const std::string& /*transactionReceiptJson*/,
+                                                 const std::string& transactionReceiptJson,
                                                  const std::string& transactionReceiptSignature,
                                                  const std::string& currencyCode, std::int64_t amount,
                                                  const std::string& purchaseOrigin,
@@ -154,8 +161,12 @@ void GameAnalytics::SendRealTransactionCompleted(const std::string& transactionN
     event["transactionReceipt"] = transactionReceiptSignature;
     event["storeSourceId"] = purchaseOrigin;
     _analytics.RecordEvent("transaction", event);
-    _attribution.Attribute("Purchase", transactionName,
-                           {{"receipt", transactionReceiptSignature}, {"currency", currencyCode}, {"price", amount}});
+    // Android's store receipt is the receipt's document with its signature; the other store's is the signature alone.
+    Json purchase = OnAndroid ? Json{{"receipt", transactionReceiptJson}, {"signature", transactionReceiptSignature}}
+                              : Json{{"receipt", transactionReceiptSignature}};
+    purchase["currency"] = currencyCode;
+    purchase["price"] = amount;
+    _attribution.Attribute("Purchase", transactionName, purchase);
 }
 
 void GameAnalytics::SendVirtualTransactionCompleted(const std::string& transactionName, Currency currency,

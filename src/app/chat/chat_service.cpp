@@ -71,8 +71,8 @@ void ChatService::FollowClient() {
     _client.Unsubscribed().Subscribe(*this, [this](const std::string& channel) {
         AtServiceStep([this, channel] { Log.Debug("Unsubscribed from: {}", channel); });
     });
-    _client.Errors().Subscribe(*this,
-                               [this](const std::string& error) { AtServiceStep([this, error] { Log.Warn(error); }); });
+    _client.Errors().Subscribe(
+        *this, [this](const std::string& error) { AtServiceStep([this, error] { Log.Error(error); }); });
 }
 
 void ChatService::OnStateChanged(ChatState state) {

@@ -69,6 +69,7 @@ Task<bool> LoginService::LogInAsGuest() {
         co_return false;
     }
     if (!co_await StartSession(*login)) co_return false;
+    // A social session left by a log-out is another account's: its profile would mark this guest as linked to it.
     if (const auto account = _providers.Session(); account && account->Provider == SignInProvider::Google)
         co_await _profiles.UpdateUserInfo(*account);
     co_return true;
@@ -201,7 +202,7 @@ Task<> LoginService::LinkExistingGuestAccountWith(SignInProvider provider) {
     }
     _providers.SetSession(account);
     // Left false until the next sign-in, the settings would offer to link the account that was just linked.
-    (provider == SignInProvider::Apple ? _player.AppleLoggedIn : _player.FacebookLoggedIn).Set(true);
+    if (provider == SignInProvider::Apple) _player.AppleLoggedIn.Set(true);
     if (provider == SignInProvider::Facebook) {
         Log.Debug("The account is linked with the social network");
         _player.RewardsLoaded.Set(false);

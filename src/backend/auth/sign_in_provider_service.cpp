@@ -7,14 +7,6 @@ namespace {
 
 const Logger Log = Logging::GetLog("SignInProviderService");
 
-/// The social network tells how each update went; the games platform tells only of a failure, with its whole report.
-void LogUpdate(SignInProvider provider, const HostedResult<>& result, std::string_view success) {
-    if (provider != SignInProvider::Facebook) {
-        if (!result) Log.Error(result.error().Report());
-    } else if (result) Log.Debug(success);
-    else Log.Error(result.error().ErrorMessage);
-}
-
 } // namespace
 
 void SignInProviderService::Initialize() {
@@ -23,6 +15,7 @@ void SignInProviderService::Initialize() {
 }
 
 Task<> SignInProviderService::UpdateUserInfo(ProviderAccount account) {
+    if (account.Provider == SignInProvider::Facebook) _player.FacebookLoggedIn.Set(true);
     const auto profile = co_await _providers.GetProfile(account);
     if (!profile) co_return;
     if (account.Provider == SignInProvider::Apple) co_await UpdateAppleIdName(profile->Name);
@@ -30,14 +23,26 @@ Task<> SignInProviderService::UpdateUserInfo(ProviderAccount account) {
 }
 
 Task<> SignInProviderService::FillInProfile(SignInProvider provider, ProviderProfile profile) {
+    // Both are sent and shown at once; their answers are only logged.
+    std::optional<Task<>> name;
     if (_player.DisplayName.Value().empty() && !profile.Name.empty()) {
         _player.DisplayName.Set(profile.Name);
-        LogUpdate(provider, co_await _backend.UpdateDisplayName(profile.Name), "Name updated");
+        name = LogUpdate(provider, _backend.UpdateDisplayName(profile.Name), "Name updated");
     }
     if (_player.AvatarUrl.Value().empty() && !profile.PictureUrl.empty()) {
         _player.AvatarUrl.Set(profile.PictureUrl);
-        LogUpdate(provider, co_await _backend.UpdateAvatarUrl(profile.PictureUrl), "Avatar updated");
+        co_await LogUpdate(provider, _backend.UpdateAvatarUrl(profile.PictureUrl), "Avatar updated");
     }
+    if (name) co_await *name;
+}
+
+Task<> SignInProviderService::LogUpdate(SignInProvider provider, HostedTask<> update, std::string success) {
+    const HostedResult<> result = co_await update;
+    // The social network tells how each update went; the games platform tells only of a failure, with its whole report.
+    if (provider != SignInProvider::Facebook) {
+        if (!result) Log.Error(result.error().Report());
+    } else if (result) Log.Debug(success);
+    else Log.Error(result.error().ErrorMessage);
 }
 
 Task<> SignInProviderService::UpdateAppleIdName(std::string name) {

@@ -15,13 +15,15 @@ public:
 
     void Initialize();
 
-    /// The social network and the games platform fill in a name and a picture that the player lacks.
+    /// The social network marks the player as linked to it; it and the games platform fill in a name and a picture
+    /// that the player lacks.
     /// Apple gives a name only, which replaces the player's. Failures are only logged.
     Task<> UpdateUserInfo(ProviderAccount account);
 
 private:
     Task<> FillInProfile(SignInProvider provider, ProviderProfile profile);
     Task<> UpdateAppleIdName(std::string name);
+    Task<> LogUpdate(SignInProvider provider, HostedTask<> update, std::string success);
 
     ISignInProviders& _providers;
     IHostedBackend& _backend;

@@ -1,10 +1,13 @@
 #include "domain/card_views/game_card_presenter.h"
 
 #include "domain/card_views/card_art.h"
+#include "foundation/logging/logger.h"
 #include "platform/runtime/timers.h"
 
 namespace qd {
 namespace {
+
+const Logger Log = Logging::GetLog("GameCardPresenter");
 
 std::chrono::milliseconds StepTime(int copiesGained) {
     if (copiesGained < 10) return 125ms;
@@ -58,8 +61,7 @@ void GameCardPresenter::requestDetail() {
 void GameCardPresenter::playProgressAnimation() {
     Handle([this] {
         if (!_model || !_model->ProgressAnimation)
-            return Console::Write(LogType::Error,
-                                  "Trying to play progress animation on card without progress animation data");
+            return Log.Error("Trying to play progress animation on card without progress animation data");
         _countUp->Release();
         CountUp(0);
     });

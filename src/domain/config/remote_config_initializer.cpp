@@ -36,6 +36,8 @@ void RemoteConfigInitializer::OnFetchCompleted(RemoteConfigStatus status) {
 }
 
 void RemoteConfigRefresher::Initialize() {
+    _remoteConfig.FetchCompleted().Subscribe(
+        *this, [this](RemoteConfigStatus) { _model.ConfigResponse.Set(_remoteConfig.Values()); });
     _model.RequestRefreshCheck.Subscribe(*this, &RemoteConfigRefresher::RefreshIfDue);
     Every(*this, 1min, [this] { RefreshIfDue(); });
 }

@@ -20,15 +20,20 @@ class DynamicUnlockPriceProvider {
 public:
     static constexpr int LowestPrice = 10;
 
+    /// With a step of 10 gems between neighbouring ranges, its ranges built.
     DynamicUnlockPriceProvider(int secondsToUnlock, int fullUnlockPriceInGems);
 
-    /// From the longest time down; empty for a container so quick that it always costs its full price.
-    const std::vector<TimeRangeForPrice>& PriceRanges() const { return _priceRanges; }
+    /// Builds `PriceRanges` anew from `SecondsToUnlock` and `UpdateIntervalInGems`.
+    void CalculateTimeRangesForPrice();
     int ProvideUnlockPrice(int minutesToUnlockDate) const;
 
-private:
-    int _fullUnlockPriceInGems;
-    std::vector<TimeRangeForPrice> _priceRanges;
+    int SecondsToUnlock = 0;
+    /// The price step between two neighbouring ranges.
+    int UpdateIntervalInGems = 10;
+    /// The price outside every range.
+    int FullUnlockPriceInGems = 0;
+    /// From the longest time down; empty for a container so quick that it always costs its full price.
+    std::vector<TimeRangeForPrice> PriceRanges;
 };
 
 /// How one kind of container unlocks.

@@ -7,10 +7,25 @@
 namespace qd {
 
 enum class VideoQuality { Low, Medium, High };
-enum class VideoTeamColor { Blue, Red };
+
+struct WaitingVideo;
+struct ShotVideo;
+
+/// The clips of one keeper at one quality.
+struct CardVideos {
+    enum class Result { Goal, Save, Miss };
+    enum class ShotArea { Left, Right, Middle };
+    enum class VideoTeamColor { Blue, Red };
+
+    std::string FullName;
+    std::vector<WaitingVideo> WaitingVideoUrls;
+    std::vector<ShotVideo> ShotVideoUrls;
+
+    void MapJson(JsonMap& map);
+};
 
 /// A clip's address in each team's colours.
-using TeamVideos = std::map<VideoTeamColor, std::string>;
+using TeamVideos = std::map<CardVideos::VideoTeamColor, std::string>;
 
 /// A loop shown between shots.
 struct WaitingVideo {
@@ -20,11 +35,8 @@ struct WaitingVideo {
 };
 
 struct ShotVideo {
-    enum class Outcome { Goal, Save, Miss };
-    enum class ShotArea { Left, Right, Middle };
-
-    Outcome Result = Outcome::Goal;
-    ShotArea Area = ShotArea::Left;
+    CardVideos::Result Result = CardVideos::Result::Goal;
+    CardVideos::ShotArea Area = CardVideos::ShotArea::Left;
     TeamVideos ShotVideos;
     TeamVideos ReplayVideos;
     /// Where the ball goes, as `GoalCoordinates`.
@@ -41,18 +53,11 @@ struct ShotVideo {
     }
 };
 
-/// The clips of one keeper at one quality.
-struct CardVideos {
-    std::string FullName;
-    std::vector<WaitingVideo> WaitingVideoUrls;
-    std::vector<ShotVideo> ShotVideoUrls;
-
-    void MapJson(JsonMap& map) {
-        map("full_name", FullName);
-        map("waiting_videos", WaitingVideoUrls);
-        map("shots", ShotVideoUrls);
-    }
-};
+inline void CardVideos::MapJson(JsonMap& map) {
+    map("full_name", FullName);
+    map("waiting_videos", WaitingVideoUrls);
+    map("shots", ShotVideoUrls);
+}
 
 using CardVideosPtr = std::shared_ptr<const CardVideos>;
 

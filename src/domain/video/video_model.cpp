@@ -3,7 +3,7 @@
 namespace qd {
 namespace {
 
-std::string AddressFor(const TeamVideos& videos, VideoTeamColor color) {
+std::string AddressFor(const TeamVideos& videos, CardVideos::VideoTeamColor color) {
     const auto found = videos.find(color);
     return found == videos.end() ? std::string() : found->second;
 }
@@ -15,9 +15,9 @@ const T& Wrapped(const std::vector<T>& list, std::int64_t index) {
 
 bool Shows(const ShotVideo& clip, ShotResultType result) {
     switch (clip.Result) {
-    case ShotVideo::Outcome::Goal: return result == ShotResultType::Goal;
-    case ShotVideo::Outcome::Save: return result == ShotResultType::Save;
-    case ShotVideo::Outcome::Miss: return result == ShotResultType::Miss;
+    case CardVideos::Result::Goal: return result == ShotResultType::Goal;
+    case CardVideos::Result::Save: return result == ShotResultType::Save;
+    case CardVideos::Result::Miss: return result == ShotResultType::Miss;
     }
     return false;
 }
@@ -43,13 +43,14 @@ CardVideosPtr VideoModel::GetCurrentVideos(bool isPlayer) const {
     return (isPlayer ? PlayerVideos : OpponentVideos).Get(PrefferedQuality.Value());
 }
 
-std::string VideoModel::GetWaitingVideoUrl(const CardVideos& videos, std::int64_t index, VideoTeamColor color) {
+std::string VideoModel::GetWaitingVideoUrl(const CardVideos& videos, std::int64_t index,
+                                           CardVideos::VideoTeamColor color) {
     if (videos.WaitingVideoUrls.empty()) return {};
     return AddressFor(Wrapped(videos.WaitingVideoUrls, index).Videos, color);
 }
 
 ShotClips VideoModel::FindClosestVideos(const CardVideos& videos, GoalCoordinates coordinates, ShotResultType result,
-                                        VideoTeamColor color, float randomTolerance, int index) {
+                                        CardVideos::VideoTeamColor color, float randomTolerance, int index) {
     const auto distance = [&](const ShotVideo& clip) {
         return std::hypot(clip.U - coordinates.U, clip.V - coordinates.V);
     };

@@ -36,10 +36,11 @@ struct VideoModel {
     CardVideosPtr GetCurrentVideos(bool isPlayer) const;
 
     /// `index` wraps around.
-    static std::string GetWaitingVideoUrl(const CardVideos& videos, std::int64_t index, VideoTeamColor color);
+    static std::string GetWaitingVideoUrl(const CardVideos& videos, std::int64_t index,
+                                          CardVideos::VideoTeamColor color);
     /// Of the clips with that result, number `index` among those nearer than the tolerance, else the nearest.
     static ShotClips FindClosestVideos(const CardVideos& videos, GoalCoordinates coordinates, ShotResultType result,
-                                       VideoTeamColor color, float randomTolerance, int index);
+                                       CardVideos::VideoTeamColor color, float randomTolerance, int index);
 };
 
 } // namespace qd

@@ -28,8 +28,8 @@ VideoPlaylistItemModel VideoToPlaylistItemModel(std::string url, bool loop, Roun
 }
 
 KeeperClips::KeeperClips(const VideoModel& videos, bool playerKeeps, VideoUrlLog log)
-    : _videos(videos.GetCurrentVideos(playerKeeps)), _color(playerKeeps ? VideoTeamColor::Blue : VideoTeamColor::Red),
-      _log(log) {}
+    : _videos(videos.GetCurrentVideos(playerKeeps)),
+      _color(playerKeeps ? CardVideos::VideoTeamColor::Blue : CardVideos::VideoTeamColor::Red), _log(log) {}
 
 QueuedVideo KeeperClips::Waiting(std::int64_t index, RoundState phase) const {
     if (!_videos) return std::nullopt;

@@ -34,7 +34,7 @@ private:
     ShotClips Find(const ShotToShow& shot) const;
 
     CardVideosPtr _videos;
-    VideoTeamColor _color;
+    CardVideos::VideoTeamColor _color;
     VideoUrlLog _log;
 };
 

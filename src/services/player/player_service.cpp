@@ -35,8 +35,9 @@ void PlayerService::Initialize() {
     Log.Info("Player Service initialised.");
     _player.ProcessPlayerDataAfterSuccessfulLogin.WhereTrue().Subscribe(
         *this, &PlayerService::ProcessPlayerDataAfterSuccessfulLogin);
+    // Read only at the run's first sign-in, the profile of the account before a log-out would name the next one.
+    _user.LoggedIn.WhereTrue().Subscribe(*this, [this] { GetPlayerProfile(); });
     _user.LoggedIn.WhereTrue().First().Subscribe(*this, [this] {
-        GetPlayerProfile();
         GetPlayerGroups();
         _player.RequestPlayerRefresh.Subscribe(*this, &PlayerService::RefreshPlayer);
     });
