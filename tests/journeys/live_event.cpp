@@ -204,6 +204,8 @@ TEST(Journey, LiveEvent) {
 
 TEST(Journey, LiveEventJoinedAsARoundOpensAndLostWithTheBackend) {
     World world;
+    // The chat refuses the channel of an event that the backend no longer has.
+    world.AllowError("Only a channel's players join it");
     world.SkipTutorial();
     Striker player(world);
     player.Resize(375, 667);

@@ -180,6 +180,8 @@ TEST(Journey, OnlineDuelShowsBothPlayersOneChance) {
 
 TEST(Journey, OnlineDuelAgainstTheBotSurvivesInterruptions) {
     World world;
+    // The chat refuses the channel of a duel that the backend no longer has.
+    world.AllowError("Only a channel's players join it");
     world.SkipTutorial();
     std::optional<Client> player(std::in_place, world);
     player->SignInAsGuest();
@@ -308,6 +310,7 @@ TEST(Journey, OnlineDuelLeftWhileTheBackendIsDownIsCurrentOnceItIsBack) {
 
     world.StopBackend();
     world.AllowError("Connection refused");
+    world.AllowError("Only a channel's players join it");
     world.AllowError("Failed to get groups");
     world.Run(3s);
     player.Press("leaveMatch");
@@ -357,6 +360,7 @@ TEST(Journey, OnlineDuelThatCannotReachTheBackendEndsAfterAMinute) {
 
     world.StopBackend();
     world.AllowError("Connection refused");
+    world.AllowError("Only a channel's players join it");
     world.Run(15s);
     EXPECT_FALSE(player.Shows("shotResult")) << "the shot's result stays up long after the shot";
     EXPECT_EQ(player.TextOf("playerPanel > score"), std::to_string(duel.Session().PlayerModel.Score.Value()));
@@ -383,6 +387,7 @@ TEST(Journey, AnInterruptedDuelRejoinedWhileTheBackendIsDownShowsItsRefundOnceIt
         PlayUntilPaid(world, player, duel);
         world.StopBackend();
         world.AllowError("Connection refused");
+        world.AllowError("Only a channel's players join it");
         world.Run(OnlineDuelLoopController::LongestWait + 1s);
         // The player's node, as last read, still names the duel.
         player.WaitFor("homePage > Reconnect");
@@ -421,6 +426,7 @@ TEST(Journey, OnlineDuelThatCannotBeJoinedCanBeLeft) {
     player.WaitFor("homePage > Reconnect");
 
     world.AllowError("may not be read");
+    world.AllowError("Only a channel's players join it");
     DuelPlayer(world, player).Start();
     EXPECT_TRUE(world.RunUntil([&] { return player.CanPress("cancelSearch"); }));
     player.Press("cancelSearch");
