@@ -168,6 +168,15 @@ TEST(Owner, AScopeThatIsUsedAgainStillEndsWithItsParent) {
     EXPECT_EQ(ended, 3);
 }
 
+TEST(Owner, EndsWhatItOwnsInTheOrderItWasTaken) {
+    Owner owner;
+    std::string ended;
+    for (const char name : {'a', 'b', 'c'}) owner.OnRelease([&ended, name] { ended += name; });
+    owner.OnRelease([&] { owner.OnRelease([&] { ended += 'd'; }); });
+    owner.Release();
+    EXPECT_EQ(ended, "abcd") << "What a cleanup takes on ends last";
+}
+
 struct IEngine {
     virtual ~IEngine() = default;
 };
