@@ -168,13 +168,18 @@ TEST(Owner, AScopeThatIsUsedAgainStillEndsWithItsParent) {
     EXPECT_EQ(ended, 3);
 }
 
-TEST(Owner, EndsWhatItOwnsInTheOrderItWasTaken) {
+TEST(Owner, EndsWhatItOwnsInTheOrderItWasTakenAlsoPastOneThatFails) {
+    Simulation simulation;
+    simulation.AllowError("Flat tyre");
     Owner owner;
     std::string ended;
-    for (const char name : {'a', 'b', 'c'}) owner.OnRelease([&ended, name] { ended += name; });
+    for (const char name : {'a', 'b'}) owner.OnRelease([&ended, name] { ended += name; });
+    owner.OnRelease([] { throw std::runtime_error("Flat tyre"); });
+    owner.OnRelease([&] { ended += 'c'; });
     owner.OnRelease([&] { owner.OnRelease([&] { ended += 'd'; }); });
     owner.Release();
     EXPECT_EQ(ended, "abcd") << "What a cleanup takes on ends last";
+    EXPECT_EQ(simulation.CountMessages("Flat tyre"), 1) << "A failed cleanup is reported";
 }
 
 struct IEngine {

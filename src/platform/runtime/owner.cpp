@@ -49,6 +49,7 @@ void Owner::Release() {
     const auto cleanups = _cleanups;
     while (cleanups && !cleanups->ById.empty()) {
         const auto oldest = cleanups->ById.extract(cleanups->ById.begin());
+        // A cleanup that throws is reported and the others still end: out of a destructor it would end the process.
         Guarded(oldest.mapped());
     }
 }
