@@ -27,15 +27,17 @@ TEST(Logging, EveryLevelKeepsItsNameAndOnlyTheConsoleItsOwnLines) {
     Simulation simulation;
     simulation.AllowError("Out of memory");
     simulation.AllowError("Out of disk");
+    simulation.AllowError("Out of cards");
     struct Event {
         LogLevel Level;
-        std::string Logger, Message;
+        std::string Logger, Message, Exception;
     };
     std::vector<Event> events;
     std::vector<std::pair<LogType, std::string>> console;
     Owner listening;
     ListenToLog(listening, [&](const LogEvent& event) {
-        events.push_back({event.Level, std::string(event.LoggerName), std::string(event.Message)});
+        events.push_back(
+            {event.Level, std::string(event.LoggerName), std::string(event.Message), std::string(event.Exception)});
     });
     Console::Listen(listening, [&](LogType type, const std::string& line) { console.emplace_back(type, line); });
 
@@ -45,9 +47,11 @@ TEST(Logging, EveryLevelKeepsItsNameAndOnlyTheConsoleItsOwnLines) {
     log.Info("Two lines\n ");
     Console::Write(LogType::Warning, "[Store]\u00a0coming back from the console");
     Console::Write(LogType::Error, "[Qt] Out of disk");
+    log.Write(LogLevel::Error, "Dealing", "Out of cards");
+    log.Write(LogLevel::Error, "", "Out of cards");
     listening.Release();
 
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[0].Level, LogLevel::Debug);
     EXPECT_EQ(events[1].Level, LogLevel::Fatal);
     EXPECT_EQ(events[1].Logger, "Store");
@@ -58,6 +62,15 @@ TEST(Logging, EveryLevelKeepsItsNameAndOnlyTheConsoleItsOwnLines) {
     EXPECT_EQ(events[3].Message, "[Qt] Out of disk");
     EXPECT_EQ(console.at(1), std::pair(LogType::Error, std::string("[Store]\u00a0Out of memory")));
     EXPECT_EQ(console.at(2).second, "[Store]\u00a0Two lines") << "The console shows it trimmed";
+    // An exception follows its message on a line of its own; without a message it is the console's exception.
+    EXPECT_EQ(console.at(5), std::pair(LogType::Error, std::string("[Store]\u00a0Dealing\nOut of cards")));
+    EXPECT_EQ(console.at(6), std::pair(LogType::Exception, std::string("Out of cards")));
+    for (const auto& event : {events[4], events[5]}) {
+        EXPECT_EQ(event.Logger, "Store");
+        EXPECT_EQ(event.Exception, "Out of cards");
+    }
+    EXPECT_EQ(events[4].Message, "Dealing");
+    EXPECT_EQ(events[5].Message, "");
 
     // The file names each level as the game does, and colours the rows of the serious ones.
     HtmlLayout layout("Test");
@@ -77,6 +90,12 @@ TEST(Logging, EveryLevelKeepsItsNameAndOnlyTheConsoleItsOwnLines) {
         EXPECT_THAT(written, HasSubstr(cell));
         EXPECT_THAT(written, HasSubstr(R"(style="color: rgb()"));
     }
+    EXPECT_THAT(layout.Format({LogLevel::Error, "Store", "Dealing", "Out of <cards>"}, {}),
+                HasSubstr(R"(<td class="preformatted"><div>Dealing<div class="text-monospace small">)"
+                          "Out of &lt;cards&gt;</div></div></td>"));
+    EXPECT_THAT(layout.Format({LogLevel::Error, "Store", "", " "}, {}),
+                HasSubstr(R"(<td class="preformatted"><div></div></td>)"))
+        << "A blank exception adds nothing";
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -119,7 +138,8 @@ TEST(LoggingDeathTest, AnExceptionThatNobodyCatchesReachesTheFileBeforeTheEnd) {
     const std::string log(std::istreambuf_iterator<char>(file), {});
     EXPECT_THAT(log,
                 testing::ContainsRegex("<div>Error</div>[^\n]*\n[^\n]*>Engine<[^\n]*\n[^\n]*Handler running on thread "
-                                       "[0-9]+: isTerminating = True\nOut of cards"));
+                                       "[0-9]+: isTerminating = True<div class=\"text-monospace small\">Out of "
+                                       "cards</div>"));
 }
 
 } // namespace

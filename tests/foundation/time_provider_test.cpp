@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/logging/log_events.h"
 #include "foundation/time/accurate_time_provider.h"
 #include "platform/engine/application.h"
 #include "platform/services/time/network_time.h"
@@ -23,12 +24,20 @@ TEST(TrustedTime, AsksOneQueryAtATimeUntilTheOffsetIsKnown) {
     Application application(simulation.Folder("profile"));
     PatientNetworkTime network;
     AccurateTimeProvider time(network, application);
+    std::vector<std::string> failures;
+    Owner listening;
+    ListenToLog(listening, [&](const LogEvent& event) {
+        if (event.Level == LogLevel::Warn) failures.push_back(fmt::format("{}|{}", event.Message, event.Exception));
+    });
     time.Initialize();
     for (int read = 0; read < 20; ++read) EXPECT_EQ(time.UtcNow(), Time::UtcNow());
     ASSERT_EQ(network.Queries.size(), 1u);
     EXPECT_FALSE(time.IsValid());
 
     network.Fail();
+    EXPECT_EQ(failures,
+              std::vector<std::string>{"Error while fetching time offset, will try again in 3000 ms|Timed out"})
+        << "The error goes with the line as its exception";
     simulation.Run(2.9s);
     EXPECT_EQ(network.Queries.size(), 1u);
     simulation.Run(0.2s);

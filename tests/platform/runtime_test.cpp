@@ -168,6 +168,37 @@ TEST(Owner, AScopeThatIsUsedAgainStillEndsWithItsParent) {
     EXPECT_EQ(ended, 3);
 }
 
+TEST(Owner, EndsWhatItOwnsInTheOrderItWasTakenAlsoPastOneThatFails) {
+    Simulation simulation;
+    simulation.AllowError("Flat tyre");
+    Owner owner;
+    std::string ended;
+    for (const char name : {'a', 'b'}) owner.OnRelease([&ended, name] { ended += name; });
+    owner.OnRelease([] { throw std::runtime_error("Flat tyre"); });
+    owner.OnRelease([&] { ended += 'c'; });
+    owner.OnRelease([&] { owner.OnRelease([&] { ended += 'd'; }); });
+    owner.Release();
+    EXPECT_EQ(ended, "abcd") << "What a cleanup takes on ends last";
+    EXPECT_EQ(simulation.CountMessages("Flat tyre"), 1) << "A failed cleanup is reported";
+}
+
+// Oldest first, an owner meets what followed a source that has gone before it: that must end quietly.
+TEST(Owner, MayOutliveTheSourcesItFollows) {
+    Simulation simulation;
+    Owner owner;
+    std::vector<int> seen;
+    {
+        Command<int> source;
+        source.Subscribe(owner, [&](int value) { seen.push_back(value); });
+        source.First().Subscribe(owner, [&](int value) { seen.push_back(10 + value); });
+        source.Delay(1s).Subscribe(owner, [&](int value) { seen.push_back(20 + value); });
+        source.Execute(1);
+    }
+    simulation.Run(1s);
+    owner.Release();
+    EXPECT_THAT(seen, ElementsAre(1, 11, 21));
+}
+
 struct IEngine {
     virtual ~IEngine() = default;
 };

@@ -5,9 +5,6 @@
 #include "foundation/text/text_icons.h"
 
 namespace qd {
-namespace {
-const Logger Log = Logging::GetLog("EventRewardDialogPresenter");
-}
 
 void RewardDialogPresenter::Initialize() {
     Bind(_redeeming, Model().RedeemInProgress);
@@ -34,7 +31,9 @@ void EventRewardDialogPresenter::Initialize() {
 void EventRewardDialogPresenter::OnActiveRewardChanged(const std::optional<EventRewardTicket>& ticket) {
     ShowTicket(ticket->Position, ticket->Points, fmt::format("{}{}", ticket->Points, QuendrelTextIcons::GlintPoints));
     const EventConfig* const config = _events->GetConfig(ticket->EventType);
-    if (!config) Log.Error("Event config not found for event type: {}", ticket->EventType);
+    if (!config)
+        Logging::GetLog("EventRewardDialogPresenter")
+            .Error("Event config not found for event type: {}", ticket->EventType);
     _eventIcon = config ? config->IconAssetAddress : std::string();
 }
 

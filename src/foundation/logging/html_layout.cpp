@@ -58,6 +58,12 @@ std::string Header(const std::string& logName, const std::tm& start) {
         .toStdString();
 }
 
+/// An exception follows its message in the same cell, in small monospace type.
+std::string ExceptionText(std::string_view exception) {
+    if (ToQString(exception).trimmed().isEmpty()) return "";
+    return R"(<div class="text-monospace small">)" + Escape(exception) + "</div>";
+}
+
 } // namespace
 
 std::string HtmlLayout::Format(const LogEvent& event, DateTime time) {
@@ -68,10 +74,11 @@ std::string HtmlLayout::Format(const LogEvent& event, DateTime time) {
 <td class="text-monospace small"><div>{:%H:%M:%S}</div></td>
 <td><div>{}</div></td>
 <td class="item-logger" style="color: {};"><div>{}</div></td>
-<td class="preformatted"><div>{}</div></td>
+<td class="preformatted"><div>{}{}</div></td>
 </tr>)",
                                 RowAttributes(event.Level), _counter, utc, ToString(event.Level),
-                                LoggerColor(event.LoggerName), Escape(event.LoggerName), Escape(event.Message));
+                                LoggerColor(event.LoggerName), Escape(event.LoggerName), Escape(event.Message),
+                                ExceptionText(event.Exception));
 }
 
 } // namespace qd

@@ -12,6 +12,8 @@ struct LogEvent {
     LogLevel Level;
     std::string_view LoggerName;
     std::string_view Message;
+    /// The text of an exception that came with the line, or empty.
+    std::string_view Exception = {};
 };
 
 /// Hears every logger's lines, and under the name "Engine" whatever else is written to the console, on the thread

@@ -17,6 +17,7 @@ struct LoggerLine {
     LogLevel Level;
     std::string_view Logger;
     std::string_view Message;
+    std::string_view Exception;
     const std::string& Text;
 };
 
@@ -45,19 +46,24 @@ std::string TrimmedEnd(std::string line) {
 
 } // namespace
 
-void Logger::Write(LogLevel level, std::string_view message) const {
+void Logger::Write(LogLevel level, std::string_view message, std::string_view exception) const {
     if (message.contains(SpammyText)) return;
-    const std::string line = TrimmedEnd(fmt::format("[{}{}{}", _name, NameEnd, message));
-    const LoggerLine written{level, _name, message, line};
+    const bool exceptionAlone = message.empty() && level >= LogLevel::Error && !exception.empty();
+    const std::string padding = message.empty() || exception.empty() ? "" : "\n";
+    const std::string line = exceptionAlone
+                                 ? std::string(exception)
+                                 : TrimmedEnd(fmt::format("[{}{}{}{}{}", _name, NameEnd, message, padding, exception));
+    const LoggerLine written{level, _name, message, exception, line};
     const LoggerLine* const outer = std::exchange(writing, &written);
-    Console::Write(ToLogType(level), line);
+    Console::Write(exceptionAlone ? LogType::Exception : ToLogType(level), line);
     writing = outer;
 }
 
 void ListenToLog(Owner& owner, std::function<void(const LogEvent&)> listener) {
     Console::Listen(owner, [listener = std::move(listener)](LogType type, const std::string& line) {
         const auto nameEnd = line.starts_with('[') ? line.find(NameEnd, 1) : line.npos;
-        if (writing && &writing->Text == &line) listener({writing->Level, writing->Logger, writing->Message});
+        if (writing && &writing->Text == &line)
+            listener({writing->Level, writing->Logger, writing->Message, writing->Exception});
         // A line in a logger's form that no logger is writing is the game's own output coming back.
         else if (nameEnd == line.npos && !line.contains(SpammyText)) listener({ToLevel(type), "Engine", line});
     });

@@ -15,7 +15,8 @@ class Logger {
 public:
     explicit Logger(std::string name) : _name(std::move(name)) {}
 
-    void Write(LogLevel level, std::string_view message) const;
+    /// An exception's text follows the message on a line of its own; alone, it is the console's exception.
+    void Write(LogLevel level, std::string_view message, std::string_view exception = {}) const;
 
     void Debug(std::string_view message) const { Write(LogLevel::Debug, message); }
     void Info(std::string_view message) const { Write(LogLevel::Info, message); }

@@ -64,11 +64,13 @@ std::shared_ptr<LogFile> OpenLogFile(const std::filesystem::path& path) {
     return file;
 }
 
-/// An exception that nobody catches reaches the log file, as the engine's error, before the process ends.
+/// An exception that nobody catches reaches the log file, as the engine's error, before the process ends. It reaches
+/// standard error too, since this takes the place of the runtime's own report, without which a crash would say nothing.
 [[noreturn]] void LogUncaughtException() {
     const std::exception_ptr error = std::current_exception();
-    Console::Write(LogType::Error, fmt::format("Handler running on thread {}: isTerminating = True{}",
-                                               std::this_thread::get_id(), error ? "\n" + Describe(error) : ""));
+    Logging::GetLog("Engine").Write(
+        LogLevel::Error, fmt::format("Handler running on thread {}: isTerminating = True", std::this_thread::get_id()),
+        error ? Describe(error) : "");
     std::abort();
 }
 

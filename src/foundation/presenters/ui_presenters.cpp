@@ -4,6 +4,8 @@
 
 namespace qd {
 
+const Logger UIWidgetPresenter::Log = Logging::GetLog("Type");
+
 void UIWidgetPresenter::OnCreate() {
     Model().Active.Subscribe(*this, [this](bool active) { ToggleVisibility(ActiveCheck(active)); });
     Initialize();

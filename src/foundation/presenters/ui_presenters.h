@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/analytics/analytics.h"
+#include "foundation/logging/logger.h"
 #include "foundation/presenters/close_button_model.h"
 #include "foundation/presenters/ui_models.h"
 #include "platform/engine/presenter.h"
@@ -12,6 +13,10 @@ class UIWidgetPresenter : public qd::Presenter {
     Q_OBJECT
     QML_ANONYMOUS
     QD_OUTPUT(bool, active)
+
+public:
+    /// One logger for every widget and popup; a subclass that logs under its own name names it where it logs.
+    static const Logger Log;
 
 protected:
     virtual UIWidgetModel& Model() = 0;
@@ -63,6 +68,9 @@ private:
 class UIPopupPresenter : public qd::ClosablePresenter {
     Q_OBJECT
     QML_ANONYMOUS
+
+public:
+    static constexpr const Logger& Log = UIWidgetPresenter::Log;
 
 protected:
     virtual UIWidgetModel& Model() = 0;

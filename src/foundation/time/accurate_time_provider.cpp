@@ -29,7 +29,9 @@ Task<> AccurateTimeProvider::UpdateTimeOffset() {
         Log.Info("Time offset fetched and is equal to {} s, root delay is {} s", TotalSeconds(*_offset),
                  reply->RootDelay.count());
     } else if (!_application.IsQuitting()) {
-        Log.Warn("Error while fetching time offset, will try again in {} ms\n{}", RetryDelay.count(), reply.error());
+        Log.Write(LogLevel::Warn,
+                  fmt::format("Error while fetching time offset, will try again in {} ms", RetryDelay.count()),
+                  reply.error());
         After(_retry, RetryDelay, [this] { UpdateTimeOffset(); });
     }
 }

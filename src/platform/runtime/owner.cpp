@@ -48,8 +48,9 @@ void Owner::Release() {
     // A cleanup may destroy this owner, so only the local reference is used from here on.
     const auto cleanups = _cleanups;
     while (cleanups && !cleanups->ById.empty()) {
-        const auto newest = cleanups->ById.extract(std::prev(cleanups->ById.end()));
-        Guarded(newest.mapped());
+        const auto oldest = cleanups->ById.extract(cleanups->ById.begin());
+        // A cleanup that throws is reported and the others still end: out of a destructor it would end the process.
+        Guarded(oldest.mapped());
     }
 }
 

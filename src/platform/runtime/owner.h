@@ -30,7 +30,7 @@ public:
 
     Ticket OnRelease(std::function<void()> cleanup);
 
-    /// Ends everything owned so far, newest first. Safe inside an owned callback; the owner stays usable.
+    /// Ends everything owned so far, in the order it was taken. Safe inside an owned callback; the owner stays usable.
     void Release();
 
     /// An owner that ends with this one, or earlier when it is released itself.
