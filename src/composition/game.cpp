@@ -2,7 +2,6 @@
 
 #include "app/app_installers.h"
 #include "app/lifecycle/application_unload_controller.h"
-#include "composition/scenes.h"
 #include "foundation/logging/logging_facade.h"
 
 namespace qd {
@@ -11,7 +10,7 @@ Game::Game(const GameOptions& options)
     : _environment(options.Environment), _backend{_environment.BackendRestApiUrl},
       // These views start compiling on Qt's loading thread before the window is made; the dashboard's is ready by
       // the time a returning player has signed in.
-      _engine(options.ProfileFolder, options.Seed, AllScenes(), {"Boot", "Diagnostics", "Dashboard"}) {
+      _engine(options.ProfileFolder, options.Seed, options.Scenes, {"Boot", "Diagnostics", "Dashboard"}) {
     Container& root = Root();
     root.BindInstance(_environment);
     root.BindInstance(_environment.Purpose);

@@ -2,6 +2,7 @@
 
 #include "app/environment/environment_setup_data.h"
 #include "app/launch/launch_failure_model.h"
+#include "composition/scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/services/backend_address.h"
 
@@ -12,6 +13,8 @@ struct GameOptions {
     /// With the address of a backend.
     EnvironmentSetupData Environment;
     std::uint64_t Seed = std::random_device()();
+    /// What the game is made of; a test may add to a scene's bindings.
+    std::vector<SceneDefinition> Scenes = AllScenes();
 };
 
 /// The whole client: it opens its window and boots. The thread needs a `FrameLoop` first.

@@ -5,9 +5,13 @@
 #include "journeys/support/duel_player.h"
 #include "local_backend/services.h"
 #include "match/pages/page_models.h"
+#include "match/session/match_kind.h"
+#include "match_view/video/custom_playlist_media_player.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/screen_sleep.h"
 #include "platform/engine/translations.h"
+#include "platform/runtime/timers.h"
+#include "platform/services/web/network_web_client.h"
 
 namespace qd {
 namespace {
@@ -15,10 +19,10 @@ namespace {
 using testing::ElementsAre;
 
 struct BotDuel {
-    BotDuel() {
+    explicit BotDuel(const ClientOptions& options = {}) {
         Time.SkipTutorial();
         Time.OverrideConfig("gameStartConfiguration", R"({"useNetworking": false})");
-        Player.emplace(Time);
+        Player.emplace(Time, options);
         Player->SignInAsGuest();
         Duel.emplace(Time, *Player);
     }
@@ -113,6 +117,68 @@ TEST(Journey, BotDuelGoesToSuddenDeath) {
     EXPECT_EQ(duel.Session().OpponentModel.Score.Value(), 1);
     game.Player->Save("duel_small_defeat", 1s);
     Translations::SetLanguage("en");
+}
+
+/// The game's web as the match screen sees it, on which every clip comes this late.
+class LateClips final : public IWebClient, public Owner {
+public:
+    static constexpr Seconds Latency = 2.5s;
+
+    explicit LateClips(NetworkWebClient& web) : _web(web) {}
+
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.contains("/clips/")) co_await Delay(Latency);
+        co_return co_await _web.Send(std::move(request));
+    }
+
+    static std::vector<SceneDefinition> Scenes() {
+        std::vector<SceneDefinition> scenes = AllScenes();
+        for (SceneDefinition& scene : scenes)
+            if (scene.Name == "MatchUI")
+                scene.Install = [install = scene.Install](Container& screen) {
+                    screen.Bind<LateClips, IWebClient>();
+                    install(screen);
+                };
+        return scenes;
+    }
+
+private:
+    NetworkWebClient& _web;
+};
+
+// The clips show a shot's result two seconds in, so the result waits for the clip however late it comes: else the
+// banner and the score told it while the clip still showed the run-up.
+TEST(Journey, BotDuelTellsAShotOnlyOnceItsLateClipHasShownIt) {
+    BotDuel game({.Scenes = LateClips::Scenes()});
+    Client& player = *game.Player;
+    DuelPlayer& duel = *game.Duel;
+    duel.Start();
+    duel.WaitForState(RoundState::Preparation);
+    const int target = duel.CellThat(true);
+    duel.PressCell(target);
+    duel.WaitForState(RoundState::Shooting);
+
+    game.Time.Run(MatchConstants::ShotResultDelay + 0.1s);
+    EXPECT_FALSE(player.Shows("shotResult > GOAL!")) << "the shot's clip is still on its way";
+    EXPECT_EQ(player.TextOf("playerPanel > score"), "0");
+    const CustomPlaylistMediaPlayer& clips = player.Get<CustomPlaylistMediaPlayer>("MatchUI");
+    const auto shotOnScreen = [&] {
+        const std::string clip = std::filesystem::path(clips.CurrentPlayer().MediaItem.MediaPath).stem();
+        return clip.ends_with(fmt::format("_goal_{}", target));
+    };
+    ASSERT_TRUE(game.Time.RunUntil(shotOnScreen));
+    game.Time.Run(1.2s);
+    player.Save("duel_late_clip_in_flight", 0s);
+    EXPECT_FALSE(player.Shows("shotResult > GOAL!")) << "the ball is in flight";
+    EXPECT_EQ(player.TextOf("playerPanel > score"), "0");
+
+    player.WaitFor("shotResult > GOAL!");
+    EXPECT_TRUE(shotOnScreen());
+    EXPECT_GE(clips.CurrentPlayer().MediaPlayer->CurrentTime(),
+              MatchConstants::ShotResultDelay - Simulation::FramePeriod)
+        << "the result is told that long into the shot's clip";
+    EXPECT_EQ(player.TextOf("playerPanel > score"), "1");
+    player.Save("duel_late_clip_goal");
 }
 
 struct Tenant {

@@ -11,7 +11,7 @@ namespace qd {
 namespace {
 
 GameOptions OptionsFor(const World& world, const ClientOptions& client) {
-    GameOptions options{world.Folder(client.Profile), LoadDefaultEnvironment(), client.Seed};
+    GameOptions options{world.Folder(client.Profile), LoadDefaultEnvironment(), client.Seed, client.Scenes};
     options.Environment.Purpose = client.Purpose;
     options.Environment.BackendRestApiUrl = world.BackendUrl();
     return options;

@@ -11,6 +11,7 @@ struct ClientOptions {
     std::string Profile = "player";
     EnvironmentPurpose Purpose = EnvironmentPurpose::Local;
     std::uint64_t Seed = 1;
+    std::vector<SceneDefinition> Scenes = AllScenes();
 };
 
 /// One run of the game, and the player in front of it. It ends with its scope.
