@@ -5,9 +5,11 @@
 
 #include "platform/runtime/console.h"
 
-// Mesa, fontconfig and the X client keep allocations for the life of the process.
+// Mesa, fontconfig and the X client keep allocations for the life of the process; Qt's QML type registry now and then
+// loses a name that it copies while it looks up an inline component.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libGLX\nleak:libLLVM\nleak:libfontconfig\nleak:libxcb\nleak:libdbus\n";
+    return "leak:_dri.so\nleak:libGLX\nleak:libLLVM\nleak:libfontconfig\nleak:libxcb\nleak:libdbus\n"
+           "leak:QQmlType::lookupInlineComponentIdByName\n";
 }
 
 // A driver that was unloaded could no longer be recognised in a leak report.
