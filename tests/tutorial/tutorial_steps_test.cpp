@@ -93,6 +93,12 @@ protected:
     std::vector<RoundState> States;
 };
 
+template <class Converter>
+concept WritesSteps = requires(const std::vector<TutorialStepPtr>& steps) {
+    Converter::WriteJson(steps);
+};
+static_assert(!WritesSteps<TutorialStepsConverter>, "steps are only read");
+
 TEST(TutorialStepsConverter, ReadsEveryKindByItsExactNameWithItsFields) {
     const auto steps = TutorialStepsConverter::ReadJson(Json::parse(R"([
         {"name": "drawCard", "cardId": 3, "to": 1}, {"name": "waitForCard", "cardId": [4, 5]},
@@ -112,7 +118,6 @@ TEST(TutorialStepsConverter, ReadsEveryKindByItsExactNameWithItsFields) {
 
     EXPECT_TRUE(TutorialStepsConverter::CanConvert<std::vector<TutorialStepPtr>>());
     EXPECT_FALSE(TutorialStepsConverter::CanConvert<TutorialStepPtr>());
-    EXPECT_THROW(TutorialStepsConverter::WriteJson(steps), std::logic_error);
 }
 
 TEST_F(Script, InstantStepsPassInOneGoAndEqualDelaysBothRun) {

@@ -25,13 +25,10 @@ std::vector<TutorialStepPtr> TutorialStepsConverter::ReadJson(const Json& steps)
             (AddStep<std::variant_alternative_t<Kind, Steps>>(known, element,
                                                               std::variant_alternative_t<Kind, Steps>::Name),
              ...);
-        }(std::make_index_sequence<std::variant_size_v<TutorialStep>>());
+        }
+        (std::make_index_sequence<std::variant_size_v<TutorialStep>>());
     }
     return known;
-}
-
-void TutorialStepsConverter::WriteJson(const std::vector<TutorialStepPtr>&) {
-    throw std::logic_error("not implemented");
 }
 
 } // namespace qd

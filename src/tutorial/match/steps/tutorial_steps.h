@@ -155,9 +155,9 @@ struct TutorialStepsConverter {
 
     /// Drops whatever is not a step of a known kind. Throws `JsonError` for a field of the wrong type.
     static std::vector<TutorialStepPtr> ReadJson(const Json& steps);
-    /// Steps come only from the configuration and are never written back, so a call is a programming error: it
-    /// throws `std::logic_error`, with the text that names it.
-    [[noreturn]] static void WriteJson(const std::vector<TutorialStepPtr>& steps);
+    /// Steps come only from the configuration and are never written back, so a call is an error, found when it is
+    /// compiled.
+    static void WriteJson(const std::vector<TutorialStepPtr>& steps) = delete;
 
     /// Appends the object as a `Step` when its "name" is exactly `name`.
     template <class Step>
