@@ -1,43 +1,33 @@
 #include <gtest/gtest.h>
 
 #include "dashboard/reveal/drop_reveal_page_controller.h"
-#include "domain/cards/card_configurations.h"
-#include "domain/cards/game_card_creator_service.h"
-#include "domain/cards/game_card_getter_service.h"
-#include "domain/cards/inventory_model.h"
-#include "domain/cards/level_requirements.h"
 #include "domain/config/config_records.h"
 #include "domain/player/player_model.h"
 #include "foundation/widgets/overlay_loading_model.h"
+#include "support/player_cards.h"
 #include "support/simulation.h"
 
 namespace qd {
 namespace {
 
-struct DropReveal : testing::TestWithParam<bool> {
+struct DropReveal : testing::TestWithParam<bool>, PlayerCards {
     DropReveal() {
         config.ApplyProgressAnimation = GetParam();
         controller.Initialize();
     }
 
     Simulation time;
-    const CardConfigurations cards = CardConfigurations::Load();
-    const LevelRequirementsConfiguration requirements = LevelRequirementsConfiguration::Load();
-    const GameCardCreatorService creator{requirements, cards};
-    InventoryModel inventory;
-    OnLoanCardsModel onLoan;
-    const GameCardGetterService getter{inventory, onLoan, cards, creator};
     ProgressAnimationConfig config;
     DropRevealModel reveal;
     DropRevealPageModel page;
     OverlayLoadingModel overlay;
     PlayerModel player;
-    DropRevealPageController controller{reveal, page, overlay, player, creator, getter, config};
+    DropRevealPageController controller{reveal, page, overlay, player, Creator, Getter, config};
 };
 
 TEST_P(DropReveal, LeavesOutACardThatTheCatalogueDoesNotKnow) {
     time.AllowError("Unable to find GameCardConfiguration");
-    const std::string known = cards.Strikers.at(0).PlayfabId;
+    const std::string known = Cards.Strikers.at(0).PlayfabId;
     reveal.LoadedDrop.Set(Drop{.Items = {{"no_such_card", 1}, {known, 2}}});
     ASSERT_TRUE(page.Active.Value()) << "the reveal still opens";
     ASSERT_EQ(page.CardsForCardStack.Value().size(), 1u);

@@ -2,12 +2,8 @@
 
 #include "dashboard/weekly_group/leaderboard_group_dialog_controller.h"
 #include "dashboard_pages/card_upgrade/card_upgrade_presenter.h"
-#include "domain/cards/card_configurations.h"
 #include "domain/cards/card_stats_creator_service.h"
-#include "domain/cards/game_card_creator_service.h"
-#include "domain/cards/game_card_getter_service.h"
-#include "domain/cards/inventory_model.h"
-#include "domain/cards/level_requirements.h"
+#include "support/player_cards.h"
 
 namespace qd {
 namespace {
@@ -20,7 +16,7 @@ TEST(CardUpgradeValue, GrowsFromNearerTheMiddleTheMoreDigitsItHas) {
     for (const auto& [value, pivot] : cases) EXPECT_EQ(AfterValuePivot(value), pivot) << value;
 }
 
-struct CardUpgradeScreenTest : testing::Test {
+struct CardUpgradeScreenTest : testing::Test, PlayerCards {
     CardUpgradeScreenTest() { Controller.Initialize(); }
 
     /// Notes each member of the screen's model that tells something new, in the order they tell it.
@@ -44,12 +40,6 @@ struct CardUpgradeScreenTest : testing::Test {
         throw std::runtime_error("No keeper of another rarity than brown");
     }
 
-    const CardConfigurations Cards = CardConfigurations::Load();
-    const LevelRequirementsConfiguration Requirements = LevelRequirementsConfiguration::Load();
-    const GameCardCreatorService Creator{Requirements, Cards};
-    InventoryModel Inventory;
-    OnLoanCardsModel OnLoan;
-    const GameCardGetterService Getter{Inventory, OnLoan, Cards, Creator};
     const CardStatsCreatorService Stats{Creator, Getter};
     LeaderboardGroupDialogModel WeeklyGroup;
     CardUpgradeModel Model;

@@ -1,7 +1,5 @@
 #include <set>
 
-#include "domain/cards/card_configurations.h"
-#include "domain/cards/game_card_getter_service.h"
 #include "platform/runtime/random.h"
 #include "services/inventory/on_loan_cards_service.h"
 #include "services/store/cards_store_unit.h"
@@ -14,6 +12,7 @@
 #include "services/store/store_units.h"
 #include "services_fixture.h"
 #include "support/mock_hosted_backend.h"
+#include "support/player_cards.h"
 
 namespace qd {
 namespace {
@@ -264,7 +263,7 @@ TEST_F(StoreProductsTest, AnAnswerForAnEarlierTierNeverFillsTheStoreOfTheNextOne
     EXPECT_EQ(std::dynamic_pointer_cast<GenericStoreProduct>(shown[0])->StoreUnitPlayFabId, "T3Store");
 }
 
-struct DailyCardsTest : ServicesTest {
+struct DailyCardsTest : ServicesTest, PlayerCards {
     DailyCardsTest() { OnLoanCardsService(OnLoan, Creator).Initialize(); }
 
     std::vector<std::string> Offered() {
@@ -279,12 +278,6 @@ struct DailyCardsTest : ServicesTest {
         return std::dynamic_pointer_cast<StoreCard>(Store.StoreCards.Value().at(0));
     }
 
-    CardConfigurations Cards = CardConfigurations::Load();
-    const LevelRequirementsConfiguration Requirements = LevelRequirementsConfiguration::Load();
-    const GameCardCreatorService Creator{Requirements, Cards};
-    InventoryModel Inventory;
-    OnLoanCardsModel OnLoan;
-    const GameCardGetterService Getter{Inventory, OnLoan, Cards, Creator};
     StoreCardsConfig Config;
     const StoreCardPriceComputer Prices{Config, Cards};
     StoreModel Store;
