@@ -94,9 +94,7 @@ protected:
 };
 
 template <class Converter>
-concept WritesSteps = requires(const std::vector<TutorialStepPtr>& steps) {
-    Converter::WriteJson(steps);
-};
+concept WritesSteps = requires(const std::vector<TutorialStepPtr>& steps) { Converter::WriteJson(steps); };
 static_assert(!WritesSteps<TutorialStepsConverter>, "steps are only read");
 
 TEST(TutorialStepsConverter, ReadsEveryKindByItsExactNameWithItsFields) {

@@ -25,8 +25,7 @@ std::vector<TutorialStepPtr> TutorialStepsConverter::ReadJson(const Json& steps)
             (AddStep<std::variant_alternative_t<Kind, Steps>>(known, element,
                                                               std::variant_alternative_t<Kind, Steps>::Name),
              ...);
-        }
-        (std::make_index_sequence<std::variant_size_v<TutorialStep>>());
+        }(std::make_index_sequence<std::variant_size_v<TutorialStep>>());
     }
     return known;
 }
